@@ -1,0 +1,88 @@
+#include "PlayerApp.h"
+
+#include "platform/PlatformInfo.h"
+#include "player/MediaRuntime.h"
+#include "repositories/storage/StorageRepository.h"
+#include "shared/config/EnvFile.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/config/ServiceSetup.h"
+#include "shared/extensions/MyHttpOverrides.h"
+#include "shared/utils/AppConstants.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Orvane_AppPlugin)
+
+namespace orvane {
+
+QCoro::Task<QString> PlayerApp::prepare() {
+    co_await setupServices();
+    AppConstants::APP_TYPE = PlatformInfo::appType();
+
+    const QString base = PlatformInfo::applicationDataDirectory();
+    if (base.isEmpty())
+        co_return QStringLiteral("no application data directory on this system");
+    AppConstants::LOCAL_DATA_PATH = base + QStringLiteral("/localData");
+    if (!QDir().mkpath(AppConstants::LOCAL_DATA_PATH))
+        co_return QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(AppConstants::LOCAL_DATA_PATH));
+
+    const auto opened = co_await service<StorageRepository>()->initCoreStorage();
+    if (!opened.ok)
+        co_return QStringLiteral("cannot open the core store: %1").arg(opened.error);
+
+    co_return applyEnvironment(EnvFile::defaultPath());
+}
+
+void PlayerApp::windowReady(QQuickWindow* window) {
+    const QSize size(1300, 800);
+    window->setMinimumSize(size);
+    window->resize(size);
+    if (QScreen* screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        window->setPosition(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+    window->showMaximized();
+}
+
+int PlayerApp::run(int argc, char** argv) {
+    MediaRuntime::initialiseBeforeApplication();
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane 4K Player"));
+    QGuiApplication::setApplicationDisplayName(AppConstants::APP_TITLE);
+    MediaRuntime::initialise();
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+
+    auto start = [&]() -> QCoro::Task<> {
+        const QString error = co_await prepare();
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "orvane-player: %s\n", qPrintable(error));
+            QCoreApplication::exit(1);
+            co_return;
+        }
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject* obj, const QUrl&) {
+            if (auto* window = qobject_cast<QQuickWindow*>(obj))
+                windowReady(window);
+        });
+        MyHttpOverrides::install(&engine);
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml")));
+        if (engine.rootObjects().isEmpty()) {
+            std::fprintf(stderr, "orvane-player: the interface could not be loaded\n");
+            QCoreApplication::exit(1);
+        }
+    };
+    // Started from the event loop, so exit() during start-up is honoured.
+    QMetaObject::invokeMethod(&app, [&] { start(); }, Qt::QueuedConnection);
+    return app.exec();
+}
+
+}  // namespace orvane

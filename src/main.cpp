@@ -1,0 +1,3 @@
+#include "app/PlayerApp.h"
+
+int main(int argc, char** argv) { return orvane::PlayerApp::run(argc, argv); }

@@ -1,0 +1,155 @@
+#include "StorageRepository.h"
+
+#include "StorageKeys.h"
+#include "shared/utils/AppConstants.h"
+
+#include <QCoro/QCoroFuture>
+#include <QPointer>
+#include <QtConcurrent>
+
+namespace orvane {
+
+StorageRepository::StorageRepository(QObject* parent) : QObject(parent) {}
+
+StorageRepository::~StorageRepository() {
+    for (auto& s : m_open)
+        s->close();
+}
+
+QCoro::Task<StorageRepository::OpenResult> StorageRepository::openStore(const QString& name,
+                                                                      store::LogStore** target) {
+    const QString key = name.toLower();
+    if (auto it = m_open.find(key); it != m_open.end()) {
+        *target = it->get();
+        co_return OpenResult{true, {}};
+    }
+    const QString dir = AppConstants::LOCAL_DATA_PATH;
+    // Reading a large log is disk work: keep it off the interface thread.
+    auto opened = co_await QtConcurrent::run([dir, name] {
+        return std::make_shared<store::LogStore::OpenResult>(store::LogStore::open(dir, name));
+    });
+    if (!opened->store)
+        co_return OpenResult{false, opened->error};
+
+    std::shared_ptr<store::LogStore> s(std::move(opened->store));
+    QPointer<StorageRepository> self(this);
+    const QString storeName = s->name();
+    s->setErrorHandler([self, storeName](const QString& message) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, storeName, message] {
+                if (self)
+                    emit self->writeFailed(storeName, message);
+            },
+            Qt::QueuedConnection);
+    });
+    m_open.insert(key, s);
+    *target = s.get();
+    co_return OpenResult{true, {}};
+}
+
+QCoro::Task<StorageRepository::OpenResult> StorageRepository::initCoreStorage() {
+    co_return co_await openStore(AppConstants::CORE_STORE_NAME, &m_core);
+}
+
+QString StorageRepository::setBoxName(const QString& playlistId) const {
+    return StorageKeys::dataStorePrefix + playlistId;
+}
+
+QCoro::Task<StorageRepository::OpenResult> StorageRepository::initDataStroage(const QString& playlistId) {
+    co_return co_await openStore(setBoxName(playlistId), &m_data);
+}
+
+void StorageRepository::closeDataStorage(const QString& playlistId) {
+    const QString key = setBoxName(playlistId).toLower();
+    auto it = m_open.find(key);
+    if (it == m_open.end())
+        return;
+    if (m_data == it->get())
+        m_data = nullptr;
+    (*it)->close();
+    m_open.erase(it);
+}
+
+QString StorageRepository::getCoreData(const QString& key, const QString& defaultVal) const {
+    if (!m_core)
+        return defaultVal;
+    return m_core->get(key).value_or(defaultVal);
+}
+
+void StorageRepository::saveCoreData(const QString& key, const QString& value) {
+    if (m_core)
+        m_core->put(key, value);
+}
+
+QCoro::Task<> StorageRepository::clearCoreData() {
+    if (!m_core)
+        co_return;
+    m_core->clear();
+    store::LogStore* core = m_core;
+    co_await QtConcurrent::run([core] { core->flush(); });
+}
+
+QString StorageRepository::getStringData(const QString& key) const {
+    if (!m_data)
+        return {};
+    return m_data->get(key).value_or(QString());
+}
+
+void StorageRepository::saveStringData(const QString& key, const QString& value) {
+    if (m_data)
+        m_data->put(key, value);
+}
+
+QStringList StorageRepository::getListData(const QString& key) const {
+    return getStringData(key).split(u',');
+}
+
+void StorageRepository::saveListData(const QString& key, const QStringList& values) {
+    saveStringData(key, values.join(u','));
+}
+
+QStringList StorageRepository::readIdList(const QString& key) const {
+    const QString value = getStringData(key);
+    if (value.isEmpty())
+        return {};
+    return value.split(u',');
+}
+
+QStringList StorageRepository::getWatchedContents(ContentsType type) const {
+    switch (type) {
+    case ContentsType::movie: return readIdList(StorageKeys::watchedMovies);
+    case ContentsType::episod: return readIdList(StorageKeys::watchedEpisods);
+    case ContentsType::series: return readIdList(StorageKeys::watchedSeries);
+    case ContentsType::channel: return readIdList(StorageKeys::watchedChannels);
+    default: return {};
+    }
+}
+
+QStringList StorageRepository::getFavoriteContents(ContentsType type) const {
+    switch (type) {
+    case ContentsType::movie: return readIdList(StorageKeys::favoriteMovies);
+    case ContentsType::episod: return readIdList(StorageKeys::favoriteEpisods);
+    case ContentsType::series: return readIdList(StorageKeys::favoriteSeries);
+    case ContentsType::channel: return readIdList(StorageKeys::favoriteChannels);
+    default: return {};
+    }
+}
+
+QStringList StorageRepository::getLockedCategories(ContentsType type) const {
+    switch (type) {
+    case ContentsType::movie: return readIdList(StorageKeys::lockedMovies);
+    case ContentsType::series: return readIdList(StorageKeys::lockedSeries);
+    case ContentsType::channel: return readIdList(StorageKeys::lockedChannels);
+    default: return {};
+    }
+}
+
+bool StorageRepository::flush() {
+    bool ok = true;
+    for (auto& s : m_open)
+        ok = s->flush() && ok;
+    return ok;
+}
+
+}  // namespace orvane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "shared/utils/ContentsType.h"
+#include "store/LogStore.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+namespace orvane {
+
+// The only way into the two kinds of store: the core store of the installation and the data
+// store of the selected playlist. Reads come from memory; writes are never waited for.
+class StorageRepository : public QObject {
+    Q_OBJECT
+public:
+    struct OpenResult {
+        bool ok = false;
+        QString error;
+    };
+
+    explicit StorageRepository(QObject* parent = nullptr);
+    ~StorageRepository() override;
+
+    QCoro::Task<OpenResult> initCoreStorage();
+    QString setBoxName(const QString& playlistId) const;
+    QCoro::Task<OpenResult> initDataStroage(const QString& playlistId);
+    // Closes a playlist's data store (the playlist was deleted); its file stays on disk.
+    void closeDataStorage(const QString& playlistId);
+
+    QString getCoreData(const QString& key, const QString& defaultVal = QString()) const;
+    void saveCoreData(const QString& key, const QString& value);
+    QCoro::Task<> clearCoreData();
+
+    QString getStringData(const QString& key) const;
+    void saveStringData(const QString& key, const QString& value);
+    QStringList getListData(const QString& key) const;
+    void saveListData(const QString& key, const QStringList& values);
+
+    QStringList getWatchedContents(ContentsType type) const;
+    QStringList getFavoriteContents(ContentsType type) const;
+    QStringList getLockedCategories(ContentsType type) const;
+
+    bool hasCoreStore() const { return m_core != nullptr; }
+    bool hasDataStore() const { return m_data != nullptr; }
+    // Waits until every write so far is on disk; false when one failed.
+    bool flush();
+
+signals:
+    void writeFailed(const QString& storeName, const QString& message);
+
+private:
+    QCoro::Task<OpenResult> openStore(const QString& name, store::LogStore** target);
+    QStringList readIdList(const QString& key) const;
+
+    std::shared_ptr<store::LogStore> m_coreStore;
+    // Data stores stay open once opened: switching back to a playlist reuses its handle.
+    QHash<QString, std::shared_ptr<store::LogStore>> m_open;
+    store::LogStore* m_core = nullptr;
+    store::LogStore* m_data = nullptr;
+};
+
+}  // namespace orvane

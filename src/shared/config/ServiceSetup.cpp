@@ -1,0 +1,41 @@
+#include "ServiceSetup.h"
+
+#include "AppConfig.h"
+#include "EnvFile.h"
+#include "ServiceRegistry.h"
+#include "repositories/data_encode/DataEncodeRepository.h"
+#include "repositories/storage/StorageRepository.h"
+#include "shared/utils/AppConstants.h"
+
+namespace orvane {
+
+QCoro::Task<> setupServices() {
+    auto& r = ServiceRegistry::instance();
+    if (!r.isRegistered<AppConfig>())
+        r.registerInstance(std::make_shared<AppConfig>());
+    if (!r.isRegistered<StorageRepository>())
+        r.registerLazy<StorageRepository>([] { return std::make_shared<StorageRepository>(); });
+    if (!r.isRegistered<DataEncodeRepository>())
+        r.registerLazy<DataEncodeRepository>([] { return std::make_shared<DataEncodeRepository>(); });
+    co_await r.get<AppConfig>()->initialise();
+}
+
+QString applyEnvironment(const QString& envPath) {
+    const EnvFile::Result env = EnvFile::load(envPath);
+    if (!env.ok)
+        return env.error;
+    const QString alphabet = env.values.value(QStringLiteral("ENVELOPE_ALPHABET"));
+    if (!alphabet.isEmpty()) {
+        const QString problem = DataEncodeRepository::validateAlphabet(alphabet);
+        if (!problem.isEmpty())
+            return problem;
+        AppConstants::ENVELOPE_ALPHABET = alphabet;
+    }
+    AppConstants::API_BASE_URL = env.values.value(QStringLiteral("API_URL"));
+    AppConstants::TMDB_API_KEY = env.values.value(QStringLiteral("TMDB_KEY"));
+    AppConstants::CLIENT_VERSION = env.values.value(QStringLiteral("APP_VERSION"));
+    AppConstants::STORE_BUILD = env.values.value(QStringLiteral("IS_BUILD_FOR_STORE")) == QLatin1String("1");
+    return {};
+}
+
+}  // namespace orvane

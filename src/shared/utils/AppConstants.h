@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+namespace orvane {
+
+// Process-wide values. Start-up and playlist selection set them; everything else reads them.
+struct AppConstants {
+    static inline QString APP_TYPE;
+    static inline QString CLIENT_VERSION;
+    static inline QString API_BASE_URL;
+    static inline QString TMDB_API_KEY;
+    static inline QString LOCAL_DATA_PATH;
+    static inline QString DEVICE_ID;
+    static inline QString MAC_ADDRESS;
+    static inline QString DEVICE_KEY;
+    static inline QString PANEL_HOST;
+    static inline QString PANEL_USERNAME;
+    static inline QString PANEL_PASSWORD;
+    static inline QString PANEL_API_URL;
+    static inline QString PANEL_TIME_OFFSET;
+    static inline bool IS_M3U = false;
+    static inline bool SHOW_ARCHIVE_ICON = false;
+    static inline bool STORE_BUILD = false;
+    static inline const QString INSTALLER_VERSION = QStringLiteral("1.0.0");
+    static inline const QString USER_AGENT_DEFAULT = QStringLiteral("Orvane 4K Player");
+    static inline QString USER_AGENT = USER_AGENT_DEFAULT;
+    static inline bool LIVE_AUTO_PLAY = true;
+    static inline int PLAYBACK_RESTARTS = 0;
+    static inline int PLAYBACK_WAIT_TICKS = 0;
+
+    // The scrambling alphabet shared with the account service (.env ENVELOPE_ALPHABET).
+    static inline const QString ENVELOPE_ALPHABET_DEFAULT =
+        QStringLiteral("9P2x6zTL5l0Rafvm8hZ1Sb7sXy4rgpojIwi3BcuAKtGDVQMdqNkEFUYOHJWnCe");
+    static inline QString ENVELOPE_ALPHABET = ENVELOPE_ALPHABET_DEFAULT;
+
+    static inline const QString APP_TITLE = QStringLiteral("Orvane 4K Player");
+    static inline const QString CORE_STORE_NAME = QStringLiteral("hive-orvane-4k-box");
+};
+
+}  // namespace orvane

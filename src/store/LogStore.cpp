@@ -1,0 +1,542 @@
+#include "LogStore.h"
+
+#include "StoreFrame.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvane::store {
+
+namespace {
+
+QString sysError(const QString& what, const QString& path) {
+    return QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), QString::fromLocal8Bit(strerror(errno)));
+}
+
+QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+bool writeAll(int fd, const char* data, qint64 size, qint64 offset) {
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(std::min<qint64>(size, 1 << 30)), offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= n;
+        offset += n;
+    }
+    return true;
+}
+
+qint64 readFull(int fd, char* data, qint64 size, qint64 offset) {
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, data + done, size_t(size - done), offset + done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+}  // namespace
+
+LogStore::OpenResult LogStore::open(const QString& directory, const QString& name) {
+    OpenResult result;
+    std::unique_ptr<LogStore> store(new LogStore());
+    const QString error = store->openFiles(directory, name);
+    if (!error.isEmpty()) {
+        result.error = error;
+        return result;
+    }
+    store->startWriter();
+    result.store = std::move(store);
+    return result;
+}
+
+QString LogStore::openFiles(const QString& directory, const QString& rawName) {
+    m_name = rawName.toLower();
+    QString dir = directory;
+    while (dir.size() > 1 && (dir.endsWith(u'/') || dir.endsWith(QDir::separator())))
+        dir.chop(1);
+    if (!QDir().mkpath(dir))
+        return QStringLiteral("cannot create the store directory %1").arg(QDir::toNativeSeparators(dir));
+
+    const QString base = dir + u'/' + m_name;
+    m_logPath = base + QLatin1String(kLogExtension);
+    m_compactPath = m_logPath + u'c';
+    m_lockPath = base + QStringLiteral(".lock");
+
+    // The lock comes first: nothing of the store's files may be touched while another process
+    // holds it (it could be in the middle of a compaction).
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        m_lockFd = ::open(nativePath(m_lockPath).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (m_lockFd < 0)
+            return sysError(QStringLiteral("cannot open the lock file"), m_lockPath);
+        if (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
+            const bool busy = errno == EWOULDBLOCK;
+            QString err = busy ? QStringLiteral("store \"%1\" is already open in another process (lock held on %2)")
+                                     .arg(m_name, QDir::toNativeSeparators(m_lockPath))
+                               : sysError(QStringLiteral("cannot lock"), m_lockPath);
+            ::close(m_lockFd);
+            m_lockFd = -1;
+            return err;
+        }
+        // The holder may have deleted the file between our open and our lock; then lock anew.
+        struct stat byFd{}, byPath{};
+        if (::fstat(m_lockFd, &byFd) == 0 && ::stat(nativePath(m_lockPath).constData(), &byPath) == 0 &&
+            byFd.st_ino == byPath.st_ino && byFd.st_dev == byPath.st_dev)
+            break;
+        ::close(m_lockFd);
+        m_lockFd = -1;
+    }
+    if (m_lockFd < 0)
+        return QStringLiteral("cannot lock %1").arg(QDir::toNativeSeparators(m_lockPath));
+
+    auto fail = [this](const QString& message) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        ::unlink(nativePath(m_lockPath).constData());
+        ::close(m_lockFd);
+        m_lockFd = -1;
+        return message;
+    };
+
+    if (QFileInfo::exists(m_logPath)) {
+        if (QFileInfo::exists(m_compactPath))
+            ::unlink(nativePath(m_compactPath).constData());
+    } else if (QFileInfo::exists(m_compactPath)) {
+        std::fputs("Restoring compacted file.\n", stderr);
+        if (::rename(nativePath(m_compactPath).constData(), nativePath(m_logPath).constData()) != 0)
+            return fail(sysError(QStringLiteral("cannot restore"), m_compactPath));
+    }
+
+    m_fd = ::open(nativePath(m_logPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_fd < 0)
+        return fail(sysError(QStringLiteral("cannot open the store file"), m_logPath));
+    struct stat st{};
+    if (::fstat(m_fd, &st) != 0)
+        return fail(sysError(QStringLiteral("cannot read"), m_logPath));
+    const qint64 fileSize = st.st_size;
+
+    qint64 pos = 0;
+    if (fileSize > 0) {
+        void* map = ::mmap(nullptr, size_t(fileSize), PROT_READ, MAP_PRIVATE, m_fd, 0);
+        if (map == MAP_FAILED)
+            return fail(sysError(QStringLiteral("cannot read"), m_logPath));
+        ::madvise(map, size_t(fileSize), MADV_SEQUENTIAL);
+        const char* data = static_cast<const char*>(map);
+        while (pos < fileSize) {
+            const auto frame = StoreFrame::parse(data + pos, fileSize - pos);
+            if (!frame)
+                break;
+            auto disk = m_disk.find(frame->keyField);
+            const bool existed = disk != m_disk.end();
+            if (frame->valueSize == 0) {
+                if (existed) {
+                    m_disk.erase(disk);
+                    ++m_dead;
+                }
+                ++m_dead;
+                m_mem.remove(frame->keyField);
+            } else {
+                if (existed)
+                    ++m_dead;
+                m_disk.insert(frame->keyField, Location{pos, frame->length});
+                MemEntry e;
+                e.raw = QByteArray(data + pos + frame->valueOffset, frame->valueSize);
+                m_mem.insert(frame->keyField, std::move(e));
+            }
+            pos += frame->length;
+        }
+        ::munmap(map, size_t(fileSize));
+        if (pos < fileSize) {
+            std::fputs("Recovering corrupted box.\n", stderr);
+            if (::ftruncate(m_fd, pos) != 0)
+                return fail(sysError(QStringLiteral("cannot cut the damaged tail of"), m_logPath));
+        }
+    }
+    m_pos = pos;
+    m_open = true;
+    return {};
+}
+
+LogStore::~LogStore() { close(); }
+
+void LogStore::startWriter() { m_writer = std::thread([this] { writerLoop(); }); }
+
+std::optional<QString> LogStore::decodedValue(const QByteArray& keyField) const {
+    std::lock_guard lock(m_memMutex);
+    auto it = m_mem.find(keyField);
+    if (it == m_mem.end())
+        return std::nullopt;
+    if (!it->decoded) {
+        auto text = StoreFrame::decodeTextValue(it->raw.constData(), it->raw.size());
+        if (!text)
+            return std::nullopt;
+        it->text = *text;
+        it->raw = QByteArray();
+        it->decoded = true;
+    }
+    return it->text;
+}
+
+std::optional<QString> LogStore::get(const QString& key) const {
+    const QByteArray field = StoreFrame::textKeyField(key);
+    if (field.isEmpty())
+        return std::nullopt;
+    return decodedValue(field);
+}
+
+bool LogStore::contains(const QString& key) const {
+    const QByteArray field = StoreFrame::textKeyField(key);
+    std::lock_guard lock(m_memMutex);
+    return !field.isEmpty() && m_mem.contains(field);
+}
+
+qsizetype LogStore::size() const {
+    std::lock_guard lock(m_memMutex);
+    return m_mem.size();
+}
+
+QList<QPair<QByteArray, std::optional<QString>>> LogStore::entries() const {
+    QList<QByteArray> keys;
+    {
+        std::lock_guard lock(m_memMutex);
+        keys = m_mem.keys();
+    }
+    QList<QPair<QByteArray, std::optional<QString>>> out;
+    out.reserve(keys.size());
+    for (const QByteArray& k : keys)
+        out.append({k, decodedValue(k)});
+    return out;
+}
+
+bool LogStore::put(const QString& key, const QString& value) { return putAll({{key, value}}); }
+
+bool LogStore::putAll(const QList<QPair<QString, QString>>& values) {
+    if (!m_open)
+        return false;
+    Job job;
+    job.kind = Job::Kind::Write;
+    for (const auto& [key, value] : values) {
+        QByteArray field = StoreFrame::textKeyField(key);
+        if (field.isEmpty())
+            return false;
+        job.items.push_back(JobItem{std::move(field), value, std::nullopt});
+    }
+    {
+        std::lock_guard lock(m_memMutex);
+        job.gen = ++m_gen;
+        for (JobItem& item : job.items) {
+            auto it = m_mem.find(item.keyField);
+            if (it != m_mem.end())
+                item.previous = *it;
+            MemEntry e;
+            e.text = *item.value;
+            e.decoded = true;
+            e.gen = job.gen;
+            m_mem.insert(item.keyField, std::move(e));
+        }
+    }
+    enqueue(std::move(job));
+    return true;
+}
+
+bool LogStore::remove(const QString& key) {
+    if (!m_open)
+        return false;
+    QByteArray field = StoreFrame::textKeyField(key);
+    if (field.isEmpty())
+        return false;
+    Job job;
+    job.kind = Job::Kind::Write;
+    {
+        std::lock_guard lock(m_memMutex);
+        job.gen = ++m_gen;
+        std::optional<MemEntry> previous;
+        auto it = m_mem.find(field);
+        if (it != m_mem.end()) {
+            previous = *it;
+            m_mem.erase(it);
+        }
+        job.items.push_back(JobItem{std::move(field), std::nullopt, std::move(previous)});
+    }
+    enqueue(std::move(job));
+    return true;
+}
+
+void LogStore::clear() {
+    if (!m_open)
+        return;
+    {
+        std::lock_guard lock(m_memMutex);
+        m_mem.clear();
+        ++m_gen;
+    }
+    Job job;
+    job.kind = Job::Kind::Clear;
+    enqueue(std::move(job));
+}
+
+void LogStore::enqueue(Job job) {
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_queue.push_back(std::move(job));
+        ++m_enqueued;
+    }
+    m_queueCv.notify_one();
+}
+
+bool LogStore::flush() {
+    std::unique_lock lock(m_queueMutex);
+    const quint64 target = m_enqueued;
+    m_doneCv.wait(lock, [&] { return m_completed >= target; });
+    const bool ok = !m_failedSinceFlush;
+    m_failedSinceFlush = false;
+    return ok;
+}
+
+QString LogStore::lastError() const {
+    std::lock_guard lock(m_queueMutex);
+    return m_lastError;
+}
+
+void LogStore::setErrorHandler(std::function<void(const QString&)> handler) {
+    std::lock_guard lock(m_queueMutex);
+    m_errorHandler = std::move(handler);
+}
+
+void LogStore::reportError(const QString& message) {
+    std::function<void(const QString&)> handler;
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_failedSinceFlush = true;
+        m_lastError = message;
+        handler = m_errorHandler;
+    }
+    if (handler)
+        handler(message);
+}
+
+LogStore::Stats LogStore::stats() {
+    Stats s;
+    if (!m_open)
+        return s;
+    flush();
+    // The writer is idle after flush and only this thread can queue more work.
+    s.live = m_disk.size();
+    s.dead = m_dead;
+    struct stat st{};
+    if (::fstat(m_fd, &st) == 0)
+        s.bytes = st.st_size;
+    return s;
+}
+
+void LogStore::close() {
+    if (!m_open)
+        return;
+    Job stop;
+    stop.kind = Job::Kind::Stop;
+    enqueue(std::move(stop));
+    if (m_writer.joinable())
+        m_writer.join();
+    m_open = false;
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (m_lockFd >= 0) {
+        ::unlink(nativePath(m_lockPath).constData());
+        ::close(m_lockFd);
+    }
+    m_lockFd = -1;
+}
+
+void LogStore::writerLoop() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(m_queueMutex);
+            m_queueCv.wait(lock, [&] { return !m_queue.empty(); });
+            job = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        const bool stop = job.kind == Job::Kind::Stop;
+        if (job.kind == Job::Kind::Write)
+            runWrite(job);
+        else if (job.kind == Job::Kind::Clear)
+            runClear();
+        {
+            std::lock_guard lock(m_queueMutex);
+            ++m_completed;
+        }
+        m_doneCv.notify_all();
+        if (stop)
+            return;
+    }
+}
+
+void LogStore::runWrite(Job& job) {
+    QByteArray buffer;
+    std::vector<QByteArray> encoded;
+    encoded.reserve(job.items.size());
+    qsizetype total = 0;
+    for (const JobItem& item : job.items) {
+        encoded.push_back(item.value ? item.value->toUtf8() : QByteArray());
+        total += StoreFrame::frameSize(item.keyField, encoded.back().size(), !item.value);
+    }
+    buffer.reserve(total);
+    std::vector<qint64> lengths;
+    for (size_t i = 0; i < job.items.size(); ++i) {
+        const qsizetype before = buffer.size();
+        StoreFrame::append(buffer, job.items[i].keyField, job.items[i].value ? &encoded[i] : nullptr);
+        lengths.push_back(buffer.size() - before);
+    }
+    encoded.clear();
+
+    if (!writeAll(m_fd, buffer.constData(), buffer.size(), m_pos)) {
+        const QString message = sysError(QStringLiteral("cannot write to"), m_logPath);
+        // Drop whatever part of the write reached the file, and roll the index back unless a
+        // later call already replaced the value.
+        if (::ftruncate(m_fd, m_pos) != 0) {
+        }
+        {
+            std::lock_guard lock(m_memMutex);
+            for (auto it = job.items.rbegin(); it != job.items.rend(); ++it) {
+                auto cur = m_mem.find(it->keyField);
+                const bool ours = it->value ? (cur != m_mem.end() && cur->gen == job.gen)
+                                            : (cur == m_mem.end() && m_gen == job.gen);
+                if (!ours)
+                    continue;
+                if (it->previous)
+                    m_mem.insert(it->keyField, *it->previous);
+                else
+                    m_mem.remove(it->keyField);
+            }
+        }
+        reportError(message);
+        return;
+    }
+
+    qint64 offset = m_pos;
+    for (size_t i = 0; i < job.items.size(); ++i) {
+        const JobItem& item = job.items[i];
+        auto it = m_disk.find(item.keyField);
+        if (it != m_disk.end()) {
+            ++m_dead;
+            if (!item.value)
+                m_disk.erase(it);
+        }
+        if (item.value)
+            m_disk.insert(item.keyField, Location{offset, lengths[i]});
+        else
+            ++m_dead;
+        offset += lengths[i];
+    }
+    m_pos = offset;
+
+    const qint64 live = m_disk.size();
+    if (m_dead > 60 && (live == 0 || double(m_dead) / double(live) > 0.15))
+        compact();
+}
+
+void LogStore::runClear() {
+    if (::ftruncate(m_fd, 0) != 0) {
+        reportError(sysError(QStringLiteral("cannot clear"), m_logPath));
+        return;
+    }
+    m_pos = 0;
+    m_disk.clear();
+    m_dead = 0;
+}
+
+bool LogStore::compact() {
+    struct Live {
+        QByteArray key;
+        Location loc;
+    };
+    std::vector<Live> frames;
+    frames.reserve(m_disk.size());
+    for (auto it = m_disk.cbegin(); it != m_disk.cend(); ++it)
+        frames.push_back({it.key(), it.value()});
+    std::sort(frames.begin(), frames.end(), [](const Live& a, const Live& b) { return a.loc.offset < b.loc.offset; });
+
+    const int out = ::open(nativePath(m_compactPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        reportError(sysError(QStringLiteral("Could not compact box:"), m_compactPath));
+        return false;
+    }
+    constexpr qint64 kBuffer = 64000;
+    std::vector<char> buf(kBuffer);
+    qint64 written = 0;
+    QString error;
+    for (const Live& f : frames) {
+        qint64 left = f.loc.length;
+        qint64 from = f.loc.offset;
+        while (left > 0 && error.isEmpty()) {
+            const qint64 chunk = std::min(left, kBuffer);
+            if (readFull(m_fd, buf.data(), chunk, from) != chunk)
+                error = QStringLiteral("Could not compact box: Unexpected EOF.");
+            else if (!writeAll(out, buf.data(), chunk, written))
+                error = sysError(QStringLiteral("Could not compact box:"), m_compactPath);
+            left -= chunk;
+            from += chunk;
+            written += chunk;
+        }
+        if (!error.isEmpty())
+            break;
+    }
+    if (error.isEmpty() && ::fdatasync(out) != 0)
+        error = sysError(QStringLiteral("Could not compact box:"), m_compactPath);
+    ::close(out);
+    if (!error.isEmpty()) {
+        ::unlink(nativePath(m_compactPath).constData());
+        reportError(error);
+        return false;
+    }
+
+    if (::rename(nativePath(m_compactPath).constData(), nativePath(m_logPath).constData()) != 0) {
+        ::unlink(nativePath(m_compactPath).constData());
+        reportError(sysError(QStringLiteral("Could not compact box:"), m_logPath));
+        return false;
+    }
+    ::close(m_fd);
+    m_fd = ::open(nativePath(m_logPath).constData(), O_RDWR | O_CLOEXEC, 0644);
+    if (m_fd < 0) {
+        reportError(sysError(QStringLiteral("cannot reopen"), m_logPath));
+        return false;
+    }
+    qint64 offset = 0;
+    for (const Live& f : frames) {
+        m_disk[f.key] = Location{offset, f.loc.length};
+        offset += f.loc.length;
+    }
+    m_pos = offset;
+    m_dead = 0;
+    return true;
+}
+
+}  // namespace orvane::store

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace orvane::store {
+
+// An append-only key-value log with an in-memory index. Reads come from memory; writes update
+// memory at once and reach the disk in call order through a writer thread, so callers never wait
+// on the disk. An exclusive lock file keeps a second process out while the store is open.
+class LogStore {
+public:
+    struct OpenResult {
+        std::unique_ptr<LogStore> store;
+        QString error;
+    };
+    struct Stats {
+        qint64 live = 0;
+        qint64 dead = 0;
+        qint64 bytes = 0;
+    };
+
+    static constexpr const char* kLogExtension = ".olog";
+
+    static OpenResult open(const QString& directory, const QString& name);
+    ~LogStore();
+    LogStore(const LogStore&) = delete;
+    LogStore& operator=(const LogStore&) = delete;
+
+    QString name() const { return m_name; }
+    QString logPath() const { return m_logPath; }
+
+    std::optional<QString> get(const QString& key) const;
+    bool contains(const QString& key) const;
+    // Every live key in on-disk form, with its text value (nothing for values in another layout).
+    QList<QPair<QByteArray, std::optional<QString>>> entries() const;
+    qsizetype size() const;
+
+    // False when the key cannot be stored (over 255 UTF-8 bytes) or the store is closed.
+    bool put(const QString& key, const QString& value);
+    bool putAll(const QList<QPair<QString, QString>>& values);
+    bool remove(const QString& key);
+    void clear();
+
+    // Waits until everything requested so far is on disk (or failed). False when a write failed
+    // since the previous flush; lastError() tells why.
+    bool flush();
+    QString lastError() const;
+    Stats stats();
+    void close();
+    bool isOpen() const { return m_open; }
+
+    // Called on the writer thread when a write or compaction fails.
+    void setErrorHandler(std::function<void(const QString&)> handler);
+
+private:
+    struct MemEntry {
+        QByteArray raw;  // value bytes as on disk, until decoded
+        QString text;
+        bool decoded = false;
+        quint64 gen = 0;
+    };
+    struct Location {
+        qint64 offset = 0;
+        qint64 length = 0;
+    };
+    struct JobItem {
+        QByteArray keyField;
+        std::optional<QString> value;  // nothing: deletion
+        std::optional<MemEntry> previous;
+    };
+    struct Job {
+        enum class Kind { Write, Clear, Stop } kind = Kind::Write;
+        quint64 gen = 0;
+        std::vector<JobItem> items;
+    };
+
+    LogStore() = default;
+    QString openFiles(const QString& directory, const QString& name);
+    void startWriter();
+    void enqueue(Job job);
+    void writerLoop();
+    void runWrite(Job& job);
+    void runClear();
+    bool compact();
+    void reportError(const QString& message);
+    std::optional<QString> decodedValue(const QByteArray& keyField) const;
+
+    QString m_name;
+    QString m_logPath;
+    QString m_compactPath;
+    QString m_lockPath;
+    int m_fd = -1;
+    int m_lockFd = -1;
+    bool m_open = false;
+
+    // Memory index: shared by the caller and the writer thread (which may roll back a failed write).
+    mutable std::mutex m_memMutex;
+    mutable QHash<QByteArray, MemEntry> m_mem;
+    quint64 m_gen = 0;
+
+    // Disk state: owned by the writer thread once it runs.
+    QHash<QByteArray, Location> m_disk;
+    qint64 m_dead = 0;
+    qint64 m_pos = 0;
+
+    std::thread m_writer;
+    mutable std::mutex m_queueMutex;
+    std::condition_variable m_queueCv;
+    std::condition_variable m_doneCv;
+    std::deque<Job> m_queue;
+    quint64 m_enqueued = 0;
+    quint64 m_completed = 0;
+    bool m_failedSinceFlush = false;
+    QString m_lastError;
+    std::function<void(const QString&)> m_errorHandler;
+};
+
+}  // namespace orvane::store

@@ -1,0 +1,122 @@
+#include "StoreFrame.h"
+
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace orvane::store {
+
+namespace {
+void appendU32(QByteArray& out, quint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+}  // namespace
+
+QByteArray StoreFrame::textKeyField(const QString& key) {
+    const QByteArray utf8 = key.toUtf8();
+    if (utf8.size() > kMaxTextKeyBytes)
+        return {};
+    QByteArray f;
+    f.reserve(2 + utf8.size());
+    f.append(char(kTextKey));
+    f.append(char(quint8(utf8.size())));
+    f.append(utf8);
+    return f;
+}
+
+QByteArray StoreFrame::intKeyField(quint32 key) {
+    QByteArray f;
+    f.append(char(kIntKey));
+    appendU32(f, key);
+    return f;
+}
+
+QString StoreFrame::keyFieldToString(const QByteArray& field) {
+    if (field.isEmpty())
+        return {};
+    if (quint8(field[0]) == kIntKey && field.size() == 5)
+        return QString::number(qFromLittleEndian<quint32>(field.constData() + 1));
+    return QString::fromUtf8(field.constData() + 2, field.size() - 2);
+}
+
+quint32 StoreFrame::crc32(const char* data, qsizetype size) {
+    uLong crc = ::crc32(0L, Z_NULL, 0);
+    // zlib takes 32-bit lengths; feed large buffers in pieces.
+    while (size > 0) {
+        const uInt chunk = uInt(std::min<qsizetype>(size, 1 << 30));
+        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(data), chunk);
+        data += chunk;
+        size -= chunk;
+    }
+    return quint32(crc);
+}
+
+qsizetype StoreFrame::frameSize(const QByteArray& keyField, qsizetype valueUtf8Size, bool deletion) {
+    return 4 + keyField.size() + (deletion ? 0 : 5 + valueUtf8Size) + 4;
+}
+
+void StoreFrame::append(QByteArray& out, const QByteArray& keyField, const QByteArray* valueUtf8) {
+    const qsizetype start = out.size();
+    const qsizetype size = frameSize(keyField, valueUtf8 ? valueUtf8->size() : 0, valueUtf8 == nullptr);
+    out.reserve(start + size);
+    appendU32(out, quint32(size));
+    out.append(keyField);
+    if (valueUtf8) {
+        out.append(char(kTextValue));
+        appendU32(out, quint32(valueUtf8->size()));
+        out.append(*valueUtf8);
+    }
+    appendU32(out, crc32(out.constData() + start, out.size() - start));
+}
+
+std::optional<StoreFrame::Parsed> StoreFrame::parse(const char* data, qsizetype remaining) {
+    if (remaining < 4)
+        return std::nullopt;
+    const quint32 length = qFromLittleEndian<quint32>(data);
+    if (length < 8 || qsizetype(length) > remaining)
+        return std::nullopt;
+    const quint32 stored = qFromLittleEndian<quint32>(data + length - 4);
+    if (crc32(data, length - 4) != stored)
+        return std::nullopt;
+
+    // A frame with a good checksum but a key that does not fit is still unusable.
+    const qsizetype end = length - 4;
+    qsizetype pos = 4;
+    if (pos >= end)
+        return std::nullopt;
+    Parsed p;
+    p.length = length;
+    const quint8 type = quint8(data[pos]);
+    if (type == kIntKey) {
+        if (pos + 5 > end)
+            return std::nullopt;
+        p.keyField = QByteArray(data + pos, 5);
+        pos += 5;
+    } else if (type == kTextKey) {
+        if (pos + 2 > end)
+            return std::nullopt;
+        const qsizetype n = quint8(data[pos + 1]);
+        if (pos + 2 + n > end)
+            return std::nullopt;
+        p.keyField = QByteArray(data + pos, 2 + n);
+        pos += 2 + n;
+    } else {
+        return std::nullopt;
+    }
+    p.valueOffset = pos;
+    p.valueSize = end - pos;
+    return p;
+}
+
+std::optional<QString> StoreFrame::decodeTextValue(const char* value, qsizetype size) {
+    if (size < 5 || quint8(value[0]) != kTextValue)
+        return std::nullopt;
+    const quint32 count = qFromLittleEndian<quint32>(value + 1);
+    if (qsizetype(count) != size - 5)
+        return std::nullopt;
+    return QString::fromUtf8(value + 5, count);
+}
+
+}  // namespace orvane::store

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace orvane::store {
+
+// One record of the log: [u32 length][key][value][u32 crc32], little-endian.
+// Keys are kept in their on-disk form ("key field": type byte and key bytes) so that
+// integer keys written by other tools survive untouched.
+class StoreFrame {
+public:
+    static constexpr quint8 kIntKey = 0;
+    static constexpr quint8 kTextKey = 1;
+    static constexpr quint8 kTextValue = 4;
+    static constexpr int kMaxTextKeyBytes = 255;
+
+    // Empty when the key is longer than 255 UTF-8 bytes.
+    static QByteArray textKeyField(const QString& key);
+    static QByteArray intKeyField(quint32 key);
+    // "123" for integer keys, the text for text keys.
+    static QString keyFieldToString(const QByteArray& field);
+
+    static quint32 crc32(const char* data, qsizetype size);
+
+    // Appends one frame; a null value makes a deletion frame.
+    static void append(QByteArray& out, const QByteArray& keyField, const QByteArray* valueUtf8);
+    static qsizetype frameSize(const QByteArray& keyField, qsizetype valueUtf8Size, bool deletion);
+
+    struct Parsed {
+        quint32 length = 0;
+        QByteArray keyField;
+        qsizetype valueOffset = 0;  // from the frame start
+        qsizetype valueSize = 0;    // 0: deletion frame
+    };
+    // Parses the frame at data; nothing when it is not a complete, intact frame.
+    static std::optional<Parsed> parse(const char* data, qsizetype remaining);
+
+    // Text of a value in the text layout; nothing for other layouts.
+    static std::optional<QString> decodeTextValue(const char* value, qsizetype size);
+};
+
+}  // namespace orvane::store

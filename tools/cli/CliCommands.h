@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+namespace orvane::cli {
+
+// Each returns the process exit code.
+int storeCommand(const QStringList& args);
+int envelopeCommand(const QStringList& args);
+int i18nCommand(const QStringList& args);
+int usage();
+
+}  // namespace orvane::cli
