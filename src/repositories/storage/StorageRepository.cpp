@@ -16,20 +16,29 @@ StorageRepository::~StorageRepository() {
         s->close();
 }
 
-QCoro::Task<StorageRepository::OpenResult> StorageRepository::openStore(const QString& name,
-                                                                      store::LogStore** target) {
+QFuture<std::shared_ptr<store::LogStore::OpenResult>> StorageRepository::openStore(const QString& name) {
     const QString key = name.toLower();
     if (auto it = m_open.find(key); it != m_open.end()) {
-        *target = it->get();
-        co_return OpenResult{true, {}};
+        auto done = std::make_shared<store::LogStore::OpenResult>();
+        return QtFuture::makeReadyFuture(done);
     }
     const QString dir = AppConstants::LOCAL_DATA_PATH;
     // Reading a large log is disk work: keep it off the interface thread.
-    auto opened = co_await QtConcurrent::run([dir, name] {
-        return std::make_shared<store::LogStore::OpenResult>(store::LogStore::open(dir, name));
-    });
+    return QtConcurrent::run(
+        [dir, name] { return std::make_shared<store::LogStore::OpenResult>(store::LogStore::open(dir, name)); });
+}
+
+StorageRepository::OpenResult StorageRepository::adopt(const QString& name,
+                                                       const std::shared_ptr<store::LogStore::OpenResult>& opened,
+                                                       store::LogStore** target) {
+    const QString key = name.toLower();
+    if (auto it = m_open.find(key); it != m_open.end()) {
+        // Already open (possibly by a request that finished first): reuse that handle.
+        *target = it->get();
+        return OpenResult{true, {}};
+    }
     if (!opened->store)
-        co_return OpenResult{false, opened->error};
+        return OpenResult{false, opened->error};
 
     std::shared_ptr<store::LogStore> s(std::move(opened->store));
     QPointer<StorageRepository> self(this);
@@ -45,11 +54,13 @@ QCoro::Task<StorageRepository::OpenResult> StorageRepository::openStore(const QS
     });
     m_open.insert(key, s);
     *target = s.get();
-    co_return OpenResult{true, {}};
+    return OpenResult{true, {}};
 }
 
 QCoro::Task<StorageRepository::OpenResult> StorageRepository::initCoreStorage() {
-    co_return co_await openStore(AppConstants::CORE_STORE_NAME, &m_core);
+    const QString name = AppConstants::CORE_STORE_NAME;
+    const auto opened = co_await openStore(name);
+    co_return adopt(name, opened, &m_core);
 }
 
 QString StorageRepository::setBoxName(const QString& playlistId) const {
@@ -57,7 +68,9 @@ QString StorageRepository::setBoxName(const QString& playlistId) const {
 }
 
 QCoro::Task<StorageRepository::OpenResult> StorageRepository::initDataStroage(const QString& playlistId) {
-    co_return co_await openStore(setBoxName(playlistId), &m_data);
+    const QString name = setBoxName(playlistId);
+    const auto opened = co_await openStore(name);
+    co_return adopt(name, opened, &m_data);
 }
 
 void StorageRepository::closeDataStorage(const QString& playlistId) {

@@ -4,6 +4,7 @@
 #include "store/LogStore.h"
 
 #include <QCoro/QCoroTask>
+#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QStringList>
@@ -53,7 +54,9 @@ signals:
     void writeFailed(const QString& storeName, const QString& message);
 
 private:
-    QCoro::Task<OpenResult> openStore(const QString& name, store::LogStore** target);
+    QFuture<std::shared_ptr<store::LogStore::OpenResult>> openStore(const QString& name);
+    OpenResult adopt(const QString& name, const std::shared_ptr<store::LogStore::OpenResult>& opened,
+                     store::LogStore** target);
     QStringList readIdList(const QString& key) const;
 
     std::shared_ptr<store::LogStore> m_coreStore;

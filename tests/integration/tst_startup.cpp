@@ -1,0 +1,63 @@
+#include "TestSupport.h"
+#include "shared/utils/AppConstants.h"
+#include "store/LogStore.h"
+
+using namespace orvane;
+
+// Start-up failures end the process before any window, with a message and a non-zero exit.
+class TestStartup : public QObject {
+    Q_OBJECT
+
+    QProcessEnvironment env(const QString& envFile) const {
+        auto e = QProcessEnvironment::systemEnvironment();
+        e.insert("QT_QPA_PLATFORM", "offscreen");
+        e.insert("XDG_DATA_HOME", m_dir->filePath("data"));
+        e.insert("ORVANE_ENV_FILE", envFile);
+        return e;
+    }
+
+private slots:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+
+    void failures_data() {
+        QTest::addColumn<QByteArray>("content");  // null: no file
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << "not found";
+        QTest::newRow("empty") << QByteArray("") << "empty";
+        QTest::newRow("line without =") << QByteArray("API_URL=x\nnonsense\n") << "line 2";
+        QTest::newRow("bad alphabet") << QByteArray("ENVELOPE_ALPHABET=abc\n") << "ENVELOPE_ALPHABET";
+    }
+
+    void failures() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString path = m_dir->filePath("test.env");
+        if (!content.isNull())
+            QVERIFY(test::writeFile(path, content));
+        const auto r = test::run(test::binary("orvane-player"), {}, {}, env(path));
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
+        // The data directory was made before the file was read; a second start finds it there.
+        QVERIFY(QFileInfo::exists(m_dir->filePath("data/Orvane/Orvane 4K Player/localData")));
+    }
+
+    void lockedCoreStore() {
+        const QString path = m_dir->filePath("test.env");
+        QVERIFY(test::writeFile(path, "API_URL=http://127.0.0.1:9/\n"));
+        const QString dataDir = m_dir->filePath("data/Orvane/Orvane 4K Player/localData");
+        auto held = store::LogStore::open(dataDir, AppConstants::CORE_STORE_NAME);
+        QVERIFY(held.store);
+        held.store->put("language-code", "de");
+        const auto r = test::run(test::binary("orvane-player"), {}, {}, env(path));
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("core store"), r.err.constData());
+        QVERIFY(held.store->flush());
+        QCOMPARE(*held.store->get("language-code"), QStringLiteral("de"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

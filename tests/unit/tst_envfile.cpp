@@ -1,0 +1,74 @@
+#include "TestSupport.h"
+#include "shared/config/EnvFile.h"
+#include "shared/config/ServiceSetup.h"
+#include "shared/utils/AppConstants.h"
+
+using namespace orvane;
+
+class TestEnvFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parse_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("apiUrl");
+        QTest::newRow("plain") << QByteArray("API_URL=http://x/\nAPP_VERSION=2\n") << true << "http://x/";
+        QTest::newRow("crlf and spaces") << QByteArray("API_URL = http://x/?a=b \r\n") << true << "http://x/?a=b";
+        QTest::newRow("comments and blanks") << QByteArray("# c\n\nAPI_URL=u\n") << true << "u";
+        QTest::newRow("no API_URL") << QByteArray("TMDB_KEY=k\n") << true << "";
+        QTest::newRow("line without =") << QByteArray("API_URL=u\nBROKEN\n") << false << "";
+        QTest::newRow("empty key") << QByteArray("=v\n") << false << "";
+    }
+
+    void parse() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, ok);
+        QFETCH(QString, apiUrl);
+        const auto r = EnvFile::parse(text, "test.env");
+        QCOMPARE(r.ok, ok);
+        QCOMPARE(r.values.value("API_URL"), apiUrl);
+        if (!ok)
+            QVERIFY(r.error.contains("line"));
+    }
+
+    void missingAndEmptyFiles() {
+        QTemporaryDir dir;
+        const auto missing = EnvFile::load(dir.filePath(".env"));
+        QVERIFY(!missing.ok);
+        QVERIFY(missing.error.contains("not found"));
+        QVERIFY(test::writeFile(dir.filePath(".env"), " \n"));
+        const auto empty = EnvFile::load(dir.filePath(".env"));
+        QVERIFY(!empty.ok);
+        QVERIFY(empty.error.contains("empty"));
+    }
+
+    void applyEnvironment_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("storeBuild");
+        const QByteArray alphabet = AppConstants::ENVELOPE_ALPHABET_DEFAULT.toLatin1();
+        QTest::newRow("store build") << QByteArray("API_URL=a\nIS_BUILD_FOR_STORE=1\n") << true << true;
+        QTest::newRow("not store") << QByteArray("API_URL=a\nIS_BUILD_FOR_STORE=yes\n") << true << false;
+        QTest::newRow("absent") << QByteArray("API_URL=a\n") << true << false;
+        QTest::newRow("good alphabet") << QByteArray("ENVELOPE_ALPHABET=" + alphabet + "\n") << true << false;
+        QTest::newRow("short alphabet") << QByteArray("ENVELOPE_ALPHABET=abc\n") << false << false;
+    }
+
+    void applyEnvironment() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, ok);
+        QFETCH(bool, storeBuild);
+        QTemporaryDir dir;
+        QVERIFY(test::writeFile(dir.filePath(".env"), text));
+        const QString error = orvane::applyEnvironment(dir.filePath(".env"));
+        QCOMPARE(error.isEmpty(), ok);
+        if (ok)
+            QCOMPARE(AppConstants::STORE_BUILD, storeBuild);
+        else
+            QVERIFY(error.contains("ENVELOPE_ALPHABET"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEnvFile)
+#include "tst_envfile.moc"

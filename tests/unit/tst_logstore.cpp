@@ -1,0 +1,307 @@
+#include "TestSupport.h"
+#include "store/LogStore.h"
+#include "store/StoreFrame.h"
+
+#include <QtEndian>
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace orvane;
+using namespace orvane::store;
+using orvane::test::readFile;
+using orvane::test::writeFile;
+
+namespace {
+
+QByteArray frame(const QByteArray& keyField, const QByteArray* value) {
+    QByteArray out;
+    StoreFrame::append(out, keyField, value);
+    return out;
+}
+
+QByteArray textFrame(const QString& key, const QString& value) {
+    const QByteArray v = value.toUtf8();
+    return frame(StoreFrame::textKeyField(key), &v);
+}
+
+std::unique_ptr<LogStore> openOk(const QString& dir, const QString& name = QStringLiteral("box")) {
+    auto r = LogStore::open(dir, name);
+    if (!r.store)
+        qWarning() << r.error;
+    return std::move(r.store);
+}
+
+}  // namespace
+
+class TestLogStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void frameBytesAreExact() {
+        // 4 length + 1 type + 1 n + 1 key + 1 value type + 4 count + 2 value + 4 crc = 18
+        const QByteArray f = textFrame(QStringLiteral("k"), QStringLiteral("ab"));
+        QCOMPARE(f.size(), 18);
+        QCOMPARE(f.left(14), QByteArray::fromHex("12000000" "01" "01" "6b" "04" "02000000" "6162"));
+        const quint32 crc = qFromLittleEndian<quint32>(f.constData() + 14);
+        QCOMPARE(crc, StoreFrame::crc32(f.constData(), 14));
+        // The IEEE check value.
+        QCOMPARE(StoreFrame::crc32("123456789", 9), 0xCBF43926u);
+    }
+
+    void writesAppendInCallOrderAndSurviveReopen() {
+        {
+            auto s = openOk(m_dir->path(), QStringLiteral("Box"));
+            QVERIFY(s);
+            s->put("a", "1");
+            s->put("b", QString::fromUtf8("ü€ \xF0\x9F\x93\xBA"));
+            s->put("a", "2");
+            QCOMPARE(*s->get("a"), QStringLiteral("2"));  // visible before the disk has it
+            QVERIFY(s->flush());
+        }
+        const QString log = m_dir->filePath("box.olog");
+        QVERIFY(!QFileInfo::exists(m_dir->filePath("box.lock")));
+        const QByteArray expected = textFrame("a", "1") + textFrame("b", QString::fromUtf8("ü€ \xF0\x9F\x93\xBA")) +
+                                    textFrame("a", "2");
+        QCOMPARE(readFile(log), expected);
+        auto s = openOk(m_dir->path(), "box");
+        QCOMPARE(*s->get("a"), QStringLiteral("2"));
+        QCOMPARE(*s->get("b"), QString::fromUtf8("ü€ \xF0\x9F\x93\xBA"));
+        const auto st = s->stats();
+        QCOMPARE(st.live, 2);
+        QCOMPARE(st.dead, 1);
+        QCOMPARE(st.bytes, expected.size());
+    }
+
+    void recovery_data() {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("flipChecksum");
+        const QByteArray third = textFrame("c", "3");
+        QTest::newRow("cut mid-frame") << third.left(third.size() - 3) << false;
+        QTest::newRow("three bytes") << QByteArray("\x01\x02\x03", 3) << false;
+        QTest::newRow("length below 8") << QByteArray::fromHex("05000000ffffffff") << false;
+        QTest::newRow("length past end") << QByteArray::fromHex("ff00000001016b") << false;
+        QTest::newRow("checksum altered, later frame intact") << third + textFrame("d", "4") << true;
+    }
+
+    void recovery() {
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, flipChecksum);
+        const QByteArray good = textFrame("a", "1") + textFrame("b", "2");
+        QByteArray bytes = good + tail;
+        if (flipChecksum)
+            bytes[good.size() + textFrame("c", "3").size() - 1] ^= 0x5a;
+        const QString log = m_dir->filePath("box.olog");
+        QVERIFY(writeFile(log, bytes));
+        auto s = openOk(m_dir->path());
+        QVERIFY(s);
+        QCOMPARE(s->size(), 2);
+        QCOMPARE(*s->get("b"), QStringLiteral("2"));
+        QVERIFY(!s->get("c"));
+        QVERIFY(!s->get("d"));
+        QCOMPARE(QFileInfo(log).size(), good.size());
+        // Appends continue at the cut.
+        s->put("e", "5");
+        QVERIFY(s->flush());
+        QCOMPARE(readFile(log), good + textFrame("e", "5"));
+    }
+
+    void readsIntegerKeysAndDeletionFrames() {
+        QByteArray bytes;
+        const QByteArray seven = QString("seven").toUtf8();
+        bytes += frame(StoreFrame::intKeyField(7), &seven);
+        bytes += textFrame("gone", "x");
+        bytes += frame(StoreFrame::textKeyField("gone"), nullptr);
+        bytes += textFrame("kept", "y");
+        QVERIFY(writeFile(m_dir->filePath("box.olog"), bytes));
+        auto s = openOk(m_dir->path());
+        QVERIFY(!s->contains("gone"));
+        QCOMPARE(*s->get("kept"), QStringLiteral("y"));
+        bool sawInt = false;
+        for (const auto& [field, value] : s->entries()) {
+            if (StoreFrame::keyFieldToString(field) == QLatin1String("7")) {
+                sawInt = true;
+                QCOMPARE(*value, QStringLiteral("seven"));
+            }
+        }
+        QVERIFY(sawInt);
+        const auto st = s->stats();
+        QCOMPARE(st.live, 2);
+        QCOMPARE(st.dead, 2);  // the replaced frame and the deletion frame
+    }
+
+    void leftoverCompactionFiles() {
+        const QString log = m_dir->filePath("box.olog");
+        const QString compact = m_dir->filePath("box.ologc");
+        // Interrupted before the rename: the log wins, the leftover goes.
+        QVERIFY(writeFile(log, textFrame("a", "log")));
+        QVERIFY(writeFile(compact, textFrame("a", "compacted")));
+        {
+            auto s = openOk(m_dir->path());
+            QCOMPARE(*s->get("a"), QStringLiteral("log"));
+            QVERIFY(!QFileInfo::exists(compact));
+        }
+        // Only the compaction file: it becomes the log.
+        QVERIFY(QFile::remove(log));
+        QVERIFY(writeFile(compact, textFrame("a", "compacted")));
+        auto s = openOk(m_dir->path());
+        QCOMPARE(*s->get("a"), QStringLiteral("compacted"));
+        QVERIFY(QFileInfo::exists(log));
+        QVERIFY(!QFileInfo::exists(compact));
+    }
+
+    void emptyFileOpensEmpty() {
+        QVERIFY(writeFile(m_dir->filePath("box.olog"), {}));
+        auto s = openOk(m_dir->path());
+        QVERIFY(s);
+        QCOMPARE(s->size(), 0);
+    }
+
+    void compactionAfterSixtyOneDeadFrames() {
+        auto s = openOk(m_dir->path());
+        for (int i = 0; i < 61; ++i)
+            s->put("only", QString::number(i));
+        QVERIFY(s->flush());
+        QCOMPARE(s->stats().dead, 60);  // not above 60 yet
+        s->put("only", "last");
+        QVERIFY(s->flush());
+        const auto st = s->stats();
+        QCOMPARE(st.dead, 0);
+        QCOMPARE(st.live, 1);
+        QCOMPARE(readFile(m_dir->filePath("box.olog")), textFrame("only", "last"));
+        s->put("other", "o");
+        QVERIFY(s->flush());
+        s.reset();
+        auto again = openOk(m_dir->path());
+        QCOMPARE(*again->get("only"), QStringLiteral("last"));
+        QCOMPARE(*again->get("other"), QStringLiteral("o"));
+    }
+
+    void clearEmptiesFileAndIndex() {
+        auto s = openOk(m_dir->path());
+        s->put("a", "1");
+        s->clear();
+        QVERIFY(!s->get("a"));
+        s->put("b", "2");
+        QVERIFY(s->flush());
+        QCOMPARE(readFile(m_dir->filePath("box.olog")), textFrame("b", "2"));
+    }
+
+    void removeWritesDeletionFrame() {
+        auto s = openOk(m_dir->path());
+        s->put("a", "1");
+        QVERIFY(s->remove("a"));
+        QVERIFY(!s->get("a"));
+        QVERIFY(s->flush());
+        s.reset();
+        QVERIFY(!openOk(m_dir->path())->get("a"));
+    }
+
+    void keyOver255BytesIsRefused() {
+        auto s = openOk(m_dir->path());
+        QVERIFY(!s->put(QString(256, u'k'), "v"));
+        QVERIFY(s->put(QString(255, u'k'), "v"));
+    }
+
+    void secondOpenIsRefusedWhileOpen() {
+        auto first = openOk(m_dir->path());
+        QVERIFY(first);
+        first->put("a", "1");
+        auto second = LogStore::open(m_dir->path(), "box");
+        QVERIFY(!second.store);
+        QVERIFY2(second.error.contains("already open"), qPrintable(second.error));
+        QVERIFY(first->flush());
+        QCOMPARE(readFile(m_dir->filePath("box.olog")), textFrame("a", "1"));
+        first.reset();
+        QVERIFY(openOk(m_dir->path()));
+    }
+
+    void failedWriteRestoresIndex() {
+        auto s = openOk(m_dir->path());
+        s->put("a", "old");
+        QVERIFY(s->flush());
+        const qint64 before = QFileInfo(m_dir->filePath("box.olog")).size();
+        QString reported;
+        s->setErrorHandler([&](const QString& m) { reported = m; });
+
+        // Let the file grow by a few bytes only: the next large write fails half-way.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit tight = old;
+        tight.rlim_cur = rlim_t(before + 40);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        s->put("a", QString(4096, u'x'));
+        s->put("b", "new");  // fits under the limit on its own
+        const bool ok = s->flush();
+        setrlimit(RLIMIT_FSIZE, &old);
+
+        QVERIFY(!ok);
+        QVERIFY(!reported.isEmpty());
+        QCOMPARE(*s->get("a"), QStringLiteral("old"));
+        QCOMPARE(*s->get("b"), QStringLiteral("new"));
+        s.reset();
+        auto again = openOk(m_dir->path());
+        QCOMPARE(*again->get("a"), QStringLiteral("old"));
+        QCOMPARE(*again->get("b"), QStringLiteral("new"));
+    }
+
+    void killedWriterLosesAtMostTheWriteInFlight() {
+        int pipeFds[2];
+        QCOMPARE(::pipe(pipeFds), 0);
+        const QString dir = m_dir->path();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            auto r = LogStore::open(dir, "box");
+            if (!r.store)
+                ::_exit(3);
+            const QString big(20000, u'v');
+            for (int i = 0;; ++i) {
+                r.store->put(QStringLiteral("k%1").arg(i % 50), big + QString::number(i));
+                if (r.store->flush()) {
+                    const int done = i;
+                    if (::write(pipeFds[1], &done, sizeof done) != sizeof done)
+                        ::_exit(4);
+                }
+            }
+        }
+        ::close(pipeFds[1]);
+        int last = -1, value = 0;
+        while (last < 400 && ::read(pipeFds[0], &value, sizeof value) == sizeof value)
+            last = value;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        while (::read(pipeFds[0], &value, sizeof value) == sizeof value)
+            last = value;
+        ::close(pipeFds[0]);
+        QVERIFY(last >= 400);
+
+        auto s = openOk(dir);
+        QVERIFY(s);
+        const QString big(20000, u'v');
+        // Every write confirmed before the kill is there, with its latest confirmed value or a newer one.
+        for (int k = 0; k < 50; ++k) {
+            const auto v = s->get(QStringLiteral("k%1").arg(k));
+            QVERIFY(v);
+            QVERIFY(v->startsWith(big));
+            const int written = v->mid(big.size()).toInt();
+            int latestConfirmed = last - ((last - k) % 50 + 50) % 50;
+            QVERIFY2(written >= latestConfirmed, qPrintable(QStringLiteral("k%1: %2 < %3").arg(k).arg(written).arg(latestConfirmed)));
+        }
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestLogStore)
+#include "tst_logstore.moc"
