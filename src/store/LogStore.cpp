@@ -3,6 +3,8 @@
 #include "StoreFrame.h"
 
 #include <QDir>
+#include <QStringEncoder>
+#include <QtEndian>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -144,10 +146,12 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
 
     qint64 pos = 0;
     if (fileSize > 0) {
-        void* map = ::mmap(nullptr, size_t(fileSize), PROT_READ, MAP_PRIVATE, m_fd, 0);
+        // The values read at open stay in this mapping until they are first read or replaced.
+        void* map = ::mmap(nullptr, size_t(fileSize), PROT_READ, MAP_PRIVATE | MAP_POPULATE, m_fd, 0);
         if (map == MAP_FAILED)
             return fail(sysError(QStringLiteral("cannot read"), m_logPath));
-        ::madvise(map, size_t(fileSize), MADV_SEQUENTIAL);
+        m_map = map;
+        m_mapSize = size_t(fileSize);
         const char* data = static_cast<const char*>(map);
         while (pos < fileSize) {
             const auto frame = StoreFrame::parse(data + pos, fileSize - pos);
@@ -167,12 +171,11 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
                     ++m_dead;
                 m_disk.insert(frame->keyField, Location{pos, frame->length});
                 MemEntry e;
-                e.raw = QByteArray(data + pos + frame->valueOffset, frame->valueSize);
+                e.raw = QByteArray::fromRawData(data + pos + frame->valueOffset, frame->valueSize);
                 m_mem.insert(frame->keyField, std::move(e));
             }
             pos += frame->length;
         }
-        ::munmap(map, size_t(fileSize));
         if (pos < fileSize) {
             std::fputs("Recovering corrupted box.\n", stderr);
             if (::ftruncate(m_fd, pos) != 0)
@@ -184,7 +187,15 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
     return {};
 }
 
-LogStore::~LogStore() { close(); }
+LogStore::~LogStore() {
+    close();
+    {
+        std::lock_guard lock(m_memMutex);
+        m_mem.clear();
+    }
+    if (m_map)
+        ::munmap(m_map, m_mapSize);
+}
 
 void LogStore::startWriter() { m_writer = std::thread([this] { writerLoop(); }); }
 
@@ -380,7 +391,12 @@ void LogStore::writerLoop() {
         Job job;
         {
             std::unique_lock lock(m_queueMutex);
-            m_queueCv.wait(lock, [&] { return !m_queue.empty(); });
+            while (m_queue.empty()) {
+                if (!m_queueCv.wait_for(lock, std::chrono::seconds(5), [&] { return !m_queue.empty(); })) {
+                    m_scratch.reset();
+                    m_scratchSize = 0;
+                }
+            }
             job = std::move(m_queue.front());
             m_queue.pop_front();
         }
@@ -400,22 +416,46 @@ void LogStore::writerLoop() {
 }
 
 void LogStore::runWrite(Job& job) {
-    QByteArray buffer;
-    std::vector<QByteArray> encoded;
-    encoded.reserve(job.items.size());
-    qsizetype total = 0;
-    for (const JobItem& item : job.items) {
-        encoded.push_back(item.value ? item.value->toUtf8() : QByteArray());
-        total += StoreFrame::frameSize(item.keyField, encoded.back().size(), !item.value);
+    // Frames are encoded straight into one buffer (UTF-8 and all) and written with one call.
+    qsizetype worst = 0;
+    for (const JobItem& item : job.items)
+        worst += StoreFrame::frameSize(item.keyField, item.value ? item.value->size() * 3 : 0, !item.value);
+    // Touching fresh memory costs more than encoding into it, so a burst of writes reuses one
+    // buffer; the writer frees it once it has been idle for a while.
+    std::unique_ptr<char[]> oneOff;
+    char* base = nullptr;
+    if (worst <= kScratchLimit) {
+        if (m_scratchSize < worst) {
+            m_scratch.reset(new char[size_t(worst)]);
+            m_scratchSize = worst;
+        }
+        base = m_scratch.get();
+    } else {
+        oneOff.reset(new char[size_t(worst)]);
+        base = oneOff.get();
     }
-    buffer.reserve(total);
     std::vector<qint64> lengths;
-    for (size_t i = 0; i < job.items.size(); ++i) {
-        const qsizetype before = buffer.size();
-        StoreFrame::append(buffer, job.items[i].keyField, job.items[i].value ? &encoded[i] : nullptr);
-        lengths.push_back(buffer.size() - before);
+    char* out = base;
+    for (const JobItem& item : job.items) {
+        char* start = out;
+        out += 4;
+        std::memcpy(out, item.keyField.constData(), size_t(item.keyField.size()));
+        out += item.keyField.size();
+        if (item.value) {
+            *out++ = char(StoreFrame::kTextValue);
+            char* count = out;
+            out += 4;
+            QStringEncoder utf8(QStringEncoder::Utf8);
+            char* end = utf8.appendToBuffer(out, *item.value);
+            qToLittleEndian(quint32(end - out), count);
+            out = end;
+        }
+        qToLittleEndian(quint32(out - start + 4), start);
+        qToLittleEndian(StoreFrame::crc32(start, out - start), out);
+        out += 4;
+        lengths.push_back(out - start);
     }
-    encoded.clear();
+    const QByteArray buffer = QByteArray::fromRawData(base, out - base);
 
     if (!writeAll(m_fd, buffer.constData(), buffer.size(), m_pos)) {
         const QString message = sysError(QStringLiteral("cannot write to"), m_logPath);

@@ -67,7 +67,7 @@ public:
 
 private:
     struct MemEntry {
-        QByteArray raw;  // value bytes as on disk, until decoded
+        QByteArray raw;  // value bytes as on disk (inside the open mapping), until decoded
         QString text;
         bool decoded = false;
         quint64 gen = 0;
@@ -115,6 +115,13 @@ private:
     QHash<QByteArray, Location> m_disk;
     qint64 m_dead = 0;
     qint64 m_pos = 0;
+
+    // Mapping of the log as it was at open; entries not yet read point into it.
+    void* m_map = nullptr;
+    size_t m_mapSize = 0;
+    static constexpr qsizetype kScratchLimit = qsizetype(256) << 20;
+    std::unique_ptr<char[]> m_scratch;
+    qsizetype m_scratchSize = 0;
 
     std::thread m_writer;
     mutable std::mutex m_queueMutex;

@@ -94,31 +94,28 @@ DataEncodeRepository::Decoded DataEncodeRepository::customDecode(const QString& 
         d.status = Decoded::Status::Nothing;
         return d;
     }
-    QByteArray b64;
-    b64.reserve(head.size() + tail.size());
-    for (QStringView part : {head, tail}) {
-        for (QChar c : part) {
-            if (c.unicode() > 127)
-                return fail(QStringLiteral("invalid Base64"));
-            b64.append(char(c.unicode()));
-        }
-    }
+    // Characters outside Latin-1 become '?', which the strict Base64 decoder rejects.
+    const QByteArray b64 = head.toLatin1() + tail.toLatin1();
     auto decoded = QByteArray::fromBase64Encoding(b64, QByteArray::AbortOnBase64DecodingErrors);
     if (decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
         return fail(QStringLiteral("invalid Base64"));
+    const QByteArray& bytes = decoded.decoded;
 
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(decoded.decoded);
-    if (utf8.hasError())
-        return fail(QStringLiteral("invalid UTF-8"));
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        (void)QString(utf8(bytes));
+        if (utf8.hasError())
+            return fail(QStringLiteral("invalid UTF-8"));
+    }
 
     QJsonParseError err{};
-    QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
+    QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
     if (err.error == QJsonParseError::NoError) {
         d.value = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
     } else {
         // A bare scalar is JSON too; the document parser only takes objects and arrays.
-        const QJsonDocument wrapped = QJsonDocument::fromJson("[" + text.toUtf8() + "]", &err);
+        const QJsonDocument wrapped = QJsonDocument::fromJson("[" + bytes + "]", &err);
         if (err.error != QJsonParseError::NoError || wrapped.array().size() != 1)
             return fail(QStringLiteral("invalid JSON"));
         d.value = wrapped.array().first();
