@@ -271,6 +271,7 @@ bool LogStore::putAll(const QList<QPair<QString, QString>>& values) {
             e.decoded = true;
             e.gen = job.gen;
             m_mem.insert(item.keyField, std::move(e));
+            m_removedGen.remove(item.keyField);
         }
     }
     enqueue(std::move(job));
@@ -294,6 +295,7 @@ bool LogStore::remove(const QString& key) {
             previous = *it;
             m_mem.erase(it);
         }
+        m_removedGen.insert(field, job.gen);
         job.items.push_back(JobItem{std::move(field), std::nullopt, std::move(previous)});
     }
     enqueue(std::move(job));
@@ -306,6 +308,7 @@ void LogStore::clear() {
     {
         std::lock_guard lock(m_memMutex);
         m_mem.clear();
+        m_removedGen.clear();
         ++m_gen;
     }
     Job job;
@@ -468,9 +471,11 @@ void LogStore::runWrite(Job& job) {
             for (auto it = job.items.rbegin(); it != job.items.rend(); ++it) {
                 auto cur = m_mem.find(it->keyField);
                 const bool ours = it->value ? (cur != m_mem.end() && cur->gen == job.gen)
-                                            : (cur == m_mem.end() && m_gen == job.gen);
+                                            : (cur == m_mem.end() && m_removedGen.value(it->keyField) == job.gen);
                 if (!ours)
                     continue;
+                if (!it->value)
+                    m_removedGen.remove(it->keyField);
                 if (it->previous)
                     m_mem.insert(it->keyField, *it->previous);
                 else

@@ -109,6 +109,8 @@ private:
     // Memory index: shared by the caller and the writer thread (which may roll back a failed write).
     mutable std::mutex m_memMutex;
     mutable QHash<QByteArray, MemEntry> m_mem;
+    // Which call removed a key, so a failed deletion can be undone unless a later call touched it.
+    QHash<QByteArray, quint64> m_removedGen;
     quint64 m_gen = 0;
 
     // Disk state: owned by the writer thread once it runs.

@@ -227,6 +227,7 @@ private slots:
     void failedWriteRestoresIndex() {
         auto s = openOk(m_dir->path());
         s->put("a", "old");
+        s->put("keep", "k");
         QVERIFY(s->flush());
         const qint64 before = QFileInfo(m_dir->filePath("box.olog")).size();
         QString reported;
@@ -237,10 +238,11 @@ private slots:
         rlimit old{};
         getrlimit(RLIMIT_FSIZE, &old);
         rlimit tight = old;
-        tight.rlim_cur = rlim_t(before + 40);
+        tight.rlim_cur = rlim_t(before + 28);  // room for the 18-byte frame of "b", not more
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
         s->put("a", QString(4096, u'x'));
         s->put("b", "new");  // fits under the limit on its own
+        s->remove("keep");  // its 14-byte deletion frame no longer fits
         const bool ok = s->flush();
         setrlimit(RLIMIT_FSIZE, &old);
 
@@ -248,10 +250,12 @@ private slots:
         QVERIFY(!reported.isEmpty());
         QCOMPARE(*s->get("a"), QStringLiteral("old"));
         QCOMPARE(*s->get("b"), QStringLiteral("new"));
+        QCOMPARE(*s->get("keep"), QStringLiteral("k"));
         s.reset();
         auto again = openOk(m_dir->path());
         QCOMPARE(*again->get("a"), QStringLiteral("old"));
         QCOMPARE(*again->get("b"), QStringLiteral("new"));
+        QCOMPARE(*again->get("keep"), QStringLiteral("k"));
     }
 
     void killedWriterLosesAtMostTheWriteInFlight() {
