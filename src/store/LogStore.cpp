@@ -3,8 +3,6 @@
 #include "StoreFrame.h"
 
 #include <QDir>
-#include <QStringEncoder>
-#include <QtEndian>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -422,7 +420,7 @@ void LogStore::runWrite(Job& job) {
     // Frames are encoded straight into one buffer (UTF-8 and all) and written with one call.
     qsizetype worst = 0;
     for (const JobItem& item : job.items)
-        worst += StoreFrame::frameSize(item.keyField, item.value ? item.value->size() * 3 : 0, !item.value);
+        worst += StoreFrame::maxFrameSize(item.keyField, item.value ? &*item.value : nullptr);
     // Touching fresh memory costs more than encoding into it, so a burst of writes reuses one
     // buffer; the writer frees it once it has been idle for a while.
     std::unique_ptr<char[]> oneOff;
@@ -440,27 +438,12 @@ void LogStore::runWrite(Job& job) {
     std::vector<qint64> lengths;
     char* out = base;
     for (const JobItem& item : job.items) {
-        char* start = out;
-        out += 4;
-        std::memcpy(out, item.keyField.constData(), size_t(item.keyField.size()));
-        out += item.keyField.size();
-        if (item.value) {
-            *out++ = char(StoreFrame::kTextValue);
-            char* count = out;
-            out += 4;
-            QStringEncoder utf8(QStringEncoder::Utf8);
-            char* end = utf8.appendToBuffer(out, *item.value);
-            qToLittleEndian(quint32(end - out), count);
-            out = end;
-        }
-        qToLittleEndian(quint32(out - start + 4), start);
-        qToLittleEndian(StoreFrame::crc32(start, out - start), out);
-        out += 4;
-        lengths.push_back(out - start);
+        char* end = StoreFrame::write(out, item.keyField, item.value ? &*item.value : nullptr);
+        lengths.push_back(end - out);
+        out = end;
     }
-    const QByteArray buffer = QByteArray::fromRawData(base, out - base);
 
-    if (!writeAll(m_fd, buffer.constData(), buffer.size(), m_pos)) {
+    if (!writeAll(m_fd, base, out - base, m_pos)) {
         const QString message = sysError(QStringLiteral("cannot write to"), m_logPath);
         // Drop whatever part of the write reached the file, and roll the index back unless a
         // later call already replaced the value.

@@ -1,6 +1,9 @@
 #include "StoreFrame.h"
 
+#include <QStringEncoder>
 #include <QtEndian>
+
+#include <cstring>
 
 #include <zlib.h>
 
@@ -57,18 +60,27 @@ qsizetype StoreFrame::frameSize(const QByteArray& keyField, qsizetype valueUtf8S
     return 4 + keyField.size() + (deletion ? 0 : 5 + valueUtf8Size) + 4;
 }
 
-void StoreFrame::append(QByteArray& out, const QByteArray& keyField, const QByteArray* valueUtf8) {
-    const qsizetype start = out.size();
-    const qsizetype size = frameSize(keyField, valueUtf8 ? valueUtf8->size() : 0, valueUtf8 == nullptr);
-    out.reserve(start + size);
-    appendU32(out, quint32(size));
-    out.append(keyField);
-    if (valueUtf8) {
-        out.append(char(kTextValue));
-        appendU32(out, quint32(valueUtf8->size()));
-        out.append(*valueUtf8);
+qsizetype StoreFrame::maxFrameSize(const QByteArray& keyField, const QString* value) {
+    return frameSize(keyField, value ? value->size() * 3 : 0, value == nullptr);
+}
+
+char* StoreFrame::write(char* out, const QByteArray& keyField, const QString* value) {
+    char* start = out;
+    out += 4;
+    std::memcpy(out, keyField.constData(), size_t(keyField.size()));
+    out += keyField.size();
+    if (value) {
+        *out++ = char(kTextValue);
+        char* count = out;
+        out += 4;
+        QStringEncoder utf8(QStringEncoder::Utf8);
+        char* end = utf8.appendToBuffer(out, *value);
+        qToLittleEndian(quint32(end - out), count);
+        out = end;
     }
-    appendU32(out, crc32(out.constData() + start, out.size() - start));
+    qToLittleEndian(quint32(out - start + 4), start);
+    qToLittleEndian(crc32(start, out - start), out);
+    return out + 4;
 }
 
 std::optional<StoreFrame::Parsed> StoreFrame::parse(const char* data, qsizetype remaining) {

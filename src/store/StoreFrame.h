@@ -26,8 +26,10 @@ public:
 
     static quint32 crc32(const char* data, qsizetype size);
 
-    // Appends one frame; a null value makes a deletion frame.
-    static void append(QByteArray& out, const QByteArray& keyField, const QByteArray* valueUtf8);
+    // Writes one frame at out, encoding the value as UTF-8 on the way; a null value makes a
+    // deletion frame. out must hold maxFrameSize(). Returns the end of the frame.
+    static char* write(char* out, const QByteArray& keyField, const QString* value);
+    static qsizetype maxFrameSize(const QByteArray& keyField, const QString* value);
     static qsizetype frameSize(const QByteArray& keyField, qsizetype valueUtf8Size, bool deletion);
 
     struct Parsed {

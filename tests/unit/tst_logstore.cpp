@@ -3,6 +3,8 @@
 #include "store/StoreFrame.h"
 
 #include <QtEndian>
+
+#include <zlib.h>
 #include <QFileInfo>
 
 #include <csignal>
@@ -17,10 +19,20 @@ using orvane::test::writeFile;
 
 namespace {
 
+// Builds a frame independently of the store's own encoder, as the file layout describes it.
 QByteArray frame(const QByteArray& keyField, const QByteArray* value) {
-    QByteArray out;
-    StoreFrame::append(out, keyField, value);
-    return out;
+    QByteArray out(4, '\0');
+    out += keyField;
+    if (value) {
+        out += char(4);
+        char count[4];
+        qToLittleEndian(quint32(value->size()), count);
+        out += QByteArray(count, 4) + *value;
+    }
+    qToLittleEndian(quint32(out.size() + 4), out.data());
+    char crc[4];
+    qToLittleEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(out.constData()), uInt(out.size()))), crc);
+    return out + QByteArray(crc, 4);
 }
 
 QByteArray textFrame(const QString& key, const QString& value) {

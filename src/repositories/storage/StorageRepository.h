@@ -59,7 +59,6 @@ private:
                      store::LogStore** target);
     QStringList readIdList(const QString& key) const;
 
-    std::shared_ptr<store::LogStore> m_coreStore;
     // Data stores stay open once opened: switching back to a playlist reuses its handle.
     QHash<QString, std::shared_ptr<store::LogStore>> m_open;
     store::LogStore* m_core = nullptr;
