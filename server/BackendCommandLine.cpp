@@ -1,0 +1,97 @@
+#include "BackendCommandLine.h"
+
+#include "repositories/data_encode/DataEncodeRepository.h"
+#include "shared/config/EnvFile.h"
+#include "shared/utils/AppConstants.h"
+
+namespace orvane::backend {
+
+namespace {
+
+bool parseListen(const QString& text, BackendService::Options& options) {
+    const qsizetype colon = text.lastIndexOf(u':');
+    if (colon <= 0)
+        return false;
+    QString host = text.left(colon);
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        host = host.mid(1, host.size() - 2);
+    bool ok = false;
+    const int port = text.mid(colon + 1).toInt(&ok);
+    if (!ok || port < 0 || port > 65535 || host.isEmpty())
+        return false;
+    options.host = host;
+    options.port = port;
+    return true;
+}
+
+}  // namespace
+
+QString BackendCommandLine::usage() {
+    return QStringLiteral(
+        "usage: orvane-backend --db FILE [--listen HOST:PORT] [--env FILE] [--demo-playlist-url URL]\n"
+        "  --db FILE                 SQLite database, created when missing\n"
+        "  --listen HOST:PORT        address to serve (default 127.0.0.1:8765; port 0 picks a free one)\n"
+        "  --env FILE                settings file whose ENVELOPE_ALPHABET the player uses too\n"
+        "  --demo-playlist-url URL   playlist listed for every device under id \"0\"\n");
+}
+
+BackendCommandLine::Result BackendCommandLine::parse(const QStringList& arguments) {
+    Result r;
+    QString envPath;
+    r.options.alphabet = AppConstants::ENVELOPE_ALPHABET_DEFAULT;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString name = arguments[i];
+        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+            r.outcome = Result::Outcome::Help;
+            return r;
+        }
+        QString value;
+        const qsizetype eq = name.indexOf(u'=');
+        if (name.startsWith(QLatin1String("--")) && eq > 0) {
+            value = name.mid(eq + 1);
+            name = name.left(eq);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            r.error = QStringLiteral("%1 needs a value").arg(name);
+            return r;
+        }
+        if (name == QLatin1String("--listen")) {
+            if (!parseListen(value, r.options)) {
+                r.error = QStringLiteral("--listen expects HOST:PORT, found \"%1\"").arg(value);
+                return r;
+            }
+        } else if (name == QLatin1String("--db")) {
+            r.options.databasePath = value;
+        } else if (name == QLatin1String("--env")) {
+            envPath = value;
+        } else if (name == QLatin1String("--demo-playlist-url")) {
+            r.options.demoPlaylistUrl = value.trimmed();
+        } else {
+            r.error = QStringLiteral("unknown option %1").arg(name);
+            return r;
+        }
+    }
+    if (r.options.databasePath.isEmpty()) {
+        r.error = QStringLiteral("--db FILE is required");
+        return r;
+    }
+    if (!envPath.isEmpty()) {
+        const EnvFile::Result env = EnvFile::load(envPath);
+        if (!env.ok) {
+            r.error = env.error;
+            return r;
+        }
+        const QString alphabet = env.values.value(QStringLiteral("ENVELOPE_ALPHABET"));
+        if (!alphabet.isEmpty()) {
+            r.error = DataEncodeRepository::validateAlphabet(alphabet);
+            if (!r.error.isEmpty())
+                return r;
+            r.options.alphabet = alphabet;
+        }
+    }
+    r.outcome = Result::Outcome::Run;
+    return r;
+}
+
+}  // namespace orvane::backend

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace orvane::backend {
+
+// The account service: the player's four requests and the management page, over HTTP.
+class BackendService {
+public:
+    struct Options {
+        QString host = QStringLiteral("127.0.0.1");
+        int port = 8765;  // 0 picks a free one
+        QString databasePath;
+        QString alphabet;  // of the envelope; must already be valid
+        QString demoPlaylistUrl;
+    };
+
+    explicit BackendService(Options options);
+    ~BackendService();
+
+    // Opens the database and binds the socket; false and a reason when either fails.
+    bool start(QString* error);
+    // The address served, e.g. "http://127.0.0.1:8765/"; valid after start().
+    QString address() const;
+    // Serves until stop(); true when it ended through stop().
+    bool run();
+    // Safe from any thread.
+    void stop();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace orvane::backend
