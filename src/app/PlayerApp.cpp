@@ -8,6 +8,7 @@
 #include "shared/config/ServiceSetup.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
+#include "views/widgets/AppRoot.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -18,6 +19,8 @@
 
 #include <cstdio>
 
+Q_IMPORT_QML_PLUGIN(Orvane_WidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_SplashPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AppPlugin)
 
 namespace orvane {
@@ -59,6 +62,8 @@ int PlayerApp::run(int argc, char** argv) {
     QGuiApplication::setApplicationDisplayName(AppConstants::APP_TITLE);
     MediaRuntime::initialise();
 
+    // The root outlives the engine: QML bindings read it until the engine is gone.
+    std::unique_ptr<AppRoot> root;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
 
@@ -74,6 +79,7 @@ int PlayerApp::run(int argc, char** argv) {
                 windowReady(window);
         });
         MyHttpOverrides::install(&engine);
+        root = std::make_unique<AppRoot>(&engine);
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml")));
         if (engine.rootObjects().isEmpty()) {
             std::fprintf(stderr, "orvane-player: the interface could not be loaded\n");
@@ -82,7 +88,9 @@ int PlayerApp::run(int argc, char** argv) {
     };
     // Started from the event loop, so exit() during start-up is honoured.
     QMetaObject::invokeMethod(&app, [&] { start(); }, Qt::QueuedConnection);
-    return app.exec();
+    const int code = app.exec();
+    engine.clearComponentCache();
+    return code;
 }
 
 }  // namespace orvane

@@ -5,6 +5,8 @@
 #include "ServiceRegistry.h"
 #include "repositories/data_encode/DataEncodeRepository.h"
 #include "repositories/storage/StorageRepository.h"
+#include "repositories/util/UtilRepository.h"
+#include "l10n/CurrentLanguage.h"
 #include "shared/utils/AppConstants.h"
 
 namespace orvane {
@@ -17,6 +19,10 @@ QCoro::Task<> setupServices() {
         r.registerLazy<StorageRepository>([] { return std::make_shared<StorageRepository>(); });
     if (!r.isRegistered<DataEncodeRepository>())
         r.registerLazy<DataEncodeRepository>([] { return std::make_shared<DataEncodeRepository>(); });
+    if (!r.isRegistered<UtilRepository>())
+        r.registerLazy<UtilRepository>([] { return std::make_shared<UtilRepository>(); });
+    if (!r.isRegistered<CurrentLanguage>())
+        r.registerLazy<CurrentLanguage>([] { return std::make_shared<CurrentLanguage>(); });
     co_await r.get<AppConfig>()->initialise();
 }
 
@@ -31,6 +37,8 @@ QString applyEnvironment(const QString& envPath) {
             return problem;
         AppConstants::ENVELOPE_ALPHABET = alphabet;
     }
+    const QString pin = env.values.value(QStringLiteral("DEFAULT_PIN"));
+    AppConstants::DEFAULT_PIN = pin.isEmpty() ? AppConstants::DEFAULT_PIN_DEFAULT : pin;
     AppConstants::API_BASE_URL = env.values.value(QStringLiteral("API_URL"));
     AppConstants::TMDB_API_KEY = env.values.value(QStringLiteral("TMDB_KEY"));
     AppConstants::CLIENT_VERSION = env.values.value(QStringLiteral("APP_VERSION"));

@@ -2,7 +2,9 @@
 
 #include "shared/utils/AppConstants.h"
 
+#include <QNetworkDiskCache>
 #include <QNetworkRequest>
+#include <QStandardPaths>
 #include <QQmlEngine>
 
 namespace orvane {
@@ -27,7 +29,17 @@ QNetworkReply* UserAgentNetworkAccessManager::createRequest(Operation op, const 
 }
 
 QNetworkAccessManager* UserAgentNetworkAccessManagerFactory::create(QObject* parent) {
-    return MyHttpOverrides::createClient(parent);
+    QNetworkAccessManager* client = MyHttpOverrides::createClient(parent);
+    // Pictures (posters, logos, photos) come through a disk cache. Each client the engine makes
+    // (one per loader thread) gets its own directory: a cache directory is not shared safely.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!base.isEmpty()) {
+        auto* cache = new QNetworkDiskCache(client);
+        cache->setCacheDirectory(base + QStringLiteral("/images-%1").arg(m_created.fetch_add(1)));
+        cache->setMaximumCacheSize(256LL * 1024 * 1024);
+        client->setCache(cache);
+    }
+    return client;
 }
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <QNetworkAccessManager>
 #include <QQmlNetworkAccessManagerFactory>
 
@@ -29,6 +31,9 @@ protected:
 class UserAgentNetworkAccessManagerFactory : public QQmlNetworkAccessManagerFactory {
 public:
     QNetworkAccessManager* create(QObject* parent) override;
+
+private:
+    std::atomic<int> m_created{0};
 };
 
 }  // namespace orvane

@@ -34,6 +34,10 @@ struct AppConstants {
         QStringLiteral("9P2x6zTL5l0Rafvm8hZ1Sb7sXy4rgpojIwi3BcuAKtGDVQMdqNkEFUYOHJWnCe");
     static inline QString ENVELOPE_ALPHABET = ENVELOPE_ALPHABET_DEFAULT;
 
+    // The parental PIN while the user has set none (.env DEFAULT_PIN).
+    static inline const QString DEFAULT_PIN_DEFAULT = QStringLiteral("5826");
+    static inline QString DEFAULT_PIN = DEFAULT_PIN_DEFAULT;
+
     static inline const QString APP_TITLE = QStringLiteral("Orvane 4K Player");
     static inline const QString CORE_STORE_NAME = QStringLiteral("hive-orvane-4k-box");
 };

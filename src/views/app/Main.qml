@@ -1,19 +1,39 @@
 import QtQuick
 import QtQuick.Window
+import Orvane.Widgets
+import Orvane.Splash
 
-// Placeholder root until the application shell lands: a dark frame with the product name.
+// The root window: the screen on show, then the dialogs and toasts over it. A close request
+// goes to the screen's own handler; the splash and home screens ask before exiting.
 Window {
     id: root
-    title: "Orvane 4K Player"
+    title: AppRoot.title
     flags: Qt.Window | Qt.FramelessWindowHint
     visible: false
-    color: "#101014"
+    color: Theme.windowBg
 
-    Text {
-        anchors.centerIn: parent
-        text: root.title
-        color: "#E0B84C"
-        font.pixelSize: 48
-        font.family: "Roboto"
+    LayoutMirroring.enabled: AppRoot.language.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    onClosing: function(close) {
+        close.accepted = false
+        if (screen.item && screen.item.handleCloseRequest)
+            screen.item.handleCloseRequest()
+        else
+            AppRoot.confirmExit()
     }
+
+    Loader {
+        id: screen
+        objectName: "screenLoader"
+        anchors.fill: parent
+        sourceComponent: AppRoot.screen === "splash" ? splash : null
+    }
+    Component {
+        id: splash
+        SplashScreen {}
+    }
+
+    DialogLayer { z: 10 }
+    ToastLayer { z: 20 }
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace orvane {
+
+struct SelectLanguage {
+    QString code;
+};
+
+}  // namespace orvane

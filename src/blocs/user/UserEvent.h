@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace orvane {
+
+struct UserExpiredUpdate {
+    QString expireAt;
+};
+
+}  // namespace orvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QKeyEvent;
+
+namespace orvane {
+
+namespace AppKeys {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(AppKey)
+// The keys the interface acts on, valued by their USB HID usage.
+enum AppKey {
+    None = 0,
+    Escape = 0x70029,
+    Enter = 0x70028,
+    Space = 0x7002C,
+    Tab = 0x7002B,
+    Right = 0x7004F,
+    Left = 0x70050,
+    Down = 0x70051,
+    Up = 0x70052,
+};
+Q_ENUM_NS(AppKey)
+
+// None for keys the interface does not use. These keys carry no character, so the key code
+// names the same physical key on every layout.
+AppKey fromEvent(const QKeyEvent& event);
+AppKey fromQtKey(int qtKey);
+}  // namespace AppKeys
+using AppKeys::AppKey;
+
+}  // namespace orvane

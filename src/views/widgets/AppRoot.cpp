@@ -1,0 +1,103 @@
+#include "AppRoot.h"
+
+#include "repositories/storage/StorageKeys.h"
+#include "repositories/storage/StorageRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/utils/AppConstants.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+namespace orvane {
+
+namespace {
+AppRoot* s_instance = nullptr;
+}
+
+AppRoot::AppRoot(QQmlEngine* engine, QObject* parent)
+    : QObject(parent),
+      m_engine(engine),
+      m_util(service<UtilRepository>()),
+      m_language(service<CurrentLanguage>()) {
+    if (!m_util)
+        m_util = std::make_shared<UtilRepository>();
+    if (!m_language)
+        m_language = std::make_shared<CurrentLanguage>();
+    // Created once, in this order, and shared with every screen.
+    m_localizationBloc = std::make_unique<LocalizationBloc>();
+    m_playListBloc = std::make_unique<PlayListBloc>();
+    m_userBloc = std::make_unique<UserBloc>();
+    for (QObject* o : {static_cast<QObject*>(m_util.get()), static_cast<QObject*>(m_language.get()),
+                       static_cast<QObject*>(m_localizationBloc.get()),
+                       static_cast<QObject*>(m_playListBloc.get()), static_cast<QObject*>(m_userBloc.get())})
+        QQmlEngine::setObjectOwnership(o, QQmlEngine::CppOwnership);
+
+    chooseLanguage();
+    connect(m_localizationBloc.get(), &LocalizationBloc::stateChanged, this, &AppRoot::applyLanguage);
+    s_instance = this;
+}
+
+AppRoot::~AppRoot() {
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+AppRoot* AppRoot::create(QQmlEngine*, QJSEngine*) {
+    QQmlEngine::setObjectOwnership(s_instance, QQmlEngine::CppOwnership);
+    return s_instance;
+}
+
+AppRoot* AppRoot::instance() { return s_instance; }
+
+QString AppRoot::title() const { return AppConstants::APP_TITLE; }
+
+void AppRoot::chooseLanguage() {
+    auto storage = service<StorageRepository>();
+    const QString stored = storage ? storage->getCoreData(StorageKeys::languageCode) : QString();
+    m_chosenLanguage = CurrentLanguage::chooseAtStart(stored, QLocale::system());
+    if (storage)
+        storage->saveCoreData(StorageKeys::languageCode, m_chosenLanguage);
+    m_language->apply(m_chosenLanguage);
+}
+
+void AppRoot::applyLanguage() {
+    const QString selected = m_localizationBloc->state().selectedCode;
+    const QString code = selected.isEmpty() ? m_chosenLanguage : selected;
+    if (CurrentLanguage::catalogueFor(code) != m_language->code())
+        m_language->apply(code);
+    if (m_engine)
+        m_engine->retranslate();
+}
+
+void AppRoot::showScreen(const QString& name) {
+    if (name == m_screen)
+        return;
+    m_screen = name;
+    emit screenChanged();
+}
+
+int AppRoot::confirmExit(QJSValue onCancel) {
+    const auto& t = m_language->texts();
+    std::function<void()> cancel;
+    if (onCancel.isCallable())
+        cancel = [onCancel]() mutable { onCancel.call(); };
+    return m_util->showYesNoAlertDialog([this] { exitApp(0); }, t.exit_description(), t.exit(), 250,
+                                        std::move(cancel));
+}
+
+void AppRoot::exitApp(int code) {
+    if (m_exit) {
+        m_exit(code);
+        return;
+    }
+    if (auto storage = service<StorageRepository>())
+        storage->flush();
+    QCoreApplication::exit(code);
+}
+
+void AppRoot::startSession(QObject* context) {
+    if (m_sessionStarter)
+        m_sessionStarter(context);
+}
+
+}  // namespace orvane

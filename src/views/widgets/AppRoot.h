@@ -1,0 +1,87 @@
+#pragma once
+
+#include "blocs/localization/LocalizationBloc.h"
+#include "blocs/playlist/PlayListBloc.h"
+#include "blocs/user/UserBloc.h"
+#include "l10n/CurrentLanguage.h"
+#include "repositories/util/UtilRepository.h"
+
+#include <QJSValue>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace orvane {
+
+// The top of the interface: the state stores every screen shares, the language in effect, the
+// screen on show and the exit confirmation.
+class AppRoot : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(orvane::UtilRepository* util READ util CONSTANT)
+    Q_PROPERTY(orvane::CurrentLanguage* language READ language CONSTANT)
+    Q_PROPERTY(orvane::LocalizationBloc* localizationBloc READ localizationBloc CONSTANT)
+    Q_PROPERTY(orvane::PlayListBloc* playListBloc READ playListBloc CONSTANT)
+    Q_PROPERTY(orvane::UserBloc* userBloc READ userBloc CONSTANT)
+    Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
+    Q_PROPERTY(QString title READ title CONSTANT)
+public:
+    explicit AppRoot(QQmlEngine* engine = nullptr, QObject* parent = nullptr);
+    ~AppRoot() override;
+
+    static AppRoot* create(QQmlEngine*, QJSEngine*);
+    static AppRoot* instance();
+
+    UtilRepository* util() const { return m_util.get(); }
+    CurrentLanguage* language() const { return m_language.get(); }
+    LocalizationBloc* localizationBloc() const { return m_localizationBloc.get(); }
+    PlayListBloc* playListBloc() const { return m_playListBloc.get(); }
+    UserBloc* userBloc() const { return m_userBloc.get(); }
+    QString screen() const { return m_screen; }
+    QString title() const;
+    QString chosenLanguage() const { return m_chosenLanguage; }
+
+    // Replaces everything below the root with the named screen.
+    void showScreen(const QString& name);
+
+    // The exit confirmation; Yes ends the process with code 0.
+    Q_INVOKABLE int confirmExit(QJSValue onCancel = QJSValue());
+    Q_INVOKABLE void exitApp(int code = 0);
+    // Tests watch exits instead of ending the process.
+    void setExitHandler(std::function<void(int)> handler) { m_exit = std::move(handler); }
+
+    // Start-up steps of the splash screen (device identity, then the backend session). Installed by
+    // the account layer; without one the splash just waits.
+    void setSessionStarter(std::function<void(QObject* context)> starter) { m_sessionStarter = std::move(starter); }
+    Q_INVOKABLE void startSession(QObject* context);
+    // The machine's identity became known (or changed).
+    void notifyIdentity() { emit identityChanged(); }
+
+signals:
+    void screenChanged();
+    void identityChanged();
+
+private:
+    void chooseLanguage();
+    void applyLanguage();
+
+    QPointer<QQmlEngine> m_engine;
+    std::shared_ptr<UtilRepository> m_util;
+    std::shared_ptr<CurrentLanguage> m_language;
+    std::unique_ptr<LocalizationBloc> m_localizationBloc;
+    std::unique_ptr<PlayListBloc> m_playListBloc;
+    std::unique_ptr<UserBloc> m_userBloc;
+    QString m_chosenLanguage;
+    QString m_screen = QStringLiteral("splash");
+    std::function<void(int)> m_exit;
+    std::function<void(QObject*)> m_sessionStarter;
+};
+
+}  // namespace orvane

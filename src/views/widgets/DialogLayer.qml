@@ -1,0 +1,134 @@
+import QtQuick
+import Orvane.Widgets
+
+// Every open dialog, bottom to top, each over its barrier. The topmost takes the keys; when the
+// last one closes, input focus goes back to where it was before the first opened.
+Item {
+    id: root
+    anchors.fill: parent
+    readonly property var dialogs: AppRoot.util.dialogs
+    readonly property int kindAlert: 0
+    readonly property int kindYesNo: 1
+    readonly property int kindPin: 2
+    readonly property int kindProgress: 3
+    readonly property int kindNoConnect: 4
+    property Item focusBefore: null
+
+    Connections {
+        target: root.dialogs
+        function onCountChanged() {
+            if (root.dialogs.count === 0 && root.focusBefore) {
+                const item = root.focusBefore
+                root.focusBefore = null
+                item.forceActiveFocus()
+            }
+        }
+    }
+
+    Repeater {
+        model: root.dialogs
+        delegate: Item {
+            id: host
+            required property int dialogId
+            required property int kind
+            required property string title
+            required property string message
+            required property real dialogHeight
+            required property real dialogWidth
+            required property color bgColor
+            required property var content
+            required property var options
+            anchors.fill: parent
+
+            Component.onCompleted: {
+                if (root.dialogs.count === 1 && !root.focusBefore) {
+                    const w = root.Window.window
+                    root.focusBefore = w ? w.activeFocusItem : null
+                }
+                keys.forceActiveFocus()
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                color: host.kind === root.kindAlert || host.kind === root.kindPin ? Theme.barrier92
+                     : host.kind === root.kindNoConnect ? "transparent" : Theme.barrier87
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.AllButtons
+                    onClicked: root.dialogs.dismiss(host.dialogId)
+                    onWheel: function(wheel) { wheel.accepted = true }
+                }
+            }
+
+            KeyListener {
+                id: keys
+                anchors.fill: parent
+                handler: loader.item && loader.item.handleKeyboard ? loader.item : host
+                Loader {
+                    id: loader
+                    anchors.centerIn: host.kind === root.kindNoConnect ? undefined : parent
+                    anchors.fill: host.kind === root.kindNoConnect ? parent : undefined
+                    sourceComponent: host.kind === root.kindYesNo ? yesNo
+                                   : host.kind === root.kindPin ? pin
+                                   : host.kind === root.kindProgress ? progress
+                                   : host.kind === root.kindNoConnect ? noConnect : alert
+                    // Clicks inside the frame do not reach the barrier.
+                    MouseArea { anchors.fill: parent; z: -1; acceptedButtons: Qt.AllButtons }
+                }
+            }
+            // Escape closes whatever does not handle keys itself.
+            function handleKeyboard(key) {
+                if (key === AppKey.Escape) root.dialogs.dismiss(host.dialogId)
+            }
+
+            Component {
+                id: yesNo
+                YesNoDialog {
+                    dialogId: host.dialogId
+                    title: host.title
+                    message: host.message
+                    height: host.dialogHeight
+                }
+            }
+            Component {
+                id: pin
+                AlertFrame {
+                    width: host.dialogWidth
+                    height: host.dialogHeight
+                    title: qsTrId("parent_control").toUpperCase()
+                    PinCodeWidget {
+                        anchors.fill: parent
+                        dialogId: host.dialogId
+                    }
+                }
+            }
+            Component {
+                id: progress
+                LoadingWidget {}
+            }
+            Component {
+                id: noConnect
+                NoConnectView { dialogId: host.dialogId }
+            }
+            Component {
+                id: alert
+                AlertFrame {
+                    width: host.dialogWidth
+                    height: host.dialogHeight
+                    title: host.title
+                    color: host.bgColor
+                    contentPadding: host.options.contentPadding !== undefined ? host.options.contentPadding
+                                    : ({ left: 15, top: 30, right: 15, bottom: 10 })
+                    titleFont: host.options.titleFont !== undefined ? host.options.titleFont : AppFonts.style(20, 500, 0.8)
+                    Loader {
+                        anchors.fill: parent
+                        sourceComponent: host.content instanceof Component ? host.content : null
+                        source: host.content instanceof Component ? "" : host.content
+                        onLoaded: if (item && item.hasOwnProperty("dialogId")) item.dialogId = host.dialogId
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,24 @@
+#include "PinCodeModel.h"
+
+#include "repositories/util/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/utils/AppConstants.h"
+
+namespace orvane {
+
+PinCodeModel::PinCodeModel(QObject* parent) : QObject(parent) {
+    auto util = service<UtilRepository>();
+    m_pin = util ? util->getLockCode() : AppConstants::DEFAULT_PIN;
+}
+
+bool PinCodeModel::checkPin(const QString& entry) {
+    if (entry == m_pin)
+        return true;
+    if (!m_wrong) {
+        m_wrong = true;
+        emit wrongChanged();
+    }
+    return false;
+}
+
+}  // namespace orvane

@@ -1,0 +1,59 @@
+import QtQuick
+import Orvane.Widgets
+
+// The PIN prompt's content: the box, the error line, OK and CANCEL.
+Item {
+    id: root
+    property int dialogId: 0
+    readonly property var dialogs: AppRoot.util.dialogs
+    PinCodeModel { id: model }
+
+    function checkPin() {
+        if (model.checkPin(box.text)) {
+            dialogs.yes(dialogId)
+        } else {
+            box.text = ""
+            box.input.forceActiveFocus()
+        }
+    }
+
+    Column {
+        anchors.fill: parent
+        spacing: 12
+        LockInputWidget {
+            id: box
+            objectName: "pinBox"
+            width: parent.width
+            onSubmitted: root.checkPin()
+            Component.onCompleted: Qt.callLater(function() { box.input.forceActiveFocus() })
+        }
+        Text {
+            objectName: "pinError"
+            width: parent.width
+            height: 20
+            horizontalAlignment: Text.AlignHCenter
+            text: model.wrong ? "Please Introduce Correct PIN" : ""
+            color: Theme.error
+            font: AppFonts.mediumBody
+            elide: Text.ElideRight
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 20
+            NormalBtn {
+                objectName: "pinOk"
+                label: qsTrId("ok").toUpperCase()
+                btnWidth: 130
+                btnHeight: 40
+                onTapped: root.checkPin()
+            }
+            NormalBtn {
+                objectName: "pinCancel"
+                label: qsTrId("cancel").toUpperCase()
+                btnWidth: 130
+                btnHeight: 40
+                onTapped: root.dialogs.dismiss(root.dialogId)
+            }
+        }
+    }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import Orvane.Widgets
+
+// The local time in the chosen pattern, refreshed every 10 seconds while shown.
+Text {
+    id: root
+    color: "white"
+    font.family: AppFonts.family
+    font.pixelSize: 18
+    text: AppRoot.util.formatNow(false)
+    Timer {
+        interval: 10000
+        repeat: true
+        running: root.visible
+        onTriggered: root.text = AppRoot.util.formatNow(false)
+    }
+}
