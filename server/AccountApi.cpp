@@ -78,8 +78,9 @@ std::optional<QJsonObject> AccountApi::open(const QByteArray& body, Reply* failu
     }
     const auto decoded = m_envelope.customDecode(data.toString());
     if (!decoded.hasValue()) {
-        *failure = error(400, decoded.error.isEmpty() ? QStringLiteral("the envelope is empty")
-                                                      : QStringLiteral("the envelope does not decode: ") + decoded.error);
+        *failure = error(400, decoded.error.isEmpty()
+                                  ? QStringLiteral("the envelope is empty")
+                                  : QStringLiteral("the envelope does not decode: ") + decoded.error);
         return std::nullopt;
     }
     if (!decoded.value.isObject()) {
@@ -121,7 +122,8 @@ AccountApi::Reply AccountApi::authenticate(const QByteArray& body) const {
     if (!r.problem.isEmpty())
         return error(400, r.problem);
 
-    const auto bytes = QByteArray::fromBase64Encoding(encodedId.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto bytes =
+        QByteArray::fromBase64Encoding(encodedId.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString deviceId = utf8(bytes.decoded);
     if (bytes.decodingStatus != QByteArray::Base64DecodingStatus::Ok || utf8.hasError() ||
@@ -131,7 +133,8 @@ AccountApi::Reply AccountApi::authenticate(const QByteArray& body) const {
     const auto dev = m_registry.registerDevice(deviceId);
     QJsonArray urls;
     if (!m_demoUrl.isEmpty())
-        urls.append(QJsonObject{{"id", DEMO_ID}, {"url", m_demoUrl}, {"name", "Demo"}, {"is_protected", "0"}});
+        urls.append(
+            QJsonObject{{"id", DEMO_ID}, {"url", m_demoUrl}, {"name", "Demo"}, {"is_protected", "0"}});
     for (const auto& p : m_registry.playlists(dev.row))
         urls.append(playlistObject(p));
     const QJsonObject answer{{"device_key", dev.deviceKey},
@@ -186,8 +189,7 @@ AccountApi::Reply AccountApi::savePlaylist(const QByteArray& body) const {
         return failure;
 
     if (id.isEmpty()) {
-        DeviceRegistry::Change why{};
-        const auto added = m_registry.addPlaylist(dev->row, name, url, false, &why);
+        const auto added = m_registry.addPlaylist(dev->row, name, url, false);
         if (!added)
             return error(403, QStringLiteral("this device holds the most playlists it may have"));
         return {200, playlistObject(*added)};
@@ -196,8 +198,9 @@ AccountApi::Reply AccountApi::savePlaylist(const QByteArray& body) const {
         return error(403, QStringLiteral("the demo playlist cannot be changed"));
     const auto target = DeviceRegistry::playlistId(id);
     DeviceRegistry::Playlist stored;
-    const auto change = target ? m_registry.updatePlaylist(dev->row, *target, name, url, std::nullopt, false, &stored)
-                               : DeviceRegistry::Change::NotFound;
+    const auto change =
+        target ? m_registry.updatePlaylist(dev->row, *target, name, url, std::nullopt, false, &stored)
+               : DeviceRegistry::Change::NotFound;
     switch (change) {
     case DeviceRegistry::Change::Done:
         return {200, playlistObject(stored)};

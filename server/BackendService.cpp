@@ -111,7 +111,12 @@ struct BackendService::Impl {
         apiRoute("playlists", &AccountApi::savePlaylist);
         apiRoute("playlists/delete", &AccountApi::deletePlaylist);
 
-        server.Get("/", [this](const Request& req, Response& res) { setPage(res, page->show(pageRequest(req))); });
+        const auto show = [this](const Request& req, Response& res) {
+            setPage(res, page->show(pageRequest(req)));
+        };
+        server.Get("/", show);
+        // Where the player's "Open Website" button leads when the website is this service.
+        server.Get("/manage/playlists/?", show);
         pagePost("/manage/sign-in", &ManagementPage::signIn);
         pagePost("/manage/sign-out", &ManagementPage::signOut);
         pagePost("/manage/save", &ManagementPage::save);
@@ -150,7 +155,9 @@ struct BackendService::Impl {
     }
 };
 
-BackendService::BackendService(Options options) : d(std::make_unique<Impl>()) { d->options = std::move(options); }
+BackendService::BackendService(Options options) : d(std::make_unique<Impl>()) {
+    d->options = std::move(options);
+}
 
 BackendService::~BackendService() = default;
 
@@ -183,8 +190,12 @@ QString BackendService::address() const {
     return QStringLiteral("http://%1:%2/").arg(host).arg(d->port);
 }
 
-bool BackendService::run() { return d->server.listen_after_bind(); }
+bool BackendService::run() {
+    return d->server.listen_after_bind();
+}
 
-void BackendService::stop() { d->server.stop(); }
+void BackendService::stop() {
+    d->server.stop();
+}
 
 }  // namespace orvane::backend

@@ -88,7 +88,9 @@ DeviceRegistry::Playlist playlistFrom(const Statement& s) {
     return {s.integer(0), s.text(1), s.text(2), s.integer(3) != 0};
 }
 
-qint64 now() { return QDateTime::currentSecsSinceEpoch(); }
+qint64 now() {
+    return QDateTime::currentSecsSinceEpoch();
+}
 
 }  // namespace
 
@@ -97,14 +99,15 @@ std::unique_ptr<DeviceRegistry> DeviceRegistry::open(const QString& path, QStrin
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
         if (error)
-            *error = QStringLiteral("cannot open database %1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(db)));
+            *error = QStringLiteral("cannot open database %1: %2")
+                         .arg(path, QString::fromUtf8(sqlite3_errmsg(db)));
         sqlite3_close(db);
         return nullptr;
     }
     sqlite3_busy_timeout(db, 5000);
     char* message = nullptr;
-    const QByteArray setup = QByteArray("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;") +
-                             SCHEMA;
+    const QByteArray setup =
+        QByteArray("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;") + SCHEMA;
     if (sqlite3_exec(db, setup.constData(), nullptr, nullptr, &message) != SQLITE_OK) {
         if (error)
             *error = QStringLiteral("cannot prepare database %1: %2").arg(path, QString::fromUtf8(message));
@@ -115,7 +118,9 @@ std::unique_ptr<DeviceRegistry> DeviceRegistry::open(const QString& path, QStrin
     return std::unique_ptr<DeviceRegistry>(new DeviceRegistry(db));
 }
 
-DeviceRegistry::~DeviceRegistry() { sqlite3_close(m_db); }
+DeviceRegistry::~DeviceRegistry() {
+    sqlite3_close(m_db);
+}
 
 QString DeviceRegistry::macDigits(const QString& macAddress) {
     QString digits;
@@ -155,8 +160,19 @@ QString DeviceRegistry::playlistProblem(const QString& name, const QString& url)
     return {};
 }
 
-std::optional<DeviceRegistry::Device> DeviceRegistry::findDevice(const char* sql, const QString& value) {
-    Statement s(m_db, sql);
+// The three ways a device is looked up; the column text is one of these constants, never input.
+namespace {
+constexpr const char* BY_DEVICE_ID = "device_id";
+constexpr const char* BY_MAC = "mac_digits";
+constexpr const char* BY_ROW = "id";
+}  // namespace
+
+template <typename T>
+std::optional<DeviceRegistry::Device> DeviceRegistry::findDevice(const char* column, const T& value) {
+    const QByteArray sql =
+        QByteArray("SELECT id, device_id, mac_address, device_key, pin_hash FROM devices WHERE ") + column +
+        " = ?1";
+    Statement s(m_db, sql.constData());
     s.bind(1, value);
     if (!s.step())
         return std::nullopt;
@@ -165,17 +181,12 @@ std::optional<DeviceRegistry::Device> DeviceRegistry::findDevice(const char* sql
 
 std::optional<DeviceRegistry::Device> DeviceRegistry::findByDeviceId(const QString& deviceId) {
     std::lock_guard lock(m_mutex);
-    return findDevice("SELECT id, device_id, mac_address, device_key, pin_hash FROM devices WHERE device_id = ?1",
-                      deviceId);
+    return findDevice(BY_DEVICE_ID, deviceId);
 }
 
 std::optional<DeviceRegistry::Device> DeviceRegistry::findByRow(qint64 row) {
     std::lock_guard lock(m_mutex);
-    Statement s(m_db, "SELECT id, device_id, mac_address, device_key, pin_hash FROM devices WHERE id = ?1");
-    s.bind(1, row);
-    if (!s.step())
-        return std::nullopt;
-    return Device{s.integer(0), s.text(1), s.text(2), s.text(3), !s.isNull(4)};
+    return findDevice(BY_ROW, row);
 }
 
 std::optional<DeviceRegistry::Device> DeviceRegistry::findByMac(const QString& macAddress) {
@@ -183,8 +194,7 @@ std::optional<DeviceRegistry::Device> DeviceRegistry::findByMac(const QString& m
     if (digits.isEmpty())
         return std::nullopt;
     std::lock_guard lock(m_mutex);
-    return findDevice("SELECT id, device_id, mac_address, device_key, pin_hash FROM devices WHERE mac_digits = ?1",
-                      digits);
+    return findDevice(BY_MAC, digits);
 }
 
 QString DeviceRegistry::freeMacFor(const QString& deviceId) {
@@ -205,9 +215,7 @@ QString DeviceRegistry::freeMacFor(const QString& deviceId) {
 
 DeviceRegistry::Device DeviceRegistry::registerDevice(const QString& deviceId) {
     std::lock_guard lock(m_mutex);
-    constexpr const char* byId =
-        "SELECT id, device_id, mac_address, device_key, pin_hash FROM devices WHERE device_id = ?1";
-    if (auto known = findDevice(byId, deviceId))
+    if (auto known = findDevice(BY_DEVICE_ID, deviceId))
         return *known;
     const QString mac = freeMacFor(deviceId);
     Statement s(m_db,
@@ -215,7 +223,7 @@ DeviceRegistry::Device DeviceRegistry::registerDevice(const QString& deviceId) {
                 "VALUES (?1, ?2, ?3, ?4, ?5)");
     s.bind(1, deviceId).bind(2, mac).bind(3, macDigits(mac)).bind(4, Secrets::deviceKey()).bind(5, now());
     s.step();
-    return *findDevice(byId, deviceId);
+    return *findDevice(BY_DEVICE_ID, deviceId);
 }
 
 std::vector<DeviceRegistry::Playlist> DeviceRegistry::playlists(qint64 device) {
@@ -237,24 +245,19 @@ std::optional<DeviceRegistry::Playlist> DeviceRegistry::findPlaylist(qint64 devi
 }
 
 std::optional<DeviceRegistry::Playlist> DeviceRegistry::addPlaylist(qint64 device, const QString& name,
-                                                                    const QString& url, bool isProtected,
-                                                                    Change* why) {
+                                                                    const QString& url, bool isProtected) {
     std::lock_guard lock(m_mutex);
     Statement count(m_db, "SELECT COUNT(*) FROM playlists WHERE device = ?1");
     count.bind(1, device);
     count.step();
-    if (count.integer(0) >= MAX_PLAYLISTS) {
-        if (why)
-            *why = Change::LimitReached;
+    if (count.integer(0) >= MAX_PLAYLISTS)
         return std::nullopt;
-    }
     // AUTOINCREMENT never hands out an id twice, so a deleted playlist's id stays dead; ids start at 1.
-    Statement s(m_db,
-                "INSERT INTO playlists (device, name, url, is_protected, created_at) VALUES (?1, ?2, ?3, ?4, ?5)");
+    Statement s(
+        m_db,
+        "INSERT INTO playlists (device, name, url, is_protected, created_at) VALUES (?1, ?2, ?3, ?4, ?5)");
     s.bind(1, device).bind(2, name).bind(3, url).bind(4, qint64(isProtected ? 1 : 0)).bind(5, now());
     s.step();
-    if (why)
-        *why = Change::Done;
     return findPlaylist(device, sqlite3_last_insert_rowid(m_db));
 }
 
@@ -267,7 +270,8 @@ DeviceRegistry::Change DeviceRegistry::updatePlaylist(qint64 device, qint64 id, 
         return Change::NotFound;
     if (current->isProtected && !lockedToo)
         return Change::Protected;
-    Statement s(m_db, "UPDATE playlists SET name = ?1, url = ?2, is_protected = ?3 WHERE device = ?4 AND id = ?5");
+    Statement s(m_db,
+                "UPDATE playlists SET name = ?1, url = ?2, is_protected = ?3 WHERE device = ?4 AND id = ?5");
     s.bind(1, name).bind(2, url).bind(3, qint64(protect.value_or(current->isProtected) ? 1 : 0));
     s.bind(4, device).bind(5, id);
     s.step();

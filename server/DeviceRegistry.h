@@ -29,7 +29,7 @@ public:
         bool isProtected = false;
     };
 
-    enum class Change { Done, NotFound, Protected, LimitReached };
+    enum class Change { Done, NotFound, Protected };
 
     // Enough for any household; stops one device from filling the disk.
     static constexpr int MAX_PLAYLISTS = 200;
@@ -49,8 +49,9 @@ public:
     std::optional<Device> findByMac(const QString& macAddress);
 
     std::vector<Playlist> playlists(qint64 device);
-    std::optional<Playlist> addPlaylist(qint64 device, const QString& name, const QString& url, bool isProtected,
-                                        Change* why = nullptr);
+    // Nothing when the device already holds MAX_PLAYLISTS.
+    std::optional<Playlist> addPlaylist(qint64 device, const QString& name, const QString& url,
+                                        bool isProtected);
     // `lockedToo` lets the owner's web page change a protected playlist; `protect` keeps the flag when empty.
     Change updatePlaylist(qint64 device, qint64 id, const QString& name, const QString& url,
                           std::optional<bool> protect, bool lockedToo, Playlist* stored = nullptr);
@@ -70,7 +71,8 @@ public:
 private:
     explicit DeviceRegistry(sqlite3* db) : m_db(db) {}
 
-    std::optional<Device> findDevice(const char* sql, const QString& value);
+    template <typename T>
+    std::optional<Device> findDevice(const char* column, const T& value);
     std::optional<Playlist> findPlaylist(qint64 device, qint64 id);
     QString freeMacFor(const QString& deviceId);
 

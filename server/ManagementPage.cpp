@@ -37,6 +37,8 @@ button.danger{background:#8a2a33}
 .row.first{border-top:0}
 .row span{overflow-wrap:anywhere}
 label.check{display:flex;gap:6px;align-items:center;margin:0;white-space:nowrap}
+label.spaced{margin-top:12px}
+a{color:#8fb0ff}
 .notice{padding:10px 14px;border-radius:8px;background:#1d3326;color:#b9f0c9;margin-bottom:18px}
 .notice.error{background:#3a1d22;color:#ffc2c8}
 .actions{margin-top:16px}
@@ -52,7 +54,8 @@ QByteArray page(const QString& body) {
 }
 
 QString csrfField(const WebSessions::Session& s) {
-    return QStringLiteral("<input type=\"hidden\" name=\"csrf\" value=\"%1\">").arg(ManagementPage::escape(s.csrf));
+    return QStringLiteral("<input type=\"hidden\" name=\"csrf\" value=\"%1\">")
+        .arg(ManagementPage::escape(s.csrf));
 }
 
 QString notice(const QString& text, bool isError) {
@@ -78,12 +81,23 @@ QString ManagementPage::escape(QStringView text) {
     out.reserve(text.size());
     for (QChar c : text) {
         switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\'': out += QLatin1String("&#39;"); break;
-        default: out += c;
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '\'':
+            out += QLatin1String("&#39;");
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -99,9 +113,10 @@ std::optional<WebSessions::Session> ManagementPage::checked(const Request& reque
 ManagementPage::Reply ManagementPage::refused() const {
     Reply r;
     r.status = 403;
-    r.html = page(QStringLiteral("<h1>Orvane 4K Player</h1><div class=\"card\"><p>This form has expired or did not "
-                                 "come from this page.</p><p><a href=\"/\" style=\"color:#8fb0ff\">Open the page "
-                                 "again</a></p></div>"));
+    r.html = page(
+        QStringLiteral("<h1>Orvane 4K Player</h1><div class=\"card\"><p>This form has expired or did not "
+                       "come from this page.</p><p><a href=\"/\">Open the page "
+                       "again</a></p></div>"));
     return r;
 }
 
@@ -200,13 +215,14 @@ ManagementPage::Reply ManagementPage::save(const Request& request) {
     const QString url = request.form.value(QStringLiteral("url")).trimmed();
     const bool locked = request.form.value(QStringLiteral("protected")) == QLatin1String("1");
 
-    QString problem = name.isEmpty() ? QStringLiteral("enter a name") : DeviceRegistry::playlistProblem(name, url);
+    const QString problem =
+        name.isEmpty() ? QStringLiteral("enter a name") : DeviceRegistry::playlistProblem(name, url);
     if (!problem.isEmpty())
         return back(session->id, sentence(problem), true);
     if (id.isEmpty()) {
         if (!m_registry.addPlaylist(session->device, name, url, locked))
-            return back(session->id, QStringLiteral("This device already holds the most playlists it may have."),
-                        true);
+            return back(session->id,
+                        QStringLiteral("This device already holds the most playlists it may have."), true);
         return back(session->id, QStringLiteral("Playlist \u201c%1\u201d added.").arg(name), false);
     }
     const auto target = DeviceRegistry::playlistId(id);
@@ -222,26 +238,30 @@ ManagementPage::Reply ManagementPage::remove(const Request& request) {
         return refused();
     if (!session->device)
         return back(session->id, {}, false);
-    const auto target = DeviceRegistry::playlistId(request.form.value(QStringLiteral("playlist_id")).trimmed());
+    const auto target =
+        DeviceRegistry::playlistId(request.form.value(QStringLiteral("playlist_id")).trimmed());
     if (!target || m_registry.deletePlaylist(session->device, *target, true) != DeviceRegistry::Change::Done)
         return back(session->id, QStringLiteral("That playlist cannot be deleted."), true);
     return back(session->id, QStringLiteral("Playlist deleted."), false);
 }
 
 QByteArray ManagementPage::signInPage(const WebSessions::Session& session, const QString& error) const {
-    return page(QStringLiteral("<h1>Orvane 4K Player</h1><p class=\"sub\">Manage the playlists of your player.</p>") +
-                notice(error, true) +
-                QStringLiteral("<form class=\"card\" method=\"post\" action=\"/manage/sign-in\">") + csrfField(session) +
-                QStringLiteral("<label for=\"mac\">MAC address</label>"
-                               "<input type=\"text\" id=\"mac\" name=\"mac\" required autocomplete=\"off\" "
-                               "spellcheck=\"false\" placeholder=\"AA:BB:CC:DD:EE:FF\">"
-                               "<label for=\"key\">Device key</label>"
-                               "<input type=\"password\" id=\"key\" name=\"key\" required autocomplete=\"off\">"
-                               "<div class=\"actions\"><button>Sign in</button></div>"
-                               "<p class=\"muted\">The player shows both on its playlist screen.</p></form>"));
+    return page(
+        QStringLiteral("<h1>Orvane 4K Player</h1><p class=\"sub\">Manage the playlists of your player.</p>") +
+        notice(error, true) +
+        QStringLiteral("<form class=\"card\" method=\"post\" action=\"/manage/sign-in\">") +
+        csrfField(session) +
+        QStringLiteral("<label for=\"mac\">MAC address</label>"
+                       "<input type=\"text\" id=\"mac\" name=\"mac\" required autocomplete=\"off\" "
+                       "spellcheck=\"false\" placeholder=\"AA:BB:CC:DD:EE:FF\">"
+                       "<label for=\"key\">Device key</label>"
+                       "<input type=\"password\" id=\"key\" name=\"key\" required autocomplete=\"off\">"
+                       "<div class=\"actions\"><button>Sign in</button></div>"
+                       "<p class=\"muted\">The player shows both on its Playlist page.</p></form>"));
 }
 
-QByteArray ManagementPage::listPage(const WebSessions::Session& session, const DeviceRegistry::Device& device) const {
+QByteArray ManagementPage::listPage(const WebSessions::Session& session,
+                                    const DeviceRegistry::Device& device) const {
     const QString csrf = csrfField(session);
     QString rows;
     bool first = true;
@@ -251,44 +271,51 @@ QByteArray ManagementPage::listPage(const WebSessions::Session& session, const D
         return c;
     };
     if (!m_demoUrl.isEmpty())
-        rows += QStringLiteral("<div class=\"%1\"><span>Demo</span><span class=\"muted\">%2</span>"
-                               "<span class=\"muted\">Built in</span></div>")
+        rows += QStringLiteral(
+                    "<div class=\"%1\"><span>Demo</span><span class=\"muted\">%2</span>"
+                    "<span class=\"muted\">Built in</span></div>")
                     .arg(rowClass(), escape(m_demoUrl));
     for (const auto& p : m_registry.playlists(device.row)) {
         const QString id = QString::number(p.id);
-        rows += QStringLiteral("<form class=\"%1\" method=\"post\" action=\"/manage/save\">").arg(rowClass()) + csrf +
-                QStringLiteral("<input type=\"hidden\" name=\"playlist_id\" value=\"%1\">"
-                               "<input type=\"text\" name=\"name\" value=\"%2\" aria-label=\"Name\" maxlength=\"200\" "
-                               "required>"
-                               "<input type=\"text\" name=\"url\" value=\"%3\" aria-label=\"Address\" "
-                               "maxlength=\"2048\" required>"
-                               "<label class=\"check\"><input type=\"checkbox\" name=\"protected\" value=\"1\"%4> "
-                               "Locked</label><button>Save</button>"
-                               "<button class=\"danger\" formaction=\"/manage/delete\" formnovalidate>Delete</button>"
-                               "</form>")
-                    .arg(id, escape(p.name), escape(p.url), p.isProtected ? QStringLiteral(" checked") : QString());
+        rows +=
+            QStringLiteral("<form class=\"%1\" method=\"post\" action=\"/manage/save\">").arg(rowClass()) +
+            csrf +
+            QStringLiteral(
+                "<input type=\"hidden\" name=\"playlist_id\" value=\"%1\">"
+                "<input type=\"text\" name=\"name\" value=\"%2\" aria-label=\"Name\" maxlength=\"200\" "
+                "required>"
+                "<input type=\"text\" name=\"url\" value=\"%3\" aria-label=\"Address\" "
+                "maxlength=\"2048\" required>"
+                "<label class=\"check\"><input type=\"checkbox\" name=\"protected\" value=\"1\"%4> "
+                "Locked</label><button>Save</button>"
+                "<button class=\"danger\" formaction=\"/manage/delete\" formnovalidate>Delete</button>"
+                "</form>")
+                .arg(id, escape(p.name), escape(p.url),
+                     p.isProtected ? QStringLiteral(" checked") : QString());
     }
     if (rows.isEmpty())
         rows = QStringLiteral("<p class=\"muted\">No playlists yet.</p>");
 
-    return page(QStringLiteral("<div class=\"top\"><div><h1>Orvane 4K Player</h1><p class=\"sub\">Device %1</p></div>"
-                               "<form method=\"post\" action=\"/manage/sign-out\">")
-                    .arg(escape(device.macAddress)) +
-                csrf + QStringLiteral("<button class=\"quiet\">Sign out</button></form></div>") +
-                notice(session.notice, session.noticeIsError) +
-                QStringLiteral("<section class=\"card\"><h2>Playlists</h2>") + rows +
-                QStringLiteral("<p class=\"muted\">Locked playlists cannot be changed from the player.</p></section>"
-                               "<form class=\"card\" method=\"post\" action=\"/manage/save\"><h2>Add a playlist</h2>") +
-                csrf +
-                QStringLiteral("<input type=\"hidden\" name=\"playlist_id\" value=\"\">"
-                               "<label for=\"name\">Name</label>"
-                               "<input type=\"text\" id=\"name\" name=\"name\" maxlength=\"200\" required>"
-                               "<label for=\"url\">Address (panel or M3U)</label>"
-                               "<input type=\"text\" id=\"url\" name=\"url\" maxlength=\"2048\" required "
-                               "spellcheck=\"false\" placeholder=\"http://\">"
-                               "<label class=\"check\" style=\"margin-top:12px\"><input type=\"checkbox\" "
-                               "name=\"protected\" value=\"1\"> Locked</label>"
-                               "<div class=\"actions\"><button>Add</button></div></form>"));
+    return page(
+        QStringLiteral("<div class=\"top\"><div><h1>Orvane 4K Player</h1><p class=\"sub\">Device %1</p></div>"
+                       "<form method=\"post\" action=\"/manage/sign-out\">")
+            .arg(escape(device.macAddress)) +
+        csrf + QStringLiteral("<button class=\"quiet\">Sign out</button></form></div>") +
+        notice(session.notice, session.noticeIsError) +
+        QStringLiteral("<section class=\"card\"><h2>Playlists</h2>") + rows +
+        QStringLiteral(
+            "<p class=\"muted\">Locked playlists cannot be changed from the player.</p></section>"
+            "<form class=\"card\" method=\"post\" action=\"/manage/save\"><h2>Add a playlist</h2>") +
+        csrf +
+        QStringLiteral("<input type=\"hidden\" name=\"playlist_id\" value=\"\">"
+                       "<label for=\"name\">Name</label>"
+                       "<input type=\"text\" id=\"name\" name=\"name\" maxlength=\"200\" required>"
+                       "<label for=\"url\">Address (panel or M3U)</label>"
+                       "<input type=\"text\" id=\"url\" name=\"url\" maxlength=\"2048\" required "
+                       "spellcheck=\"false\" placeholder=\"http://\">"
+                       "<label class=\"check spaced\"><input type=\"checkbox\" "
+                       "name=\"protected\" value=\"1\"> Locked</label>"
+                       "<div class=\"actions\"><button>Add</button></div></form>"));
 }
 
 }  // namespace orvane::backend

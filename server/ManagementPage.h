@@ -23,8 +23,8 @@ public:
     struct Reply {
         int status = 200;
         QByteArray html;
-        QByteArray location;    // a redirect when set
-        QString startSession;   // cookie to set
+        QByteArray location;   // a redirect when set
+        QString startSession;  // cookie to set
         bool endSession = false;
     };
 
@@ -33,11 +33,11 @@ public:
 
     ManagementPage(DeviceRegistry& registry, QString demoPlaylistUrl);
 
-    Reply show(const Request& request);       // GET /
-    Reply signIn(const Request& request);     // POST /manage/sign-in
-    Reply signOut(const Request& request);    // POST /manage/sign-out
-    Reply save(const Request& request);       // POST /manage/save (add when playlist_id is empty)
-    Reply remove(const Request& request);     // POST /manage/delete
+    Reply show(const Request& request);     // GET / and /manage/playlists/
+    Reply signIn(const Request& request);   // POST /manage/sign-in
+    Reply signOut(const Request& request);  // POST /manage/sign-out
+    Reply save(const Request& request);     // POST /manage/save (add when playlist_id is empty)
+    Reply remove(const Request& request);   // POST /manage/delete
 
     static QString escape(QStringView text);
 

@@ -13,15 +13,17 @@ namespace orvane::backend {
 
 namespace {
 
-// A PIN has few possible values, so the stretching only slows a guesser down; the salt keeps equal PINs apart.
+// A PIN has few possible values, so the stretching only slows a guesser down; the salt keeps equal PINs
+// apart.
 constexpr int PIN_ITERATIONS = 100000;
 constexpr int PIN_SALT_BYTES = 16;
 
 QByteArray pbkdf2(const QString& pin, const QByteArray& salt, int iterations) {
     const QByteArray utf8 = pin.toUtf8();
     QByteArray out(32, '\0');
-    if (PKCS5_PBKDF2_HMAC(utf8.constData(), int(utf8.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
-                          int(salt.size()), iterations, EVP_sha256(), int(out.size()),
+    if (PKCS5_PBKDF2_HMAC(utf8.constData(), int(utf8.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                          iterations, EVP_sha256(), int(out.size()),
                           reinterpret_cast<unsigned char*>(out.data())) != 1)
         throw std::runtime_error("PBKDF2 failed");
     return out;
@@ -74,7 +76,8 @@ QString Secrets::pinHash(const QString& pin) {
     const QByteArray salt = randomBytes(PIN_SALT_BYTES);
     return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
         .arg(PIN_ITERATIONS)
-        .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(pbkdf2(pin, salt, PIN_ITERATIONS).toHex()));
+        .arg(QString::fromLatin1(salt.toHex()),
+             QString::fromLatin1(pbkdf2(pin, salt, PIN_ITERATIONS).toHex()));
 }
 
 bool Secrets::equal(const QString& a, const QString& b) {

@@ -4,11 +4,11 @@
 #include <csignal>
 #include <cstdio>
 
+#include <pthread.h>
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
-#include <pthread.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace orvane::backend;
 

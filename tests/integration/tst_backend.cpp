@@ -1,0 +1,705 @@
+#include "TestSupport.h"
+#include "repositories/data_encode/DataEncodeRepository.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <csignal>
+
+using namespace orvane;
+
+namespace {
+
+constexpr const char* DEMO_URL = "http://demo.invalid/list.m3u";
+const QString DEVICE_A = QStringLiteral("orvane_AA:BB:CC:DD:EE:01");
+const QString DEVICE_B = QStringLiteral("orvane_AA:BB:CC:DD:EE:02");
+
+struct Answer {
+    int status = 0;
+    QByteArray body;
+    QByteArray setCookie;
+    QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
+    bool isJsonObject() const { return QJsonDocument::fromJson(body).isObject(); }
+};
+
+QString base64(const QString& text) {
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
+
+QByteArray compact(const QJsonObject& o) {
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject playlistRequest(const QString& deviceId, const QString& mac, const QString& id,
+                            const QString& name, const QString& url) {
+    return {{"app_device_id", base64(deviceId)},
+            {"playlist_id", id},
+            {"playlist_name", name},
+            {"playlist_url", url},
+            {"playlist_type", "general"},
+            {"app_type", "Windows"},
+            {"version", "1.0.0"},
+            {"mac_address", mac}};
+}
+
+QJsonObject deleteRequest(const QString& deviceId, const QString& mac, const QString& id) {
+    return {{"app_device_id", base64(deviceId)},
+            {"app_type", "Windows"},
+            {"version", "1.0.0"},
+            {"mac_address", mac},
+            {"playlist_id", id}};
+}
+
+QJsonObject pinRequest(const QString& mac, const QString& pin) {
+    return {{"mac_address", mac}, {"parent_control", pin}, {"app_type", "Windows"}, {"version", "1.0.0"}};
+}
+
+QByteArray formBody(const QList<std::pair<QString, QString>>& fields) {
+    QByteArrayList parts;
+    for (const auto& [k, v] : fields)
+        parts << QUrl::toPercentEncoding(k) + '=' + QUrl::toPercentEncoding(v);
+    return parts.join('&');
+}
+
+QString csrfOf(const QByteArray& html) {
+    static const QRegularExpression re(QStringLiteral("name=\"csrf\" value=\"([^\"]+)\""));
+    return re.match(QString::fromUtf8(html)).captured(1);
+}
+
+// Every cell of every table, as text.
+QStringList databaseCells(const QString& path) {
+    QStringList cells;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return {QStringLiteral("<cannot open>")};
+    }
+    QStringList tables;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &st,
+                       nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    for (const QString& table : tables) {
+        const QByteArray sql = "SELECT * FROM \"" + table.toUtf8() + "\" ORDER BY rowid";
+        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                cells << table + u':' +
+                             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_blob(st, c)),
+                                               sqlite3_column_bytes(st, c));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return cells;
+}
+
+}  // namespace
+
+class TestBackend : public QObject {
+    Q_OBJECT
+
+    // ---- the service process
+
+    bool startBackend(const QStringList& extra = {"--demo-playlist-url", DEMO_URL}) {
+        m_proc = std::make_unique<QProcess>();
+        m_proc->start(test::binary("orvane-backend"),
+                      QStringList{"--listen", "127.0.0.1:0", "--db", dbPath()} + extra);
+        if (!m_proc->waitForStarted(10000))
+            return false;
+        QByteArray out;
+        while (!out.contains('\n') && m_proc->waitForReadyRead(10000))
+            out += m_proc->readAllStandardOutput();
+        static const QRegularExpression re(QStringLiteral("listening on (http://\\S+/)\n"));
+        const auto m = re.match(QString::fromUtf8(out));
+        m_base = m.captured(1);
+        return m.hasMatch();
+    }
+
+    int stopBackend(int signal = SIGTERM) {
+        if (!m_proc || m_proc->state() == QProcess::NotRunning)
+            return -1;
+        ::kill(pid_t(m_proc->processId()), signal);
+        if (!m_proc->waitForFinished(15000)) {
+            m_proc->kill();
+            m_proc->waitForFinished();
+            return -1;
+        }
+        return m_proc->exitStatus() == QProcess::NormalExit ? m_proc->exitCode() : -1;
+    }
+
+    QString dbPath() const { return m_dir->filePath("backend.db"); }
+
+    // ---- HTTP
+
+    Answer send(const QString& url, const QByteArray& body, const QByteArray& contentType, bool get = false) {
+        QNetworkRequest req{QUrl(url)};
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        if (!get)
+            req.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+        QNetworkReply* reply = get ? m_net->get(req) : m_net->post(req, body);
+        return wait(reply);
+    }
+
+    static Answer wait(QNetworkReply* reply) {
+        if (!reply->isFinished()) {
+            QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        Answer a;
+        a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        a.body = reply->readAll();
+        a.setCookie = reply->rawHeader("Set-Cookie");
+        reply->deleteLater();
+        return a;
+    }
+
+    // QNetworkAccessManager folds repeated slashes in a path, so this one talks over a plain socket.
+    Answer rawPost(const QString& path, const QByteArray& content) {
+        const QUrl url(m_base);
+        QTcpSocket socket;
+        socket.connectToHost(url.host(), quint16(url.port()));
+        if (!socket.waitForConnected(10000))
+            return {};
+        socket.write("POST " + path.toUtf8() + " HTTP/1.1\r\nHost: " + url.authority().toUtf8() +
+                     "\r\nContent-Type: application/json\r\nContent-Length: " +
+                     QByteArray::number(content.size()) + "\r\nConnection: close\r\n\r\n" + content);
+        QByteArray raw;
+        while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(10000))
+            raw += socket.readAll();
+        raw += socket.readAll();
+        Answer a;
+        a.status = raw.mid(9, 3).toInt();  // "HTTP/1.1 200 OK"
+        a.body = raw.mid(raw.indexOf("\r\n\r\n") + 4);
+        return a;
+    }
+
+    // As the player does it: base address + path, the request object in an envelope under "data".
+    QByteArray body(const QJsonObject& request) const {
+        return compact({{"data", m_envelope.customEncode(QString::fromUtf8(compact(request)))}});
+    }
+
+    Answer call(const QString& path, const QJsonObject& request) {
+        return send(m_base + path, body(request), "application/json");
+    }
+
+    QJsonObject authenticate(const QString& deviceId) {
+        const Answer a =
+            call("authenticate",
+                 {{"app_device_id", base64(deviceId)}, {"app_type", "Windows"}, {"version", "1.0.0"}});
+        if (a.status != 200)
+            return {};
+        const auto decoded = m_envelope.customDecode(a.json().value("data").toString());
+        return decoded.hasValue() ? decoded.value.toObject() : QJsonObject{};
+    }
+
+    // "id name" of each listed playlist, in order.
+    QStringList listed(const QString& deviceId) {
+        QStringList out;
+        for (const auto& v : authenticate(deviceId).value("urls").toArray()) {
+            const QJsonObject p = v.toObject();
+            out << p.value("id").toString() + u' ' + p.value("name").toString();
+        }
+        return out;
+    }
+
+    QString mac(const QString& deviceId) { return authenticate(deviceId).value("mac_address").toString(); }
+
+    QString addPlaylist(const QString& deviceId, const QString& name,
+                        const QString& url = "http://panel.invalid") {
+        return call("/playlists", playlistRequest(deviceId, mac(deviceId), "", name, url))
+            .json()
+            .value("id")
+            .toString();
+    }
+
+    // ---- management page
+
+    Answer page() { return send(m_base, {}, {}, true); }
+
+    Answer postForm(const QString& path, const QList<std::pair<QString, QString>>& fields) {
+        return send(m_base + path, formBody(fields), "application/x-www-form-urlencoded");
+    }
+
+    Answer signIn(const QString& macAddress, const QString& key) {
+        const QString csrf = csrfOf(page().body);
+        return postForm("manage/sign-in", {{"csrf", csrf}, {"mac", macAddress}, {"key", key}});
+    }
+
+    bool signInAs(const QString& deviceId) {
+        const QJsonObject auth = authenticate(deviceId);
+        return signIn(auth.value("mac_address").toString(), auth.value("device_key").toString()).status ==
+               303;
+    }
+
+private slots:
+    void init() {
+        m_envelope = DataEncodeRepository();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_net = std::make_unique<QNetworkAccessManager>();
+        QVERIFY(startBackend());
+    }
+
+    void cleanup() {
+        m_net.reset();
+        stopBackend();
+        m_proc.reset();
+    }
+
+    void firstAuthenticationRegisters_data() {
+        QTest::addColumn<QString>("deviceId");
+        QTest::addColumn<QString>("expectedMac");  // empty: derived from the id
+        QTest::newRow("adapter address, dashes") << "orvane_AA-BB-CC-DD-EE-0F"
+                                                 << "AA-BB-CC-DD-EE-0F";
+        QTest::newRow("adapter address, colons") << "orvane_aa:bb:cc:dd:ee:0f"
+                                                 << "AA:BB:CC:DD:EE:0F";
+        QTest::newRow("machine id") << "orvane_4C4C4544-0042-3510-8052-B4C04F564433"
+                                    << "";
+        QTest::newRow("no prefix") << "some device"
+                                   << "";
+    }
+
+    void firstAuthenticationRegisters() {
+        QFETCH(QString, deviceId);
+        QFETCH(QString, expectedMac);
+        const QJsonObject first = authenticate(deviceId);
+        const QString macAddress = first.value("mac_address").toString();
+        if (expectedMac.isEmpty())
+            QVERIFY2(QRegularExpression("^([0-9A-F]{2}:){5}[0-9A-F]{2}$").match(macAddress).hasMatch(),
+                     qPrintable(macAddress));
+        else
+            QCOMPARE(macAddress, expectedMac);
+        QVERIFY(QRegularExpression("^[0-9A-Z]{6,8}$").match(first.value("device_key").toString()).hasMatch());
+        QCOMPARE(first.value("parent_synced").toString(), QStringLiteral("0"));
+        const QJsonArray demo{
+            QJsonObject{{"id", "0"}, {"url", DEMO_URL}, {"name", "Demo"}, {"is_protected", "0"}}};
+        QCOMPARE(first.value("urls").toArray(), demo);
+
+        // The same device again: nothing new is made up.
+        QCOMPARE(authenticate(deviceId), first);
+        if (expectedMac.isEmpty())
+            QVERIFY(mac(deviceId + "x") != macAddress);
+    }
+
+    void slashesInPaths_data() {
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("single") << "/";
+        QTest::newRow("doubled") << "//";
+    }
+
+    void slashesInPaths() {
+        QFETCH(QString, prefix);
+        const QString macAddress = mac(DEVICE_A);
+        const Answer added = rawPost(
+            prefix + "playlists", body(playlistRequest(DEVICE_A, macAddress, "", "P", "http://p.invalid")));
+        const QString id = added.json().value("id").toString();
+        QVERIFY2(added.status == 200 && !id.isEmpty(), added.body.constData());
+        QCOMPARE(listed(DEVICE_A).size(), 2);
+        const Answer removed =
+            rawPost(prefix + "playlists/delete", body(deleteRequest(DEVICE_A, macAddress, id)));
+        QCOMPARE(removed.json(), QJsonObject({{"status", true}}));
+        QCOMPARE(rawPost(prefix + "parent-control/update", body(pinRequest(macAddress, "1357"))).status, 200);
+        const Answer auth = rawPost(prefix + "authenticate", body({{"app_device_id", base64(DEVICE_A)}}));
+        QCOMPARE(auth.status, 200);
+        QVERIFY(auth.json().value("data").isString());
+        QCOMPARE(listed(DEVICE_A).size(), 1);
+    }
+
+    void addEditDelete() {
+        const QString macAddress = mac(DEVICE_A);
+        const Answer first =
+            call("/playlists", playlistRequest(DEVICE_A, macAddress, "", "News", "http://a.invalid"));
+        QCOMPARE(first.status, 200);
+        const QString id = first.json().value("id").toString();
+        QCOMPARE(
+            first.json(),
+            QJsonObject({{"id", id}, {"url", "http://a.invalid"}, {"name", "News"}, {"is_protected", "0"}}));
+        QVERIFY(QRegularExpression("^[1-9][0-9]*$").match(id).hasMatch());
+        const QString second = addPlaylist(DEVICE_A, "Films");
+        QVERIFY(!second.isEmpty() && second != id);
+        QCOMPARE(listed(DEVICE_A), QStringList({"0 Demo", id + " News", second + " Films"}));
+
+        const Answer edited =
+            call("/playlists", playlistRequest(DEVICE_A, macAddress, id, "Sport", "http://b.invalid"));
+        QCOMPARE(edited.status, 200);
+        QCOMPARE(edited.json().value("id").toString(), id);
+        QCOMPARE(edited.json().value("url").toString(), QStringLiteral("http://b.invalid"));
+        QCOMPARE(listed(DEVICE_A), QStringList({"0 Demo", id + " Sport", second + " Films"}));
+
+        QCOMPARE(call("/playlists/delete", deleteRequest(DEVICE_A, macAddress, id)).json(),
+                 QJsonObject({{"status", true}}));
+        QCOMPARE(listed(DEVICE_A), QStringList({"0 Demo", second + " Films"}));
+        QCOMPARE(call("/playlists/delete", deleteRequest(DEVICE_A, macAddress, id)).json().value("status"),
+                 QJsonValue(false));
+        QCOMPARE(call("/playlists", playlistRequest(DEVICE_A, macAddress, id, "x", "http://x")).status, 404);
+        // A deleted id is never handed out again.
+        QVERIFY(addPlaylist(DEVICE_A, "Again") != id);
+    }
+
+    void foreignRequestsAreRefused_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("sender");  // device id in the request
+        QTest::addColumn<QString>("macOf");   // whose MAC the request carries
+        QTest::addColumn<int>("status");
+        QTest::newRow("edit another's playlist") << "/playlists" << DEVICE_B << DEVICE_B << 404;
+        QTest::newRow("delete another's playlist") << "/playlists/delete" << DEVICE_B << DEVICE_B << 200;
+        QTest::newRow("edit with another's MAC") << "/playlists" << DEVICE_B << DEVICE_A << 403;
+        QTest::newRow("delete with another's MAC") << "/playlists/delete" << DEVICE_B << DEVICE_A << 403;
+        QTest::newRow("edit from an unknown device") << "/playlists"
+                                                     << "orvane_nobody" << DEVICE_A << 403;
+        QTest::newRow("delete from an unknown device") << "/playlists/delete"
+                                                       << "orvane_nobody" << DEVICE_A << 403;
+        QTest::newRow("PIN for an unknown MAC") << "/parent-control/update"
+                                                << ""
+                                                << "" << 403;
+    }
+
+    void foreignRequestsAreRefused() {
+        QFETCH(QString, path);
+        QFETCH(QString, sender);
+        QFETCH(QString, macOf);
+        QFETCH(int, status);
+        const QString target = addPlaylist(DEVICE_A, "Mine");
+        authenticate(DEVICE_B);
+        const QStringList before = listed(DEVICE_A);
+        const QString macAddress = macOf.isEmpty() ? QStringLiteral("02:00:00:00:00:99") : mac(macOf);
+
+        const QJsonObject request = path == "/playlists"
+                                        ? playlistRequest(sender, macAddress, target, "Theirs", "http://t")
+                                    : path == "/playlists/delete" ? deleteRequest(sender, macAddress, target)
+                                                                  : pinRequest(macAddress, "1234");
+        const Answer a = call(path, request);
+        QCOMPARE(a.status, status);
+        QCOMPARE(a.json().value("status"), QJsonValue(false));
+        QVERIFY(a.status == 200 || a.json().value("error").isString());
+        QCOMPARE(listed(DEVICE_A), before);
+        QCOMPARE(authenticate(DEVICE_A).value("parent_synced").toString(), QStringLiteral("0"));
+    }
+
+    void unchangeablePlaylists_data() {
+        QTest::addColumn<bool>("demo");
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("edit the demo") << true << true;
+        QTest::newRow("delete the demo") << true << false;
+        QTest::newRow("edit a locked playlist") << false << true;
+        QTest::newRow("delete a locked playlist") << false << false;
+    }
+
+    void unchangeablePlaylists() {
+        QFETCH(bool, demo);
+        QFETCH(bool, edit);
+        const QString macAddress = mac(DEVICE_A);
+        QVERIFY(signInAs(DEVICE_A));
+        QCOMPARE(postForm("manage/save", {{"csrf", csrfOf(page().body)},
+                                          {"playlist_id", ""},
+                                          {"name", "Locked"},
+                                          {"url", "http://l.invalid"},
+                                          {"protected", "1"}})
+                     .status,
+                 303);
+        const QStringList before = listed(DEVICE_A);
+        QCOMPARE(before.size(), 2);
+        const QString id = demo ? QStringLiteral("0") : before[1].section(u' ', 0, 0);
+
+        const Answer a =
+            edit ? call("/playlists", playlistRequest(DEVICE_A, macAddress, id, "Changed", "http://c"))
+                 : call("/playlists/delete", deleteRequest(DEVICE_A, macAddress, id));
+        if (edit) {
+            QCOMPARE(a.status, 403);
+            QVERIFY(a.json().value("error").isString());
+        } else {
+            QCOMPARE(a.json().value("status"), QJsonValue(false));
+        }
+        QCOMPARE(listed(DEVICE_A), before);
+        QCOMPARE(
+            authenticate(DEVICE_A).value("urls").toArray()[1].toObject().value("is_protected").toString(),
+            QStringLiteral("1"));
+    }
+
+    void pinIsStoredSalted() {
+        const QString pin = QStringLiteral("739184");
+        const QString macA = mac(DEVICE_A);
+        const QString macB = mac(DEVICE_B);
+        const QStringList start = databaseCells(dbPath());
+
+        QCOMPARE(call("/parent-control/update", pinRequest(macA, pin)).json(),
+                 QJsonObject({{"status", true}}));
+        QCOMPARE(authenticate(DEVICE_A).value("parent_synced").toString(), QStringLiteral("1"));
+        QCOMPARE(authenticate(DEVICE_B).value("parent_synced").toString(), QStringLiteral("0"));
+        const QStringList afterA = databaseCells(dbPath());
+        QCOMPARE(call("/parent-control/update", pinRequest(macB, pin)).status, 200);
+        const QStringList afterB = databaseCells(dbPath());
+
+        for (const QString& cell : afterB)
+            QVERIFY2(!cell.contains(pin), qPrintable(cell));
+        for (const QString& file : {dbPath(), dbPath() + "-wal"})
+            QVERIFY(!test::readFile(file).contains(pin.toUtf8()));
+        // The same PIN leaves a different trace for each device.
+        const auto added = [](const QStringList& before, const QStringList& after) {
+            QSet<QString> s(after.begin(), after.end());
+            for (const QString& c : before)
+                s.remove(c);
+            return s;
+        };
+        const auto traceA = added(start, afterA);
+        const auto traceB = added(afterA, afterB);
+        QCOMPARE(traceA.size(), 1);
+        QCOMPARE(traceB.size(), 1);
+        QVERIFY(*traceA.begin() != *traceB.begin());
+    }
+
+    void restartKeepsData_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    void restartKeepsData() {
+        QFETCH(int, signal);
+        const QString id = addPlaylist(DEVICE_A, "Kept");
+        QCOMPARE(call("/parent-control/update", pinRequest(mac(DEVICE_A), "2468")).status, 200);
+        const QJsonObject before = authenticate(DEVICE_A);
+        m_net = std::make_unique<QNetworkAccessManager>();
+        QCOMPARE(stopBackend(signal), 0);
+
+        QVERIFY(startBackend());
+        QCOMPARE(authenticate(DEVICE_A), before);
+        QCOMPARE(before.value("parent_synced").toString(), QStringLiteral("1"));
+        QCOMPARE(before.value("urls").toArray().size(), 2);
+        QVERIFY(addPlaylist(DEVICE_A, "New") != id);
+    }
+
+    void malformedBodiesChangeNothing_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        const DataEncodeRepository envelope;
+        const auto wrap = [&envelope](const QByteArray& payload) {
+            return compact({{"data", envelope.customEncode(QString::fromUtf8(payload))}});
+        };
+        const auto request = playlistRequest(DEVICE_A, "AA:BB:CC:DD:EE:01", "", "Name", "http://n.invalid");
+        auto noUrl = request;
+        noUrl.remove("playlist_url");
+        auto numberName = request;
+        numberName["playlist_name"] = 5;
+        QString outside = envelope.customEncode(QString::fromUtf8(compact(request)));
+        outside[3] = u'*';
+
+        QTest::newRow("not JSON") << "/playlists" << QByteArray("{\"data\": ");
+        QTest::newRow("JSON array") << "/playlists" << QByteArray("[1, 2]");
+        QTest::newRow("no data") << "/playlists" << compact({{"payload", "x"}});
+        QTest::newRow("data is a number") << "/playlists" << QByteArray("{\"data\": 7}");
+        QTest::newRow("character outside the alphabet") << "/playlists" << compact({{"data", outside}});
+        QTest::newRow("marker outside the alphabet")
+            << "/playlists" << compact({{"data", outside.chopped(2) + "!!"}});
+        QTest::newRow("envelope of an array")
+            << "/playlists" << wrap("[\"a long enough array to fill the head of an envelope\", 1, 2, 3]");
+        QTest::newRow("missing playlist_url") << "/playlists" << wrap(compact(noUrl));
+        QTest::newRow("name is a number") << "/playlists" << wrap(compact(numberName));
+        QTest::newRow("delete without playlist_id") << "/playlists/delete"
+                                                    << wrap(compact({{"app_device_id", base64(DEVICE_A)},
+                                                                     {"mac_address", "AA:BB:CC:DD:EE:01"},
+                                                                     {"app_type", "Windows"}}));
+        QTest::newRow("PIN without parent_control")
+            << "/parent-control/update"
+            << wrap(compact({{"mac_address", "AA:BB:CC:DD:EE:01"}, {"version", "1"}}));
+        QTest::newRow("device id not Base64")
+            << "authenticate"
+            << wrap(compact(
+                   {{"app_device_id", "%%% not base64 %%%"}, {"app_type", "Windows"}, {"version", "1"}}));
+    }
+
+    void malformedBodiesChangeNothing() {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        addPlaylist(DEVICE_A, "Existing");
+        const QStringList before = databaseCells(dbPath());
+        const Answer a = send(m_base + path, body, "application/json");
+        QCOMPARE(a.status, 400);
+        QVERIFY2(a.json().value("error").isString(), a.body.constData());
+        QCOMPARE(databaseCells(dbPath()), before);
+    }
+
+    void alphabetFromEnvFile() {
+        QString alphabet = m_envelope.alphabet();
+        std::reverse(alphabet.begin(), alphabet.end());
+        const QString env = m_dir->filePath("backend.env");
+        QVERIFY(
+            test::writeFile(env, "API_URL=http://127.0.0.1/\nENVELOPE_ALPHABET=" + alphabet.toUtf8() + "\n"));
+        cleanup();
+        m_net = std::make_unique<QNetworkAccessManager>();
+        QVERIFY(startBackend({"--env", env}));
+
+        QCOMPARE(call("authenticate", {{"app_device_id", base64(DEVICE_A)}}).status, 400);
+        m_envelope = DataEncodeRepository(alphabet);
+        QCOMPARE(authenticate(DEVICE_A).value("urls").toArray().size(), 0);  // no demo configured
+        QVERIFY(!authenticate(DEVICE_A).value("device_key").toString().isEmpty());
+    }
+
+    void startFailures_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no database") << QStringList{"--listen", "127.0.0.1:0"} << "--db";
+        QTest::newRow("bad listen address")
+            << QStringList{"--db", "x.db", "--listen", "127.0.0.1"} << "--listen";
+        QTest::newRow("unknown option") << QStringList{"--db", "x.db", "--verbose", "1"} << "--verbose";
+        QTest::newRow("bad alphabet") << QStringList{"--db", "x.db", "--env", "@ENV"} << "ENVELOPE_ALPHABET";
+        QTest::newRow("unusable database") << QStringList{"--db", "/proc/no-such-dir/x.db"} << "database";
+    }
+
+    void startFailures() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const QString env = m_dir->filePath("bad.env");
+        QVERIFY(test::writeFile(env, "ENVELOPE_ALPHABET=abc\n"));
+        args.replaceInStrings("@ENV", env);
+        args.replaceInStrings(QRegularExpression("^x\\.db$"), m_dir->filePath("x.db"));
+        const auto r = test::run(test::binary("orvane-backend"), args);
+        QVERIFY(r.exitCode > 0);
+        QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
+        QVERIFY(r.out.isEmpty());
+    }
+
+    void concurrentAdds() {
+        const QStringList devices{DEVICE_A, DEVICE_B, "orvane_third"};
+        QList<QNetworkReply*> replies;
+        for (const QString& d : devices) {
+            const QString macAddress = mac(d);
+            for (int i = 0; i < 12; ++i) {
+                QNetworkRequest req{QUrl(m_base + "/playlists")};
+                req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+                replies << m_net->post(
+                    req, body(playlistRequest(d, macAddress, "", QString::number(i), "http://c")));
+            }
+        }
+        QSet<QString> ids;
+        for (QNetworkReply* r : replies) {
+            const Answer a = wait(r);
+            QCOMPARE(a.status, 200);
+            ids.insert(a.json().value("id").toString());
+        }
+        QCOMPARE(ids.size(), replies.size());
+        for (const QString& d : devices)
+            QCOMPARE(listed(d).size(), 13);
+    }
+
+    void signInRefusedGenerically_data() {
+        QTest::addColumn<QString>("macAddress");
+        QTest::addColumn<QString>("key");  // "@" stands for the right key
+        QTest::newRow("wrong key") << DEVICE_A.mid(7) << "WRONG123";
+        QTest::newRow("unknown MAC") << "02:00:00:00:00:77"
+                                     << "@";
+        QTest::newRow("another device's key") << DEVICE_B.mid(7) << "@";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void signInRefusedGenerically() {
+        QFETCH(QString, macAddress);
+        QFETCH(QString, key);
+        authenticate(DEVICE_B);
+        if (key == "@")
+            key = authenticate(DEVICE_A).value("device_key").toString();
+        const Answer a = signIn(macAddress, key);
+        QCOMPARE(a.status, 401);
+        QVERIFY(a.body.contains(
+            "Sign-in failed. Check the MAC address and the device key that the player shows."));
+        QVERIFY(page().body.contains("action=\"/manage/sign-in\""));
+    }
+
+    void pageShowsEscapedValues() {
+        addPlaylist(DEVICE_A, "<script>x</script>", "http://e.invalid/?a=1&b=\"2\"");
+        const QJsonObject auth = authenticate(DEVICE_A);
+        // Lower case and dashes: the MAC is compared by its digits.
+        const Answer signedIn = signIn(auth["mac_address"].toString().toLower().replace(u':', u'-'),
+                                       auth["device_key"].toString());
+        QCOMPARE(signedIn.status, 303);
+        QVERIFY(signedIn.setCookie.contains("HttpOnly"));
+        QVERIFY(signedIn.setCookie.contains("SameSite=Strict"));
+
+        const QByteArray html = page().body;
+        QVERIFY(html.contains("&lt;script&gt;x&lt;/script&gt;"));
+        QVERIFY(!html.contains("<script>"));
+        QVERIFY(html.contains("http://e.invalid/?a=1&amp;b=&quot;2&quot;"));
+        QVERIFY(html.contains(DEMO_URL));
+    }
+
+    void pageManagesPlaylists() {
+        QVERIFY(signInAs(DEVICE_A));
+        const auto form = [this](const QString& id, const QString& name) {
+            return QList<std::pair<QString, QString>>{{"csrf", csrfOf(page().body)},
+                                                      {"playlist_id", id},
+                                                      {"name", name},
+                                                      {"url", "http://w.invalid"}};
+        };
+        QCOMPARE(postForm("manage/save", form("", "Added here")).status, 303);
+        const QString id = listed(DEVICE_A).value(1).section(u' ', 0, 0);
+        QCOMPARE(listed(DEVICE_A), QStringList({"0 Demo", id + " Added here"}));
+        QVERIFY(page().body.contains("Added here"));
+
+        QCOMPARE(postForm("manage/save", form(id, "Renamed")).status, 303);
+        QCOMPARE(listed(DEVICE_A), QStringList({"0 Demo", id + " Renamed"}));
+
+        QCOMPARE(postForm("manage/delete", form(id, "")).status, 303);
+        QCOMPARE(listed(DEVICE_A), QStringList({"0 Demo"}));
+
+        // Another device's playlist is out of reach of this session.
+        const QString theirs = addPlaylist(DEVICE_B, "Theirs");
+        QCOMPARE(postForm("manage/delete", form(theirs, "")).status, 303);
+        QCOMPARE(listed(DEVICE_B).size(), 2);
+
+        QCOMPARE(postForm("manage/sign-out", {{"csrf", csrfOf(page().body)}}).status, 303);
+        QVERIFY(page().body.contains("action=\"/manage/sign-in\""));
+        // The player's "Open Website" path leads to the same page.
+        QVERIFY(send(m_base + "manage/playlists/", {}, {}, true).body.contains("action=\"/manage/sign-in\""));
+    }
+
+    void postsWithoutTheTokenAreRefused_data() {
+        QTest::addColumn<QString>("token");  // "@other": a token of another session
+        QTest::newRow("no token") << "";
+        QTest::newRow("wrong token") << "not-the-token";
+        QTest::newRow("another session's token") << "@other";
+    }
+
+    void postsWithoutTheTokenAreRefused() {
+        QFETCH(QString, token);
+        QVERIFY(signInAs(DEVICE_A));
+        if (token == "@other") {
+            // A second visitor with a cookie jar of its own.
+            auto mine = std::exchange(m_net, std::make_unique<QNetworkAccessManager>());
+            token = csrfOf(page().body);
+            m_net = std::move(mine);
+        }
+        const QStringList before = listed(DEVICE_A);
+        QList<std::pair<QString, QString>> fields{
+            {"playlist_id", ""}, {"name", "Forged"}, {"url", "http://f"}};
+        if (!token.isEmpty())
+            fields.append({"csrf", token});
+        QCOMPARE(postForm("manage/save", fields).status, 403);
+        QCOMPARE(postForm("manage/sign-out", fields).status, 403);
+        QCOMPARE(listed(DEVICE_A), before);
+        QVERIFY(page().body.contains("action=\"/manage/sign-out\""));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QProcess> m_proc;
+    std::unique_ptr<QNetworkAccessManager> m_net;
+    DataEncodeRepository m_envelope;
+    QString m_base;
+};
+
+QTEST_GUILESS_MAIN(TestBackend)
+#include "tst_backend.moc"
