@@ -26,9 +26,9 @@ void setJson(Response& res, int status, const QJsonObject& body) {
 QString sessionCookie(const Request& req) {
     const QString prefix = QLatin1String(ManagementPage::COOKIE) + u'=';
     for (size_t i = 0; i < req.get_header_value_count("Cookie"); ++i) {
-        const auto parts = QString::fromStdString(req.get_header_value("Cookie", i)).split(u';');
-        for (const QString& part : parts) {
-            const QString item = part.trimmed();
+        const auto cookies = QString::fromStdString(req.get_header_value("Cookie", i)).split(u';');
+        for (const QString& cookie : cookies) {
+            const QString item = cookie.trimmed();
             if (item.startsWith(prefix))
                 return item.mid(prefix.size());
         }

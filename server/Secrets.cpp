@@ -66,10 +66,10 @@ QString Secrets::derivedMac(const QString& deviceId, int attempt) {
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(input.constData()), size_t(input.size()), digest);
     digest[0] = (digest[0] | 0x02) & ~0x01;
-    QStringList parts;
+    QStringList octets;
     for (int i = 0; i < 6; ++i)
-        parts << QStringLiteral("%1").arg(digest[i], 2, 16, QLatin1Char('0')).toUpper();
-    return parts.join(u':');
+        octets << QStringLiteral("%1").arg(digest[i], 2, 16, QLatin1Char('0')).toUpper();
+    return octets.join(u':');
 }
 
 QString Secrets::pinHash(const QString& pin) {
