@@ -54,6 +54,16 @@ void PlayerApp::windowReady(QQuickWindow* window) {
     window->showMaximized();
 }
 
+std::unique_ptr<AppRoot> PlayerApp::mountRoot(QQmlApplicationEngine& engine) {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    MyHttpOverrides::install(&engine);
+    auto root = std::make_unique<AppRoot>(&engine);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return nullptr;
+    return root;
+}
+
 int PlayerApp::run(int argc, char** argv) {
     MediaRuntime::initialiseBeforeApplication();
     QGuiApplication app(argc, argv);
@@ -65,7 +75,6 @@ int PlayerApp::run(int argc, char** argv) {
     // The root outlives the engine: QML bindings read it until the engine is gone.
     std::unique_ptr<AppRoot> root;
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
 
     auto start = [&]() -> QCoro::Task<> {
         const QString error = co_await prepare();
@@ -78,10 +87,8 @@ int PlayerApp::run(int argc, char** argv) {
             if (auto* window = qobject_cast<QQuickWindow*>(obj))
                 windowReady(window);
         });
-        MyHttpOverrides::install(&engine);
-        root = std::make_unique<AppRoot>(&engine);
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml")));
-        if (engine.rootObjects().isEmpty()) {
+        root = mountRoot(engine);
+        if (!root) {
             std::fprintf(stderr, "orvane-player: the interface could not be loaded\n");
             QCoreApplication::exit(1);
         }

@@ -6,6 +6,12 @@
 class QQmlApplicationEngine;
 class QQuickWindow;
 
+#include <memory>
+
+namespace orvane {
+class AppRoot;
+}
+
 namespace orvane {
 
 // The player's start-up: each step finishes before the next; any failure before the root is
@@ -16,6 +22,9 @@ public:
 
     // Steps up to and including the environment file. Empty on success, else the reason.
     static QCoro::Task<QString> prepare();
+    // Creates the application root and loads the window into the engine; null when the interface
+    // cannot be loaded. The root must outlive the engine.
+    static std::unique_ptr<AppRoot> mountRoot(QQmlApplicationEngine& engine);
     // Minimum and initial size, centred, then maximised and shown.
     static void windowReady(QQuickWindow* window);
 };

@@ -2,6 +2,7 @@
 #include "app/PlayerApp.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
+#include "views/widgets/AppRoot.h"
 
 #include <QCoro/QCoroTask>
 #include <QNetworkReply>
@@ -32,9 +33,10 @@ private slots:
         QCOMPARE(AppConstants::API_BASE_URL, QStringLiteral("http://127.0.0.1:9/"));
         QVERIFY(AppConstants::LOCAL_DATA_PATH.endsWith("/localData"));
 
+        std::unique_ptr<AppRoot> root;
         QQmlApplicationEngine engine;
-        engine.addImportPath("qrc:/qt/qml");
-        engine.load(QUrl("qrc:/qt/qml/Orvane/App/Main.qml"));
+        root = PlayerApp::mountRoot(engine);
+        QVERIFY(root);
         QCOMPARE(engine.rootObjects().size(), 1);
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
         QVERIFY(window);

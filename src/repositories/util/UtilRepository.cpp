@@ -23,7 +23,7 @@ void UtilRepository::showToast(const QString& text, std::optional<double> bottom
     m_toasts.show({text, bottomPadding, width});
 }
 
-void UtilRepository::showToast(const QString& text, const QVariant& bottomPadding, double width) {
+void UtilRepository::toast(const QString& text, const QVariant& bottomPadding, double width) {
     bool ok = false;
     const double bottom = bottomPadding.toDouble(&ok);
     showToast(text, ok && bottomPadding.isValid() && !bottomPadding.isNull() ? std::optional(bottom) : std::nullopt,

@@ -30,7 +30,8 @@ public:
 
     void showToast(const QString& text, std::optional<double> bottomPadding = std::nullopt,
                    double width = ToastQueue::kDefaultWidth);
-    Q_INVOKABLE void showToast(const QString& text, const QVariant& bottomPadding, double width);
+    // For QML: bottomPadding null or undefined places the toast below the middle.
+    Q_INVOKABLE void toast(const QString& text, const QVariant& bottomPadding = QVariant(), double width = 300);
     Q_INVOKABLE int showProgressing();
     int showYesNoAlertDialog(std::function<void()> onYes, const QString& message, const QString& title,
                              double height, std::function<void()> onCancel = {});

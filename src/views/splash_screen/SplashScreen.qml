@@ -10,7 +10,7 @@ BackgroundWidget {
     backgroundImage: "background.png"
 
     SplashModel {
-        id: model
+        id: splashModel
         Component.onCompleted: start()
     }
 
@@ -28,7 +28,7 @@ BackgroundWidget {
 
     Column {
         objectName: "identityLines"
-        visible: model.showIdentity
+        visible: splashModel.showIdentity
         x: 30
         y: 20
         spacing: 6
@@ -37,7 +37,7 @@ BackgroundWidget {
             readOnly: true
             selectByMouse: true
             activeFocusOnPress: false
-            text: qsTrId("mac_address") + " : " + model.macAddress
+            text: qsTrId("mac_address") + " : " + splashModel.macAddress
             color: "white"
             font: AppFonts.style(18, 500, 0.8)
         }
@@ -46,7 +46,7 @@ BackgroundWidget {
             readOnly: true
             selectByMouse: true
             activeFocusOnPress: false
-            text: qsTrId("device_key") + " : " + model.deviceKey
+            text: qsTrId("device_key") + " : " + splashModel.deviceKey
             color: "white"
             font: AppFonts.style(18, 500, 0.8)
         }

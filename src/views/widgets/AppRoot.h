@@ -33,7 +33,7 @@ class AppRoot : public QObject {
     Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(QString title READ title CONSTANT)
 public:
-    explicit AppRoot(QQmlEngine* engine = nullptr, QObject* parent = nullptr);
+    explicit AppRoot(QQmlEngine* engine, QObject* parent = nullptr);
     ~AppRoot() override;
 
     static AppRoot* create(QQmlEngine*, QJSEngine*);

@@ -33,8 +33,12 @@ void KeyListener::keyPressEvent(QKeyEvent* event) {
         return;
     QPointer<KeyListener> self(this);
     // C++ view-models take an int; screens written in QML take a var.
-    if (m_handler && !QMetaObject::invokeMethod(m_handler, "handleKeyboard", Q_ARG(int, int(key))))
-        QMetaObject::invokeMethod(m_handler, "handleKeyboard", Q_ARG(QVariant, QVariant(int(key))));
+    if (m_handler) {
+        if (m_handler->metaObject()->indexOfMethod("handleKeyboard(int)") >= 0)
+            QMetaObject::invokeMethod(m_handler, "handleKeyboard", Q_ARG(int, int(key)));
+        else
+            QMetaObject::invokeMethod(m_handler, "handleKeyboard", Q_ARG(QVariant, QVariant(int(key))));
+    }
     if (self)
         emit keyPressed(int(key));
     event->ignore();

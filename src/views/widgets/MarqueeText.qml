@@ -11,6 +11,7 @@ Item {
     property bool running: true
     readonly property bool overflowing: label.implicitWidth > width
     readonly property real gap: 40
+    property real offset: 0
     clip: true
     implicitHeight: label.implicitHeight
     implicitWidth: label.implicitWidth
@@ -19,17 +20,19 @@ Item {
         id: label
         y: (root.height - height) / 2
         color: "white"
-        x: root.overflowing ? 0 : (root.horizontalAlignment === Text.AlignHCenter ? (root.width - implicitWidth) / 2
-                               : root.horizontalAlignment === Text.AlignRight ? root.width - implicitWidth : 0)
-        NumberAnimation on x {
-            id: scroll
-            running: root.overflowing && root.running && root.visible
-            from: 0
-            to: -(label.implicitWidth + root.gap)
-            duration: (label.implicitWidth + root.gap) / 50 * 1000
-            loops: Animation.Infinite
-            onRunningChanged: if (!running) label.x = 0
-        }
+        x: root.offset + (root.overflowing ? 0 : (root.horizontalAlignment === Text.AlignHCenter ? (root.width - implicitWidth) / 2
+                               : root.horizontalAlignment === Text.AlignRight ? root.width - implicitWidth : 0))
+    }
+    NumberAnimation {
+        id: scroll
+        target: root
+        property: "offset"
+        running: root.overflowing && root.running && root.visible
+        from: 0
+        to: -(label.implicitWidth + root.gap)
+        duration: (label.implicitWidth + root.gap) / 50 * 1000
+        loops: Animation.Infinite
+        onRunningChanged: if (!running) root.offset = 0
     }
     // The second copy follows the first so the loop is seamless.
     Text {

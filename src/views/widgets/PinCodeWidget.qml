@@ -25,7 +25,8 @@ Item {
             objectName: "pinBox"
             width: parent.width
             onSubmitted: root.checkPin()
-            Component.onCompleted: Qt.callLater(function() { box.input.forceActiveFocus() })
+            // Focus after the first frame, so the user can type at once.
+            Component.onCompleted: Qt.callLater(function() { if (box && box.input) box.input.forceActiveFocus() })
         }
         Text {
             objectName: "pinError"

@@ -13,8 +13,9 @@ Item {
         visible: root.toasts.showing
         width: root.toasts.width
         height: label.implicitHeight + 30
-        x: root.toasts.sideMargin(root.width)
-        y: root.height - root.toasts.bottomMargin(root.height) - height
+        // Reading text ties the margins to the toast on show.
+        x: { root.toasts.text; return root.toasts.sideMargin(root.width) }
+        y: { root.toasts.text; return root.height - root.toasts.bottomMargin(root.height) - height }
         radius: height / 2
         color: Qt.rgba(0, 0, 0, 0.3)
         Text {

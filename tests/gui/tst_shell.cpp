@@ -1,0 +1,241 @@
+#include "TestSupport.h"
+#include "app/PlayerApp.h"
+#include "shared/utils/AppConstants.h"
+#include "views/widgets/AppRoot.h"
+#include "views/widgets/FocusModel.h"
+#include "views/widgets/OptionDialogModel.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace orvane;
+
+namespace {
+QQuickItem* findItem(QQuickItem* from, const QString& name) {
+    if (!from)
+        return nullptr;
+    if (from->objectName() == name && from->isVisible())
+        return from;
+    for (QQuickItem* child : from->childItems())
+        if (QQuickItem* hit = findItem(child, name))
+            return hit;
+    return nullptr;
+}
+
+void sendKey(QWindow* window, int key, bool repeat = false) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+    QCoreApplication::sendEvent(window, &press);
+}
+
+void release(QWindow* window, int key) {
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &up);
+}
+}  // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toUtf8());
+        QVERIFY(test::writeFile(m_dir.filePath(".env"), "API_URL=http://127.0.0.1:9/\nDEFAULT_PIN=5826\n"));
+        qputenv("ORVANE_ENV_FILE", m_dir.filePath(".env").toUtf8());
+        const QString error = QCoro::waitFor(PlayerApp::prepare());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        m_root = PlayerApp::mountRoot(m_engine);
+        QVERIFY(m_root);
+        m_root->setExitHandler([this](int code) { m_exits << code; });
+        m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+        QVERIFY(m_window);
+        PlayerApp::windowReady(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_shots = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
+    }
+
+    void cleanup() {
+        while (m_root->util()->dialogs()->count() > 0)
+            m_root->util()->dialogs()->close(m_root->util()->dialogs()->top()->id);
+    }
+
+    void splashShowsIdentityOnlyWhenBothAreKnown() {
+        QQuickItem* content = m_window->contentItem();
+        QTRY_VERIFY(findItem(content, "splashScreen"));
+        QVERIFY(!findItem(content, "identityLines"));
+        AppConstants::MAC_ADDRESS = "AA:BB:CC:DD:EE:FF";
+        m_root->notifyIdentity();
+        QVERIFY(!findItem(content, "identityLines"));
+        AppConstants::DEVICE_KEY = "482913";
+        m_root->notifyIdentity();
+        QTRY_VERIFY(findItem(content, "identityLines"));
+        QCOMPARE(findItem(content, "macLine")->property("text").toString(),
+                 QStringLiteral("Mac Address : AA:BB:CC:DD:EE:FF"));
+        QCOMPARE(findItem(content, "keyLine")->property("text").toString(), QStringLiteral("Device Key : 482913"));
+        shot("splash-identity");
+    }
+
+    void holdingAnArrowMovesOneStepAndEveryScreenSeesIt() {
+        QQmlComponent component(&m_engine);
+        component.setData(R"(
+            import QtQuick
+            import Orvane.Widgets
+            KeyListener {
+                id: outer
+                property OptionDialogModel outerModel: OptionDialogModel { labels: ["a", "b", "c"] }
+                property OptionDialogModel innerModel: OptionDialogModel { labels: ["a", "b", "c"] }
+                handler: outerModel
+                anchors.fill: parent
+                z: 5
+                KeyListener { objectName: "inner"; handler: outer.innerModel; anchors.fill: parent }
+            })",
+                          QUrl("qrc:/test/Keys.qml"));
+        std::unique_ptr<QQuickItem> screen(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(screen, qPrintable(component.errorString()));
+        screen->setParentItem(m_window->contentItem());
+        auto* inner = screen->findChild<QQuickItem*>("inner");
+        inner->forceActiveFocus();
+        QTRY_VERIFY(inner->hasActiveFocus());
+        auto outerModel = screen->property("outerModel").value<OptionDialogModel*>();
+        auto innerModel = screen->property("innerModel").value<OptionDialogModel*>();
+
+        sendKey(m_window, Qt::Key_Down);
+        for (int i = 0; i < 40; ++i)
+            sendKey(m_window, Qt::Key_Down, true);
+        release(m_window, Qt::Key_Down);
+        QCOMPARE(innerModel->focus()->index(), 0);
+        QCOMPARE(outerModel->focus()->index(), 0);
+        sendKey(m_window, Qt::Key_Down);
+        QCOMPARE(innerModel->focus()->index(), 1);
+        QCOMPARE(outerModel->focus()->index(), 1);
+    }
+
+    void closeRequestAsksBeforeExiting() {
+        DialogStack* dialogs = m_root->util()->dialogs();
+        m_window->close();
+        QTRY_COMPARE(dialogs->count(), 1);
+        QCOMPARE(dialogs->topKind(), QStringLiteral("yesno"));
+        QTRY_VERIFY(findItem(m_window->contentItem(), "noButton"));
+        QCOMPARE(findItem(m_window->contentItem(), "yesNoTitle")->property("text").toString(), QStringLiteral("EXIT"));
+        shot("exit-confirmation");
+        click(findItem(m_window->contentItem(), "noButton"));
+        QTRY_COMPARE(dialogs->count(), 0);
+        QVERIFY(m_exits.isEmpty());
+        QVERIFY(m_window->isVisible());
+
+        // Keys alone: Right picks No; Escape closes without acting.
+        m_window->close();
+        QTRY_COMPARE(dialogs->count(), 1);
+        sendKey(m_window, Qt::Key_Escape);
+        QTRY_COMPARE(dialogs->count(), 0);
+        QVERIFY(m_exits.isEmpty());
+
+        m_window->close();
+        QTRY_COMPARE(dialogs->count(), 1);
+        QTRY_VERIFY(findItem(m_window->contentItem(), "yesButton"));
+        click(findItem(m_window->contentItem(), "yesButton"));
+        QCOMPARE(m_exits, QList<int>{0});
+        QCOMPARE(dialogs->count(), 0);
+    }
+
+    void twoToastsShowOneAfterTheOther() {
+        m_root->util()->showToast("Added to favorite", 50.0, 300);
+        m_root->util()->showToast("Removed from favorite");
+        QQuickItem* toast = nullptr;
+        QTRY_VERIFY((toast = findItem(m_window->contentItem(), "toastText")));
+        QCOMPARE(toast->property("text").toString(), QStringLiteral("Added to favorite"));
+        QQuickItem* box = findItem(m_window->contentItem(), "toast");
+        QCOMPARE(m_window->height() - (box->y() + box->height()), 50.0);
+        shot("toast");
+        QTRY_COMPARE(toast->property("text").toString(), QStringLiteral("Removed from favorite"));
+        QCOMPARE(box->x(), (m_window->width() - 300) / 2.0);
+        QTRY_VERIFY(!findItem(m_window->contentItem(), "toastText"));
+    }
+
+    void switchingLanguageRelabelsVisibleControls() {
+        m_root->util()->showYesNoAlertDialog([] {}, "m", "t", 250);
+        QQuickItem* yes = nullptr;
+        QTRY_VERIFY((yes = findItem(m_window->contentItem(), "yesButton")));
+        QCOMPARE(yes->property("label").toString(), QStringLiteral("Yes"));
+        m_root->localizationBloc()->selectLanguage("de");
+        QTRY_COMPARE(yes->property("label").toString(), QStringLiteral("Ja"));
+        m_root->localizationBloc()->selectLanguage("en");
+        QTRY_COMPARE(yes->property("label").toString(), QStringLiteral("Yes"));
+    }
+
+    void pinPromptTakesTheKeysAtOnce() {
+        int opened = 0;
+        m_root->util()->showLockAlert([&] { ++opened; });
+        QQuickItem* box = nullptr;
+        QTRY_VERIFY((box = findItem(m_window->contentItem(), "pinBox")));
+        auto* input = box->property("input").value<QQuickItem*>();
+        QTRY_VERIFY(input->hasActiveFocus());
+        typeText("1111");
+        sendKey(m_window, Qt::Key_Return);
+        QTRY_COMPARE(findItem(m_window->contentItem(), "pinError")->property("text").toString(),
+                     QStringLiteral("Please Introduce Correct PIN"));
+        QCOMPARE(box->property("text").toString(), QString());
+        QCOMPARE(opened, 0);
+        shot("pin-prompt");
+        QTRY_VERIFY(input->hasActiveFocus());
+        typeText("5826");
+        sendKey(m_window, Qt::Key_Return);
+        QTRY_COMPARE(opened, 1);
+        QCOMPARE(m_root->util()->dialogs()->count(), 0);
+    }
+
+    void pinPromptEscapeRunsNothing() {
+        int opened = 0;
+        m_root->util()->showLockAlert([&] { ++opened; });
+        QTRY_VERIFY(findItem(m_window->contentItem(), "pinBox"));
+        sendKey(m_window, Qt::Key_Escape);
+        QTRY_COMPARE(m_root->util()->dialogs()->count(), 0);
+        QCOMPARE(opened, 0);
+    }
+
+    void noConnectionViewIgnoresEscape() {
+        int retries = 0;
+        m_root->util()->showNoConnect([&] { ++retries; });
+        QTRY_VERIFY(findItem(m_window->contentItem(), "reloadButton"));
+        sendKey(m_window, Qt::Key_Escape);
+        QTest::qWait(50);
+        QCOMPARE(m_root->util()->dialogs()->count(), 1);
+        shot("no-connection");
+        sendKey(m_window, Qt::Key_Return);  // Reload is highlighted first
+        QTRY_COMPARE(retries, 1);
+        QCOMPARE(m_root->util()->dialogs()->count(), 0);
+    }
+
+private:
+    void click(QQuickItem* item) {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseMove(m_window, centre.toPoint());
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+    void typeText(const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(m_window, *c);
+    }
+    void shot(const QString& name) {
+        if (m_shots.isEmpty())
+            return;
+        QTest::qWait(150);
+        m_window->grabWindow().save(m_shots + "/" + name + ".png");
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppRoot> m_root;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow* m_window = nullptr;
+    QList<int> m_exits;
+    QString m_shots;
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
