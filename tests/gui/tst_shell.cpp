@@ -211,6 +211,38 @@ private slots:
         QCOMPARE(m_root->util()->dialogs()->count(), 0);
     }
 
+    void standardFrameHasTheGivenSizeAndAFailedPictureShowsTheErrorPicture() {
+        QQmlComponent body(&m_engine);
+        // The address's slashes are escaped: moc reads a double slash in a raw string as a comment.
+        body.setData(R"(
+            import QtQuick
+            import Orvane.Widgets
+            NetImage {
+                objectName: "poster"
+                anchors.fill: parent
+                source: "http:\/\/127.0.0.1:9/missing.png"
+                errorImage: "err_image1.png"
+            })",
+                     QUrl("qrc:/test/Body.qml"));
+        QVERIFY2(body.isReady(), qPrintable(body.errorString()));
+        const int id = m_root->util()->dialogs()->showAlert(QVariant::fromValue(&body), "Details", 300, 450);
+        QQuickItem* title = nullptr;
+        QTRY_VERIFY((title = findItem(m_window->contentItem(), "dialogTitle")));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Details"));
+        QCOMPARE(title->parentItem()->width(), 450.0);
+        QCOMPARE(title->parentItem()->height(), 300.0);
+        QQuickItem* poster = findItem(m_window->contentItem(), "poster");
+        QVERIFY(poster);
+        QTRY_COMPARE(poster->property("status").toInt(), 3);  // Image.Error
+        bool showsError = false;
+        for (QQuickItem* child : poster->childItems())
+            showsError |= child->isVisible() &&
+                          child->property("source").toUrl() == QUrl("qrc:/assets/images/err_image1.png");
+        QVERIFY(showsError);
+        sendKey(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!m_root->util()->dialogs()->isOpen(id));
+    }
+
 private:
     void click(QQuickItem* item) {
         QVERIFY(item);
