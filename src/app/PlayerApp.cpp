@@ -2,7 +2,9 @@
 
 #include "platform/PlatformInfo.h"
 #include "player/MediaRuntime.h"
+#include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/storage/StorageRepository.h"
+#include "repositories/util/UtilRepository.h"
 #include "shared/config/EnvFile.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/config/ServiceSetup.h"
@@ -11,6 +13,7 @@
 #include "views/widgets/AppRoot.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -54,10 +57,23 @@ void PlayerApp::windowReady(QQuickWindow* window) {
     window->showMaximized();
 }
 
-std::unique_ptr<AppRoot> PlayerApp::mountRoot(QQmlApplicationEngine& engine) {
+std::unique_ptr<AppRoot> PlayerApp::mountRoot(QQmlApplicationEngine& engine, bool withSession) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     MyHttpOverrides::install(&engine);
     auto root = std::make_unique<AppRoot>(&engine);
+    if (auto playlists = service<PlaylistRepository>()) {
+        playlists->attach(root->playListBloc());
+        QObject::connect(playlists.get(), &PlaylistRepository::identityChanged, root.get(), &AppRoot::notifyIdentity);
+        if (withSession) {
+            // Device identity first, then the session; the splash waits for neither.
+            root->setSessionStarter([](QObject* context) {
+                [](QPointer<QObject> ctx) -> QCoro::Task<> {
+                    co_await service<UtilRepository>()->getDeviceId();
+                    co_await service<PlaylistRepository>()->load(ctx.data());
+                }(context);
+            });
+        }
+    }
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return nullptr;

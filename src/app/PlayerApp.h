@@ -23,8 +23,9 @@ public:
     // Steps up to and including the environment file. Empty on success, else the reason.
     static QCoro::Task<QString> prepare();
     // Creates the application root and loads the window into the engine; null when the interface
-    // cannot be loaded. The root must outlive the engine.
-    static std::unique_ptr<AppRoot> mountRoot(QQmlApplicationEngine& engine);
+    // cannot be loaded. The root must outlive the engine. Without the session the splash only
+    // waits (tests drive it themselves).
+    static std::unique_ptr<AppRoot> mountRoot(QQmlApplicationEngine& engine, bool withSession = true);
     // Minimum and initial size, centred, then maximised and shown.
     static void windowReady(QQuickWindow* window);
 };

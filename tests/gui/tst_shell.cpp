@@ -49,7 +49,7 @@ private slots:
         const QString error = QCoro::waitFor(PlayerApp::prepare());
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
-        m_root = PlayerApp::mountRoot(m_engine);
+        m_root = PlayerApp::mountRoot(m_engine, false);
         QVERIFY(m_root);
         m_root->setExitHandler([this](int code) { m_exits << code; });
         m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());

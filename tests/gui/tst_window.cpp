@@ -35,7 +35,7 @@ private slots:
 
         std::unique_ptr<AppRoot> root;
         QQmlApplicationEngine engine;
-        root = PlayerApp::mountRoot(engine);
+        root = PlayerApp::mountRoot(engine, false);
         QVERIFY(root);
         QCOMPARE(engine.rootObjects().size(), 1);
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());

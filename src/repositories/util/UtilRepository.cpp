@@ -1,5 +1,6 @@
 #include "UtilRepository.h"
 
+#include "platform/DeviceIdentity.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QStringDecoder>
+#include <QUuid>
 
 #include <cmath>
 
@@ -201,6 +203,25 @@ QString UtilRepository::getLockCode() const {
 QCoro::Task<QSize> UtilRepository::getDisplaySize() const {
     QScreen* screen = QGuiApplication::primaryScreen();
     co_return screen ? screen->size() : QSize();
+}
+
+QCoro::Task<bool> UtilRepository::getDeviceId() {
+    const auto store = storage();
+    const QString stored = store ? store->getCoreData(StorageKeys::deviceId) : QString();
+    if (!stored.isEmpty()) {
+        AppConstants::DEVICE_ID = stored;
+        co_return true;
+    }
+    QString value = (co_await DeviceIdentity::macAddress()).value_or(QString());
+    if (value.isEmpty())
+        value = DeviceIdentity::machineId();
+    // A machine that reports neither still needs an id that stays the same from run to run.
+    if (value.isEmpty())
+        value = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    AppConstants::DEVICE_ID = QStringLiteral("orvane_") + value;
+    if (store)
+        store->saveCoreData(StorageKeys::deviceId, AppConstants::DEVICE_ID);
+    co_return true;
 }
 
 QString UtilRepository::ratingText(const QString& rating) {

@@ -61,6 +61,10 @@ public:
         return windowWidth > 1400 && windowHeight > 800;
     }
     QCoro::Task<QSize> getDisplaySize() const;
+    // Makes sure DEVICE_ID is set: the stored id, else "orvane_" + the machine's MAC address (or
+    // its machine identifier), stored for later runs.
+    QCoro::Task<bool> getDeviceId();
+
     // The rating badge's text: one decimal, 0.0 for anything that is not a number.
     Q_INVOKABLE static QString ratingText(const QString& rating);
 

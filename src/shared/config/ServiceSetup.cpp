@@ -4,6 +4,7 @@
 #include "EnvFile.h"
 #include "ServiceRegistry.h"
 #include "repositories/data_encode/DataEncodeRepository.h"
+#include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "l10n/CurrentLanguage.h"
@@ -21,6 +22,8 @@ QCoro::Task<> setupServices() {
         r.registerLazy<DataEncodeRepository>([] { return std::make_shared<DataEncodeRepository>(); });
     if (!r.isRegistered<UtilRepository>())
         r.registerLazy<UtilRepository>([] { return std::make_shared<UtilRepository>(); });
+    if (!r.isRegistered<PlaylistRepository>())
+        r.registerLazy<PlaylistRepository>([] { return std::make_shared<PlaylistRepository>(); });
     if (!r.isRegistered<CurrentLanguage>())
         r.registerLazy<CurrentLanguage>([] { return std::make_shared<CurrentLanguage>(); });
     co_await r.get<AppConfig>()->initialise();

@@ -1,0 +1,278 @@
+#include "PlaylistRepository.h"
+
+#include "blocs/playlist/PlayListBloc.h"
+#include "repositories/data_encode/DataEncodeRepository.h"
+#include "repositories/storage/StorageKeys.h"
+#include "repositories/storage/StorageRepository.h"
+#include "repositories/util/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/extensions/MyHttpOverrides.h"
+#include "shared/utils/AppConstants.h"
+#include "shared/utils/JsonText.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <chrono>
+
+namespace orvane {
+
+namespace {
+QString text(const QJsonObject& o, const char* key) { return jsonText(o.value(QLatin1String(key))); }
+
+// The stored list, when it is a JSON array; a damaged value counts as none.
+std::optional<QJsonArray> storedList(const QString& stored) {
+    if (stored.isEmpty())
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(stored.toUtf8());
+    if (!doc.isArray())
+        return std::nullopt;
+    return doc.array();
+}
+QString deviceIdBase64() { return QString::fromLatin1(AppConstants::DEVICE_ID.toUtf8().toBase64()); }
+
+QJsonObject authRequest() {
+    return {{QStringLiteral("app_device_id"), deviceIdBase64()},
+            {QStringLiteral("app_type"), AppConstants::APP_TYPE},
+            {QStringLiteral("version"), AppConstants::CLIENT_VERSION}};
+}
+
+QJsonObject pinRequest(const QString& pin) {
+    return {{QStringLiteral("mac_address"), AppConstants::MAC_ADDRESS},
+            {QStringLiteral("parent_control"), pin},
+            {QStringLiteral("app_type"), AppConstants::APP_TYPE},
+            {QStringLiteral("version"), AppConstants::CLIENT_VERSION}};
+}
+
+QJsonObject editRequest(const QString& id, const QString& name, const QString& url) {
+    return {{QStringLiteral("app_device_id"), deviceIdBase64()},
+            {QStringLiteral("playlist_id"), id},
+            {QStringLiteral("playlist_name"), name},
+            {QStringLiteral("playlist_url"), url},
+            {QStringLiteral("playlist_type"), QStringLiteral("general")},
+            {QStringLiteral("app_type"), AppConstants::APP_TYPE},
+            {QStringLiteral("version"), AppConstants::CLIENT_VERSION},
+            {QStringLiteral("mac_address"), AppConstants::MAC_ADDRESS}};
+}
+
+QJsonObject deleteRequest(const QString& id) {
+    return {{QStringLiteral("app_device_id"), deviceIdBase64()},
+            {QStringLiteral("app_type"), AppConstants::APP_TYPE},
+            {QStringLiteral("version"), AppConstants::CLIENT_VERSION},
+            {QStringLiteral("mac_address"), AppConstants::MAC_ADDRESS},
+            {QStringLiteral("playlist_id"), id}};
+}
+
+QNetworkRequest backendRequest(const QString& path) {
+    QNetworkRequest req(QUrl(AppConstants::API_BASE_URL + path));
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    req.setTransferTimeout(PlaylistRepository::kTimeoutMs);
+    return req;
+}
+
+QByteArray envelopeBody(const QJsonObject& request) {
+    auto encoder = service<DataEncodeRepository>();
+    const DataEncodeRepository fallback;
+    const DataEncodeRepository& envelope = encoder ? *encoder : fallback;
+    const QString payload = QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact));
+    return QJsonDocument(QJsonObject{{QStringLiteral("data"), envelope.customEncode(payload)}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// The authentication object inside an answer, when there is one.
+std::optional<QJsonObject> openAuthentication(const std::optional<QJsonObject>& answer) {
+    if (!answer || !answer->value(QLatin1String("data")).isString())
+        return std::nullopt;
+    auto encoder = service<DataEncodeRepository>();
+    const auto decoded = (encoder ? *encoder : DataEncodeRepository())
+                             .customDecode(answer->value(QLatin1String("data")).toString());
+    if (!decoded.hasValue() || !decoded.value.isObject())
+        return std::nullopt;
+    return decoded.value.toObject();
+}
+
+bool pinSynced(const QJsonObject& auth) {
+    const QJsonValue synced = auth.value(QLatin1String("parent_synced"));
+    return !synced.isUndefined() && jsonText(synced) == QLatin1String("1");
+}
+
+QString listText(const QJsonArray& urls) {
+    return QString::fromUtf8(QJsonDocument(urls).toJson(QJsonDocument::Compact));
+}
+}  // namespace
+
+PlaylistRepository::PlaylistRepository(QObject* parent)
+    : QObject(parent), m_network(MyHttpOverrides::createClient()) {}
+
+PlaylistRepository::~PlaylistRepository() = default;
+
+void PlaylistRepository::attach(PlayListBloc* playlists) { m_playlists = playlists; }
+
+
+QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::post(QString path, QJsonObject request) {
+    const QNetworkRequest req = backendRequest(path);
+    const QByteArray body = envelopeBody(request);
+    QPointer<PlaylistRepository> self(this);
+    std::unique_ptr<QNetworkReply> reply(co_await m_network->post(req, body));
+    if (!self || !reply || reply->error() != QNetworkReply::NoError)
+        co_return std::nullopt;
+    const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
+    if (!answer.isObject())
+        co_return std::nullopt;
+    co_return answer.object();
+}
+
+QCoro::Task<> PlaylistRepository::load(QObject* context) {
+    QPointer<PlaylistRepository> self(this);
+    const auto answer = co_await post(QString::fromLatin1("authenticate"), authRequest());
+    if (!self)
+        co_return;
+    const std::optional<QJsonObject> auth = openAuthentication(answer);
+    if (!auth) {
+        co_await loadLocalContents(context);
+        co_return;
+    }
+
+    auto storage = service<StorageRepository>();
+    AppConstants::DEVICE_KEY = text(*auth, "device_key");
+    AppConstants::MAC_ADDRESS = text(*auth, "mac_address");
+    if (storage && !AppConstants::DEVICE_KEY.isEmpty())
+        storage->saveCoreData(StorageKeys::deviceKey, AppConstants::DEVICE_KEY);
+    if (storage && !AppConstants::MAC_ADDRESS.isEmpty())
+        storage->saveCoreData(StorageKeys::macAddress, AppConstants::MAC_ADDRESS);
+    emit identityChanged();
+
+    if (!pinSynced(*auth)) {
+        auto util = service<UtilRepository>();
+        co_await updatePin(util ? util->getLockCode() : AppConstants::DEFAULT_PIN);
+        if (!self)
+            co_return;
+    }
+    co_await loadData(context, false, *auth);
+}
+
+QCoro::Task<> PlaylistRepository::loadLocalContents(QObject* context) {
+    auto storage = service<StorageRepository>();
+    const QString stored = storage ? storage->getCoreData(StorageKeys::playlists) : QString();
+    if (storedList(stored)) {
+        AppConstants::DEVICE_KEY = storage->getCoreData(StorageKeys::deviceKey);
+        AppConstants::MAC_ADDRESS = storage->getCoreData(StorageKeys::macAddress);
+        emit identityChanged();
+        co_await loadData(context, true, {});
+        co_return;
+    }
+    if (m_retry == 2) {
+        m_retry = 0;
+        QPointer<QObject> ctx(context);
+        showNoConnectAlert(context, [this, ctx] { load(ctx.data()); });
+        co_return;
+    }
+    ++m_retry;
+    co_await load(context);
+}
+
+void PlaylistRepository::showNoConnectAlert(QObject*, std::function<void()> retry) {
+    if (auto util = service<UtilRepository>())
+        util->showNoConnect(std::move(retry));
+    emit noConnection();
+}
+
+QCoro::Task<> PlaylistRepository::loadData(QObject* context, bool fromStore, QJsonObject auth) {
+    QJsonValue urls;
+    auto storage = service<StorageRepository>();
+    if (fromStore) {
+        const auto list = storedList(storage ? storage->getCoreData(StorageKeys::playlists) : QString());
+        if (list)
+            urls = *list;
+    } else {
+        urls = auth.value(QLatin1String("urls"));
+    }
+    if (!urls.isArray())
+        co_return;  // the splash stays
+
+    QList<PlayListPtr> playlists;
+    for (const QJsonValue& element : urls.toArray()) {
+        PlayListPtr model = element.isObject() ? PlayListModel::fromJson(element.toObject()) : nullptr;
+        if (!model)
+            co_return;
+        playlists.append(std::move(model));
+    }
+    if (storage)
+        storage->saveCoreData(StorageKeys::playlists, listText(urls.toArray()));
+    if (m_playlists)
+        m_playlists->updatePlayLists(playlists);
+
+    QPointer<PlaylistRepository> self(this);
+    co_await QCoro::sleepFor(std::chrono::milliseconds(50));
+    if (!self)
+        co_return;
+    co_await runSelection(context, QString());
+}
+
+QCoro::Task<> PlaylistRepository::runSelection(QObject* context, QString playlistId) {
+    if (m_selector)
+        co_await m_selector(context, playlistId);
+}
+
+QCoro::Task<bool> PlaylistRepository::updatePin(QString pin) {
+    const auto answer = co_await post(QString::fromLatin1("/parent-control/update"), pinRequest(pin));
+    co_return answer.has_value();
+}
+
+QCoro::Task<bool> PlaylistRepository::editPlaylist(QObject* context, QString playlistId, QString name, QString url) {
+    QPointer<PlaylistRepository> self(this);
+    const auto answer = co_await post(QString::fromLatin1("/playlists"), editRequest(playlistId, name, url));
+    if (!self || !answer || !m_playlists)
+        co_return false;
+    PlayListPtr model = PlayListModel::fromJson(*answer);
+    if (!model)
+        co_return false;
+    QList<PlayListPtr> list = m_playlists->state().playlistsOrEmpty();
+    if (!playlistId.isEmpty()) {
+        auto it = std::find_if(list.begin(), list.end(), [&](const PlayListPtr& p) { return p->id == playlistId; });
+        if (it == list.end())
+            co_return false;
+        *it = model;
+        m_playlists->updatePlayLists(list);
+    } else {
+        list.append(model);
+        m_playlists->updatePlayLists(list);
+        if (list.size() == 1)
+            m_playlists->selectPlayList(context, model->id, false);
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> PlaylistRepository::deletePlaylist(QObject* context, QString playlistId) {
+    QPointer<PlaylistRepository> self(this);
+    const auto answer = co_await post(QString::fromLatin1("/playlists/delete"), deleteRequest(playlistId));
+    if (!self || !answer || answer->value(QLatin1String("status")) != QJsonValue(true) || !m_playlists)
+        co_return false;
+    // The deleted playlist's store lets go of its file; its data is not needed again.
+    if (auto storage = service<StorageRepository>())
+        storage->closeDataStorage(playlistId);
+
+    QList<PlayListPtr> list = m_playlists->state().playlistsOrEmpty();
+    const auto it = std::find_if(list.begin(), list.end(), [&](const PlayListPtr& p) { return p->id == playlistId; });
+    if (it == list.end())
+        co_return false;
+    const int position = int(it - list.begin());
+    if (m_playlists->selectedPlaylistId() == playlistId) {
+        if (list.size() == 1) {
+            if (m_clearCatalogue)
+                m_clearCatalogue();
+        } else {
+            const int next = position == 0 ? 1 : position - 1;
+            m_playlists->selectPlayList(context, list.at(next)->id, false);
+        }
+    }
+    list.removeAt(position);
+    m_playlists->updatePlayLists(list);
+    co_return true;
+}
+
+}  // namespace orvane
