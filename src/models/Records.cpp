@@ -1,0 +1,113 @@
+// fromJson of every catalogue record.
+#include "CastModel.h"
+#include "CategoryModel.h"
+#include "ChannelModel.h"
+#include "ContentModel.h"
+
+namespace orvane {
+
+namespace {
+const QString kUnknown = QStringLiteral("Unknown");
+}
+
+std::shared_ptr<ProgramModel> ProgramModel::fromJson(const JsonMap& m) {
+    auto p = std::make_shared<ProgramModel>();
+    p->id = valueText(m.get("id"));
+    p->title = nonEmptyText(m.get("title"), kUnknown);
+    p->start = valueText(m.get("start_timestamp"));
+    p->stop = valueText(m.get("stop_timestamp"));
+    const JVal description = m.get("description");
+    if (!description.isString())
+        throw RecordError("description required");
+    p->description = qstr(description.str);
+    p->hasArchive = valueText(m.get("has_archive"), QStringLiteral("0")) == QLatin1String("1");
+    return p;
+}
+
+std::shared_ptr<ChannelModel> ChannelModel::fromJson(const JsonMap& m) {
+    auto c = std::make_shared<ChannelModel>();
+    c->id = valueText(m.get("stream_id"));
+    c->title = nonEmptyText(m.get("name"), kUnknown).remove(QLatin1Char('='));
+    c->icon = textField(m.get("stream_icon"), QString());
+    c->extension = textField(m.get("container_extension"), QStringLiteral("ts"));
+    const JVal archive = m.get("tv_archive");
+    c->tvArchived = archive.isNumber() && archive.number() == 1;
+    c->categoryId = valueText(m.get("category_id"), QString());
+    c->m3uUrl = textField(m.get("m3u_url"), QString());
+    textField(m.get("stream_type"), QString());  // read, not kept; must be text
+    c->liked = boolField(m.get("liked"), false);
+    c->watched = boolField(m.get("watched"), false);
+    return c;
+}
+
+std::shared_ptr<ContentModel> ContentModel::fromJson(const JsonMap& m) {
+    auto c = std::make_shared<ContentModel>();
+    c->id = valueText(m.get("id"));
+    c->categoryId = valueText(m.get("category_id"), QString());
+    c->title = nonEmptyText(m.get("title"), kUnknown);
+    c->icon = textField(m.get("icon"), QString());
+    c->rating = textField(m.get("rating"), QStringLiteral("0.0"));
+    c->extension = textField(m.get("extension"), QString());
+    const QString added = valueText(m.get("added"), QString());
+    c->added = added.isEmpty() ? QStringLiteral("0") : added;
+    c->m3uUrl = textField(m.get("m3u_url"), QString());
+    c->trailer = textField(m.get("trailer"), QString());
+    c->tmdb = valueText(m.get("tmdb"), QString());
+    c->liked = boolField(m.get("liked"), false);
+    c->watched = boolField(m.get("watched"), false);
+    c->progress = realField(m.get("progress"), 0.0);
+    return c;
+}
+
+std::shared_ptr<CategoryModel> CategoryModel::fromJson(const JsonMap& m) {
+    return make(valueText(m.get("id")), nonEmptyText(m.get("title"), kUnknown));
+}
+
+std::shared_ptr<SeasonModel> SeasonModel::fromJson(const JsonMap& m) {
+    auto s = std::make_shared<SeasonModel>();
+    s->title = nonEmptyText(m.get("name"), kUnknown);
+    s->cover = textField(m.get("cover"), QString());
+    s->seasonNumber = valueText(m.get("season_number"));
+    return s;
+}
+
+std::shared_ptr<EpisodModel> EpisodModel::fromJson(const JsonMap& m) {
+    auto e = std::make_shared<EpisodModel>();
+    e->id = valueText(m.get("id"));
+    e->seriesId = valueText(m.get("series_id"));
+    e->title = nonEmptyText(m.get("title"), kUnknown);
+    e->icon = textField(m.get("movie_image"), QString());
+    e->season = valueText(m.get("season"), QStringLiteral("1"));
+    e->extension = textField(m.get("container_extension"), QStringLiteral("mp4"));
+    e->duration = textField(m.get("duration"), QStringLiteral("0"));
+    e->overview = textField(m.get("overview"), QString());
+    e->m3uUrl = textField(m.get("m3u_url"), QString());
+    e->liked = boolField(m.get("liked"), false);
+    e->watched = boolField(m.get("watched"), false);
+    e->progress = realField(m.get("progress"), 0.0);
+    return e;
+}
+
+std::shared_ptr<CastModel> CastModel::fromJson(const JsonMap& m, const QString& imageBase) {
+    auto c = std::make_shared<CastModel>();
+    c->id = valueText(m.get("id"));
+    c->name = textField(m.get("name"), QString());
+    const QString path = textField(m.get("profile_path"), QString());
+    c->icon = path.isEmpty() ? QString() : imageBase + kTmdbImagePath + path;
+    return c;
+}
+
+std::shared_ptr<CastMovieModel> CastMovieModel::fromJson(const JsonMap& m, const QString& imageBase) {
+    auto c = std::make_shared<CastMovieModel>();
+    c->id = valueText(m.get("id"));
+    c->title = textField(m.get("title"), QString());
+    const QString path = textField(m.get("poster_path"), QString());
+    c->icon = path.isEmpty() ? QString() : imageBase + kTmdbImagePath + path;
+    c->overview = textField(m.get("overview"), QString());
+    c->releaseDate = textField(m.get("release_date"), QString());
+    c->key = textField(m.get("key"), QString());
+    c->rating = valueText(m.get("vote_average"), QStringLiteral("0.0"));
+    return c;
+}
+
+}  // namespace orvane
