@@ -62,7 +62,15 @@ std::unique_ptr<AppRoot> PlayerApp::mountRoot(QQmlApplicationEngine& engine, boo
     MyHttpOverrides::install(&engine);
     auto root = std::make_unique<AppRoot>(&engine);
     if (auto playlists = service<PlaylistRepository>()) {
-        playlists->attach(root->playListBloc());
+        playlists->attach(root->playListBloc(), root->userBloc(), root->contentBloc());
+        // Selection without navigation, for the playlist state's select event.
+        root->playListBloc()->setSelector([](QObject* context, QString id) -> QCoro::Task<> {
+            co_await service<PlaylistRepository>()->select(context, id, false);
+        });
+        // The start-up selection after the list is loaded.
+        playlists->setSelector([](QObject* context, QString id) -> QCoro::Task<> {
+            co_await service<PlaylistRepository>()->select(context, id, true);
+        });
         QObject::connect(playlists.get(), &PlaylistRepository::identityChanged, root.get(), &AppRoot::notifyIdentity);
         if (withSession) {
             // Device identity first, then the session; the splash waits for neither.

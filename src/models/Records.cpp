@@ -92,8 +92,7 @@ std::shared_ptr<CastModel> CastModel::fromJson(const JsonMap& m, const QString& 
     auto c = std::make_shared<CastModel>();
     c->id = valueText(m.get("id"));
     c->name = textField(m.get("name"), QString());
-    const QString path = textField(m.get("profile_path"), QString());
-    c->icon = path.isEmpty() ? QString() : imageBase + kTmdbImagePath + path;
+    c->icon = imageBase + kTmdbImagePath + textField(m.get("profile_path"), QString());
     return c;
 }
 
@@ -101,8 +100,7 @@ std::shared_ptr<CastMovieModel> CastMovieModel::fromJson(const JsonMap& m, const
     auto c = std::make_shared<CastMovieModel>();
     c->id = valueText(m.get("id"));
     c->title = textField(m.get("title"), QString());
-    const QString path = textField(m.get("poster_path"), QString());
-    c->icon = path.isEmpty() ? QString() : imageBase + kTmdbImagePath + path;
+    c->icon = imageBase + kTmdbImagePath + textField(m.get("poster_path"), QString());
     c->overview = textField(m.get("overview"), QString());
     c->releaseDate = textField(m.get("release_date"), QString());
     c->key = textField(m.get("key"), QString());

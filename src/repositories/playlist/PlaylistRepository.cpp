@@ -1,6 +1,8 @@
 #include "PlaylistRepository.h"
 
+#include "blocs/content/ContentBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
+#include "blocs/user/UserBloc.h"
 #include "repositories/data_encode/DataEncodeRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
@@ -16,6 +18,8 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QDateTime>
+#include <QUrl>
 
 #include <chrono>
 
@@ -100,17 +104,100 @@ bool pinSynced(const QJsonObject& auth) {
     return !synced.isUndefined() && jsonText(synced) == QLatin1String("1");
 }
 
+// Query values the way an address parser reads them: "+" is a space, then percent-decoding.
+QString decodeQueryPart(const QString& part) {
+    QString s = part;
+    s.replace(QLatin1Char('+'), QLatin1Char(' '));
+    return QUrl::fromPercentEncoding(s.toUtf8());
+}
+
+// The value for a parameter name (compared lower-cased): each name gives its first value,
+// names whose first value is empty are ignored, and the name that occurs later wins.
+QString queryValue(const QString& query, const QString& wanted) {
+    QStringList seen;
+    QString value;
+    for (const QString& pair : query.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = pair.indexOf(QLatin1Char('='));
+        const QString name = decodeQueryPart(eq < 0 ? pair : pair.left(eq));
+        if (seen.contains(name))
+            continue;
+        seen.append(name);
+        const QString v = eq < 0 ? QString() : decodeQueryPart(pair.mid(eq + 1));
+        if (name.toLower() == wanted && !v.isEmpty())
+            value = v;
+    }
+    return value;
+}
+
+QNetworkRequest loginRequest() {
+    QNetworkRequest req{QUrl(AppConstants::PANEL_API_URL)};
+    req.setTransferTimeout(PlaylistRepository::kTimeoutMs);
+    return req;
+}
+
+// The panel clock's offset from ours, from a login answer; nothing when it cannot be read.
+std::optional<qint64> timeOffset(const QJsonObject& serverInfo) {
+    bool ok = false;
+    const qint64 timestamp = jsonText(serverInfo.value(QLatin1String("timestamp_now"))).toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    const QJsonValue now = serverInfo.value(QLatin1String("time_now"));
+    if (!now.isString())
+        return std::nullopt;
+    const QDateTime local = QDateTime::fromString(now.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!local.isValid())
+        return std::nullopt;
+    return timestamp - local.toMSecsSinceEpoch() / 1000;
+}
+
 QString listText(const QJsonArray& urls) {
     return QString::fromUtf8(QJsonDocument(urls).toJson(QJsonDocument::Compact));
 }
 }  // namespace
+
+std::optional<PanelAddress> PanelAddress::split(const QString& address) {
+    PanelAddress out;
+    if (address.contains(QLatin1String("username=")) && address.contains(QLatin1String("password="))) {
+        const QUrl url(address, QUrl::StrictMode);
+        if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())
+            return std::nullopt;
+        out.host = url.scheme() + QStringLiteral("://") + url.host(QUrl::FullyEncoded);
+        if (url.port() != -1)
+            out.host += QLatin1Char(':') + QString::number(url.port());
+        const QString query = url.query(QUrl::FullyEncoded);
+        out.username = queryValue(query, QStringLiteral("username"));
+        out.password = queryValue(query, QStringLiteral("password"));
+        return out;
+    }
+    const qsizetype at = address.indexOf(QLatin1String("/playlist/"));
+    if (at >= 0) {
+        const QStringList segments = address.mid(at + 10).split(QLatin1Char('/'));
+        if (segments.size() < 2)
+            return std::nullopt;
+        out.host = address.left(at);
+        out.username = segments.at(0);
+        out.password = segments.at(1);
+        return out;
+    }
+    out.host = address;
+    return out;
+}
+
+QString PanelAddress::apiUrl() const {
+    return host + QStringLiteral("/player_api.php?username=") + QString::fromLatin1(QUrl::toPercentEncoding(username)) +
+           QStringLiteral("&password=") + QString::fromLatin1(QUrl::toPercentEncoding(password));
+}
 
 PlaylistRepository::PlaylistRepository(QObject* parent)
     : QObject(parent), m_network(MyHttpOverrides::createClient()) {}
 
 PlaylistRepository::~PlaylistRepository() = default;
 
-void PlaylistRepository::attach(PlayListBloc* playlists) { m_playlists = playlists; }
+void PlaylistRepository::attach(PlayListBloc* playlists, UserBloc* user, ContentBloc* content) {
+    m_playlists = playlists;
+    m_user = user;
+    m_content = content;
+}
 
 
 QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::post(QString path, QJsonObject request) {
@@ -273,6 +360,97 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QObject* context, QString p
     list.removeAt(position);
     m_playlists->updatePlayLists(list);
     co_return true;
+}
+
+}  // namespace orvane
+
+namespace orvane {
+
+PlayListPtr PlaylistRepository::getCurrentPlaylst(QObject*) const {
+    if (!m_playlists)
+        return nullptr;
+    const QString selected = m_playlists->selectedPlaylistId();
+    for (const PlayListPtr& p : m_playlists->state().playlistsOrEmpty())
+        if (p->id == selected)
+            return p;
+    return nullptr;
+}
+
+QCoro::Task<bool> PlaylistRepository::login(QObject*) {
+    QPointer<PlaylistRepository> self(this);
+    std::unique_ptr<QNetworkReply> reply(co_await m_network->get(loginRequest()));
+    if (!self || !reply || reply->error() != QNetworkReply::NoError)
+        co_return false;
+    const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
+    if (!answer.isObject())
+        co_return false;
+    const QJsonValue user = answer.object().value(QLatin1String("user_info"));
+    const QJsonValue server = answer.object().value(QLatin1String("server_info"));
+    if (user.isNull() || user.isUndefined() || server.isNull() || server.isUndefined() || !server.isObject())
+        co_return false;
+    const std::optional<qint64> offset = timeOffset(server.toObject());
+    if (!offset)
+        co_return false;
+    AppConstants::PANEL_TIME_OFFSET = QString::number(*offset);
+    const QJsonValue expiry = user.toObject().value(QLatin1String("exp_date"));
+    const QString expireAt = expiry.isNull() || expiry.isUndefined() ? QString::fromLatin1("null") : jsonText(expiry);
+    if (m_user)
+        m_user->updateExpired(expireAt);
+    co_return true;
+}
+
+QCoro::Task<bool> PlaylistRepository::checkIsXtreme(QObject* context, QString address) {
+    const std::optional<PanelAddress> panel = PanelAddress::split(address);
+    if (!panel)
+        co_return true;  // the previous panel values stay
+    AppConstants::PANEL_HOST = panel->host;
+    AppConstants::PANEL_USERNAME = panel->username;
+    AppConstants::PANEL_PASSWORD = panel->password;
+    AppConstants::PANEL_API_URL = panel->apiUrl();
+    co_return co_await login(context);
+}
+
+QCoro::Task<> PlaylistRepository::select(QObject* context, QString playlistId, bool navigate) {
+    QPointer<PlaylistRepository> self(this);
+    QPointer<QObject> ctx(context);
+    if (!m_playlists)
+        co_return;
+    const QList<PlayListPtr> list = m_playlists->state().playlistsOrEmpty();
+    if (list.isEmpty())
+        co_return;
+    auto storage = service<StorageRepository>();
+    if (!storage)
+        co_return;
+    QString target = playlistId;
+    if (target.isEmpty())
+        target = storage->getCoreData(StorageKeys::recentPlaylistId);
+    if (target.isEmpty())
+        target = list.first()->id;
+    PlayListPtr chosen = list.first();
+    for (const PlayListPtr& p : list)
+        if (p->id == target) {
+            chosen = p;
+            break;
+        }
+    storage->saveCoreData(StorageKeys::recentPlaylistId, chosen->id);
+    const auto opened = co_await storage->initDataStroage(chosen->id);
+    if (!self || !opened.ok)
+        co_return;
+    if (navigate && m_playlists)
+        m_playlists->selectPlayList(ctx.data(), chosen->id, true);
+    const QString agent = storage->getStringData(StorageKeys::userAgent);
+    AppConstants::USER_AGENT = agent.isEmpty() ? AppConstants::USER_AGENT_DEFAULT : agent;
+    const bool panel = co_await checkIsXtreme(ctx.data(), chosen->url);
+    if (!self)
+        co_return;
+    AppConstants::IS_M3U = !panel;
+    if (m_content)
+        m_content->loadContents(panel ? QString() : chosen->url);
+    if (!navigate)
+        co_return;
+    co_await QCoro::sleepFor(std::chrono::milliseconds(kNavigateDelayMs));
+    if (self && m_navigate)
+        m_navigate();
 }
 
 }  // namespace orvane

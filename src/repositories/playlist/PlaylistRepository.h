@@ -16,6 +16,20 @@ class QNetworkAccessManager;
 namespace orvane {
 
 class PlayListBloc;
+class UserBloc;
+class ContentBloc;
+
+// One playlist address taken apart into the panel's host and account.
+struct PanelAddress {
+    QString host;
+    QString username;
+    QString password;
+
+    // Nothing when the address cannot be read (or the path shape lacks a password).
+    static std::optional<PanelAddress> split(const QString& address);
+    // The panel API address; the account is percent-encoded so any character is safe.
+    QString apiUrl() const;
+};
 
 // The session with the account service: authentication, the playlist list (live or stored for
 // offline starts), the parental PIN and the playlist changes the user makes.
@@ -28,7 +42,9 @@ public:
     ~PlaylistRepository() override;
 
     // The playlist state the list goes to. Set by the application root.
-    void attach(PlayListBloc* playlists);
+    void attach(PlayListBloc* playlists, UserBloc* user = nullptr, ContentBloc* content = nullptr);
+    // Replaces the splash with the home screen at the end of a start-up selection.
+    void setNavigator(std::function<void()> navigate) { m_navigate = std::move(navigate); }
     // Playlist selection (empty id: the most recent one) with navigation; installed by selection.
     using Selector = std::function<QCoro::Task<>(QObject* context, QString playlistId)>;
     void setSelector(Selector selector) { m_selector = std::move(selector); }
@@ -43,7 +59,15 @@ public:
     QCoro::Task<bool> editPlaylist(QObject* context, QString playlistId, QString name, QString url);
     QCoro::Task<bool> deletePlaylist(QObject* context, QString playlistId);
 
+    // Selection: makes a playlist the source of the catalogue (empty id: the most recent one).
+    QCoro::Task<> select(QObject* context, QString playlistId, bool navigate);
+    QCoro::Task<bool> checkIsXtreme(QObject* context, QString address);
+    QCoro::Task<bool> login(QObject* context);
+    // The selected playlist of the current list; null when none matches.
+    PlayListPtr getCurrentPlaylst(QObject* context) const;
+
     int retryCounter() const { return m_retry; }
+    static constexpr int kNavigateDelayMs = 2000;
 
     // POSTs {"data": envelope of request} to API_BASE_URL + path; the answer when it is a JSON
     // object, nothing on any failure.
@@ -60,6 +84,9 @@ private:
 
     std::unique_ptr<QNetworkAccessManager> m_network;
     QPointer<PlayListBloc> m_playlists;
+    QPointer<UserBloc> m_user;
+    QPointer<ContentBloc> m_content;
+    std::function<void()> m_navigate;
     Selector m_selector;
     std::function<void()> m_clearCatalogue;
     int m_retry = 0;

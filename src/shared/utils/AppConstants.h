@@ -10,6 +10,9 @@ struct AppConstants {
     static inline QString CLIENT_VERSION;
     static inline QString API_BASE_URL;
     static inline QString TMDB_API_KEY;
+    // TMDB addresses (.env TMDB_API_URL, TMDB_IMAGE_URL): scheme and host.
+    static inline QString TMDB_API_BASE = QStringLiteral("https://api.themoviedb.org");
+    static inline QString TMDB_IMAGE_BASE = QStringLiteral("https://image.tmdb.org");
     static inline QString LOCAL_DATA_PATH;
     static inline QString DEVICE_ID;
     static inline QString MAC_ADDRESS;

@@ -26,10 +26,14 @@ AppRoot::AppRoot(QQmlEngine* engine, QObject* parent)
     // Created once, in this order, and shared with every screen.
     m_localizationBloc = std::make_unique<LocalizationBloc>();
     m_playListBloc = std::make_unique<PlayListBloc>();
+    m_episodsBloc = std::make_unique<EpisodsBloc>();
     m_userBloc = std::make_unique<UserBloc>();
+    m_contentBloc = std::make_unique<ContentBloc>();
+    m_episodsBloc->setContentBloc(m_contentBloc.get());
     for (QObject* o : {static_cast<QObject*>(m_util.get()), static_cast<QObject*>(m_language.get()),
                        static_cast<QObject*>(m_localizationBloc.get()),
-                       static_cast<QObject*>(m_playListBloc.get()), static_cast<QObject*>(m_userBloc.get())})
+                       static_cast<QObject*>(m_playListBloc.get()), static_cast<QObject*>(m_userBloc.get()),
+                       static_cast<QObject*>(m_episodsBloc.get()), static_cast<QObject*>(m_contentBloc.get())})
         QQmlEngine::setObjectOwnership(o, QQmlEngine::CppOwnership);
 
     chooseLanguage();

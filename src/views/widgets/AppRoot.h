@@ -1,5 +1,7 @@
 #pragma once
 
+#include "blocs/content/ContentBloc.h"
+#include "blocs/episods/EpisodsBloc.h"
 #include "blocs/localization/LocalizationBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
 #include "blocs/user/UserBloc.h"
@@ -44,6 +46,8 @@ public:
     LocalizationBloc* localizationBloc() const { return m_localizationBloc.get(); }
     PlayListBloc* playListBloc() const { return m_playListBloc.get(); }
     UserBloc* userBloc() const { return m_userBloc.get(); }
+    EpisodsBloc* episodsBloc() const { return m_episodsBloc.get(); }
+    ContentBloc* contentBloc() const { return m_contentBloc.get(); }
     QString screen() const { return m_screen; }
     QString title() const;
     QString chosenLanguage() const { return m_chosenLanguage; }
@@ -77,7 +81,9 @@ private:
     std::shared_ptr<CurrentLanguage> m_language;
     std::unique_ptr<LocalizationBloc> m_localizationBloc;
     std::unique_ptr<PlayListBloc> m_playListBloc;
+    std::unique_ptr<EpisodsBloc> m_episodsBloc;
     std::unique_ptr<UserBloc> m_userBloc;
+    std::unique_ptr<ContentBloc> m_contentBloc;
     QString m_chosenLanguage;
     QString m_screen = QStringLiteral("splash");
     std::function<void(int)> m_exit;

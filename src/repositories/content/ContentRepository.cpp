@@ -1,0 +1,433 @@
+#include "ContentRepository.h"
+
+#include "M3uParser.h"
+#include "models/PanelRecords.h"
+#include "models/ViewingLists.h"
+#include "repositories/storage/StorageKeys.h"
+#include "repositories/storage/StorageRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/extensions/MyHttpOverrides.h"
+#include "shared/utils/AppConstants.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroNetworkReply>
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QtConcurrent>
+
+#include <simdjson.h>
+
+namespace orvane {
+
+namespace {
+
+const char* kDateFormat = "yyyy-MM-dd HH";
+
+// One parser per worker thread keeps its buffers between calls.
+simdjson::dom::parser& threadParser() {
+    thread_local simdjson::dom::parser parser;
+    return parser;
+}
+
+// The root of a JSON text, or an error.
+simdjson::simdjson_result<simdjson::dom::element> parseJson(const QByteArray& text) {
+    return threadParser().parse(text.constData(), size_t(text.size()), true);
+}
+
+template <typename T>
+struct Built {
+    bool ok = false;
+    QList<T> list;
+    QString cacheText;  // the answer to store, when it came from the panel and was not empty
+};
+
+CategoryPtr special(ContentsType kind) {
+    return kind == ContentsType::movie ? CategoryModel::make(QStringLiteral("continue-watching"),
+                                                             QStringLiteral("Resume to Watch"))
+                                       : CategoryModel::make(QStringLiteral("recent"), QStringLiteral("Recently Viewed"));
+}
+
+// Parses an array answer and builds one record per element; the list fails as a whole when the
+// text, the array or any element is wrong. A panel answer is kept for the cache only when
+// every element built, so a bad answer never replaces a good cache.
+template <typename T, typename Make>
+Built<T> buildList(const QByteArray& text, bool fromPanel, Make make) {
+    Built<T> out;
+    auto root = parseJson(text);
+    if (root.error())
+        return out;
+    auto array = root.value_unsafe().get_array();
+    if (array.error())
+        return out;
+    try {
+        for (simdjson::dom::element e : array.value_unsafe()) {
+            auto object = e.get_object();
+            if (object.error())
+                return out;
+            out.list.append(make(DomMap(object.value_unsafe())));
+        }
+    } catch (const RecordError&) {
+        return out;
+    }
+    if (fromPanel && !out.list.isEmpty())
+        out.cacheText = QString::fromStdString(simdjson::minify(array.value_unsafe()));
+    out.ok = true;
+    return out;
+}
+
+// The three fixed categories go in front of the panel's.
+QList<CategoryPtr> withSpecials(ContentsType kind, QList<CategoryPtr> list) {
+    list.insert(0, special(kind));
+    list.insert(1, CategoryModel::make(QStringLiteral("all"), QStringLiteral("ALL")));
+    list.insert(2, CategoryModel::make(QStringLiteral("favorites"), QStringLiteral("Favorites")));
+    return list;
+}
+
+QString listKey(ContentsType kind, bool categories) {
+    switch (kind) {
+    case ContentsType::movie: return categories ? StorageKeys::savedMovieCategories : StorageKeys::savedMovies;
+    case ContentsType::series: return categories ? StorageKeys::savedSeriesCategories : StorageKeys::savedSeries;
+    case ContentsType::channel: return categories ? StorageKeys::savedChannelCategories : StorageKeys::savedChannels;
+    case ContentsType::m3u: return StorageKeys::savedM3uData;
+    default: return {};
+    }
+}
+
+QString categoryAction(ContentsType kind) {
+    switch (kind) {
+    case ContentsType::movie: return QStringLiteral("get_vod_categories");
+    case ContentsType::series: return QStringLiteral("get_series_categories");
+    default: return QStringLiteral("get_live_categories");
+    }
+}
+
+QUrl tmdbUrl(const QString& path) {
+    return QUrl(AppConstants::TMDB_API_BASE + path + QStringLiteral("?api_key=") +
+                QString::fromLatin1(QUrl::toPercentEncoding(AppConstants::TMDB_API_KEY)) +
+                QStringLiteral("&language=en-US"));
+}
+
+template <typename T>
+QList<T> castList(const QByteArray& json, std::shared_ptr<T> (*make)(const JsonMap&, const QString&)) {
+    auto root = parseJson(json);
+    if (root.error())
+        return {};
+    auto object = root.value_unsafe().get_object();
+    if (object.error() || object.value_unsafe().size() == 0)
+        return {};
+    auto cast = object.value_unsafe().at_key("cast");
+    if (cast.error())
+        return {};
+    auto array = cast.value_unsafe().get_array();
+    if (array.error())
+        return {};
+    QList<T> out;
+    try {
+        for (simdjson::dom::element e : array.value_unsafe()) {
+            auto o = e.get_object();
+            if (o.error())
+                return {};
+            out.append(*make(DomMap(o.value_unsafe()), AppConstants::TMDB_IMAGE_BASE));
+        }
+    } catch (const RecordError&) {
+        return {};
+    }
+    return out;
+}
+
+}  // namespace
+
+ContentRepository::ContentRepository(QObject* parent)
+    : QObject(parent), m_network(MyHttpOverrides::createClient()) {}
+
+ContentRepository::~ContentRepository() = default;
+
+void ContentRepository::beginLoad() {
+    m_inLoad = true;
+    m_refresh.reset();
+}
+
+void ContentRepository::endLoad() {
+    auto storage = service<StorageRepository>();
+    if (m_refresh.value_or(false) && storage)
+        storage->saveCoreData(StorageKeys::savedContentUpdateDate,
+                              QDateTime::currentDateTime().toString(QString::fromLatin1(kDateFormat)));
+    m_inLoad = false;
+    m_refresh.reset();
+}
+
+bool ContentRepository::isRefresh() {
+    if (m_refresh)
+        return *m_refresh;
+    auto storage = service<StorageRepository>();
+    bool refresh = true;
+    if (storage) {
+        // A damaged period or date must not lock the catalogue out: they count as the default
+        // period and as "refresh now".
+        bool ok = false;
+        const QString periodText = storage->getCoreData(StorageKeys::contentUpdatePeriod);
+        qint64 period = periodText.isEmpty() ? 1 : periodText.toLongLong(&ok);
+        if (!periodText.isEmpty() && !ok)
+            period = 1;
+        const QString stored = storage->getCoreData(StorageKeys::savedContentUpdateDate);
+        const QDateTime date = QDateTime::fromString(stored, QString::fromLatin1(kDateFormat));
+        if (!stored.isEmpty() && date.isValid()) {
+            const qint64 hours = date.secsTo(QDateTime::currentDateTime()) / 3600;
+            refresh = hours >= period * 24;
+        }
+    }
+    // Outside a load every read decides for itself.
+    if (m_inLoad)
+        m_refresh = refresh;
+    return refresh;
+}
+
+ContentRepository::SavedData ContentRepository::getSavedData(ContentsType kind, bool categories) {
+    SavedData out;
+    out.key = listKey(kind, categories);
+    if (out.key.isEmpty())
+        return {};
+    auto storage = service<StorageRepository>();
+    out.usable = true;
+    if (kind == ContentsType::m3u) {
+        out.data = storage ? storage->getStringData(out.key).toUtf8() : QByteArray();
+        return out;
+    }
+    if (isRefresh() || !storage)
+        return out;
+    out.data = storage->getStringData(out.key).toUtf8();
+    return out;
+}
+
+QCoro::Task<ContentRepository::Fetched> ContentRepository::fetch(QUrl url) {
+    QNetworkRequest request(url);
+    request.setTransferTimeout(kTimeoutMs);
+    QPointer<ContentRepository> self(this);
+    std::unique_ptr<QNetworkReply> reply(co_await m_network->get(request));
+    Fetched out;
+    if (!self || !reply || reply->error() != QNetworkReply::NoError)
+        co_return out;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 0 && (status < 200 || status > 299))
+        co_return out;
+    out.ok = true;
+    out.body = reply->readAll();
+    co_return out;
+}
+
+QCoro::Task<ContentRepository::Fetched> ContentRepository::panel(QString action) {
+    co_return co_await fetch(QUrl(AppConstants::PANEL_API_URL + QString::fromLatin1("&action=") + action));
+}
+
+QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType kind) {
+    if (kind != ContentsType::movie && kind != ContentsType::series && kind != ContentsType::channel)
+        co_return {};
+    const SavedData saved = getSavedData(kind, true);
+    if (!saved.usable)
+        co_return {};
+    QByteArray text = saved.data;
+    const bool fromPanel = text.isEmpty();
+    if (fromPanel) {
+        const Fetched answer = co_await panel(categoryAction(kind));
+        if (!answer.ok)
+            co_return {};
+        text = answer.body;
+    }
+    const Built<CategoryPtr> built = co_await QtConcurrent::run([text, fromPanel] {
+        return buildList<CategoryPtr>(text, fromPanel, [](const JsonMap& m) { return PanelRecords::category(m); });
+    });
+    if (!built.ok)
+        co_return {};
+    if (!built.cacheText.isEmpty())
+        if (auto storage = service<StorageRepository>())
+            storage->saveStringData(saved.key, built.cacheText);
+    co_return withSpecials(kind, built.list);
+}
+
+QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind) {
+    if (kind != ContentsType::movie && kind != ContentsType::series)
+        co_return {};
+    const SavedData saved = getSavedData(kind, false);
+    if (!saved.usable)
+        co_return {};
+    QByteArray text = saved.data;
+    const bool fromPanel = text.isEmpty();
+    if (fromPanel) {
+        const Fetched answer =
+            co_await panel(kind == ContentsType::movie ? QString::fromLatin1("get_vod_streams") : QString::fromLatin1("get_series"));
+        if (!answer.ok)
+            co_return {};
+        text = answer.body;
+    }
+    auto storage = service<StorageRepository>();
+    const ViewingLists lists = storage ? ViewingLists::read(*storage, kind,
+                                                            kind == ContentsType::movie ? StorageKeys::continueWatchMovies
+                                                                                        : QString())
+                                       : ViewingLists();
+    const Built<ContentPtr> built = co_await QtConcurrent::run([text, fromPanel, kind, lists] {
+        return buildList<ContentPtr>(text, fromPanel,
+                                     [&](const JsonMap& m) { return PanelRecords::content(m, kind, lists); });
+    });
+    if (!built.ok)
+        co_return {};
+    if (!built.cacheText.isEmpty() && storage)
+        storage->saveStringData(saved.key, built.cacheText);
+    co_return built.list;
+}
+
+QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
+    const SavedData saved = getSavedData(ContentsType::channel, false);
+    if (!saved.usable)
+        co_return {};
+    QByteArray text = saved.data;
+    const bool fromPanel = text.isEmpty();
+    if (fromPanel) {
+        // Panels often label this list as text; it is read like the others.
+        const Fetched answer = co_await panel(QString::fromLatin1("get_live_streams"));
+        if (!answer.ok)
+            co_return {};
+        text = answer.body;
+    }
+    auto storage = service<StorageRepository>();
+    const ViewingLists lists = storage ? ViewingLists::read(*storage, ContentsType::channel) : ViewingLists();
+    const Built<ChannelPtr> built = co_await QtConcurrent::run([text, fromPanel, lists] {
+        return buildList<ChannelPtr>(text, fromPanel, [&](const JsonMap& m) { return PanelRecords::channel(m, lists); });
+    });
+    if (!built.ok)
+        co_return {};
+    if (!built.cacheText.isEmpty() && storage)
+        storage->saveStringData(saved.key, built.cacheText);
+    co_return built.list;
+}
+
+QCoro::Task<ContentRepository::Details> ContentRepository::getDetails(ContentsType kind, QString id) {
+    const QString action = kind == ContentsType::movie ? QString::fromLatin1("get_vod_info&vod_id=")
+                                                       : QString::fromLatin1("get_series_info&series_id=");
+    const Fetched answer = co_await panel(action + QString::fromLatin1(QUrl::toPercentEncoding(id)));
+    if (!answer.ok)
+        co_return Details{};
+    auto root = parseJson(answer.body);
+    if (root.error() || !root.value_unsafe().is_object())
+        co_return Details{};
+    co_return Details{answer.body};
+}
+
+void ContentRepository::clearLocalContentsData() {
+    auto storage = service<StorageRepository>();
+    if (!storage)
+        return;
+    for (const QString& key : StorageKeys::cacheKeys)
+        storage->saveStringData(key, QString());
+}
+
+QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString address) {
+    auto storage = service<StorageRepository>();
+    QByteArray text = getSavedData(ContentsType::m3u, false).data;
+    if (text.isEmpty()) {
+        const Fetched answer = co_await fetch(QUrl(address));
+        if (!answer.ok)
+            co_return std::nullopt;
+        text = answer.body;
+        if (!text.isEmpty() && storage)
+            storage->saveStringData(StorageKeys::savedM3uData, QString::fromUtf8(text));
+    }
+    M3uLists lists;
+    if (storage) {
+        lists.movie = ViewingLists::read(*storage, ContentsType::movie);
+        lists.series = ViewingLists::read(*storage, ContentsType::series);
+        lists.episod = ViewingLists::read(*storage, ContentsType::episod);
+        lists.channel = ViewingLists::read(*storage, ContentsType::channel);
+    }
+    co_return co_await QtConcurrent::run([text, lists] { return std::optional(M3uParser::parse(text, lists)); });
+}
+
+ContentRepository::Programs ContentRepository::programsFrom(const QByteArray& json, bool isOnlyReply, qint64 now,
+                                                             qint64 offset) {
+    auto root = parseJson(json);
+    if (root.error())
+        return {};
+    auto object = root.value_unsafe().get_object();
+    if (object.error())
+        return {};
+    auto listings = object.value_unsafe().at_key("epg_listings");
+    if (listings.error())
+        return {};
+    auto array = listings.value_unsafe().get_array();
+    if (array.error())
+        return {};
+    Programs out;
+    out.programs = QList<ProgramPtr>();
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    auto seconds = [&](const JVal& v) -> std::optional<qint64> {
+        if (!v.isString())
+            return std::nullopt;
+        const QDateTime t = QDateTime::fromString(qstr(v.str), format);
+        if (!t.isValid())
+            return std::nullopt;
+        return t.toSecsSinceEpoch() + offset;
+    };
+    try {
+        for (simdjson::dom::element e : array.value_unsafe()) {
+            auto o = e.get_object();
+            if (o.error())
+                return {};
+            DomMap listing(o.value_unsafe());
+            const auto start = seconds(listing.get("start"));
+            const auto stop = seconds(listing.get("end"));
+            if (!start || !stop)
+                return {};
+            ValueMap copy(&listing);
+            copy.setText("start_timestamp", QString::number(*start));
+            copy.setText("stop_timestamp", QString::number(*stop));
+            ProgramPtr p = ProgramModel::fromJson(copy);
+            if (!isOnlyReply || p->hasArchive)
+                out.programs->append(p);
+            if (!out.currentProgram && *start < now && now < *stop)
+                out.currentProgram = p;
+        }
+    } catch (const RecordError&) {
+        return {};
+    }
+    return out;
+}
+
+QCoro::Task<ContentRepository::Programs> ContentRepository::getPrograms(QString channelId, bool isOnlyReply) {
+    const Fetched answer = co_await panel(QString::fromLatin1("get_simple_data_table&stream_id=") +
+                                          QString::fromLatin1(QUrl::toPercentEncoding(channelId)));
+    if (!answer.ok)
+        co_return Programs{};
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 offset = AppConstants::PANEL_TIME_OFFSET.toLongLong();
+    const QByteArray body = answer.body;
+    co_return co_await QtConcurrent::run([body, isOnlyReply, now, offset] {
+        return programsFrom(body, isOnlyReply, now, offset);
+    });
+}
+
+QCoro::Task<QList<CastPtr>> ContentRepository::getCasts(QString tmdbId) {
+    const Fetched answer = co_await fetch(
+        tmdbUrl(QString::fromLatin1("/3/movie/") + QString::fromLatin1(QUrl::toPercentEncoding(tmdbId)) +
+                QString::fromLatin1("/credits")));
+    if (!answer.ok)
+        co_return {};
+    QList<CastPtr> out;
+    for (const CastModel& c : castList<CastModel>(answer.body, &CastModel::fromJson))
+        out.append(std::make_shared<CastModel>(c));
+    co_return out;
+}
+
+QCoro::Task<QList<CastMoviePtr>> ContentRepository::getMoviesOfCast(QString personId) {
+    const Fetched answer = co_await fetch(
+        tmdbUrl(QString::fromLatin1("/3/person/") + QString::fromLatin1(QUrl::toPercentEncoding(personId)) +
+                QString::fromLatin1("/movie_credits")));
+    if (!answer.ok)
+        co_return {};
+    QList<CastMoviePtr> out;
+    for (const CastMovieModel& c : castList<CastMovieModel>(answer.body, &CastMovieModel::fromJson))
+        out.append(std::make_shared<CastMovieModel>(c));
+    co_return out;
+}
+
+}  // namespace orvane
