@@ -67,7 +67,8 @@ int usage() {
         "  orvane-cli store stat --dir D --name N\n"
         "  orvane-cli envelope encode|decode|alphabet\n"
         "  orvane-cli i18n codes\n"
-        "  orvane-cli i18n dump CODE\n",
+        "  orvane-cli i18n dump CODE\n"
+        "  orvane-cli m3u parse FILE [--summary]\n",
         stderr);
     return 2;
 }

@@ -8,6 +8,7 @@ namespace orvane::cli {
 int storeCommand(const QStringList& args);
 int envelopeCommand(const QStringList& args);
 int i18nCommand(const QStringList& args);
+int m3uCommand(const QStringList& args);
 int usage();
 
 }  // namespace orvane::cli

@@ -14,5 +14,7 @@ int main(int argc, char** argv) {
         return orvane::cli::envelopeCommand(args);
     if (group == QLatin1String("i18n"))
         return orvane::cli::i18nCommand(args);
+    if (group == QLatin1String("m3u"))
+        return orvane::cli::m3uCommand(args);
     return orvane::cli::usage();
 }

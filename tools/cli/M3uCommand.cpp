@@ -1,0 +1,76 @@
+#include "CliCommands.h"
+
+#include "models/RecordJson.h"
+#include "repositories/content/M3uParser.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+#include <cstdio>
+
+namespace orvane::cli {
+
+namespace {
+
+// Records go out one at a time, so a 500k-entry playlist never becomes one JSON tree.
+template <typename Ptr>
+void writeList(std::FILE* f, const char* key, const QList<Ptr>& list, bool first) {
+    std::fprintf(f, "%s\"%s\":[", first ? "" : ",", key);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QByteArray json = QJsonDocument(toJson(*list.at(i))).toJson(QJsonDocument::Compact);
+        if (i)
+            std::fputc(',', f);
+        std::fwrite(json.constData(), 1, size_t(json.size()), f);
+    }
+    std::fputc(']', f);
+}
+
+}  // namespace
+
+int m3uCommand(const QStringList& arguments) {
+    QStringList args = arguments;
+    const bool summary = args.removeAll(QStringLiteral("--summary")) > 0;
+    if (args.size() != 2 || args.at(0) != QLatin1String("parse"))
+        return usage();
+
+    QFile file(args.at(1));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "orvane-cli: cannot read %s: %s\n", qPrintable(args.at(1)), qPrintable(file.errorString()));
+        return 1;
+    }
+    // Mapped rather than copied: the text is only read once.
+    QByteArray copy;
+    QByteArrayView text;
+    if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+        text = QByteArrayView(mapped, file.size());
+    } else {
+        copy = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            std::fprintf(stderr, "orvane-cli: cannot read %s: %s\n", qPrintable(args.at(1)), qPrintable(file.errorString()));
+            return 1;
+        }
+        text = copy;
+    }
+
+    const M3uResult r = M3uParser::parse(text, {});
+    if (summary) {
+        std::printf("{\"movie_categories\":%lld,\"series_categories\":%lld,\"channel_categories\":%lld,"
+                    "\"movies\":%lld,\"series\":%lld,\"channels\":%lld}\n",
+                    qlonglong(r.movieCategories.size()), qlonglong(r.seriesCategories.size()),
+                    qlonglong(r.channelCategories.size()), qlonglong(r.movies.size()), qlonglong(r.series.size()),
+                    qlonglong(r.channels.size()));
+        return 0;
+    }
+    std::fputc('{', stdout);
+    writeList(stdout, "movie_categories", r.movieCategories, true);
+    writeList(stdout, "series_categories", r.seriesCategories, false);
+    writeList(stdout, "channel_categories", r.channelCategories, false);
+    writeList(stdout, "movies", r.movies, false);
+    writeList(stdout, "series", r.series, false);
+    writeList(stdout, "channels", r.channels, false);
+    std::fputs("}\n", stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace orvane::cli
