@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "store/LogStore.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -93,6 +94,35 @@ private slots:
         QVERIFY(texts.contains("delete"));
         QCOMPARE(run(cli(), {"i18n", "dump", "pt-BR"}).exitCode, 0);
         QCOMPARE(run(cli(), {"i18n", "dump", "klingon"}).exitCode, 1);
+    }
+
+    void m3uSummary() {
+        const QString fixture = QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u");
+        const auto r = run(cli(), {"m3u", "parse", fixture, "--summary"});
+        QCOMPARE(r.exitCode, 0);
+        const QJsonObject counts = QJsonDocument::fromJson(r.out).object();
+        QCOMPARE(counts.size(), 6);
+        QCOMPARE(counts.value("movie_categories").toInt(), 5);
+        QCOMPARE(counts.value("series_categories").toInt(), 5);
+        QCOMPARE(counts.value("channel_categories").toInt(), 5);
+        QCOMPARE(counts.value("movies").toInt(), 2);
+        QCOMPARE(counts.value("series").toInt(), 2);
+        QCOMPARE(counts.value("channels").toInt(), 3);
+
+        const auto full = run(cli(), {"m3u", "parse", fixture});
+        QCOMPARE(full.exitCode, 0);
+        const QJsonObject all = QJsonDocument::fromJson(full.out).object();
+        QCOMPARE(all.value("channels").toArray().size(), 3);
+        QCOMPARE(all.value("series").toArray().at(0).toObject().value("episods").toArray().size(), 2);
+
+        QVERIFY(test::writeFile(m_dir->filePath("empty.m3u"), {}));
+        const auto empty = run(cli(), {"m3u", "parse", m_dir->filePath("empty.m3u"), "--summary"});
+        QCOMPARE(empty.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(empty.out).object().value("channels").toInt(-1), 0);
+
+        const auto missing = run(cli(), {"m3u", "parse", m_dir->filePath("absent.m3u")});
+        QCOMPARE(missing.exitCode, 1);
+        QVERIFY(missing.err.contains("absent.m3u"));
     }
 
 private:

@@ -1,0 +1,506 @@
+#include "TestSupport.h"
+#include "models/RecordJson.h"
+#include "repositories/content/M3uParser.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+
+using namespace orvane;
+
+namespace {
+
+M3uResult parse(const QByteArray& text, const M3uLists& lists = {}) { return M3uParser::parse(text, lists); }
+
+// One entry: the #EXTINF line with its attributes, then the given lines.
+QByteArray entry(const QByteArray& extinf, const QByteArray& lines) {
+    return "#EXTINF:-1 " + extinf + "\n" + lines + "\n";
+}
+
+QByteArray playlist(const QByteArray& entries) { return "#EXTM3U\n" + entries; }
+
+template <typename Ptr>
+QStringList ids(const QList<Ptr>& list) {
+    QStringList out;
+    for (const Ptr& p : list)
+        out << p->id;
+    return out;
+}
+
+template <typename Ptr>
+QStringList titles(const QList<Ptr>& list) {
+    QStringList out;
+    for (const Ptr& p : list)
+        out << p->title;
+    return out;
+}
+
+template <typename Ptr>
+QJsonArray json(const QList<Ptr>& list) {
+    QJsonArray out;
+    for (const Ptr& p : list)
+        out.append(toJson(*p));
+    return out;
+}
+
+QJsonObject json(const M3uResult& r) {
+    return {{"movie_categories", json(r.movieCategories)}, {"series_categories", json(r.seriesCategories)},
+            {"channel_categories", json(r.channelCategories)}, {"movies", json(r.movies)},
+            {"series", json(r.series)}, {"channels", json(r.channels)}};
+}
+
+bool isEmpty(const M3uResult& r) {
+    return r.movieCategories.isEmpty() && r.seriesCategories.isEmpty() && r.channelCategories.isEmpty() &&
+           r.movies.isEmpty() && r.series.isEmpty() && r.channels.isEmpty();
+}
+
+const QStringList kMovieSpecial{"continue-watching", "all", "favorites"};
+const QStringList kOtherSpecial{"recent", "all", "favorites"};
+
+}  // namespace
+
+class TestM3u : public QObject {
+    Q_OBJECT
+
+private slots:
+    void classification_data() {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("movie path") << QByteArray("http://h:8080/movie/u/p/1.mkv") << "movie";
+        QTest::newRow("movies path") << QByteArray("http://h/movies/1.mp4") << "movie";
+        QTest::newRow("vod in host") << QByteArray("http://vodhost.example/live/u/p/1.ts") << "movie";
+        QTest::newRow("=movie query") << QByteArray("http://h/get.php?type=movie&id=1") << "movie";
+        QTest::newRow("==movie==") << QByteArray("http://h/x==movie==y") << "movie";
+        QTest::newRow("movie wins over series") << QByteArray("http://h/series/movie/1") << "movie";
+        QTest::newRow("series path") << QByteArray("http://h/series/u/p/1.mkv") << "series";
+        QTest::newRow("https series") << QByteArray("https://h/series/u/p/1.mkv") << "series";
+        QTest::newRow("series without slash after") << QByteArray("http://h/series1/x") << "channel";
+        QTest::newRow("extension plays no part") << QByteArray("http://h/u/p/1.mp4") << "channel";
+        QTest::newRow("live") << QByteArray("https://h/live/u/p/1.m3u8") << "channel";
+        QTest::newRow("Movie is case-sensitive") << QByteArray("http://h/Movie/1") << "channel";
+    }
+
+    void classification() {
+        QFETCH(QByteArray, address);
+        QFETCH(QString, kind);
+        const M3uResult r = parse(playlist(entry("tvg-name=\"Name S01 E01\" group-title=\"G\",x", address)));
+        QCOMPARE(r.movies.size(), kind == "movie" ? 1 : 0);
+        QCOMPARE(r.series.size(), kind == "series" ? 1 : 0);
+        QCOMPARE(r.channels.size(), kind == "channel" ? 1 : 0);
+        const QString url = kind == "movie" ? r.movies.value(0)->m3uUrl
+                            : kind == "series" ? r.series.value(0)->episods->value(0)->m3uUrl
+                                               : r.channels.value(0)->m3uUrl;
+        QCOMPARE(url, QString::fromUtf8(address));
+    }
+
+    void address_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("address");  // empty: the entry is skipped
+        const QByteArray head = "#EXTINF:-1 tvg-name=\"C\" group-title=\"G\",C";
+        QTest::newRow("second line") << head + "\nhttp://h/1\n" << "http://h/1";
+        QTest::newRow("https") << head + "\nhttps://h/1\n" << "https://h/1";
+        QTest::newRow("directive then fourth line")
+            << head + "\n#EXTVLCOPT:x=y\n#EXTGRP:G\nhttp://h/4\n" << "http://h/4";
+        QTest::newRow("last of two later lines") << head + "\n#EXTGRP:G\nhttp://h/a\nhttp://h/b\n" << "http://h/b";
+        QTest::newRow("empty second line") << head + "\n\nhttp://h/3\n" << "http://h/3";
+        QTest::newRow("without trailing newline") << head + "\nhttp://h/1" << "http://h/1";
+        QTest::newRow("leading spaces kept") << head + "\n  http://h/1\n" << "  http://h/1";
+        QTest::newRow("CRLF") << head + "\r\nhttp://h/1\r\n" << "http://h/1";
+        QTest::newRow("CRLF later line") << head + "\r\n#EXTGRP:G\r\nhttp://h/2\r\n" << "http://h/2";
+        QTest::newRow("no address") << head + "\nrtmp://h/1\n" << "";
+        QTest::newRow("only one line") << head << "";
+        QTest::newRow("http without colon") << head + "\nhttp//h/1\n" << "";
+        // The last line with an address may be the #EXTINF line itself, by its logo.
+        QTest::newRow("logo line is the last address")
+            << QByteArray("#EXTINF:-1 tvg-name=\"C\" tvg-logo=\"http://l/c.png\",C") + "\n#EXTGRP:G\n"
+            << "-1 tvg-name=\"C\" tvg-logo=\"http://l/c.png\",C";
+    }
+
+    void address() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, address);
+        const M3uResult r = parse("#EXTM3U\n" + text);
+        if (address.isEmpty()) {
+            QVERIFY(isEmpty(r));
+            return;
+        }
+        QCOMPARE(r.channels.size(), 1);
+        QCOMPARE(r.channels.at(0)->m3uUrl, address);
+    }
+
+    void names_data() {
+        QTest::addColumn<QByteArray>("extinf");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("tvg-name") << QByteArray("tvg-name=\"One\" tvg-logo=\"http://l/1.png\" group-title=\"G\",Other")
+                                  << "One" << "http://l/1.png";
+        QTest::newRow("empty tvg-name falls back") << QByteArray("tvg-name=\"\" group-title=\"G\",Channel One")
+                                                   << "Channel One" << "";
+        QTest::newRow("no tvg-name falls back") << QByteArray("tvg-id=\"x\" group-title=\"G\",Channel One")
+                                                << "Channel One" << "";
+        QTest::newRow("fallback needs the comma right after the group")
+            << QByteArray("tvg-name=\"\" group-title=\"G\" tvg-logo=\"L\",Channel One") << "Unknown" << "L";
+        QTest::newRow("fallback needs a character") << QByteArray("tvg-name=\"\" group-title=\"G\",") << "Unknown"
+                                                    << "";
+        QTest::newRow("fallback keeps spaces") << QByteArray("tvg-id=\"\" group-title=\"G\", Two  ") << " Two  " << "";
+        QTest::newRow("fallback stops at CR") << QByteArray("tvg-id=\"\" group-title=\"G\",Three\r") << "Three" << "";
+        QTest::newRow("fallback stops at U+2028")
+            << QByteArray("tvg-id=\"\" group-title=\"G\",Five\xE2\x80\xA8rest") << "Five" << "";
+        QTest::newRow("fallback from a later group attribute")
+            << QByteArray("tvg-id=\"\" group-title=\"A\" x=\"1\" group-title=\"B\",Four") << "Four" << "";
+        QTest::newRow("nothing") << QByteArray("tvg-logo=\"L\"") << "Unknown" << "L";
+        QTest::newRow("equals removed") << QByteArray("tvg-name=\"A=B\" group-title=\"G\",x") << "AB" << "";
+        QTest::newRow("equals removed after the default") << QByteArray("tvg-name=\"==\"") << "" << "";
+        QTest::newRow("unclosed name") << QByteArray("tvg-name=\"Open") << "Unknown" << "";
+        QTest::newRow("first attribute wins") << QByteArray("tvg-name=\"A\" tvg-name=\"B\" tvg-logo=\"1\" tvg-logo=\"2\"")
+                                              << "A" << "1";
+        QTest::newRow("attribute name inside a longer one") << QByteArray("xtvg-name=\"Inner\"") << "Inner" << "";
+        QTest::newRow("UTF-8") << QByteArray("tvg-name=\"Ünïcødé ✓\"") << QString::fromUtf8("Ünïcødé ✓") << "";
+    }
+
+    void names() {
+        QFETCH(QByteArray, extinf);
+        QFETCH(QString, title);
+        QFETCH(QString, icon);
+        const M3uResult r = parse(playlist(entry(extinf, "http://h/live/1")));
+        QCOMPARE(r.channels.size(), 1);
+        QCOMPARE(r.channels.at(0)->title, title);
+        QCOMPARE(r.channels.at(0)->icon, icon);
+    }
+
+    void groups_data() {
+        QTest::addColumn<QByteArray>("group");  // the whole group attribute, or none
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("categoryId");
+        QTest::addColumn<QString>("categoryTitle");
+        const QString live = "http://h/live/1", movie = "http://h/movie/1", series = "http://h/series/1";
+        QTest::newRow("live comma") << QByteArray("group-title=\"News,Sports\"") << live << "News" << "News";
+        QTest::newRow("movie comma") << QByteArray("group-title=\"News,Sports\"") << movie << "News,Sports"
+                                     << "News,Sports";
+        QTest::newRow("series comma") << QByteArray("group-title=\"News,Sports\"") << series << "News" << "News";
+        QTest::newRow("live missing") << QByteArray() << live << "Uncategorized" << "Uncategorized";
+        QTest::newRow("movie empty") << QByteArray("group-title=\"\"") << movie << "Uncategorized"
+                                     << "Uncategorized";
+        QTest::newRow("live leading comma") << QByteArray("group-title=\",Sports\"") << live << "" << "Unknown";
+        QTest::newRow("quote ends the group") << QByteArray("group-title=\"A\"B,C\"") << live << "A" << "A";
+        QTest::newRow("spaces kept") << QByteArray("group-title=\" A | B \"") << movie << " A | B " << " A | B ";
+    }
+
+    void groups() {
+        QFETCH(QByteArray, group);
+        QFETCH(QString, address);
+        QFETCH(QString, categoryId);
+        QFETCH(QString, categoryTitle);
+        const M3uResult r = parse(playlist(entry("tvg-name=\"Name S01E01\" " + group, address.toUtf8())));
+        const QList<CategoryPtr>& cats = !r.movies.isEmpty()   ? r.movieCategories
+                                         : !r.series.isEmpty() ? r.seriesCategories
+                                                               : r.channelCategories;
+        QCOMPARE(cats.size(), 4);
+        QCOMPARE(cats.at(3)->id, categoryId);
+        QCOMPARE(cats.at(3)->title, categoryTitle);
+        const QString recordCategory = !r.movies.isEmpty()   ? r.movies.at(0)->categoryId
+                                       : !r.series.isEmpty() ? r.series.at(0)->categoryId
+                                                             : r.channels.at(0)->categoryId;
+        QCOMPARE(recordCategory, categoryId);
+    }
+
+    void categoriesInFirstEntryOrderAndSpecialOnlyWhenUsed() {
+        QByteArray text = "#EXTM3U\n";
+        text += entry("tvg-name=\"a\" group-title=\"B\"", "http://h/live/0");
+        text += entry("tvg-name=\"b\" group-title=\"A\"", "http://h/live/1");
+        text += entry("tvg-name=\"c\" group-title=\"B,x\"", "http://h/live/2");
+        text += entry("tvg-name=\"d\" group-title=\"C\"", "http://h/live/3");
+        text += entry("tvg-name=\"e\" group-title=\"A\"", "http://h/live/4");
+        const M3uResult r = parse(text);
+        QCOMPARE(ids(r.channelCategories), (kOtherSpecial + QStringList{"B", "A", "C"}));
+        QCOMPARE(titles(r.channelCategories),
+                 (QStringList{"Recently Viewed", "ALL", "Favorites", "B", "A", "C"}));
+        QCOMPARE(ids(r.channels), (QStringList{"0", "1", "2", "3", "4"}));
+        QVERIFY(r.movieCategories.isEmpty());
+        QVERIFY(r.seriesCategories.isEmpty());
+
+        const M3uResult movies = parse(playlist(entry("tvg-name=\"m\"", "http://h/movie/1")));
+        QCOMPARE(ids(movies.movieCategories), (kMovieSpecial + QStringList{"Uncategorized"}));
+        QCOMPARE(movies.movieCategories.at(0)->title, QStringLiteral("Resume to Watch"));
+        QVERIFY(movies.channelCategories.isEmpty());
+        QVERIFY(movies.seriesCategories.isEmpty());
+    }
+
+    void groupsThatDecodeAlikeAreOneCategory() {
+        // Invalid UTF-8 decodes to the same replacement character, hence the same category id.
+        const M3uResult r = parse(playlist(entry("tvg-name=\"a\" group-title=\"\xFF\"", "http://h/live/0") +
+                                           entry("tvg-name=\"b\" group-title=\"\xFE\"", "http://h/live/1")));
+        QCOMPARE(r.channelCategories.size(), 4);
+        QCOMPARE(r.channels.at(0)->categoryId, r.channels.at(1)->categoryId);
+        QCOMPARE(r.channelCategories.at(3)->id, r.channels.at(1)->categoryId);
+    }
+
+    void movieAndChannelRecords() {
+        const M3uResult r = parse(playlist(
+            entry("tvg-name=\"Film\" tvg-logo=\"http://l/f.png\" group-title=\"F\"", "http://h/movie/u/p/7.mkv") +
+            entry("tvg-name=\"Chan\" tvg-logo=\"http://l/c.png\" group-title=\"C\"", "http://h/u/p/8.ts")));
+        QCOMPARE(r.movies.size(), 1);
+        const ContentModel& m = *r.movies.at(0);
+        QCOMPARE(m.id, QStringLiteral("0"));
+        QCOMPARE(m.categoryId, QStringLiteral("F"));
+        QCOMPARE(m.title, QStringLiteral("Film"));
+        QCOMPARE(m.icon, QStringLiteral("http://l/f.png"));
+        QCOMPARE(m.rating, QStringLiteral("0.0"));
+        QCOMPARE(m.extension, QString());
+        QCOMPARE(m.added, QStringLiteral("0"));
+        QCOMPARE(m.m3uUrl, QStringLiteral("http://h/movie/u/p/7.mkv"));
+        QCOMPARE(m.trailer, QString());
+        QCOMPARE(m.tmdb, QString());
+        QCOMPARE(m.progress, 0.0);
+        QVERIFY(!m.seasons && !m.episods);
+
+        QCOMPARE(r.channels.size(), 1);
+        const ChannelModel& c = *r.channels.at(0);
+        QCOMPARE(c.id, QStringLiteral("1"));
+        QCOMPARE(c.title, QStringLiteral("Chan"));
+        QCOMPARE(c.icon, QStringLiteral("http://l/c.png"));
+        QCOMPARE(c.extension, QStringLiteral("ts"));
+        QVERIFY(!c.tvArchived);
+        QCOMPARE(c.categoryId, QStringLiteral("C"));
+        QCOMPARE(c.m3uUrl, QStringLiteral("http://h/u/p/8.ts"));
+        QVERIFY(!c.programs && !c.currentProgram);
+    }
+
+    void seriesSeasonsAndEpisodes() {
+        QByteArray text = "#EXTM3U\n";
+        text += entry("tvg-name=\"Show S01 E01\" tvg-logo=\"http://l/1.png\" group-title=\"TV\"", "http://h/series/1");
+        text += entry("tvg-name=\"Show S01 E02\" group-title=\"TV\"", "http://h/series/2");
+        text += entry("tvg-name=\"Show S02 E01\" group-title=\"TV\"", "http://h/series/3");
+        const M3uResult r = parse(text);
+        QCOMPARE(r.series.size(), 1);
+        const ContentModel& s = *r.series.at(0);
+        QCOMPARE(s.id, QStringLiteral("Show"));
+        QCOMPARE(s.title, QStringLiteral("Show "));
+        QCOMPARE(s.categoryId, QStringLiteral("TV"));
+        QCOMPARE(s.icon, QString());
+        QCOMPARE(s.m3uUrl, QString());
+        QCOMPARE(s.rating, QStringLiteral("0.0"));
+        QCOMPARE(s.added, QStringLiteral("0"));
+        QVERIFY(s.seasons && s.episods);
+        QCOMPARE(titles(*s.seasons), (QStringList{"Season 1", "Season 2"}));
+        QCOMPARE(s.seasons->at(0)->seasonNumber, QStringLiteral("1"));
+        QCOMPARE(s.seasons->at(1)->seasonNumber, QStringLiteral("2"));
+        QCOMPARE(s.seasons->at(0)->cover, QString());
+        QCOMPARE(ids(*s.episods), (QStringList{"0", "1", "2"}));
+        const EpisodModel& e = *s.episods->at(0);
+        QCOMPARE(e.seriesId, QStringLiteral("Show"));
+        QCOMPARE(e.title, QStringLiteral("Show S01 E01"));
+        QCOMPARE(e.icon, QStringLiteral("http://l/1.png"));
+        QCOMPARE(e.season, QStringLiteral("1"));
+        QCOMPARE(e.extension, QStringLiteral("mp4"));
+        QCOMPARE(e.duration, QStringLiteral("0"));
+        QCOMPARE(e.overview, QString());
+        QCOMPARE(e.m3uUrl, QStringLiteral("http://h/series/1"));
+        QCOMPARE(e.progress, 0.0);
+        QCOMPARE(s.episods->at(2)->season, QStringLiteral("2"));
+        QCOMPARE(ids(r.seriesCategories), (kOtherSpecial + QStringList{"TV"}));
+    }
+
+    void seasonNumbers_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("seriesId");
+        QTest::addColumn<QString>("seriesTitle");
+        QTest::addColumn<QString>("season");
+        QTest::newRow("S10") << QByteArray("Show S10 E01") << "Show" << "Show " << "10";
+        QTest::newRow("S00") << QByteArray("Show S00E01") << "Show" << "Show " << "0";
+        QTest::newRow("S99") << QByteArray("Show S99E01") << "Show" << "Show " << "99";
+        QTest::newRow("three digits take two") << QByteArray("Show S123") << "Show" << "Show " << "12";
+        QTest::newRow("spaces and dashes") << QByteArray(" My-Show - Name S02E03") << "MyShowName"
+                                           << " My-Show - Name " << "2";
+        QTest::newRow("first marker") << QByteArray("S1 Show S05 S06") << "S1Show" << "S1 Show " << "5";
+        QTest::newRow("lower s is no marker") << QByteArray("Show s01 S03") << "Shows01" << "Show s01 " << "3";
+        QTest::newRow("marker first") << QByteArray("S01E01") << "" << "Unknown" << "1";
+    }
+
+    void seasonNumbers() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, seriesId);
+        QFETCH(QString, seriesTitle);
+        QFETCH(QString, season);
+        const M3uResult r = parse(playlist(entry("tvg-name=\"" + name + "\"", "http://h/series/1")));
+        QCOMPARE(r.series.size(), 1);
+        QCOMPARE(r.series.at(0)->id, seriesId);
+        QCOMPARE(r.series.at(0)->title, seriesTitle);
+        QCOMPARE(r.series.at(0)->seasons->at(0)->seasonNumber, season);
+        QCOMPARE(r.series.at(0)->seasons->at(0)->title, "Season " + season);
+        QCOMPARE(r.series.at(0)->episods->at(0)->season, season);
+        QCOMPARE(r.series.at(0)->episods->at(0)->seriesId, seriesId);
+    }
+
+    void seriesGrouping() {
+        QByteArray text = "#EXTM3U\n";
+        text += entry("tvg-name=\"A S01E01\" group-title=\"G1\"", "http://h/series/0");
+        text += entry("tvg-name=\"B S01E01\" group-title=\"G2\"", "http://h/series/1");
+        text += entry("tvg-name=\"A S01E02\" group-title=\"G1\"", "http://h/series/2");
+        text += entry("tvg-name=\"A S02E01\" group-title=\"G3\"", "http://h/series/3");
+        text += entry("tvg-name=\"A S01E03\" group-title=\"G1\"", "http://h/series/4");
+        text += entry("tvg-name=\"A without marker\" group-title=\"G4\"", "http://h/series/5");
+        text += entry("tvg-name=\"A-S03E01\" group-title=\"G1\"", "http://h/series/6");
+        const M3uResult r = parse(text);
+        // A repeated id after another series starts a new record; the same id continues it.
+        QCOMPARE(ids(r.series), (QStringList{"A", "B", "A"}));
+        const ContentModel& again = *r.series.at(2);
+        QCOMPARE(again.categoryId, QStringLiteral("G1"));  // the record's own first entry
+        QCOMPARE(again.title, QStringLiteral("A "));
+        QCOMPARE(ids(*again.episods), (QStringList{"2", "3", "4", "6"}));
+        // A season already seen is appended again when another came between.
+        QStringList numbers;
+        for (const SeasonPtr& s : *again.seasons)
+            numbers << s->seasonNumber;
+        QCOMPARE(numbers, (QStringList{"1", "2", "1", "3"}));
+        QCOMPARE(ids(*r.series.at(0)->episods), QStringList{"0"});
+        // The dropped record's group still becomes a category; the entry without a marker adds none.
+        QCOMPARE(ids(r.seriesCategories), (kOtherSpecial + QStringList{"G1", "G2", "G3"}));
+    }
+
+    void marksFromLists() {
+        M3uLists lists;
+        lists.movie.favorites = {"0"};
+        lists.movie.watched = {"0", "5"};
+        lists.channel.favorites = {"2"};
+        lists.channel.watched = {"1"};
+        lists.series.favorites = {"MyShow"};
+        lists.episod.watched = {"MyShow-4"};
+        lists.episod.favorites = {"MyShow-3", "My Show-4", "4"};
+        lists.movie.progress = {{"0", 0.5}};  // never read
+        QByteArray text = "#EXTM3U\n";
+        text += entry("tvg-name=\"Film\"", "http://h/movie/0");
+        text += entry("tvg-name=\"Other\"", "http://h/movie/1");
+        text += entry("tvg-name=\"Chan\"", "http://h/live/2");
+        text += entry("tvg-name=\"My Show S01E01\"", "http://h/series/3");
+        text += entry("tvg-name=\"My Show S01E02\"", "http://h/series/4");
+        const M3uResult r = parse(text, lists);
+        QVERIFY(r.movies.at(0)->liked);
+        QVERIFY(r.movies.at(0)->watched);
+        QCOMPARE(r.movies.at(0)->progress, 0.0);
+        QVERIFY(!r.movies.at(1)->liked);
+        QVERIFY(!r.movies.at(1)->watched);
+        QVERIFY(r.channels.at(0)->liked);
+        QVERIFY(!r.channels.at(0)->watched);
+        QVERIFY(r.series.at(0)->liked);
+        QVERIFY(!r.series.at(0)->watched);
+        const QList<EpisodPtr>& eps = *r.series.at(0)->episods;
+        QVERIFY(eps.at(0)->liked);
+        QVERIFY(!eps.at(0)->watched);
+        QVERIFY(!eps.at(1)->liked);
+        QVERIFY(eps.at(1)->watched);
+    }
+
+    void skippedEntriesUseUpTheirNumber_data() {
+        QTest::addColumn<QByteArray>("broken");
+        QTest::newRow("no address") << entry("tvg-name=\"x\"", "#EXTGRP:G");
+        QTest::newRow("no newline") << QByteArray("#EXTINF:-1 tvg-name=\"x\"");
+        QTest::newRow("empty piece") << QByteArray("#EXTINF:");
+        QTest::newRow("series without marker") << entry("tvg-name=\"Show E01\"", "http://h/series/1");
+        QTest::newRow("marker mid-line") << QByteArray("#EXTINF:-1 tvg-name=\"x\" #EXTINF:-1 tvg-name=\"y\"\n");
+    }
+
+    void skippedEntriesUseUpTheirNumber() {
+        QFETCH(QByteArray, broken);
+        const QByteArray text = playlist(entry("tvg-name=\"a\"", "http://h/live/a")) + broken +
+                                entry("tvg-name=\"b\"", "http://h/live/b");
+        const M3uResult r = parse(text);
+        QCOMPARE(r.channels.size(), 2);
+        QCOMPARE(r.channels.at(0)->id, QStringLiteral("0"));
+        const int pieces = int(broken.count("#EXTINF:"));
+        QCOMPARE(r.channels.at(1)->id, QString::number(1 + pieces));
+        QCOMPARE(r.channels.at(1)->m3uUrl, QStringLiteral("http://h/live/b"));
+    }
+
+    void crlfGivesTheSameCatalogue() {
+        const QByteArray lf = test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u"));
+        QVERIFY(!lf.isEmpty());
+        QByteArray crlf = lf;
+        crlf.replace("\n", "\r\n");
+        const M3uResult a = parse(lf), b = parse(crlf);
+        QCOMPARE(QJsonDocument(json(b)).toJson(), QJsonDocument(json(a)).toJson());
+        for (const ChannelPtr& c : b.channels)
+            QVERIFY2(!c->m3uUrl.contains('\r') && !c->title.contains('\r'), qPrintable(c->m3uUrl));
+        for (const ContentPtr& m : b.movies)
+            QVERIFY(!m->m3uUrl.contains('\r'));
+    }
+
+    void fixture() {
+        const M3uResult r = parse(test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u")));
+        QCOMPARE(ids(r.channels), (QStringList{"0", "1", "9"}));
+        QCOMPARE(titles(r.channels), (QStringList{"One HD", "Two", "Three"}));
+        QCOMPARE(r.channels.at(1)->m3uUrl, QStringLiteral("http://live.example:8080/u/p/102.ts"));
+        QCOMPARE(ids(r.channelCategories), (kOtherSpecial + QStringList{"News", "Kids"}));
+        QCOMPARE(ids(r.movies), (QStringList{"2", "3"}));
+        QCOMPARE(ids(r.movieCategories), (kMovieSpecial + QStringList{"Movies | Action", "Movies | Horror"}));
+        QCOMPARE(ids(r.series), (QStringList{"Show", "Other"}));
+        QCOMPARE(ids(r.seriesCategories), (kOtherSpecial + QStringList{"Series | Drama", "Series | Comedy"}));
+        QCOMPARE(ids(*r.series.at(0)->episods), (QStringList{"4", "5"}));
+    }
+
+    void nothingToRead_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("zero bytes") << QByteArray();
+        QTest::newRow("header only") << QByteArray("#EXTM3U\n");
+        QTest::newRow("no marker") << QByteArray("tvg-name=\"x\"\nhttp://h/1\n");
+        QTest::newRow("no tvg- anywhere") << QByteArray("#EXTM3U\n#EXTINF:-1,Plain\nhttp://h/live/1\n");
+        QTest::newRow("lower-case marker") << QByteArray("#extinf:-1 tvg-name=\"x\"\nhttp://h/1\n");
+        QTest::newRow("NUL bytes") << QByteArray("\0\0\0#EXT\0INF:tvg-\0\n", 18);
+        QByteArray noise(64 * 1024, Qt::Uninitialized);
+        QRandomGenerator gen(20240611);
+        for (char& c : noise)
+            c = char(gen.bounded(256));
+        QTest::newRow("random bytes") << noise;
+    }
+
+    void nothingToRead() {
+        QFETCH(QByteArray, text);
+        QVERIFY(isEmpty(parse(text)));
+    }
+
+    void tvgOnlyInHeaderIsEnough() {
+        const M3uResult r = parse("#EXTM3U x-tvg-url=\"http://g/x.xml\"\n#EXTINF:-1,Plain\nhttp://h/live/1\n");
+        QCOMPARE(r.channels.size(), 1);
+        QCOMPARE(r.channels.at(0)->title, QStringLiteral("Unknown"));
+        QCOMPARE(r.channels.at(0)->categoryId, QStringLiteral("Uncategorized"));
+    }
+
+    void noHeader() {
+        const M3uResult r = parse(entry("tvg-name=\"a\"", "http://h/live/a"));
+        QCOMPARE(ids(r.channels), QStringList{"0"});
+    }
+
+    void recordJson() {
+        const M3uResult r = parse(test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u")));
+        const QJsonObject series = toJson(*r.series.at(0));
+        QCOMPARE(series.value("id").toString(), QStringLiteral("Show"));
+        QCOMPARE(series.value("seasons").toArray().size(), 1);
+        QCOMPARE(series.value("episods").toArray().size(), 2);
+        QCOMPARE(series.value("episods").toArray().at(1).toObject().value("seriesId").toString(),
+                 QStringLiteral("Show"));
+        QCOMPARE(series.value("seasons").toArray().at(0).toObject().value("seasonNumber").toString(),
+                 QStringLiteral("1"));
+        QVERIFY(!toJson(*r.movies.at(0)).contains("seasons"));
+
+        ChannelModel c = *r.channels.at(0);
+        QJsonObject plain = toJson(c);
+        QVERIFY(!plain.contains("programs") && !plain.contains("currentProgram"));
+        QCOMPARE(plain.value("m3uUrl").toString(), QStringLiteral("http://live.example:8080/u/p/101.ts"));
+        QCOMPARE(plain.value("tvArchived").toBool(), false);
+        auto p = std::make_shared<ProgramModel>(ProgramModel{"1", "T", "10", "20", "D", true});
+        c.programs = QList<ProgramPtr>{p};
+        c.currentProgram = p;
+        const QJsonObject guided = toJson(c);
+        QCOMPARE(guided.value("programs").toArray().size(), 1);
+        QCOMPARE(guided.value("currentProgram").toObject().value("hasArchive").toBool(), true);
+        QCOMPARE(guided.value("currentProgram").toObject().value("stop").toString(), QStringLiteral("20"));
+
+        const QJsonObject cast = toJson(CastMovieModel{"7", "T", "I", "O", "2001-01-01", "K", "7.5"});
+        QCOMPARE(cast.value("releaseDate").toString(), QStringLiteral("2001-01-01"));
+        QCOMPARE(cast.value("rating").toString(), QStringLiteral("7.5"));
+        QCOMPARE(toJson(CastModel{"1", "N", "I"}).value("name").toString(), QStringLiteral("N"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestM3u)
+#include "tst_m3u.moc"
