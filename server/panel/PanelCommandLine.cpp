@@ -1,0 +1,118 @@
+#include "PanelCommandLine.h"
+
+#include "DemoCatalogue.h"
+#include "DemoMedia.h"
+
+#include <cmath>
+
+namespace orvane::panel {
+
+namespace {
+
+bool parseListen(const QString& text, PanelService::Options& options) {
+    const qsizetype colon = text.lastIndexOf(u':');
+    if (colon <= 0)
+        return false;
+    QString host = text.left(colon);
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        host = host.mid(1, host.size() - 2);
+    bool ok = false;
+    const int port = text.mid(colon + 1).toInt(&ok);
+    if (!ok || port < 0 || port > 65535 || host.isEmpty())
+        return false;
+    options.host = host;
+    options.port = port;
+    return true;
+}
+
+}  // namespace
+
+QString PanelCommandLine::usage() {
+    return QStringLiteral(
+        "usage: orvane-panel [--listen HOST:PORT] [--size N] [--username U --password P]\n"
+        "                    [--media-dir DIR] [--time-offset-hours H] [--html-lists]\n"
+        "  --listen HOST:PORT        address to serve (default 127.0.0.1:8766; port 0 picks a free one)\n"
+        "  --size N                  catalogue items: channels, movies and series (default 60, %1..%2)\n"
+        "  --username U, --password P  the one account (default demo / demo)\n"
+        "  --media-dir DIR           where the demo videos are made and kept (default %3)\n"
+        "  --time-offset-hours H     the panel's clock runs H hours ahead of this machine's (-24..24)\n"
+        "  --html-lists              send list answers as text/html, as some panels do\n")
+        .arg(DemoCatalogue::MinSize)
+        .arg(DemoCatalogue::MaxSize)
+        .arg(DemoMedia::defaultDirectory());
+}
+
+PanelCommandLine::Result PanelCommandLine::parse(const QStringList& arguments) {
+    Result r;
+    r.options.mediaDir = DemoMedia::defaultDirectory();
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString name = arguments[i];
+        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+            r.outcome = Result::Outcome::Help;
+            return r;
+        }
+        if (name == QLatin1String("--html-lists")) {
+            r.options.htmlLists = true;
+            continue;
+        }
+        QString value;
+        const qsizetype eq = name.indexOf(u'=');
+        if (name.startsWith(QLatin1String("--")) && eq > 0) {
+            value = name.mid(eq + 1);
+            name = name.left(eq);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            r.error = QStringLiteral("%1 needs a value").arg(name);
+            return r;
+        }
+        if (name == QLatin1String("--listen")) {
+            if (!parseListen(value, r.options)) {
+                r.error = QStringLiteral("--listen expects HOST:PORT, found \"%1\"").arg(value);
+                return r;
+            }
+        } else if (name == QLatin1String("--size")) {
+            bool ok = false;
+            const int size = value.toInt(&ok);
+            if (!ok || size < DemoCatalogue::MinSize || size > DemoCatalogue::MaxSize) {
+                r.error = QStringLiteral("--size expects a whole number from %1 to %2")
+                              .arg(DemoCatalogue::MinSize)
+                              .arg(DemoCatalogue::MaxSize);
+                return r;
+            }
+            r.options.size = size;
+        } else if (name == QLatin1String("--username")) {
+            r.options.username = value;
+        } else if (name == QLatin1String("--password")) {
+            r.options.password = value;
+        } else if (name == QLatin1String("--media-dir")) {
+            r.options.mediaDir = value;
+        } else if (name == QLatin1String("--time-offset-hours")) {
+            bool ok = false;
+            const double hours = value.toDouble(&ok);
+            if (!ok || !std::isfinite(hours) || std::abs(hours) > 24) {
+                r.error = QStringLiteral("--time-offset-hours expects hours from -24 to 24");
+                return r;
+            }
+            r.options.timeOffsetSeconds = std::llround(hours * 3600);
+        } else {
+            r.error = QStringLiteral("unknown option %1").arg(name);
+            return r;
+        }
+    }
+    // The account appears in every stream path, so it must stay one path segment.
+    for (const QString& credential : {r.options.username, r.options.password})
+        if (credential.isEmpty() || credential.contains(u'/') || credential.contains(u'?') ||
+            credential.contains(u'&') || credential.contains(u'#') || credential.contains(u' ')) {
+            r.error = QStringLiteral("--username and --password must be non-empty and free of / ? & # and spaces");
+            return r;
+        }
+    if (r.options.mediaDir.isEmpty()) {
+        r.error = QStringLiteral("--media-dir needs a directory");
+        return r;
+    }
+    r.outcome = Result::Outcome::Run;
+    return r;
+}
+
+}  // namespace orvane::panel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace orvane::panel {
+
+// The demo panel: player_api.php, the M3U export, live, movie, episode and timeshift streams,
+// pictures, and a TMDB stand-in, over HTTP.
+class PanelService {
+public:
+    struct Options {
+        QString host = QStringLiteral("127.0.0.1");
+        int port = 8766;  // 0 picks a free one
+        int size = 60;
+        QString username = QStringLiteral("demo");
+        QString password = QStringLiteral("demo");
+        QString mediaDir;
+        int64_t timeOffsetSeconds = 0;
+        bool htmlLists = false;
+    };
+
+    explicit PanelService(Options options);
+    ~PanelService();
+
+    // Makes or loads the media and binds the socket; false and a reason when binding fails.
+    // Missing media only disables the streams (with a warning on stderr).
+    bool start(QString* error);
+    // The address served, e.g. "http://127.0.0.1:8766/"; valid after start().
+    QString address() const;
+    // Serves until stop(); true when it ended through stop().
+    bool run();
+    // Safe from any thread; also ends the endless live answers.
+    void stop();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace orvane::panel
