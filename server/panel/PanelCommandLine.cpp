@@ -36,7 +36,7 @@ QString PanelCommandLine::usage() {
         "  --username U, --password P  the one account (default demo / demo)\n"
         "  --media-dir DIR           where the demo videos are made and kept (default %3)\n"
         "  --time-offset-hours H     the panel's clock runs H hours ahead of this machine's (-24..24)\n"
-        "  --html-lists              send list answers as text/html, as some panels do\n")
+        "  --html-lists              send every list as text/html (the live list always is), as some panels do\n")
         .arg(DemoCatalogue::MinSize)
         .arg(DemoCatalogue::MaxSize)
         .arg(DemoMedia::defaultDirectory());

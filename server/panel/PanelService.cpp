@@ -141,7 +141,8 @@ struct PanelService::Impl {
         else if (action == "get_series_categories")
             res.set_content(answers->categories(Section::Series), listType());
         else if (action == "get_live_streams")
-            sendText(res, answers->liveStreams(l), catalogue->channelCount(), listType());
+            // Real panels label this one list as HTML; the player reads it all the same.
+            sendText(res, answers->liveStreams(l), catalogue->channelCount(), kHtml);
         else if (action == "get_vod_streams")
             sendText(res, answers->vodStreams(l), catalogue->movieCount(), listType());
         else if (action == "get_series")

@@ -19,7 +19,7 @@ public:
         QString password = QStringLiteral("demo");
         QString mediaDir;
         int64_t timeOffsetSeconds = 0;
-        bool htmlLists = false;
+        bool htmlLists = false;  // categories, movies and series as text/html too
     };
 
     explicit PanelService(Options options);
