@@ -228,10 +228,10 @@ std::string PanelAnswers::seriesInfo(const Links& links, int64_t seriesId) const
         return "{\"seasons\":[],\"info\":[],\"episodes\":[]}";
     const auto s = m_catalogue.series(*index);
     const uint64_t shape = DemoCatalogue::hash(55, uint64_t(s.seriesId));
-    // Panels differ: some omit the season list, some add a specials season with no episodes,
+    // Panels differ: some omit the season list, some add a season 0 of extras with no episodes,
     // some send the episodes as an array of arrays instead of an object keyed by season.
     const bool noSeasonList = shape % 6 == 4;
-    const bool specials = shape % 5 == 1;
+    const bool extras = shape % 5 == 1;
     const bool episodeArrays = (shape >> 8) % 7 == 3;
     const int seasons = int(s.episodesPerSeason.size());
 
@@ -239,14 +239,14 @@ std::string PanelAnswers::seriesInfo(const Links& links, int64_t seriesId) const
     JsonText j(out);
     j.raw("{").key("seasons").raw("[");
     if (!noSeasonList) {
-        for (int n = specials ? 0 : 1; n <= seasons; ++n) {
-            if (n != (specials ? 0 : 1))
+        for (int n = extras ? 0 : 1; n <= seasons; ++n) {
+            if (n != (extras ? 0 : 1))
                 out += ',';
             const int64_t seasonId = s.seriesId * 10 + n;
             j.raw("{").key("air_date").str(date(s.year + std::max(0, n - 1), 3, 1 + n));
             j.next("episode_count").num(n == 0 ? 0 : s.episodesPerSeason[n - 1]);
             j.next("id").num(seasonId);
-            j.next("name").str(n == 0 ? std::string("Specials") : "Season " + std::to_string(n));
+            j.next("name").str(n == 0 ? std::string("Extras") : "Season " + std::to_string(n));
             j.next("overview").str("");
             j.next("season_number").num(n);
             j.next("vote_average").num(0);

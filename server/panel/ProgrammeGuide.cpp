@@ -35,7 +35,7 @@ const Shows& showsFor(const std::string& genre) {
         {"Science", {"Science Now", "Future Tech", "The Lab", "Cosmos Explained", "Brain Games", "Mind the Atom",
                      "Quantum Café", "Deep Ocean"}},
     };
-    static const Shows fallback = {"Late Night", "After Dark", "Night Shift", "Midnight Special",
+    static const Shows fallback = {"Late Night", "After Dark", "Night Shift", "Midnight Encore",
                                    "Encore",     "Replay",    "Highlights",  "Rerun"};
     const auto it = table.find(genre);
     return it == table.end() ? fallback : it->second;

@@ -11,7 +11,7 @@ namespace orvane::panel {
 namespace {
 
 constexpr std::array<std::string_view, 10> kRoles = {"Detective",  "The Captain", "Herself",  "Dr. Vale", "The Mayor",
-                                                     "Young Anna", "Narrator",    "The Pilot", "Marco",    "Inspector"};
+                                                     "Young Anna", "Narrator",    "The Pilot", "Marco",    "Sergeant"};
 
 // Hex text for profile and poster file names, the way TMDB names its images.
 std::string imageName(uint64_t seed) {
