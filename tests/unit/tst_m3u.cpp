@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 using namespace orvane;
 
@@ -52,6 +53,214 @@ QJsonObject json(const M3uResult& r) {
 bool isEmpty(const M3uResult& r) {
     return r.movieCategories.isEmpty() && r.seriesCategories.isEmpty() && r.channelCategories.isEmpty() &&
            r.movies.isEmpty() && r.series.isEmpty() && r.channels.isEmpty();
+}
+
+// The rules read literally: the whole text decoded first, split with QString, attributes found by
+// the regular expressions, records built by fromJson from normalised maps, categories found by a
+// linear search, series lists copied onto the record after every episode. Slow and plain; the
+// parser must give the same catalogue. ("." is written out as the characters it stops at.)
+QJsonObject plainReading(const QByteArray& bytes, const M3uLists& lists) {
+    QList<CategoryPtr> movieCats, seriesCats, channelCats;
+    QList<ContentPtr> movies, series;
+    QList<ChannelPtr> channels;
+    const QString text = QString::fromUtf8(bytes);
+    static const QRegularExpression nameRe("tvg-name=\"([^\"]*)\""), logoRe("tvg-logo=\"([^\"]*)\""),
+        groupRe("group-title=\"([^\"]*)\""), afterGroupRe("group-title=\"[^\"]*\",([^\\r\\n\\x{2028}\\x{2029}]+)"),
+        seasonRe("S[0-9]{2}");
+    const auto first = [](const QRegularExpression& re, const QString& line) {
+        const auto m = re.match(line);
+        return m.hasMatch() ? m.captured(1) : QString("");
+    };
+    const auto addCategory = [](QList<CategoryPtr>& list, const QString& id) {
+        for (const CategoryPtr& c : list)
+            if (c->id == id)
+                return;
+        ValueMap m;
+        m.setText("id", id);
+        m.setText("title", id);
+        list.append(CategoryModel::fromJson(m));
+    };
+    const auto mark = [](ValueMap& m, const ViewingLists& l, const QString& key) {
+        m.setBool("liked", l.favorites.contains(key));
+        m.setBool("watched", l.watched.contains(key));
+    };
+    QList<SeasonPtr> seasons;
+    QList<EpisodPtr> episods;
+    if (text.contains("tvg-")) {
+        QStringList pieces = text.split("#EXTINF:");
+        pieces.removeFirst();
+        for (qsizetype n = 0; n < pieces.size(); ++n) {
+            const QStringList lines = pieces.at(n).split('\n');
+            if (lines.size() < 2)
+                continue;
+            const auto hasAddress = [](const QString& l) {
+                return !l.isEmpty() && (l.contains("http:") || l.contains("https:"));
+            };
+            QString address;
+            if (hasAddress(lines.at(1)))
+                address = lines.at(1);
+            else
+                for (qsizetype i = lines.size() - 1; i >= 0 && address.isNull(); --i)
+                    if (hasAddress(lines.at(i)))
+                        address = lines.at(i);
+            if (address.isNull())
+                continue;
+            if (address.endsWith('\r'))
+                address.chop(1);
+            const QString& line = lines.at(0);
+            QString name = first(nameRe, line);
+            const QString logo = first(logoRe, line);
+            QString group = first(groupRe, line);
+            if (name.isEmpty())
+                name = first(afterGroupRe, line);
+            if (group.isEmpty())
+                group = "Uncategorized";
+            const QString id = QString::number(n);
+            const QString shortGroup = group.section(',', 0, 0).remove('"');
+            ValueMap m;
+            if (address.contains("/movies") || address.contains("/movie") || address.contains("vod") ||
+                address.contains("=movie") || address.contains("==movie==")) {
+                addCategory(movieCats, group);
+                m.setText("id", id);
+                m.setText("category_id", group);
+                m.setText("title", name);
+                m.setText("icon", logo);
+                m.setText("m3u_url", address);
+                mark(m, lists.movie, id);
+                movies.append(ContentModel::fromJson(m));
+            } else if (address.contains("/series/")) {
+                const auto marker = seasonRe.match(name);
+                const QString title = name.left(marker.hasMatch() ? marker.capturedStart() : name.size());
+                const QString seriesId = QString(title).remove(' ').remove('-');
+                if (!marker.hasMatch())
+                    continue;
+                const QString number = QString::number(marker.captured().mid(1).toInt());
+                m.setText("id", seriesId);
+                m.setText("category_id", shortGroup);
+                m.setText("title", title);
+                mark(m, lists.series, seriesId);
+                const ContentPtr record = ContentModel::fromJson(m);
+                ValueMap sm;
+                sm.setText("name", "Season " + number);
+                sm.setText("season_number", number);
+                const SeasonPtr season = SeasonModel::fromJson(sm);
+                ValueMap em;
+                em.setText("id", id);
+                em.setText("series_id", seriesId);
+                em.setText("title", name);
+                em.setText("movie_image", logo);
+                em.setText("season", number);
+                em.setText("m3u_url", address);
+                mark(em, lists.episod, seriesId + "-" + id);
+                const EpisodPtr episod = EpisodModel::fromJson(em);
+                addCategory(seriesCats, shortGroup);
+                if (series.isEmpty()) {
+                    series.append(record);
+                } else if (series.last()->id != record->id) {
+                    seasons.clear();
+                    episods.clear();
+                    series.append(record);
+                }
+                if (seasons.isEmpty() || seasons.last()->seasonNumber != season->seasonNumber)
+                    seasons.append(season);
+                episods.append(episod);
+                series.last()->seasons = seasons;
+                series.last()->episods = episods;
+            } else {
+                addCategory(channelCats, shortGroup);
+                m.setText("stream_id", id);
+                m.setText("name", name);
+                m.setText("stream_icon", logo);
+                m.setText("category_id", shortGroup);
+                m.setText("m3u_url", address);
+                mark(m, lists.channel, id);
+                channels.append(ChannelModel::fromJson(m));
+            }
+        }
+    }
+    const auto special = [](const char* id, const char* title) {
+        return QList<CategoryPtr>{CategoryModel::make(id, title), CategoryModel::make("all", "ALL"),
+                                  CategoryModel::make("favorites", "Favorites")};
+    };
+    if (!movieCats.isEmpty())
+        movieCats = special("continue-watching", "Resume to Watch") + movieCats;
+    if (!seriesCats.isEmpty())
+        seriesCats = special("recent", "Recently Viewed") + seriesCats;
+    if (!channelCats.isEmpty())
+        channelCats = special("recent", "Recently Viewed") + channelCats;
+    M3uResult r{movieCats, seriesCats, channelCats, movies, series, channels};
+    return json(r);
+}
+
+// Playlists made of the awkward parts: duplicate and unclosed attributes, commas and quotes in
+// groups, CR and U+2028, several address lines, markers mid-line, non-ASCII and invalid UTF-8.
+QByteArray randomPlaylist(quint32 seed) {
+    QRandomGenerator g(seed);
+    const auto pick = [&g](const QList<QByteArray>& from) { return from.at(g.bounded(int(from.size()))); };
+    const QList<QByteArray> names{"Show S01 E01", "Show S01 E02", "Show S02 E01", "Show S10E01", "My-Show Name S01E01",
+                                  " Sp ace S00E01", "No marker", "", "Film (2001)", "A=B", "\xC3\x9Cn\xC3\xAF S03",
+                                  "Bad \xFF\xFE S01", "x\xE2\x80", "S01", "Other S01E01", "Show s01 S04"};
+    const QList<QByteArray> groups{"News", "News,Sports", "", ",x", "VOD | Action", "G\xE2\x80\xA8", "\xFF",
+                                   "\xFE", "Kids", "A\"B"};
+    const QList<QByteArray> addresses{"http://h/live/1", "https://h/x/2.ts", "http://h/movie/u/p/3.mkv",
+                                      "http://vodhost/4", "http://h/get?type=movie", "http://h/series/u/5.mkv",
+                                      "http://h/series1/6", "rtmp://h/7", "http//h/8", "http://h/Series/9",
+                                      "  http://h/live/10", "http:", "https://h/series/movie/11",
+                                      "http://h/series/a/12.mkv", "https://h/series/b/13", "http://h/series/c/14.mp4"};
+    const QList<QByteArray> others{"", "#EXTVLCOPT:http-user-agent=x", "#EXTGRP:G", "#EXTM3U", "junk\xE2\x80\xA9"};
+    QByteArray out = pick({"#EXTM3U\n", "#EXTM3U x-tvg-url=\"http://g\"\n", "", "#EXTM3U\r\n"});
+    const bool crlf = g.bounded(3) == 0;
+    const QByteArray eol = crlf ? "\r\n" : "\n";
+    const int entries = g.bounded(25);
+    for (int e = 0; e < entries; ++e) {
+        QByteArray line = "#EXTINF:-1";
+        const int attrs = g.bounded(5);
+        for (int a = 0; a < attrs; ++a) {
+            switch (g.bounded(7)) {
+            case 0: line += " tvg-id=\"id" + QByteArray::number(e) + "\""; break;
+            case 1: line += " tvg-name=\"" + pick(names) + "\""; break;
+            case 2: line += " tvg-logo=\"" + pick({"http://l/1.png", "", "L"}) + "\""; break;
+            case 3: line += " group-title=\"" + pick(groups) + "\""; break;
+            case 4: line += " group-title=\"" + pick(groups) + "\"," + pick(names); break;
+            case 5: line += " tvg-name=\"unclosed"; break;
+            default: line += " x=\"1\""; break;
+            }
+        }
+        if (g.bounded(2))
+            line += "," + pick(names);
+        if (g.bounded(12) == 0)
+            line += " #EXTINF:-1 tvg-name=\"" + pick(names) + "\"";
+        out += line;
+        const int body = g.bounded(4);
+        for (int b = 0; b < body; ++b)
+            out += eol + (g.bounded(2) ? pick(addresses) : pick(others));
+        if (g.bounded(6))
+            out += eol;
+        if (g.bounded(15) == 0) {
+            QByteArray noise(g.bounded(1, 12), Qt::Uninitialized);
+            for (char& c : noise)
+                c = char(g.bounded(256));
+            out += noise;
+        }
+    }
+    return out;
+}
+
+M3uLists randomLists(quint32 seed) {
+    QRandomGenerator g(seed ^ 0x5eed);
+    M3uLists lists;
+    for (int i = 0; i < 8; ++i) {
+        const QString n = QString::number(g.bounded(25));
+        lists.movie.favorites << n;
+        lists.channel.watched << n;
+        lists.episod.favorites << "Show-" + n;
+        lists.episod.watched << "Other-" + n;
+    }
+    lists.series.favorites << "Show" << "MyShowName";
+    lists.series.watched << "Other";
+    lists.channel.favorites << "1" << "3";
+    lists.movie.watched << "2";
+    return lists;
 }
 
 const QStringList kMovieSpecial{"continue-watching", "all", "favorites"};
@@ -463,6 +672,52 @@ private slots:
         QCOMPARE(r.channels.size(), 1);
         QCOMPARE(r.channels.at(0)->title, QStringLiteral("Unknown"));
         QCOMPARE(r.channels.at(0)->categoryId, QStringLiteral("Uncategorized"));
+    }
+
+    void matchesPlainReading_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<quint32>("seed");
+        const QByteArray fixture = test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u"));
+        QTest::newRow("fixture") << fixture << 1u;
+        QTest::newRow("fixture CRLF") << QByteArray(fixture).replace("\n", "\r\n") << 2u;
+        for (quint32 seed = 0; seed < 400; ++seed)
+            QTest::addRow("random %u", seed) << randomPlaylist(seed) << seed;
+    }
+
+    void matchesPlainReading() {
+        QFETCH(QByteArray, text);
+        QFETCH(quint32, seed);
+        const M3uLists lists = randomLists(seed);
+        const QByteArray expected = QJsonDocument(plainReading(text, lists)).toJson();
+        const QByteArray actual = QJsonDocument(json(parse(text, lists))).toJson();
+        if (actual != expected)
+            qWarning().noquote() << "text:" << text.toPercentEncoding(" =\"/:,#-|()") << "\nexpected:" << expected
+                                 << "\nactual:" << actual;
+        QVERIFY(actual == expected);
+    }
+
+    void recordsOutliveTheParseInAnyOrder() {
+        QList<ContentPtr> kept;
+        QString title;
+        {
+            M3uResult r = parse(test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u")));
+            kept << r.movies.at(1) << r.series.at(0);
+            title = r.channels.at(0)->title;
+        }
+        QCOMPARE(kept.at(0)->title, QStringLiteral("Alien"));
+        QCOMPARE(kept.at(1)->episods->at(1)->title, QStringLiteral("Show S01 E02"));
+        QCOMPARE(title, QStringLiteral("One HD"));
+        // Texts are ordinary strings: '\0'-terminated, and changing a copy leaves the record alone.
+        QCOMPARE(title.utf16()[title.size()], ushort(0));
+        QString changed = kept.at(0)->title;
+        changed += QStringLiteral(" 2");
+        changed[0] = u'a';
+        QCOMPARE(kept.at(0)->title, QStringLiteral("Alien"));
+        QCOMPARE(changed, QStringLiteral("alien 2"));
+        kept.removeFirst();
+        title += QStringLiteral("!");
+        QCOMPARE(title, QStringLiteral("One HD!"));
+        QCOMPARE(kept.at(0)->episods->at(0)->m3uUrl, QStringLiteral("http://live.example:8080/series/u/p/301.mkv"));
     }
 
     void noHeader() {

@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+
+#include <sys/mman.h>
 
 namespace orvane::cli {
 
@@ -52,7 +56,33 @@ int m3uCommand(const QStringList& arguments) {
         text = copy;
     }
 
-    const M3uResult r = M3uParser::parse(text, {});
+    // Pages of the mapping that the parser has passed are dropped: they would otherwise count
+    // towards the peak memory next to the records built from them. The next stretch is mapped
+    // in with one call rather than a fault per page.
+    M3uParser::Consumed release;
+    if (text.data() != copy.constData()) {
+        const auto base = reinterpret_cast<uintptr_t>(text.data());
+        const auto size = size_t(text.size());
+        const auto ahead = [base, size](size_t from) {
+#ifdef MADV_POPULATE_READ
+            const size_t begin = from & ~size_t(4095), end = std::min(size, begin + (16u << 20));
+            if (end > begin)
+                madvise(reinterpret_cast<void*>(base + begin), end - begin, MADV_POPULATE_READ);
+#else
+            (void)from;
+#endif
+        };
+        ahead(0);
+        release = [base, ahead](qsizetype done) {
+            const size_t whole = size_t(done) & ~size_t(4095);
+            if (whole > 0)
+                madvise(reinterpret_cast<void*>(base), whole, MADV_DONTNEED);
+            ahead(size_t(done));
+        };
+    }
+    // Left for the process exit to reclaim: freeing millions of small records one by one right
+    // before exiting would only add time.
+    const M3uResult& r = *new M3uResult(M3uParser::parse(text, {}, release));
     if (summary) {
         std::printf("{\"movie_categories\":%lld,\"series_categories\":%lld,\"channel_categories\":%lld,"
                     "\"movies\":%lld,\"series\":%lld,\"channels\":%lld}\n",

@@ -1,10 +1,22 @@
 #include "M3uParser.h"
 
 #include <array>
+#include <atomic>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace orvane {
 
@@ -29,8 +41,6 @@ size_t find(View hay, View needle, size_t from = 0) {
     return npos;
 }
 
-bool has(View hay, View needle) { return find(hay, needle) != npos; }
-
 size_t findChar(View hay, char c, size_t from = 0) {
     if (from >= hay.size())
         return npos;
@@ -51,6 +61,172 @@ bool hasHttp(View line) {
 View chopCr(View line) { return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line; }
 
 QString text(View v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
+
+// Fresh memory is faulted in page by page on first write, and on some machines each fault costs
+// more than building the records that fill the page. Blocks of records and texts are therefore
+// made present with one call each. Where the call is unknown it does nothing.
+void prefault(void* start, size_t size) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr uintptr_t page = 4096;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + size) & ~(page - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    (void)start;
+    (void)size;
+#endif
+}
+
+// Records of one playlist side by side in slabs of about 120 KB (below the size malloc maps on
+// its own). A slab is freed when the last record in it is, so a record kept after the catalogue
+// is dropped keeps its slab alive; the slab size bounds that cost.
+class Slab {
+public:
+    static constexpr size_t kSize = 120 * 1024;
+
+    static Slab* create() {
+        void* memory = std::malloc(kSize);
+        if (!memory)
+            throw std::bad_alloc();
+        prefault(memory, kSize);
+        return new (memory) Slab;
+    }
+
+    bool fits(size_t bytes) const { return m_used + bytes + alignof(std::max_align_t) <= kSize; }
+
+    void* take(size_t bytes) {
+        constexpr size_t align = alignof(std::max_align_t);
+        m_used = (m_used + align - 1) & ~(align - 1);
+        if (m_used + bytes > kSize)
+            throw std::bad_alloc();
+        void* at = reinterpret_cast<char*>(this) + m_used;
+        m_used += bytes;
+        m_live.fetch_add(1, std::memory_order_relaxed);
+        return at;
+    }
+
+    void release() noexcept {
+        if (m_live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            this->~Slab();
+            std::free(this);
+        }
+    }
+
+private:
+    Slab() = default;
+    std::atomic<long> m_live{1};  // the records in it, plus the pool while it fills the slab
+    size_t m_used = sizeof(Slab);
+};
+
+template <typename T>
+struct SlabAllocator {
+    using value_type = T;
+    Slab* slab;
+
+    explicit SlabAllocator(Slab* s) noexcept : slab(s) {}
+    template <typename U>
+    SlabAllocator(const SlabAllocator<U>& other) noexcept : slab(other.slab) {}
+
+    T* allocate(size_t n) { return static_cast<T*>(slab->take(n * sizeof(T))); }
+    void deallocate(T*, size_t) noexcept { slab->release(); }
+
+    template <typename U>
+    bool operator==(const SlabAllocator<U>& other) const noexcept { return slab == other.slab; }
+};
+
+class RecordPool {
+public:
+    RecordPool() : m_slab(Slab::create()) {}
+    ~RecordPool() { m_slab->release(); }
+    RecordPool(const RecordPool&) = delete;
+    RecordPool& operator=(const RecordPool&) = delete;
+
+    // Like std::make_shared; the margin covers the control block allocated with the record.
+    template <typename T>
+    std::shared_ptr<T> make() {
+        if (!m_slab->fits(sizeof(T) + 64)) {
+            Slab* next = Slab::create();
+            m_slab->release();
+            m_slab = next;
+        }
+        return std::allocate_shared<T>(SlabAllocator<T>(m_slab));
+    }
+
+private:
+    Slab* m_slab;
+};
+
+// Widens ASCII into out; false at the first byte that is not ASCII.
+bool widenAscii(View in, char16_t* out) {
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= in.size(); i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in.data() + i));
+        if (_mm_movemask_epi8(bytes))
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+#endif
+    for (; i < in.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(in[i]);
+        if (c >= 0x80)
+            return false;
+        out[i] = c;
+    }
+    return true;
+}
+
+// The texts of many records side by side in shared blocks: one allocation per block instead of
+// one per field, and no header per string, which roughly halves the memory of a large playlist.
+// Each string holds a reference to its block and ends in '\0' like any QString; changing one
+// detaches it as usual. Only ASCII is packed; other text is decoded by QString::fromUtf8, so both
+// paths give the same strings.
+class TextArena {
+public:
+    QString text(View utf8) {
+        if (utf8.empty())
+            return QString::fromUtf8("", 0);
+        char16_t* out = room(utf8.size());
+        return widenAscii(utf8, out) ? take(utf8.size()) : orvane::text(utf8);
+    }
+
+    QString number(qint64 n) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        const size_t size = size_t(end - digits);
+        char16_t* out = room(size);
+        for (size_t i = 0; i < size; ++i)
+            out[i] = char16_t(digits[i]);
+        return take(size);
+    }
+
+private:
+    static constexpr qsizetype kBlock = 60 * 1024;  // characters; what one kept string can pin
+
+    char16_t* room(size_t size) {
+        if (m_used + qsizetype(size) + 1 > m_block.size()) {
+            m_block = QString(std::max(kBlock, qsizetype(size) + 1), Qt::Uninitialized);
+            prefault(m_block.data_ptr().data(), size_t(m_block.size()) * sizeof(char16_t));
+            m_used = 0;
+        }
+        return m_block.data_ptr().data() + m_used;
+    }
+
+    QString take(size_t size) {
+        QString::DataPointer piece(m_block.data_ptr());  // one more reference to the block
+        piece.setBegin(piece.data() + m_used);
+        piece.size = qsizetype(size);
+        piece.data()[size] = u'\0';
+        m_used += qsizetype(size) + 1;
+        return QString(std::move(piece));
+    }
+
+    QString m_block;
+    qsizetype m_used = 0;
+};
 
 // The first `name="…"` of each attribute. Every match of `name="([^"]*)"` ends in `="`, so one
 // walk over the `="` pairs finds the same first matches as the three patterns would.
@@ -120,6 +296,35 @@ size_t seasonMarker(View name) {
     return npos;
 }
 
+enum class Kind { Movie, Episode, Channel };
+
+// A movie when the address holds "/movie", "vod" or "=movie" ("/movies" and "==movie==" are
+// covered by those); otherwise an episode when it holds "/series/"; otherwise a live channel.
+// One walk over the address instead of four searches.
+Kind kindOf(View a) {
+    bool series = false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        switch (a[i]) {
+        case '/':
+            if (a.substr(i + 1, 5) == "movie")
+                return Kind::Movie;
+            if (!series && a.substr(i + 1, 7) == "series/")
+                series = true;
+            break;
+        case '=':
+            if (a.substr(i + 1, 5) == "movie")
+                return Kind::Movie;
+            break;
+        case 'v':
+            if (a.substr(i + 1, 2) == "od")
+                return Kind::Movie;
+            break;
+        default: break;
+        }
+    }
+    return series ? Kind::Episode : Kind::Channel;
+}
+
 bool marked(const QSet<QString>& set, const QString& key) { return !set.isEmpty() && set.contains(key); }
 
 // Season numbers and names for S00..S99, shared by every season and episode record.
@@ -163,12 +368,11 @@ public:
         const View name = attrs.name.empty() ? nameAfterGroup(line1) : attrs.name;
         const View group = attrs.group.empty() ? View("Uncategorized") : attrs.group;
 
-        if (has(address, "/movie") || has(address, "vod") || has(address, "=movie"))
-            movie(n, name, attrs.logo, group, address);
-        else if (has(address, "/series/"))
-            episode(n, name, attrs.logo, group, address);
-        else
-            channel(n, name, attrs.logo, group, address);
+        switch (kindOf(address)) {
+        case Kind::Movie: movie(n, name, attrs.logo, group, address); break;
+        case Kind::Episode: episode(n, name, attrs.logo, group, address); break;
+        case Kind::Channel: channel(n, name, attrs.logo, group, address); break;
+        }
     }
 
     void finish() {
@@ -211,46 +415,55 @@ private:
     // removes cannot occur: the group was read up to the first quote.
     static View shortGroup(View group) { return group.substr(0, std::min(findChar(group, ','), group.size())); }
 
-    static QString titleOr(View title) { return title.empty() ? QStringLiteral("Unknown") : text(title); }
+    QString titleOr(View title) { return title.empty() ? QStringLiteral("Unknown") : m_texts.text(title); }
 
-    void movie(qint64 n, View name, View logo, View group, View address) {
-        auto c = std::make_shared<ContentModel>();
+    // Episodes of a series usually share one picture.
+    QString logo(View bytes) {
+        if (bytes != m_lastLogo || m_lastLogoText.isNull()) {
+            m_lastLogo = bytes;
+            m_lastLogoText = m_texts.text(bytes);
+        }
+        return m_lastLogoText;
+    }
+
+    void movie(qint64 n, View name, View logoBytes, View group, View address) {
+        auto c = m_records.make<ContentModel>();
         c->categoryId = category(m_movieIndex, m_out.movieCategories, group);
-        c->id = QString::number(n);
+        c->id = m_texts.number(n);
         c->title = titleOr(name);
-        c->icon = text(logo);
+        c->icon = logo(logoBytes);
         c->rating = QStringLiteral("0.0");
         c->added = QStringLiteral("0");
-        c->m3uUrl = text(address);
+        c->m3uUrl = m_texts.text(address);
         c->liked = marked(m_lists.movie.favorites, c->id);
         c->watched = marked(m_lists.movie.watched, c->id);
         m_out.movies.append(std::move(c));
     }
 
-    void channel(qint64 n, View name, View logo, View group, View address) {
-        auto c = std::make_shared<ChannelModel>();
+    void channel(qint64 n, View name, View logoBytes, View group, View address) {
+        auto c = m_records.make<ChannelModel>();
         c->categoryId = category(m_channelIndex, m_out.channelCategories, shortGroup(group));
-        c->id = QString::number(n);
+        c->id = m_texts.number(n);
         if (name.empty()) {
             c->title = QStringLiteral("Unknown");
         } else if (findChar(name, '=') == npos) {
-            c->title = text(name);
+            c->title = m_texts.text(name);
         } else {
-            std::string bare;
+            m_scratch.clear();
             for (char ch : name)
                 if (ch != '=')
-                    bare.push_back(ch);
-            c->title = text(bare);
+                    m_scratch.push_back(ch);
+            c->title = m_texts.text(m_scratch);
         }
-        c->icon = text(logo);
+        c->icon = logo(logoBytes);
         c->extension = QStringLiteral("ts");
-        c->m3uUrl = text(address);
+        c->m3uUrl = m_texts.text(address);
         c->liked = marked(m_lists.channel.favorites, c->id);
         c->watched = marked(m_lists.channel.watched, c->id);
         m_out.channels.append(std::move(c));
     }
 
-    void episode(qint64 n, View name, View logo, View group, View address) {
+    void episode(qint64 n, View name, View logoBytes, View group, View address) {
         const View categoryId = shortGroup(group);
         const size_t marker = seasonMarker(name);
         if (marker == npos)
@@ -273,8 +486,8 @@ private:
                           (m_seriesId == m_lastSeriesId || (id = text(m_seriesId)) == m_out.series.constLast()->id);
         m_lastSeriesId = m_seriesId;
         if (!same) {
-            auto s = std::make_shared<ContentModel>();
-            s->id = id.isNull() ? text(m_seriesId) : id;
+            auto s = m_records.make<ContentModel>();
+            s->id = id.isNull() ? m_texts.text(m_seriesId) : id;
             s->categoryId = seriesCategory;
             s->title = titleOr(title);
             s->rating = QStringLiteral("0.0");
@@ -289,22 +502,22 @@ private:
         ContentModel& current = *m_out.series.constLast();
 
         if (season != m_lastSeason) {
-            auto s = std::make_shared<SeasonModel>();
+            auto s = m_records.make<SeasonModel>();
             s->title = seasons.name[size_t(season)];
             s->seasonNumber = seasons.number[size_t(season)];
             current.seasons->append(std::move(s));
             m_lastSeason = season;
         }
 
-        auto e = std::make_shared<EpisodModel>();
-        e->id = QString::number(n);
+        auto e = m_records.make<EpisodModel>();
+        e->id = m_texts.number(n);
         e->seriesId = current.id;
-        e->title = text(name);
-        e->icon = text(logo);
+        e->title = m_texts.text(name);
+        e->icon = logo(logoBytes);
         e->season = seasons.number[size_t(season)];
         e->extension = QStringLiteral("mp4");
         e->duration = QStringLiteral("0");
-        e->m3uUrl = text(address);
+        e->m3uUrl = m_texts.text(address);
         const ViewingLists& marks = m_lists.episod;
         if (!marks.favorites.isEmpty() || !marks.watched.isEmpty()) {
             const QString key = e->seriesId + QLatin1Char('-') + e->id;
@@ -317,7 +530,11 @@ private:
     const M3uLists& m_lists;
     M3uResult& m_out;
     Index m_movieIndex, m_seriesIndex, m_channelIndex;
-    std::string m_seriesId, m_lastSeriesId;
+    RecordPool m_records;
+    TextArena m_texts;
+    View m_lastLogo;
+    QString m_lastLogoText;
+    std::string m_seriesId, m_lastSeriesId, m_scratch;
     int m_lastSeason = -1;
 };
 
@@ -330,7 +547,7 @@ size_t findMarker(View text, size_t from) {
 
 }  // namespace
 
-M3uResult M3uParser::parse(QByteArrayView bytes, const M3uLists& lists) {
+M3uResult M3uParser::parse(QByteArrayView bytes, const M3uLists& lists, const Consumed& consumed) {
     M3uResult result;
     const View text(bytes.data(), size_t(bytes.size()));
     // A playlist without a single tvg- attribute is not read at all.
@@ -339,7 +556,11 @@ M3uResult M3uParser::parse(QByteArrayView bytes, const M3uLists& lists) {
 
     Builder builder(lists, result);
     qint64 n = 0;
+    constexpr size_t kReport = 4 << 20;
+    size_t reported = 0;
     for (size_t at = findMarker(text, 0); at != npos; ++n) {
+        if (consumed && at - reported >= kReport)
+            consumed(qsizetype(reported = at));
         const size_t start = at + kMarker.size();
         const size_t next = findMarker(text, start);
         builder.entry(text.substr(start, (next == npos ? text.size() : next) - start), n);
