@@ -479,8 +479,8 @@ private:
         const QString& seriesCategory = category(m_seriesIndex, m_out.seriesCategories, categoryId);
 
         // A series record per run of entries with the same id; a repeated id after another series
-        // starts a new record.
-        // Bytes first; the texts decide when the bytes differ (invalid UTF-8 decodes alike).
+        // starts a new record. Bytes first; when they differ the texts decide, as invalid UTF-8
+        // runs can decode alike.
         QString id;
         const bool same = !m_out.series.isEmpty() &&
                           (m_seriesId == m_lastSeriesId || (id = text(m_seriesId)) == m_out.series.constLast()->id);

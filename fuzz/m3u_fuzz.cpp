@@ -1,0 +1,75 @@
+// Arbitrary bytes as an M3U playlist. Besides crashes and sanitizer reports, the catalogue must
+// equal the plain regex reading of the rules, and every text must be a sound QString.
+#include "M3uPlainReading.h"
+#include "repositories/content/M3uParser.h"
+
+#include <QJsonDocument>
+
+#include <cstdint>
+#include <cstdio>
+
+using namespace orvane;
+
+namespace {
+
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "m3u_fuzz: %s\n", what);
+        __builtin_trap();
+    }
+}
+
+void sound(const QString& s) {
+    if (!s.isEmpty())
+        check(s.utf16()[s.size()] == 0, "text without its terminating zero");
+}
+
+const M3uLists& lists() {
+    static const M3uLists l = [] {
+        M3uLists x;
+        x.movie.favorites = {"0", "2"};
+        x.movie.watched = {"1"};
+        x.channel.favorites = {"0", "3"};
+        x.channel.watched = {"2"};
+        x.series.favorites = {"Show"};
+        x.episod.watched = {"Show-1", "Show-2"};
+        return x;
+    }();
+    return l;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray text = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    qsizetype last = 0;
+    const M3uResult r = M3uParser::parse(text, lists(), [&](qsizetype done) {
+        check(done >= last && done <= qsizetype(size), "consumed prefix out of order");
+        last = done;
+    });
+
+    for (const ChannelPtr& c : r.channels) {
+        sound(c->id);
+        sound(c->title);
+        sound(c->icon);
+        sound(c->m3uUrl);
+    }
+    for (const ContentPtr& m : r.movies) {
+        sound(m->title);
+        sound(m->icon);
+        sound(m->m3uUrl);
+    }
+    for (const ContentPtr& s : r.series) {
+        check(s->seasons && !s->seasons->isEmpty() && s->episods && !s->episods->isEmpty(), "series without episodes");
+        for (const EpisodPtr& e : *s->episods) {
+            sound(e->title);
+            sound(e->m3uUrl);
+            check(e->seriesId == s->id, "episode of another series");
+        }
+    }
+
+    const QByteArray expected = QJsonDocument(test::plainReading(text, lists())).toJson(QJsonDocument::Compact);
+    const QByteArray actual = QJsonDocument(test::json(r)).toJson(QJsonDocument::Compact);
+    check(actual == expected, "differs from the plain reading");
+    return 0;
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+// A plain reading of the M3U rules, shared by the unit test and the differential fuzz target.
+
+#include "models/RecordJson.h"
+#include "repositories/content/M3uParser.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace orvane::test {
+
+template <typename Ptr>
+inline QJsonArray json(const QList<Ptr>& list) {
+    QJsonArray out;
+    for (const Ptr& p : list)
+        out.append(toJson(*p));
+    return out;
+}
+
+inline QJsonObject json(const M3uResult& r) {
+    return {{"movie_categories", json(r.movieCategories)}, {"series_categories", json(r.seriesCategories)},
+            {"channel_categories", json(r.channelCategories)}, {"movies", json(r.movies)},
+            {"series", json(r.series)}, {"channels", json(r.channels)}};
+}
+
+// The rules read literally: the whole text decoded first, split with QString, attributes found by
+// the regular expressions, records built by fromJson from normalised maps, categories found by a
+// linear search, series lists copied onto the record after every episode. Slow and plain; the
+// parser must give the same catalogue. ("." is written out as the characters it stops at.)
+inline QJsonObject plainReading(const QByteArray& bytes, const M3uLists& lists) {
+    QList<CategoryPtr> movieCats, seriesCats, channelCats;
+    QList<ContentPtr> movies, series;
+    QList<ChannelPtr> channels;
+    const QString text = QString::fromUtf8(bytes);
+    static const QRegularExpression nameRe("tvg-name=\"([^\"]*)\""), logoRe("tvg-logo=\"([^\"]*)\""),
+        groupRe("group-title=\"([^\"]*)\""), afterGroupRe("group-title=\"[^\"]*\",([^\\r\\n\\x{2028}\\x{2029}]+)"),
+        seasonRe("S[0-9]{2}");
+    const auto first = [](const QRegularExpression& re, const QString& line) {
+        const auto m = re.match(line);
+        return m.hasMatch() ? m.captured(1) : QString("");
+    };
+    const auto addCategory = [](QList<CategoryPtr>& list, const QString& id) {
+        for (const CategoryPtr& c : list)
+            if (c->id == id)
+                return;
+        ValueMap m;
+        m.setText("id", id);
+        m.setText("title", id);
+        list.append(CategoryModel::fromJson(m));
+    };
+    const auto mark = [](ValueMap& m, const ViewingLists& l, const QString& key) {
+        m.setBool("liked", l.favorites.contains(key));
+        m.setBool("watched", l.watched.contains(key));
+    };
+    QList<SeasonPtr> seasons;
+    QList<EpisodPtr> episods;
+    if (text.contains("tvg-")) {
+        QStringList pieces = text.split("#EXTINF:");
+        pieces.removeFirst();
+        for (qsizetype n = 0; n < pieces.size(); ++n) {
+            const QStringList lines = pieces.at(n).split('\n');
+            if (lines.size() < 2)
+                continue;
+            const auto hasAddress = [](const QString& l) {
+                return !l.isEmpty() && (l.contains("http:") || l.contains("https:"));
+            };
+            QString address;
+            if (hasAddress(lines.at(1)))
+                address = lines.at(1);
+            else
+                for (qsizetype i = lines.size() - 1; i >= 0 && address.isNull(); --i)
+                    if (hasAddress(lines.at(i)))
+                        address = lines.at(i);
+            if (address.isNull())
+                continue;
+            if (address.endsWith('\r'))
+                address.chop(1);
+            const QString& line = lines.at(0);
+            QString name = first(nameRe, line);
+            const QString logo = first(logoRe, line);
+            QString group = first(groupRe, line);
+            if (name.isEmpty())
+                name = first(afterGroupRe, line);
+            if (group.isEmpty())
+                group = "Uncategorized";
+            const QString id = QString::number(n);
+            const QString shortGroup = group.section(',', 0, 0).remove('"');
+            ValueMap m;
+            if (address.contains("/movies") || address.contains("/movie") || address.contains("vod") ||
+                address.contains("=movie") || address.contains("==movie==")) {
+                addCategory(movieCats, group);
+                m.setText("id", id);
+                m.setText("category_id", group);
+                m.setText("title", name);
+                m.setText("icon", logo);
+                m.setText("m3u_url", address);
+                mark(m, lists.movie, id);
+                movies.append(ContentModel::fromJson(m));
+            } else if (address.contains("/series/")) {
+                const auto marker = seasonRe.match(name);
+                const QString title = name.left(marker.hasMatch() ? marker.capturedStart() : name.size());
+                const QString seriesId = QString(title).remove(' ').remove('-');
+                if (!marker.hasMatch())
+                    continue;
+                const QString number = QString::number(marker.captured().mid(1).toInt());
+                m.setText("id", seriesId);
+                m.setText("category_id", shortGroup);
+                m.setText("title", title);
+                mark(m, lists.series, seriesId);
+                const ContentPtr record = ContentModel::fromJson(m);
+                ValueMap sm;
+                sm.setText("name", "Season " + number);
+                sm.setText("season_number", number);
+                const SeasonPtr season = SeasonModel::fromJson(sm);
+                ValueMap em;
+                em.setText("id", id);
+                em.setText("series_id", seriesId);
+                em.setText("title", name);
+                em.setText("movie_image", logo);
+                em.setText("season", number);
+                em.setText("m3u_url", address);
+                mark(em, lists.episod, seriesId + "-" + id);
+                const EpisodPtr episod = EpisodModel::fromJson(em);
+                addCategory(seriesCats, shortGroup);
+                if (series.isEmpty()) {
+                    series.append(record);
+                } else if (series.last()->id != record->id) {
+                    seasons.clear();
+                    episods.clear();
+                    series.append(record);
+                }
+                if (seasons.isEmpty() || seasons.last()->seasonNumber != season->seasonNumber)
+                    seasons.append(season);
+                episods.append(episod);
+                series.last()->seasons = seasons;
+                series.last()->episods = episods;
+            } else {
+                addCategory(channelCats, shortGroup);
+                m.setText("stream_id", id);
+                m.setText("name", name);
+                m.setText("stream_icon", logo);
+                m.setText("category_id", shortGroup);
+                m.setText("m3u_url", address);
+                mark(m, lists.channel, id);
+                channels.append(ChannelModel::fromJson(m));
+            }
+        }
+    }
+    const auto special = [](const char* id, const char* title) {
+        return QList<CategoryPtr>{CategoryModel::make(id, title), CategoryModel::make("all", "ALL"),
+                                  CategoryModel::make("favorites", "Favorites")};
+    };
+    if (!movieCats.isEmpty())
+        movieCats = special("continue-watching", "Resume to Watch") + movieCats;
+    if (!seriesCats.isEmpty())
+        seriesCats = special("recent", "Recently Viewed") + seriesCats;
+    if (!channelCats.isEmpty())
+        channelCats = special("recent", "Recently Viewed") + channelCats;
+    M3uResult r{movieCats, seriesCats, channelCats, movies, series, channels};
+    return json(r);
+}
+
+}  // namespace orvane::test
