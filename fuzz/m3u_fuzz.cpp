@@ -1,5 +1,6 @@
 // Arbitrary bytes as an M3U playlist. Besides crashes and sanitizer reports, the catalogue must
-// equal the plain regex reading of the rules, and every text must be a sound QString.
+// equal the plain regex reading of the rules, read in parts it must equal the whole, and every
+// text must be a sound QString.
 #include "M3uPlainReading.h"
 #include "repositories/content/M3uParser.h"
 
@@ -42,11 +43,20 @@ const M3uLists& lists() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray text = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    qsizetype last = 0;
-    const M3uResult r = M3uParser::parse(text, lists(), [&](qsizetype done) {
-        check(done >= last && done <= qsizetype(size), "consumed prefix out of order");
-        last = done;
-    });
+    const M3uResult r = M3uParser::parse(text, lists());
+
+    // The same text in parts, as a caller with a small buffer passes it; the part size follows
+    // from the input so that every size gets tried.
+    const qsizetype part = size ? 1 + qsizetype(data[size / 2] % 61) : 1;
+    M3uParser parser(lists());
+    QByteArray pending;
+    for (qsizetype at = 0; at < qsizetype(size); at += part) {
+        pending += text.mid(at, part);
+        const qsizetype done = parser.feed(pending);
+        check(done >= 0 && done <= pending.size(), "feed used more than it was given");
+        pending.remove(0, done);
+    }
+    const M3uResult streamed = parser.finish(pending);
 
     for (const ChannelPtr& c : r.channels) {
         sound(c->id);
@@ -71,5 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray expected = QJsonDocument(test::plainReading(text, lists())).toJson(QJsonDocument::Compact);
     const QByteArray actual = QJsonDocument(test::json(r)).toJson(QJsonDocument::Compact);
     check(actual == expected, "differs from the plain reading");
+    check(QJsonDocument(test::json(streamed)).toJson(QJsonDocument::Compact) == actual, "parts differ from the whole");
     return 0;
 }

@@ -69,8 +69,15 @@ for n in $sizes; do
   "$cli" m3u parse "$file" --summary >"$work/summary-$n.json"
   node "$work/npm/parse.js" "$file" >"$work/npm-$n.json"
 
-  ours=$(for _ in $(seq "$runs"); do seconds "$cli" m3u parse "$file" --summary; done | median)
-  theirs=$(for _ in $(seq "$runs"); do seconds node "$work/npm/parse.js" "$file"; done | median)
+  # Alternated, so that both see the same background load.
+  : >"$work/ours-$n.txt"
+  : >"$work/theirs-$n.txt"
+  for _ in $(seq "$runs"); do
+    seconds "$cli" m3u parse "$file" --summary >>"$work/ours-$n.txt"
+    seconds node "$work/npm/parse.js" "$file" >>"$work/theirs-$n.txt"
+  done
+  ours=$(median <"$work/ours-$n.txt")
+  theirs=$(median <"$work/theirs-$n.txt")
   rss_kb=$(/usr/bin/time -v "$cli" m3u parse "$file" --summary 2>&1 >/dev/null |
            awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }')
 

@@ -547,6 +547,37 @@ private slots:
         QVERIFY(actual == expected);
     }
 
+    void partsGiveTheWhole_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("part");
+        const QByteArray fixture = test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u"));
+        for (int part : {1, 2, 7, 8, 9, 64, 100000}) {
+            QTest::addRow("fixture in %d-byte parts", part) << fixture << part;
+            QTest::addRow("fixture CRLF in %d-byte parts", part) << QByteArray(fixture).replace("\n", "\r\n") << part;
+        }
+        for (quint32 seed = 0; seed < 60; ++seed)
+            QTest::addRow("random %u", seed) << randomPlaylist(seed) << int(1 + seed % 23);
+        QTest::newRow("no tvg- until the end") << QByteArray("#EXTINF:-1,A\nhttp://h/1\n#EXTINF:-1 tvg-x,B\nhttp://h/2\n") << 5;
+        QTest::newRow("tvg- split across parts") << QByteArray("#EXTINF:-1 tvg-name=\"A\"\nhttp://h/1\n") << 13;
+        QTest::newRow("header only") << QByteArray("#EXTM3U tvg-url=\"x\"\n#EXTIN") << 3;
+    }
+
+    void partsGiveTheWhole() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, part);
+        const M3uLists lists = randomLists(quint32(part));
+        M3uParser parser(lists);
+        QByteArray pending;
+        for (qsizetype at = 0; at < text.size(); at += part) {
+            pending += text.mid(at, part);
+            const qsizetype done = parser.feed(pending);
+            QVERIFY(done >= 0 && done <= pending.size());
+            pending.remove(0, done);
+        }
+        const M3uResult streamed = parser.finish(pending);
+        QCOMPARE(QJsonDocument(json(streamed)).toJson(), QJsonDocument(json(parse(text, lists))).toJson());
+    }
+
     void recordsOutliveTheParseInAnyOrder() {
         QList<ContentPtr> kept;
         QString title;

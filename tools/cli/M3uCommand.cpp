@@ -6,11 +6,8 @@
 #include <QFile>
 #include <QJsonDocument>
 
-#include <algorithm>
-#include <cstdint>
 #include <cstdio>
-
-#include <sys/mman.h>
+#include <cstring>
 
 namespace orvane::cli {
 
@@ -38,51 +35,34 @@ int m3uCommand(const QStringList& arguments) {
         return usage();
 
     QFile file(args.at(1));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto cannotRead = [&file, &args] {
         std::fprintf(stderr, "orvane-cli: cannot read %s: %s\n", qPrintable(args.at(1)), qPrintable(file.errorString()));
         return 1;
-    }
-    // Mapped rather than copied: the text is only read once.
-    QByteArray copy;
-    QByteArrayView text;
-    if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
-        text = QByteArrayView(mapped, file.size());
-    } else {
-        copy = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            std::fprintf(stderr, "orvane-cli: cannot read %s: %s\n", qPrintable(args.at(1)), qPrintable(file.errorString()));
-            return 1;
-        }
-        text = copy;
-    }
-
-    // Pages of the mapping that the parser has passed are dropped: they would otherwise count
-    // towards the peak memory next to the records built from them. The next stretch is mapped
-    // in with one call rather than a fault per page.
-    M3uParser::Consumed release;
-    if (text.data() != copy.constData()) {
-        const auto base = reinterpret_cast<uintptr_t>(text.data());
-        const auto size = size_t(text.size());
-        const auto ahead = [base, size](size_t from) {
-#ifdef MADV_POPULATE_READ
-            const size_t begin = from & ~size_t(4095), end = std::min(size, begin + (16u << 20));
-            if (end > begin)
-                madvise(reinterpret_cast<void*>(base + begin), end - begin, MADV_POPULATE_READ);
-#else
-            (void)from;
-#endif
-        };
-        ahead(0);
-        release = [base, ahead](qsizetype done) {
-            const size_t whole = size_t(done) & ~size_t(4095);
-            if (whole > 0)
-                madvise(reinterpret_cast<void*>(base), whole, MADV_DONTNEED);
-            ahead(size_t(done));
-        };
+    };
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return cannotRead();
+    // Read through one buffer rather than mapped or read whole: the file's pages never count
+    // towards our memory, and a large playlist costs its records, not its text as well.
+    M3uParser parser({});
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    qsizetype kept = 0;
+    for (;;) {
+        if (kept == buffer.size())  // one entry longer than the buffer
+            buffer.resize(buffer.size() * 2);
+        const qint64 got = file.read(buffer.data() + kept, buffer.size() - kept);
+        if (got < 0)
+            return cannotRead();
+        if (got == 0)
+            break;
+        const qsizetype filled = kept + qsizetype(got);
+        const qsizetype done = parser.feed(QByteArrayView(buffer.constData(), filled));
+        kept = filled - done;
+        std::memmove(buffer.data(), buffer.constData() + done, size_t(kept));
     }
     // Left for the process exit to reclaim: freeing millions of small records one by one right
     // before exiting would only add time.
-    const M3uResult& r = *new M3uResult(M3uParser::parse(text, {}, release));
+    const M3uResult& r = *new M3uResult(parser.finish(QByteArrayView(buffer.constData(), kept)));
+
     if (summary) {
         std::printf("{\"movie_categories\":%lld,\"series_categories\":%lld,\"channel_categories\":%lld,"
                     "\"movies\":%lld,\"series\":%lld,\"channels\":%lld}\n",

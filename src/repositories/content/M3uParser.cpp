@@ -1,5 +1,6 @@
 #include "M3uParser.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -64,41 +65,56 @@ QString text(View v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); 
 
 // Fresh memory is faulted in page by page on first write, and on some machines each fault costs
 // more than building the records that fill the page. Blocks of records and texts are therefore
-// made present with one call each. Where the call is unknown it does nothing.
-void prefault(void* start, size_t size) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    constexpr uintptr_t page = 4096;
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
-    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + size) & ~(page - 1);
+// made present with one call each, and large blocks are offered to the system as huge pages.
+// Where the calls are unknown they do nothing.
+constexpr uintptr_t kPage = 4096, kHugePage = 2 << 20;
+
+void advise(void* start, size_t size, uintptr_t unit, [[maybe_unused]] int advice) {
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + unit - 1) & ~(unit - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + size) & ~(unit - 1);
+#ifdef __linux__
     if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+        madvise(reinterpret_cast<void*>(from), to - from, advice);
+#endif
+}
+
+void prefault(void* start, size_t size) {
+#ifdef __linux__
+    if (size >= kHugePage)
+        advise(start, size, kHugePage, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    advise(start, size, kPage, MADV_POPULATE_WRITE);
+#endif
 #else
     (void)start;
     (void)size;
 #endif
 }
 
-// Records of one playlist side by side in slabs of about 120 KB (below the size malloc maps on
-// its own). A slab is freed when the last record in it is, so a record kept after the catalogue
-// is dropped keeps its slab alive; the slab size bounds that cost.
+// Records of one playlist side by side in slabs that grow with the playlist, from 64 KB to 2 MB;
+// on Linux a 2 MB slab is mapped on its own, aligned so that it can be one huge page. A slab is
+// freed when the last record in it is, so a record kept after its catalogue was dropped keeps its
+// slab: at most 2 MB each.
 class Slab {
 public:
-    static constexpr size_t kSize = 120 * 1024;
+    static constexpr size_t kSmallest = 64 << 10, kLargest = kHugePage;
 
-    static Slab* create() {
-        void* memory = std::malloc(kSize);
+    static Slab* create(size_t size) {
+        const bool mapped = size == kLargest;
+        void* memory = mapped ? map() : std::malloc(size);
         if (!memory)
             throw std::bad_alloc();
-        prefault(memory, kSize);
-        return new (memory) Slab;
+        prefault(memory, size);
+        return new (memory) Slab(size, mapped);
     }
 
-    bool fits(size_t bytes) const { return m_used + bytes + alignof(std::max_align_t) <= kSize; }
+    size_t size() const { return m_size; }
+    bool fits(size_t bytes) const { return m_used + bytes + alignof(std::max_align_t) <= m_size; }
 
     void* take(size_t bytes) {
         constexpr size_t align = alignof(std::max_align_t);
         m_used = (m_used + align - 1) & ~(align - 1);
-        if (m_used + bytes > kSize)
+        if (m_used + bytes > m_size)
             throw std::bad_alloc();
         void* at = reinterpret_cast<char*>(this) + m_used;
         m_used += bytes;
@@ -108,15 +124,45 @@ public:
 
     void release() noexcept {
         if (m_live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            const size_t size = m_size;
+            const bool mapped = m_mapped;
             this->~Slab();
+#ifdef __linux__
+            if (mapped) {
+                munmap(this, size);
+                return;
+            }
+#endif
+            (void)size, (void)mapped;
             std::free(this);
         }
     }
 
 private:
-    Slab() = default;
+    Slab(size_t size, bool mapped) : m_size(size), m_mapped(mapped) {}
+
+    // kLargest bytes aligned to kLargest; elsewhere plain malloc.
+    static void* map() {
+#ifdef __linux__
+        void* raw = mmap(nullptr, 2 * kLargest, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw == MAP_FAILED)
+            return nullptr;
+        const uintptr_t base = reinterpret_cast<uintptr_t>(raw);
+        const uintptr_t aligned = (base + kLargest - 1) & ~uintptr_t(kLargest - 1);
+        if (aligned > base)
+            munmap(raw, aligned - base);
+        if (aligned + kLargest < base + 2 * kLargest)
+            munmap(reinterpret_cast<void*>(aligned + kLargest), base + 2 * kLargest - (aligned + kLargest));
+        return reinterpret_cast<void*>(aligned);
+#else
+        return std::malloc(kLargest);
+#endif
+    }
+
     std::atomic<long> m_live{1};  // the records in it, plus the pool while it fills the slab
     size_t m_used = sizeof(Slab);
+    const size_t m_size;
+    const bool m_mapped;
 };
 
 template <typename T>
@@ -137,7 +183,7 @@ struct SlabAllocator {
 
 class RecordPool {
 public:
-    RecordPool() : m_slab(Slab::create()) {}
+    RecordPool() : m_slab(Slab::create(Slab::kSmallest)) {}
     ~RecordPool() { m_slab->release(); }
     RecordPool(const RecordPool&) = delete;
     RecordPool& operator=(const RecordPool&) = delete;
@@ -146,7 +192,7 @@ public:
     template <typename T>
     std::shared_ptr<T> make() {
         if (!m_slab->fits(sizeof(T) + 64)) {
-            Slab* next = Slab::create();
+            Slab* next = Slab::create(std::min(m_slab->size() * 2, Slab::kLargest));
             m_slab->release();
             m_slab = next;
         }
@@ -204,11 +250,14 @@ public:
     }
 
 private:
-    static constexpr qsizetype kBlock = 60 * 1024;  // characters; what one kept string can pin
+    // Blocks grow with the playlist from 64 KB to 4 MB; what one kept string can pin. malloc maps
+    // a block that large on its own, and its aligned half can be a huge page.
+    static constexpr qsizetype kLargest = 2 << 20;  // characters
 
     char16_t* room(size_t size) {
         if (m_used + qsizetype(size) + 1 > m_block.size()) {
-            m_block = QString(std::max(kBlock, qsizetype(size) + 1), Qt::Uninitialized);
+            m_block = QString(std::max(m_next, qsizetype(size) + 1), Qt::Uninitialized);
+            m_next = std::min(m_next * 2, kLargest);
             prefault(m_block.data_ptr().data(), size_t(m_block.size()) * sizeof(char16_t));
             m_used = 0;
         }
@@ -226,6 +275,7 @@ private:
 
     QString m_block;
     qsizetype m_used = 0;
+    qsizetype m_next = 32 << 10;
 };
 
 // The first `name="…"` of each attribute. Every match of `name="([^"]*)"` ends in `="`, so one
@@ -338,11 +388,50 @@ struct SeasonTexts {
     }
 };
 
-class Builder {
-public:
-    Builder(const M3uLists& lists, M3uResult& out) : m_lists(lists), m_out(out) {}
+size_t findMarker(View text, size_t from) {
+    for (size_t at = findChar(text, '#', from); at != npos; at = findChar(text, '#', at + 1))
+        if (text.substr(at, kMarker.size()) == kMarker)
+            return at;
+    return npos;
+}
 
-    void entry(View piece, qint64 n) {
+}  // namespace
+
+class M3uParser::Builder {
+public:
+    explicit Builder(const M3uLists& lists) : m_lists(lists) {}
+
+    qsizetype feed(View text) {
+        // A playlist without a single tvg- attribute is not read at all; whether it has one is
+        // only known at the end, so the entries are read anyway and dropped then.
+        if (!m_sawTvg)
+            m_sawTvg = memmem(text.data(), text.size(), "tvg-", 4) != nullptr;
+        size_t at = findMarker(text, 0);
+        if (!m_started) {
+            if (at == npos)  // still the header; keep what may be the start of a marker
+                return qsizetype(text.size() > kMarker.size() ? text.size() - kMarker.size() + 1 : 0);
+            m_started = true;
+        }
+        if (at == npos)
+            return 0;
+        for (size_t next = findMarker(text, at + kMarker.size()); next != npos;
+             at = next, next = findMarker(text, at + kMarker.size()))
+            entry(text.substr(at + kMarker.size(), next - at - kMarker.size()));
+        return qsizetype(at);
+    }
+
+    M3uResult finish(View rest) {
+        const size_t at = size_t(feed(rest));
+        if (m_started && at < rest.size())
+            entry(rest.substr(at + kMarker.size()));
+        if (!m_sawTvg)
+            return {};
+        addSpecialCategories();
+        return std::move(m_out);
+    }
+
+    void entry(View piece) {
+        const qint64 n = m_entries++;
         const size_t nl = findChar(piece, '\n');
         if (nl == npos)
             return;  // fewer than two lines
@@ -375,7 +464,7 @@ public:
         }
     }
 
-    void finish() {
+    void addSpecialCategories() {
         const auto special = [](const QString& first, const QString& firstTitle) {
             return QList<CategoryPtr>{CategoryModel::make(first, firstTitle),
                                       CategoryModel::make(QStringLiteral("all"), QStringLiteral("ALL")),
@@ -393,8 +482,12 @@ private:
     // Categories in the order of their first entry; the index only answers "already there?".
     // Keyed by bytes for speed; ids holds the texts, since two invalid UTF-8 byte runs can decode
     // to the same text and so to the same category.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(View v) const noexcept { return std::hash<View>()(v); }
+    };
     struct Index {
-        std::unordered_map<View, QString> bytes;
+        std::unordered_map<std::string, QString, Hash, std::equal_to<>> bytes;
         QSet<QString> ids;
     };
 
@@ -406,7 +499,7 @@ private:
                 index.ids.insert(text);
                 list.append(CategoryModel::make(text, text.isEmpty() ? QStringLiteral("Unknown") : text));
             }
-            it = index.bytes.emplace(id, std::move(text)).first;
+            it = index.bytes.emplace(std::string(id), std::move(text)).first;
         }
         return it->second;
     }
@@ -419,8 +512,8 @@ private:
 
     // Episodes of a series usually share one picture.
     QString logo(View bytes) {
-        if (bytes != m_lastLogo || m_lastLogoText.isNull()) {
-            m_lastLogo = bytes;
+        if (m_lastLogoText.isNull() || bytes != m_lastLogo) {
+            m_lastLogo.assign(bytes);
             m_lastLogoText = m_texts.text(bytes);
         }
         return m_lastLogoText;
@@ -527,47 +620,36 @@ private:
         current.episods->append(std::move(e));
     }
 
-    const M3uLists& m_lists;
-    M3uResult& m_out;
+    const M3uLists m_lists;  // implicitly shared sets: a cheap copy
+    M3uResult m_out;
+    qint64 m_entries = 0;
+    bool m_started = false, m_sawTvg = false;
     Index m_movieIndex, m_seriesIndex, m_channelIndex;
     RecordPool m_records;
     TextArena m_texts;
-    View m_lastLogo;
+    std::string m_lastLogo;  // the text is passed in parts, so nothing may point into it
     QString m_lastLogoText;
     std::string m_seriesId, m_lastSeriesId, m_scratch;
     int m_lastSeason = -1;
 };
 
-size_t findMarker(View text, size_t from) {
-    for (size_t at = findChar(text, '#', from); at != npos; at = findChar(text, '#', at + 1))
-        if (text.substr(at, kMarker.size()) == kMarker)
-            return at;
-    return npos;
+
+M3uResult M3uParser::parse(QByteArrayView text, const M3uLists& lists) {
+    const View all(text.data(), size_t(text.size()));
+    // Without a single tvg- attribute nothing is read: one search instead of a parse.
+    if (all.empty() || !memmem(all.data(), all.size(), "tvg-", 4))
+        return {};
+    return Builder(lists).finish(all);
 }
 
-}  // namespace
+M3uParser::M3uParser(const M3uLists& lists) : m_builder(std::make_unique<Builder>(lists)) {}
 
-M3uResult M3uParser::parse(QByteArrayView bytes, const M3uLists& lists, const Consumed& consumed) {
-    M3uResult result;
-    const View text(bytes.data(), size_t(bytes.size()));
-    // A playlist without a single tvg- attribute is not read at all.
-    if (text.empty() || !memmem(text.data(), text.size(), "tvg-", 4))
-        return result;
+M3uParser::~M3uParser() = default;
 
-    Builder builder(lists, result);
-    qint64 n = 0;
-    constexpr size_t kReport = 4 << 20;
-    size_t reported = 0;
-    for (size_t at = findMarker(text, 0); at != npos; ++n) {
-        if (consumed && at - reported >= kReport)
-            consumed(qsizetype(reported = at));
-        const size_t start = at + kMarker.size();
-        const size_t next = findMarker(text, start);
-        builder.entry(text.substr(start, (next == npos ? text.size() : next) - start), n);
-        at = next;
-    }
-    builder.finish();
-    return result;
+qsizetype M3uParser::feed(QByteArrayView text) { return m_builder->feed(View(text.data(), size_t(text.size()))); }
+
+M3uResult M3uParser::finish(QByteArrayView rest) {
+    return m_builder->finish(View(rest.data(), size_t(rest.size())));
 }
 
 }  // namespace orvane

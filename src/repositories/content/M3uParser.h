@@ -8,7 +8,7 @@
 #include <QByteArrayView>
 #include <QList>
 
-#include <functional>
+#include <memory>
 
 namespace orvane {
 
@@ -27,13 +27,24 @@ struct M3uResult {
 
 class M3uParser {
 public:
-    // Told now and then how long a prefix of the text will not be read again, so that a caller
-    // holding a file mapping can drop those pages while the records are being built.
-    using Consumed = std::function<void(qsizetype)>;
-
     // One pass over the UTF-8 text. An entry that cannot be read is skipped and still uses up its
-    // entry number (the record id). Never throws on any input.
-    static M3uResult parse(QByteArrayView text, const M3uLists& lists, const Consumed& consumed = {});
+    // entry number (the record id). Never throws on any input but bad_alloc.
+    static M3uResult parse(QByteArrayView text, const M3uLists& lists);
+
+    // The same parse over text that arrives in parts, for a caller reading a large file through a
+    // small buffer. feed() reads every entry that is complete in `text` and returns how many
+    // leading bytes it is done with; the caller passes the rest again in front of the next part,
+    // and finally to finish(). The result equals parse() of the whole text.
+    explicit M3uParser(const M3uLists& lists);
+    ~M3uParser();
+    M3uParser(const M3uParser&) = delete;
+    M3uParser& operator=(const M3uParser&) = delete;
+    qsizetype feed(QByteArrayView text);
+    M3uResult finish(QByteArrayView rest);
+
+private:
+    class Builder;
+    std::unique_ptr<Builder> m_builder;
 };
 
 }  // namespace orvane
