@@ -139,10 +139,12 @@ QCoro::Task<> ContentBloc::onLoad(LoadContents e) {
     }
     auto repo = service<ContentRepository>();
     Catalogue catalogue;
+    std::optional<M3uResult> parsed;
+    if (repo && !e.m3uUrl.isEmpty())
+        parsed = co_await repo->parseM3U(e.m3uUrl);
+    if (!self)
+        co_return;
     if (repo && !e.m3uUrl.isEmpty()) {
-        const std::optional<M3uResult> parsed = co_await repo->parseM3U(e.m3uUrl);
-        if (!self)
-            co_return;
         if (parsed) {
             catalogue.movieCategories = parsed->movieCategories;
             catalogue.seriesCategories = parsed->seriesCategories;
@@ -173,7 +175,9 @@ QCoro::Task<> ContentBloc::onLoad(LoadContents e) {
             co_return;
         repo->endLoad();
     }
-    catalogue = co_await QtConcurrent::run(dropUnused, std::move(catalogue));
+    // The task is made in its own statement: GCC 12 mishandles temporaries inside co_await.
+    auto job = QtConcurrent::run(dropUnused, std::move(catalogue));
+    catalogue = co_await job;
     if (!self)
         co_return;
     ContentState::Change c;

@@ -70,6 +70,19 @@ EpisodPtr buildEpisode(const JsonMap& episode, const ContentModel& series, const
     return EpisodModel::fromJson(map);
 }
 
+// Plain functions, not coroutine code: GCC 12 mishandles ?: temporaries inside coroutines.
+ViewingLists episodeLists() {
+    auto storage = service<StorageRepository>();
+    if (!storage)
+        return {};
+    return ViewingLists::read(*storage, ContentsType::episod, StorageKeys::continueWatchEpisods);
+}
+
+QString seasonText() {
+    auto language = service<CurrentLanguage>();
+    return language ? language->texts().season() : QStringLiteral("Season");
+}
+
 }  // namespace
 
 EpisodsBloc::EpisodsBloc(ContentBloc* content, QObject* parent) : QObject(parent), m_content(content) {}
@@ -101,7 +114,9 @@ std::optional<EpisodsBloc::Built> EpisodsBloc::build(const ContentModel& series,
         if (!seasons.missing()) {
             if (seasons.kind != JVal::Kind::Array)
                 return std::nullopt;
-            for (simdjson::dom::element e : seasons.element.get_array().value_unsafe()) {
+            // Named first: a range over value_unsafe() of a temporary result would dangle.
+            const simdjson::dom::array seasonArray = seasons.element.get_array().value_unsafe();
+            for (simdjson::dom::element e : seasonArray) {
                 auto o = e.get_object();
                 if (o.error())
                     return std::nullopt;
@@ -120,14 +135,16 @@ std::optional<EpisodsBloc::Built> EpisodsBloc::build(const ContentModel& series,
         };
         const JVal episodes = top.get("episodes");
         if (episodes.kind == JVal::Kind::Object) {
-            for (auto field : episodes.element.get_object().value_unsafe()) {
+            const simdjson::dom::object groupObject = episodes.element.get_object().value_unsafe();
+            for (auto field : groupObject) {
                 auto list = field.value.get_array();
                 if (list.error())
                     return std::nullopt;
                 putGroup(qstr(field.key), list.value_unsafe());
             }
         } else if (episodes.kind == JVal::Kind::Array) {
-            for (simdjson::dom::element g : episodes.element.get_array().value_unsafe()) {
+            const simdjson::dom::array groupArray = episodes.element.get_array().value_unsafe();
+            for (simdjson::dom::element g : groupArray) {
                 auto list = g.get_array();
                 if (list.error() || list.value_unsafe().size() == 0)
                     return std::nullopt;
@@ -174,6 +191,8 @@ std::optional<EpisodsBloc::Built> EpisodsBloc::build(const ContentModel& series,
 
 QCoro::Task<> EpisodsBloc::handle(EpisodsEvent event) {
     QPointer<EpisodsBloc> self(this);
+    // Awaited values live at function scope (GCC 12 double-destroys them in inner blocks).
+    std::optional<Built> built;
     using S = EpisodsProcessStatus;
     if (auto* e = std::get_if<LoadEpisods>(&event)) {
         EpisodsState::Change c;
@@ -191,16 +210,14 @@ QCoro::Task<> EpisodsBloc::handle(EpisodsEvent event) {
             emitState(m_state.copyWith(done));
             co_return;
         }
-        auto storage = service<StorageRepository>();
-        const ViewingLists lists = storage ? ViewingLists::read(*storage, ContentsType::episod,
-                                                                StorageKeys::continueWatchEpisods)
-                                           : ViewingLists();
-        auto language = service<CurrentLanguage>();
-        const QString seasonWord = language ? language->texts().season() : QStringLiteral("Season");
+        const ViewingLists lists = episodeLists();
+        const QString seasonWord = seasonText();
         const ContentModel series = *e->series;
         const QByteArray answer = e->answer;
-        const std::optional<Built> built = co_await QtConcurrent::run(
+        // The task is made in its own statement: GCC 12 mishandles temporaries inside co_await.
+        auto job = QtConcurrent::run(
             [series, answer, lists, seasonWord] { return build(series, answer, lists, seasonWord); });
+        built = co_await job;
         if (!self)
             co_return;
         EpisodsState::Change done;

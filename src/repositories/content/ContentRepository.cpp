@@ -85,6 +85,26 @@ QList<CategoryPtr> withSpecials(ContentsType kind, QList<CategoryPtr> list) {
     return list;
 }
 
+// Helpers for the coroutines below: GCC 12 destroys temporaries of the arm of ?: that was not
+// taken when the expression sits in a coroutine, so choices are made in plain functions.
+QString contentsAction(ContentsType kind) {
+    return kind == ContentsType::movie ? QStringLiteral("get_vod_streams") : QStringLiteral("get_series");
+}
+
+QString detailsAction(ContentsType kind, const QString& id) {
+    return (kind == ContentsType::movie ? QStringLiteral("get_vod_info&vod_id=")
+                                        : QStringLiteral("get_series_info&series_id=")) +
+           QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
+ViewingLists listsFor(ContentsType kind) {
+    auto storage = service<StorageRepository>();
+    if (!storage)
+        return {};
+    return ViewingLists::read(*storage, kind,
+                              kind == ContentsType::movie ? StorageKeys::continueWatchMovies : QString());
+}
+
 QString listKey(ContentsType kind, bool categories) {
     switch (kind) {
     case ContentsType::movie: return categories ? StorageKeys::savedMovieCategories : StorageKeys::savedMovies;
@@ -217,8 +237,9 @@ QCoro::Task<ContentRepository::Fetched> ContentRepository::fetch(QUrl url) {
     co_return out;
 }
 
+// Not a coroutine of its own: `co_return co_await` on a nested task misbehaves with this QCoro.
 QCoro::Task<ContentRepository::Fetched> ContentRepository::panel(QString action) {
-    co_return co_await fetch(QUrl(AppConstants::PANEL_API_URL + QString::fromLatin1("&action=") + action));
+    return fetch(QUrl(AppConstants::PANEL_API_URL + QStringLiteral("&action=") + action));
 }
 
 QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType kind) {
@@ -227,17 +248,22 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ki
     const SavedData saved = getSavedData(kind, true);
     if (!saved.usable)
         co_return {};
+    // Awaited values live at function scope: GCC 12 destroys a co_await-initialised local of an
+    // inner block twice when the coroutine returns from that block.
     QByteArray text = saved.data;
     const bool fromPanel = text.isEmpty();
-    if (fromPanel) {
-        const Fetched answer = co_await panel(categoryAction(kind));
-        if (!answer.ok)
-            co_return {};
+    Fetched answer;
+    if (fromPanel)
+        answer = co_await panel(categoryAction(kind));
+    if (fromPanel && !answer.ok)
+        co_return {};
+    if (fromPanel)
         text = answer.body;
-    }
-    const Built<CategoryPtr> built = co_await QtConcurrent::run([text, fromPanel] {
+    // The task is made in its own statement: GCC 12 mishandles temporaries inside co_await.
+    auto job = QtConcurrent::run([text, fromPanel] {
         return buildList<CategoryPtr>(text, fromPanel, [](const JsonMap& m) { return PanelRecords::category(m); });
     });
+    const Built<CategoryPtr> built = co_await job;
     if (!built.ok)
         co_return {};
     if (!built.cacheText.isEmpty())
@@ -254,22 +280,20 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind)
         co_return {};
     QByteArray text = saved.data;
     const bool fromPanel = text.isEmpty();
-    if (fromPanel) {
-        const Fetched answer =
-            co_await panel(kind == ContentsType::movie ? QString::fromLatin1("get_vod_streams") : QString::fromLatin1("get_series"));
-        if (!answer.ok)
-            co_return {};
+    Fetched answer;
+    if (fromPanel)
+        answer = co_await panel(contentsAction(kind));
+    if (fromPanel && !answer.ok)
+        co_return {};
+    if (fromPanel)
         text = answer.body;
-    }
     auto storage = service<StorageRepository>();
-    const ViewingLists lists = storage ? ViewingLists::read(*storage, kind,
-                                                            kind == ContentsType::movie ? StorageKeys::continueWatchMovies
-                                                                                        : QString())
-                                       : ViewingLists();
-    const Built<ContentPtr> built = co_await QtConcurrent::run([text, fromPanel, kind, lists] {
+    const ViewingLists lists = listsFor(kind);
+    auto job = QtConcurrent::run([text, fromPanel, kind, lists] {
         return buildList<ContentPtr>(text, fromPanel,
                                      [&](const JsonMap& m) { return PanelRecords::content(m, kind, lists); });
     });
+    const Built<ContentPtr> built = co_await job;
     if (!built.ok)
         co_return {};
     if (!built.cacheText.isEmpty() && storage)
@@ -283,18 +307,20 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
         co_return {};
     QByteArray text = saved.data;
     const bool fromPanel = text.isEmpty();
-    if (fromPanel) {
-        // Panels often label this list as text; it is read like the others.
-        const Fetched answer = co_await panel(QString::fromLatin1("get_live_streams"));
-        if (!answer.ok)
-            co_return {};
+    // Panels often label this list as text; it is read like the others.
+    Fetched answer;
+    if (fromPanel)
+        answer = co_await panel(QString::fromLatin1("get_live_streams"));
+    if (fromPanel && !answer.ok)
+        co_return {};
+    if (fromPanel)
         text = answer.body;
-    }
     auto storage = service<StorageRepository>();
-    const ViewingLists lists = storage ? ViewingLists::read(*storage, ContentsType::channel) : ViewingLists();
-    const Built<ChannelPtr> built = co_await QtConcurrent::run([text, fromPanel, lists] {
+    const ViewingLists lists = listsFor(ContentsType::channel);
+    auto job = QtConcurrent::run([text, fromPanel, lists] {
         return buildList<ChannelPtr>(text, fromPanel, [&](const JsonMap& m) { return PanelRecords::channel(m, lists); });
     });
+    const Built<ChannelPtr> built = co_await job;
     if (!built.ok)
         co_return {};
     if (!built.cacheText.isEmpty() && storage)
@@ -303,9 +329,7 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
 }
 
 QCoro::Task<ContentRepository::Details> ContentRepository::getDetails(ContentsType kind, QString id) {
-    const QString action = kind == ContentsType::movie ? QString::fromLatin1("get_vod_info&vod_id=")
-                                                       : QString::fromLatin1("get_series_info&series_id=");
-    const Fetched answer = co_await panel(action + QString::fromLatin1(QUrl::toPercentEncoding(id)));
+    const Fetched answer = co_await panel(detailsAction(kind, id));
     if (!answer.ok)
         co_return Details{};
     auto root = parseJson(answer.body);
@@ -325,10 +349,13 @@ void ContentRepository::clearLocalContentsData() {
 QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString address) {
     auto storage = service<StorageRepository>();
     QByteArray text = getSavedData(ContentsType::m3u, false).data;
-    if (text.isEmpty()) {
-        const Fetched answer = co_await fetch(QUrl(address));
-        if (!answer.ok)
-            co_return std::nullopt;
+    const bool download = text.isEmpty();
+    Fetched answer;
+    if (download)
+        answer = co_await fetch(QUrl(address));
+    if (download && !answer.ok)
+        co_return std::nullopt;
+    if (download) {
         text = answer.body;
         if (!text.isEmpty() && storage)
             storage->saveStringData(StorageKeys::savedM3uData, QString::fromUtf8(text));
@@ -340,7 +367,9 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
         lists.episod = ViewingLists::read(*storage, ContentsType::episod);
         lists.channel = ViewingLists::read(*storage, ContentsType::channel);
     }
-    co_return co_await QtConcurrent::run([text, lists] { return std::optional(M3uParser::parse(text, lists)); });
+    auto job = QtConcurrent::run([text, lists] { return std::optional(M3uParser::parse(text, lists)); });
+    auto result = co_await job;
+    co_return result;
 }
 
 ContentRepository::Programs ContentRepository::programsFrom(const QByteArray& json, bool isOnlyReply, qint64 now,
@@ -401,9 +430,11 @@ QCoro::Task<ContentRepository::Programs> ContentRepository::getPrograms(QString 
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const qint64 offset = AppConstants::PANEL_TIME_OFFSET.toLongLong();
     const QByteArray body = answer.body;
-    co_return co_await QtConcurrent::run([body, isOnlyReply, now, offset] {
+    auto job = QtConcurrent::run([body, isOnlyReply, now, offset] {
         return programsFrom(body, isOnlyReply, now, offset);
     });
+    auto result = co_await job;
+    co_return result;
 }
 
 QCoro::Task<QList<CastPtr>> ContentRepository::getCasts(QString tmdbId) {

@@ -150,6 +150,28 @@ std::optional<qint64> timeOffset(const QJsonObject& serverInfo) {
     return timestamp - local.toMSecsSinceEpoch() / 1000;
 }
 
+// Choices made outside the coroutines: GCC 12 destroys temporaries of the arm of ?: that was not
+// taken when the expression sits in a coroutine.
+QString currentPin() {
+    auto util = service<UtilRepository>();
+    return util ? util->getLockCode() : AppConstants::DEFAULT_PIN;
+}
+
+QString storedPlaylists() {
+    auto storage = service<StorageRepository>();
+    return storage ? storage->getCoreData(StorageKeys::playlists) : QString();
+}
+
+PlayListPtr playlistFrom(const QJsonValue& element) {
+    return element.isObject() ? PlayListModel::fromJson(element.toObject()) : nullptr;
+}
+
+QString expiryText(const QJsonValue& expiry) {
+    return expiry.isNull() || expiry.isUndefined() ? QStringLiteral("null") : jsonText(expiry);
+}
+
+QString m3uAddress(bool panel, const PlayListPtr& chosen) { return panel ? QString() : chosen->url; }
+
 QString listText(const QJsonArray& urls) {
     return QString::fromUtf8(QJsonDocument(urls).toJson(QJsonDocument::Compact));
 }
@@ -235,7 +257,7 @@ QCoro::Task<> PlaylistRepository::load(QObject* context) {
 
     if (!pinSynced(*auth)) {
         auto util = service<UtilRepository>();
-        co_await updatePin(util ? util->getLockCode() : AppConstants::DEFAULT_PIN);
+        co_await updatePin(currentPin());
         if (!self)
             co_return;
     }
@@ -244,7 +266,7 @@ QCoro::Task<> PlaylistRepository::load(QObject* context) {
 
 QCoro::Task<> PlaylistRepository::loadLocalContents(QObject* context) {
     auto storage = service<StorageRepository>();
-    const QString stored = storage ? storage->getCoreData(StorageKeys::playlists) : QString();
+    const QString stored = storedPlaylists();
     if (storedList(stored)) {
         AppConstants::DEVICE_KEY = storage->getCoreData(StorageKeys::deviceKey);
         AppConstants::MAC_ADDRESS = storage->getCoreData(StorageKeys::macAddress);
@@ -272,7 +294,7 @@ QCoro::Task<> PlaylistRepository::loadData(QObject* context, bool fromStore, QJs
     QJsonValue urls;
     auto storage = service<StorageRepository>();
     if (fromStore) {
-        const auto list = storedList(storage ? storage->getCoreData(StorageKeys::playlists) : QString());
+        const auto list = storedList(storedPlaylists());
         if (list)
             urls = *list;
     } else {
@@ -283,7 +305,7 @@ QCoro::Task<> PlaylistRepository::loadData(QObject* context, bool fromStore, QJs
 
     QList<PlayListPtr> playlists;
     for (const QJsonValue& element : urls.toArray()) {
-        PlayListPtr model = element.isObject() ? PlayListModel::fromJson(element.toObject()) : nullptr;
+        PlayListPtr model = playlistFrom(element);
         if (!model)
             co_return;
         playlists.append(std::move(model));
@@ -393,7 +415,7 @@ QCoro::Task<bool> PlaylistRepository::login(QObject*) {
         co_return false;
     AppConstants::PANEL_TIME_OFFSET = QString::number(*offset);
     const QJsonValue expiry = user.toObject().value(QLatin1String("exp_date"));
-    const QString expireAt = expiry.isNull() || expiry.isUndefined() ? QString::fromLatin1("null") : jsonText(expiry);
+    const QString expireAt = expiryText(expiry);
     if (m_user)
         m_user->updateExpired(expireAt);
     co_return true;
@@ -407,7 +429,8 @@ QCoro::Task<bool> PlaylistRepository::checkIsXtreme(QObject* context, QString ad
     AppConstants::PANEL_USERNAME = panel->username;
     AppConstants::PANEL_PASSWORD = panel->password;
     AppConstants::PANEL_API_URL = panel->apiUrl();
-    co_return co_await login(context);
+    const bool loggedIn = co_await login(context);
+    co_return loggedIn;
 }
 
 QCoro::Task<> PlaylistRepository::select(QObject* context, QString playlistId, bool navigate) {
@@ -445,7 +468,7 @@ QCoro::Task<> PlaylistRepository::select(QObject* context, QString playlistId, b
         co_return;
     AppConstants::IS_M3U = !panel;
     if (m_content)
-        m_content->loadContents(panel ? QString() : chosen->url);
+        m_content->loadContents(m3uAddress(panel, chosen));
     if (!navigate)
         co_return;
     co_await QCoro::sleepFor(std::chrono::milliseconds(kNavigateDelayMs));

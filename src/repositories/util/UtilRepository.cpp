@@ -17,6 +17,14 @@
 
 namespace orvane {
 
+namespace {
+// Outside coroutines: GCC 12 mishandles ?: temporaries inside them.
+QString storedCoreValue(const QString& key) {
+    auto store = service<StorageRepository>();
+    return store ? store->getCoreData(key) : QString();
+}
+}  // namespace
+
 UtilRepository::UtilRepository(QObject* parent) : QObject(parent) {}
 
 std::shared_ptr<StorageRepository> UtilRepository::storage() const { return service<StorageRepository>(); }
@@ -207,12 +215,13 @@ QCoro::Task<QSize> UtilRepository::getDisplaySize() const {
 
 QCoro::Task<bool> UtilRepository::getDeviceId() {
     const auto store = storage();
-    const QString stored = store ? store->getCoreData(StorageKeys::deviceId) : QString();
+    const QString stored = storedCoreValue(StorageKeys::deviceId);
     if (!stored.isEmpty()) {
         AppConstants::DEVICE_ID = stored;
         co_return true;
     }
-    QString value = (co_await DeviceIdentity::macAddress()).value_or(QString());
+    const std::optional<QString> mac = co_await DeviceIdentity::macAddress();
+    QString value = mac.value_or(QString());
     if (value.isEmpty())
         value = DeviceIdentity::machineId();
     // A machine that reports neither still needs an id that stays the same from run to run.

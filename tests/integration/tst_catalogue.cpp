@@ -1,0 +1,406 @@
+#include "FakeHttpServer.h"
+#include "TestSupport.h"
+#include "blocs/content/ContentBloc.h"
+#include "blocs/episods/EpisodsBloc.h"
+#include "blocs/playlist/PlayListBloc.h"
+#include "blocs/user/UserBloc.h"
+#include "repositories/content/ContentRepository.h"
+#include "repositories/player/PlayerRepository.h"
+#include "repositories/playlist/PlaylistRepository.h"
+#include "repositories/storage/StorageKeys.h"
+#include "repositories/storage/StorageRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/utils/AppConstants.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QUrlQuery>
+
+using namespace orvane;
+using test::FakeHttpServer;
+
+namespace {
+// A scripted panel: each action answers the text set for it.
+struct Panel {
+    QHash<QString, QByteArray> answers{
+        {"get_vod_categories", R"([{"category_id":"1","category_name":"Action"},{"category_id":"2","category_name":"Empty"}])"},
+        {"get_series_categories", R"([{"category_id":"7","category_name":"Drama"},{"category_id":"8","category_name":"Unused"}])"},
+        {"get_live_categories", R"([{"category_id":"3","category_name":"News"}])"},
+        {"get_vod_streams", R"([{"stream_id":10,"name":"Heat","category_id":"1"},{"stream_id":11,"name":"Ronin","category_id":"1"}])"},
+        {"get_series", R"([{"series_id":20,"name":"Show","category_id":"7","cover":"c.png"}])"},
+        {"get_live_streams", R"([{"stream_id":30,"name":"News 24","category_id":"3","stream_type":"live"}])"},
+    };
+    QHash<QString, QByteArray> types;  // content type per action; JSON by default
+    FakeHttpServer server{[this](const FakeHttpServer::Request& r) {
+        const QUrlQuery q(QUrl(QString::fromUtf8(r.path)).query());
+        const QString action = q.queryItemValue("action");
+        if (!answers.contains(action))
+            return FakeHttpServer::Answer{404, "{}"};
+        return FakeHttpServer::Answer{200, answers.value(action), types.value(action, "application/json")};
+    }};
+    int count(const QString& action) const {
+        int n = 0;
+        for (const auto& r : server.requests())
+            n += r.path.contains("action=" + action.toUtf8());
+        return n;
+    }
+};
+
+QStringList ids(const QList<CategoryPtr>& list) {
+    QStringList out;
+    for (const auto& c : list)
+        out << c->id;
+    return out;
+}
+}  // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QStandardPaths::setTestModeEnabled(true);
+        m_dir = std::make_unique<QTemporaryDir>();
+        AppConstants::LOCAL_DATA_PATH = m_dir->path();
+        auto& r = ServiceRegistry::instance();
+        r.reset();
+        m_storage = std::make_shared<StorageRepository>();
+        QVERIFY(QCoro::waitFor(m_storage->initCoreStorage()).ok);
+        QVERIFY(QCoro::waitFor(m_storage->initDataStroage("1")).ok);
+        r.registerInstance(m_storage);
+        m_repo = std::make_shared<ContentRepository>();
+        r.registerInstance(m_repo);
+        r.registerInstance(std::make_shared<PlayerRepository>());
+        m_panel = std::make_unique<Panel>();
+        AppConstants::PANEL_API_URL = m_panel->server.baseUrl() + "player_api.php?username=u&password=p";
+        AppConstants::IS_M3U = false;
+    }
+    void cleanup() { ServiceRegistry::instance().reset(); }
+
+    void loadDropsUnusedCategoriesAndCaches() {
+        ContentBloc bloc;
+        QList<ContentProcessStatus> seen;
+        connect(&bloc, &ContentBloc::stateChanged, this, [&] { seen << bloc.state().status; });
+        bloc.loadContents();
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
+        QCOMPARE(seen, (QList<ContentProcessStatus>{ContentProcessStatus::LOADING, ContentProcessStatus::LOADED}));
+        const ContentState& s = bloc.state();
+        QCOMPARE(ids(s.movieCategories), (QStringList{"continue-watching", "all", "favorites", "1"}));
+        QCOMPARE(ids(s.seriesCategories), (QStringList{"recent", "all", "favorites", "7"}));
+        QCOMPARE(ids(s.channelCategories), (QStringList{"recent", "all", "favorites", "3"}));
+        QCOMPARE(s.movies.size(), 2);
+        QCOMPARE(s.channels.first()->title, QStringLiteral("News 24"));
+        QVERIFY(!m_storage->getStringData(StorageKeys::savedMovies).isEmpty());
+        QCOMPARE(m_storage->getCoreData(StorageKeys::savedContentUpdateDate),
+                 QDateTime::currentDateTime().toString("yyyy-MM-dd HH"));
+
+        // Within the period every kind comes from the cache.
+        const int before = m_panel->server.requests().size();
+        bloc.loadContents();
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
+        QCOMPARE(m_panel->server.requests().size(), before);
+        QCOMPARE(bloc.state().movies.size(), 2);
+    }
+
+    void refreshDecision_data() {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<int>("hoursAgo");
+        QTest::addColumn<bool>("fetches");
+        QTest::newRow("23 hours, period 1") << "1" << 23 << false;
+        QTest::newRow("24 hours, period 1") << "1" << 24 << true;
+        QTest::newRow("future date") << "1" << -48 << false;
+        QTest::newRow("period 0") << "0" << 0 << true;
+        QTest::newRow("3 days, period 7") << "7" << 72 << false;
+        QTest::newRow("damaged period counts as 1") << "x" << 30 << true;
+    }
+    void refreshDecision() {
+        QFETCH(QString, period);
+        QFETCH(int, hoursAgo);
+        QFETCH(bool, fetches);
+        ContentBloc bloc;
+        bloc.loadContents();
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
+        m_storage->saveCoreData(StorageKeys::contentUpdatePeriod, period);
+        const QString stamp = QDateTime::currentDateTime().addSecs(-3600 * hoursAgo).toString("yyyy-MM-dd HH");
+        m_storage->saveCoreData(StorageKeys::savedContentUpdateDate, stamp);
+        const int before = m_panel->server.requests().size();
+        bloc.loadContents();
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
+        QCOMPARE(m_panel->server.requests().size() - before, fetches ? 6 : 0);
+        const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd HH");
+        QCOMPARE(m_storage->getCoreData(StorageKeys::savedContentUpdateDate), fetches ? now : stamp);
+    }
+
+    void failedRefreshKeepsTheCacheAndRestamps() {
+        ContentBloc bloc;
+        bloc.loadContents();
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
+        const QString cached = m_storage->getStringData(StorageKeys::savedMovies);
+        m_storage->saveCoreData(StorageKeys::savedContentUpdateDate, "2020-01-01 00");
+        m_panel->answers.clear();  // every action now fails
+        bloc.loadContents();
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
+        QVERIFY(bloc.state().movies.isEmpty());
+        QVERIFY(bloc.state().movieCategories.isEmpty());  // not even the special ones
+        QCOMPARE(m_storage->getStringData(StorageKeys::savedMovies), cached);
+        bloc.loadContents();  // within the new period: from the old cache
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
+        QCOMPARE(bloc.state().movies.size(), 2);
+    }
+
+    void badAnswersNeverReplaceAGoodCache_data() {
+        QTest::addColumn<QByteArray>("answer");
+        // Not a raw string: moc miscounts the quotes of a raw string with an odd number of them.
+        QTest::newRow("truncated") << QByteArray("[{\"stream_id\":10,\"name\":\"He");
+        QTest::newRow("not json") << QByteArray("<html>busy</html>");
+        QTest::newRow("object") << QByteArray(R"({"error":"x"})");
+        QTest::newRow("wrong-typed element") << QByteArray(R"([{"stream_id":12,"name":"A"},{"stream_id":13,"stream_icon":5}])");
+        QTest::newRow("element not an object") << QByteArray(R"([{"stream_id":12},3])");
+        QTest::newRow("empty array") << QByteArray("[]");
+        QTest::newRow("zero bytes") << QByteArray();
+    }
+    void badAnswersNeverReplaceAGoodCache() {
+        QFETCH(QByteArray, answer);
+        ContentBloc bloc;
+        bloc.loadContents();
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
+        const QString cached = m_storage->getStringData(StorageKeys::savedMovies);
+        m_repo->clearLocalContentsData();
+        m_storage->saveStringData(StorageKeys::savedMovies, cached);
+        m_storage->saveCoreData(StorageKeys::savedContentUpdateDate, "2020-01-01 00");
+        m_panel->answers["get_vod_streams"] = answer;
+        bloc.loadContents();
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
+        QVERIFY(bloc.state().movies.isEmpty());
+        QCOMPARE(m_storage->getStringData(StorageKeys::savedMovies), cached);
+        QCOMPARE(bloc.state().series.size(), 1);  // the other kinds load
+    }
+
+    void emptyCategoryAnswerGivesTheSpecialOnesAndIsNotStored() {
+        m_panel->answers["get_vod_categories"] = "[]";
+        const auto list = QCoro::waitFor(m_repo->getCategories(ContentsType::movie));
+        QCOMPARE(ids(list), (QStringList{"continue-watching", "all", "favorites"}));
+        QCOMPARE(m_storage->getStringData(StorageKeys::savedMovieCategories), QString());
+    }
+
+    void listsLabelledAsTextAreReadToo() {
+        for (const char* action : {"get_live_streams", "get_vod_categories", "get_series"})
+            m_panel->types[action] = "text/html; charset=UTF-8";
+        QCOMPARE(QCoro::waitFor(m_repo->getChannels()).size(), 1);
+        QCOMPARE(QCoro::waitFor(m_repo->getCategories(ContentsType::movie)).size(), 5);
+        QCOMPARE(QCoro::waitFor(m_repo->getContents(ContentsType::series)).size(), 1);
+    }
+
+    void detailsAskForTheRecord() {
+        m_panel->answers["get_vod_info"] = R"({"info":{"name":"Heat"}})";
+        const auto details = QCoro::waitFor(m_repo->getDetails(ContentsType::movie, "42"));
+        QVERIFY(!details.isEmpty());
+        QVERIFY(m_panel->server.requests().last().path.endsWith("&action=get_vod_info&vod_id=42"));
+        m_panel->answers["get_series_info"] = "[1]";
+        QVERIFY(QCoro::waitFor(m_repo->getDetails(ContentsType::series, "5")).isEmpty());
+    }
+
+    void guide_data() {
+        QTest::addColumn<bool>("onlyArchive");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<int>("programs");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("all") << false << qint64(0) << 3 << "2";
+        QTest::newRow("archive only keeps current outside the list") << true << qint64(0) << 1 << "2";
+        QTest::newRow("offset moves the clock") << false << qint64(-3600) << 3 << "3";
+    }
+    void guide() {
+        QFETCH(bool, onlyArchive);
+        QFETCH(qint64, offset);
+        // now sits exactly on the start of programme 2 (not current) and inside 3 with the offset.
+        const QDateTime base(QDate(2026, 5, 1), QTime(12, 0));
+        const qint64 now = base.toSecsSinceEpoch();
+        auto at = [&](int minutes) { return base.addSecs(minutes * 60).toString("yyyy-MM-dd HH:mm:ss"); };
+        const QByteArray json = QString(R"({"epg_listings":[)" R"({"id":"1","title":"QQ==","description":"","start":"%1","end":"%2","has_archive":1},)" R"({"id":"2","title":"Qg==","description":"","start":"%2","end":"%3","has_archive":0},)" R"({"id":"3","title":"Qw==","description":"","start":"%3","end":"%4"}]})")
+                                    .arg(at(-60), at(-1), at(30), at(120))
+                                    .toUtf8();
+        const auto result = ContentRepository::programsFrom(json, onlyArchive, now, offset);
+        QVERIFY(result.programs);
+        QTEST(int(result.programs->size()), "programs");
+        QVERIFY(result.currentProgram);
+        QTEST(result.currentProgram->id, "current");
+        QCOMPARE(result.programs->first()->start, QString::number(base.addSecs(-3600).toSecsSinceEpoch() + offset));
+    }
+
+    void guideFailuresGiveNothing() {
+        for (const QByteArray json : {QByteArray(R"({"epg_listings":[{"id":"1","description":"","start":"2026-13-45 99:00:00","end":"x"}]})"),
+                                      QByteArray(R"({"epg_listings":{}})"), QByteArray("nope")}) {
+            const auto r = ContentRepository::programsFrom(json, false, 0, 0);
+            QVERIFY(!r.programs);
+            QVERIFY(!r.currentProgram);
+        }
+        const auto empty = ContentRepository::programsFrom(R"({"epg_listings":[]})", false, 0, 0);
+        QVERIFY(empty.programs && empty.programs->isEmpty());
+        QVERIFY(!ContentRepository::programsFrom(R"({"x":1})", false, 0, 0).programs);
+    }
+
+    void likeAndClearMirrorTheRecords() {
+        ContentBloc bloc;
+        bloc.loadContents();
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
+        const ContentPtr heat = bloc.state().movies.first();
+        QList<ContentProcessStatus> seen;
+        connect(&bloc, &ContentBloc::stateChanged, this, [&] { seen << bloc.state().status; });
+        bloc.liked(ContentsType::movie, heat->id, true);
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LIKED);
+        QVERIFY(heat->liked);
+        QCOMPARE(m_storage->getFavoriteContents(ContentsType::movie), (QStringList{"", "10"}));
+        bloc.addToContinueMovies(heat->id, 0.5);
+        QTRY_COMPARE(heat->progress, 0.5);
+        bloc.watched(ContentsType::movie, heat->id);
+        QTRY_VERIFY(heat->watched);
+        bloc.clearLocalContent(ContentsType::movie);
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::CLEARED);
+        QVERIFY(!heat->watched);
+        QCOMPARE(heat->progress, 0.0);
+        QVERIFY(heat->liked);  // favourites stay
+        QCOMPARE(seen.mid(0, 2), (QList<ContentProcessStatus>{ContentProcessStatus::LIKE, ContentProcessStatus::LIKED}));
+    }
+
+    void liveSelectionRules() {
+        ContentBloc bloc;
+        QSignalSpy spy(&bloc, &ContentBloc::stateChanged);
+        bloc.selectChannel(true, 2);
+        bloc.selectChannel(false, 4);
+        bloc.selectChannel(true, 2);  // same category: nothing
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(bloc.state().selectedChannelIndex, 4);
+        bloc.clearSearch(true);
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::SEARCHED);
+        QCOMPARE(bloc.state().selectedChannelCategoryIndex, -1);
+        bloc.searchTitle("news");
+        QTRY_COMPARE(bloc.state().secondSearchTitle, QStringLiteral("news"));
+        bloc.clearSearch(false);
+        QTRY_COMPARE(bloc.state().secondSearchTitle, QString());
+    }
+
+    void episodesFromASeriesAnswer_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("seasons");
+        QTest::addColumn<int>("episodes");
+        QTest::newRow("object groups use listed covers")
+            << QByteArray(R"({"seasons":[{"season_number":0,"name":"S0","cover":"c0"},{"season_number":1,"name":"S1","cover":"c1"},{"season_number":2,"name":"S2","cover":"c2"}],)" R"("episodes":{"1":[{"id":"100","season":1,"title":"Pilot"}],"2":[{"id":"200","season":2},{"id":"201","season":2,"info":{"duration_secs":1500}}]}})")
+            << QStringList{"S1|c1", "S2|c2"} << 3;
+        QTest::newRow("array groups keyed by first season")
+            << QByteArray(R"({"episodes":[[{"id":"1","season":3}],[{"id":"2","season":4}]]})")
+            << QStringList{"Season 3|cover.png", "Season 4|cover.png"} << 2;
+        QTest::newRow("no episodes fails") << QByteArray(R"({"seasons":[]})") << QStringList{} << -1;
+        QTest::newRow("key not a number fails") << QByteArray(R"({"episodes":{"x":[{"id":"1"}]}})") << QStringList{}
+                                                << -1;
+    }
+    void episodesFromASeriesAnswer() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, seasons);
+        QFETCH(int, episodes);
+        ContentModel series;
+        series.id = "20";
+        series.title = "Show";
+        series.icon = "cover.png";
+        ViewingLists lists;
+        lists.watched = {"20-200"};
+        lists.progress = ViewingLists::parseProgress({"20:100-0.25"});
+        const auto built = EpisodsBloc::build(series, answer, lists, "Season");
+        QCOMPARE(built.has_value(), episodes >= 0);
+        if (!built)
+            return;
+        QStringList got;
+        for (const auto& s : built->seasons)
+            got << s->title + "|" + s->cover;
+        QCOMPARE(got, seasons);
+        QCOMPARE(int(built->episods.size()), episodes);
+        if (episodes == 3) {
+            QCOMPARE(built->episods[0]->title, QStringLiteral("Pilot"));
+            QCOMPARE(built->episods[0]->progress, 0.25);
+            QCOMPARE(built->episods[1]->title, QStringLiteral("Show-"));
+            QVERIFY(built->episods[1]->watched);
+            QCOMPARE(built->episods[2]->duration, QStringLiteral("1500"));
+        }
+    }
+
+    void panelAddressShapes_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("api");
+        QTest::newRow("query with port") << "http://tv.example:8080/get.php?username=ann&password=pw1&type=m3u"
+                                         << "http://tv.example:8080" << "ann" << "pw1"
+                                         << "http://tv.example:8080/player_api.php?username=ann&password=pw1";
+        QTest::newRow("query without port") << "https://tv.example/x/get.php?username=&UserName=ann&password=pw" << "https://tv.example"
+                                            << "ann" << "pw" << "https://tv.example/player_api.php?username=ann&password=pw";
+        QTest::newRow("special characters encoded")
+            << "http://tv.example/get.php?username=a%20b&password=p%26w%23%2F%25" << "http://tv.example" << "a b"
+            << "p&w#/%" << "http://tv.example/player_api.php?username=a%20b&password=p%26w%23%2F%25";
+        QTest::newRow("path shape") << "http://tv.example:25461/playlist/ann/secret/m3u_plus" << "http://tv.example:25461"
+                                    << "ann" << "secret"
+                                    << "http://tv.example:25461/player_api.php?username=ann&password=secret";
+        QTest::newRow("none") << "http://lists.example/my.m3u" << "http://lists.example/my.m3u" << "" << ""
+                              << "http://lists.example/my.m3u/player_api.php?username=&password=";
+    }
+    void panelAddressShapes() {
+        QFETCH(QString, address);
+        const auto panel = PanelAddress::split(address);
+        QVERIFY(panel);
+        QTEST(panel->host, "host");
+        QTEST(panel->username, "user");
+        QTEST(panel->password, "password");
+        QTEST(panel->apiUrl(), "api");
+    }
+
+    void selectionLogsInAndLoads_data() {
+        QTest::addColumn<QByteArray>("login");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<QString>("offset");
+        QTest::newRow("panel") << QByteArray(R"({"user_info":{"auth":1,"exp_date":"1900000000"},"server_info":{"timestamp_now":%1,"time_now":"%2"}})")
+                               << true << "3600";
+        QTest::newRow("numeric text timestamp") << QByteArray(R"({"user_info":{"exp_date":null},"server_info":{"timestamp_now":"%1","time_now":"%2"}})")
+                                                << true << "3600";
+        QTest::newRow("no server info") << QByteArray(R"({"user_info":{"auth":0}})") << false << "";
+    }
+    void selectionLogsInAndLoads() {
+        QFETCH(QByteArray, login);
+        QFETCH(bool, panel);
+        const QDateTime local(QDate(2026, 3, 1), QTime(10, 0));
+        login.replace("%1", QByteArray::number(local.toSecsSinceEpoch() + 3600));
+        login.replace("%2", local.toString("yyyy-MM-dd HH:mm:ss").toUtf8());
+        m_panel->answers[""] = login;
+        PlayListBloc playlists;
+        UserBloc user;
+        ContentBloc content;
+        PlaylistRepository repo;
+        repo.attach(&playlists, &user, &content);
+        const QString address = m_panel->server.baseUrl() + "get.php?username=u&password=p";
+        playlists.updatePlayLists({PlayListModel::fromJson(QJsonObject{{"id", "4"}, {"url", address}})});
+        QTRY_VERIFY(playlists.idle());
+        AppConstants::PANEL_TIME_OFFSET.clear();
+        QCoro::waitFor(repo.select(nullptr, "missing-id", false));
+        QCOMPARE(m_storage->getCoreData(StorageKeys::recentPlaylistId), QStringLiteral("4"));
+        QCOMPARE(AppConstants::IS_M3U, !panel);
+        QCOMPARE(AppConstants::USER_AGENT, AppConstants::USER_AGENT_DEFAULT);
+        if (panel) {
+            QTEST(AppConstants::PANEL_TIME_OFFSET, "offset");
+            QTRY_COMPARE(user.state().status, UserProcessStatus::EXPIRE_UPDATED);
+            QTRY_COMPARE(content.state().status, ContentProcessStatus::LOADED);
+            QCOMPARE(content.state().movies.size(), 2);
+        } else {
+            QTRY_VERIFY(content.state().status == ContentProcessStatus::LOADED);  // read as M3U: nothing in it
+            QVERIFY(content.state().movies.isEmpty());
+        }
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::shared_ptr<StorageRepository> m_storage;
+    std::shared_ptr<ContentRepository> m_repo;
+    std::unique_ptr<Panel> m_panel;
+};
+
+QTEST_GUILESS_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"
