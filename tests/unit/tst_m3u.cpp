@@ -560,6 +560,7 @@ private slots:
         QTest::newRow("no tvg- until the end") << QByteArray("#EXTINF:-1,A\nhttp://h/1\n#EXTINF:-1 tvg-x,B\nhttp://h/2\n") << 5;
         QTest::newRow("tvg- split across parts") << QByteArray("#EXTINF:-1 tvg-name=\"A\"\nhttp://h/1\n") << 13;
         QTest::newRow("header only") << QByteArray("#EXTM3U tvg-url=\"x\"\n#EXTIN") << 3;
+        QTest::newRow("nothing") << QByteArray() << 1;
     }
 
     void partsGiveTheWhole() {

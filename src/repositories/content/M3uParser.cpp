@@ -404,7 +404,7 @@ public:
     qsizetype feed(View text) {
         // A playlist without a single tvg- attribute is not read at all; whether it has one is
         // only known at the end, so the entries are read anyway and dropped then.
-        if (!m_sawTvg)
+        if (!m_sawTvg && !text.empty())
             m_sawTvg = memmem(text.data(), text.size(), "tvg-", 4) != nullptr;
         size_t at = findMarker(text, 0);
         if (!m_started) {
