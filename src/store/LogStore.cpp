@@ -220,6 +220,26 @@ std::optional<QString> LogStore::get(const QString& key) const {
     return decodedValue(field);
 }
 
+std::optional<QByteArray> LogStore::getUtf8(const QString& key) const {
+    const QByteArray field = StoreFrame::textKeyField(key);
+    if (field.isEmpty())
+        return std::nullopt;
+    MemEntry entry;
+    {
+        std::lock_guard lock(m_memMutex);
+        auto it = m_mem.find(field);
+        if (it == m_mem.end())
+            return std::nullopt;
+        entry = *it;
+    }
+    if (entry.decoded)
+        return entry.text.toUtf8();
+    auto text = StoreFrame::decodeTextValue(entry.raw.constData(), entry.raw.size());
+    if (!text)
+        return std::nullopt;
+    return text->toUtf8();
+}
+
 bool LogStore::contains(const QString& key) const {
     const QByteArray field = StoreFrame::textKeyField(key);
     std::lock_guard lock(m_memMutex);

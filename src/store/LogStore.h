@@ -43,6 +43,8 @@ public:
     QString logPath() const { return m_logPath; }
 
     std::optional<QString> get(const QString& key) const;
+    // The value as UTF-8, decoded without caching: meant for worker threads reading large values.
+    std::optional<QByteArray> getUtf8(const QString& key) const;
     bool contains(const QString& key) const;
     // Every live key in on-disk form, with its text value (nothing for values in another layout).
     QList<QPair<QByteArray, std::optional<QString>>> entries() const;

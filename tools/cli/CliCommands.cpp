@@ -68,7 +68,9 @@ int usage() {
         "  orvane-cli envelope encode|decode|alphabet\n"
         "  orvane-cli i18n codes\n"
         "  orvane-cli i18n dump CODE\n"
-        "  orvane-cli m3u parse FILE [--summary]\n",
+        "  orvane-cli m3u parse FILE [--summary]\n"
+        "  orvane-cli catalog load --playlist-url URL --data-dir D [--playlist-id ID] [--measure-stalls]\n"
+        "  orvane-cli epg --playlist-url URL --channel ID [--archive-only] --data-dir D [--playlist-id ID]\n",
         stderr);
     return 2;
 }

@@ -9,6 +9,8 @@ int storeCommand(const QStringList& args);
 int envelopeCommand(const QStringList& args);
 int i18nCommand(const QStringList& args);
 int m3uCommand(const QStringList& args);
+int catalogCommand(const QStringList& args);
+int epgCommand(const QStringList& args);
 int usage();
 
 }  // namespace orvane::cli

@@ -16,5 +16,9 @@ int main(int argc, char** argv) {
         return orvane::cli::i18nCommand(args);
     if (group == QLatin1String("m3u"))
         return orvane::cli::m3uCommand(args);
+    if (group == QLatin1String("catalog"))
+        return orvane::cli::catalogCommand(args);
+    if (group == QLatin1String("epg"))
+        return orvane::cli::epgCommand(args);
     return orvane::cli::usage();
 }

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QEventLoop>
 #include <QPointer>
 #include <QtConcurrent>
 
@@ -35,6 +36,33 @@ simdjson::dom::parser& threadParser() {
 simdjson::simdjson_result<simdjson::dom::element> parseJson(const QByteArray& text) {
     return threadParser().parse(text.constData(), size_t(text.size()), true);
 }
+
+// A GET run to completion on the calling worker thread, with its own client, so a list of
+// tens of megabytes never passes through the interface thread.
+struct Body {
+    bool ok = false;
+    QByteArray bytes;
+};
+
+Body blockingGet(const QUrl& url) {
+    std::unique_ptr<QNetworkAccessManager> client(MyHttpOverrides::createClient());
+    QNetworkRequest request(url);
+    request.setTransferTimeout(ContentRepository::kTimeoutMs);
+    std::unique_ptr<QNetworkReply> reply(client->get(request));
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    Body out;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || (status != 0 && (status < 200 || status > 299)))
+        return out;
+    out.ok = true;
+    out.bytes = reply->readAll();
+    return out;
+}
+
+QUrl panelUrl(const QString& action) { return QUrl(AppConstants::PANEL_API_URL + QStringLiteral("&action=") + action); }
 
 template <typename T>
 struct Built {
@@ -71,8 +99,9 @@ Built<T> buildList(const QByteArray& text, bool fromPanel, Make make) {
     } catch (const RecordError&) {
         return out;
     }
+    // The answer is one JSON array, so its own text is what the cache keeps.
     if (fromPanel && !out.list.isEmpty())
-        out.cacheText = QString::fromStdString(simdjson::minify(array.value_unsafe()));
+        out.cacheText = QString::fromUtf8(text);
     out.ok = true;
     return out;
 }
@@ -215,9 +244,11 @@ ContentRepository::SavedData ContentRepository::getSavedData(ContentsType kind, 
         out.data = storage ? storage->getStringData(out.key).toUtf8() : QByteArray();
         return out;
     }
-    if (isRefresh() || !storage)
+    if (isRefresh() || !storage) {
+        out.read = [] { return QByteArray(); };
         return out;
-    out.data = storage->getStringData(out.key).toUtf8();
+    }
+    out.read = storage->dataReader(out.key);
     return out;
 }
 
@@ -248,20 +279,16 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ki
     const SavedData saved = getSavedData(kind, true);
     if (!saved.usable)
         co_return {};
-    // Awaited values live at function scope: GCC 12 destroys a co_await-initialised local of an
-    // inner block twice when the coroutine returns from that block.
-    QByteArray text = saved.data;
-    const bool fromPanel = text.isEmpty();
-    Fetched answer;
-    if (fromPanel)
-        answer = co_await panel(categoryAction(kind));
-    if (fromPanel && !answer.ok)
-        co_return {};
-    if (fromPanel)
-        text = answer.body;
-    // The task is made in its own statement: GCC 12 mishandles temporaries inside co_await.
-    auto job = QtConcurrent::run([text, fromPanel] {
-        return buildList<CategoryPtr>(text, fromPanel, [](const JsonMap& m) { return PanelRecords::category(m); });
+    // The panel's answer (when the cache has none) is fetched and read on a worker.
+    const auto read = saved.read;
+    const QUrl url = panelUrl(categoryAction(kind));
+    auto job = QtConcurrent::run([read, url] {
+        const QByteArray cached = read();
+        const bool fromPanel = cached.isEmpty();
+        const Body body = fromPanel ? blockingGet(url) : Body{true, cached};
+        if (!body.ok)
+            return Built<CategoryPtr>{};
+        return buildList<CategoryPtr>(body.bytes, fromPanel, [](const JsonMap& m) { return PanelRecords::category(m); });
     });
     const Built<CategoryPtr> built = co_await job;
     if (!built.ok)
@@ -278,19 +305,17 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind)
     const SavedData saved = getSavedData(kind, false);
     if (!saved.usable)
         co_return {};
-    QByteArray text = saved.data;
-    const bool fromPanel = text.isEmpty();
-    Fetched answer;
-    if (fromPanel)
-        answer = co_await panel(contentsAction(kind));
-    if (fromPanel && !answer.ok)
-        co_return {};
-    if (fromPanel)
-        text = answer.body;
     auto storage = service<StorageRepository>();
     const ViewingLists lists = listsFor(kind);
-    auto job = QtConcurrent::run([text, fromPanel, kind, lists] {
-        return buildList<ContentPtr>(text, fromPanel,
+    const auto read = saved.read;
+    const QUrl url = panelUrl(contentsAction(kind));
+    auto job = QtConcurrent::run([read, url, kind, lists] {
+        const QByteArray cached = read();
+        const bool fromPanel = cached.isEmpty();
+        const Body body = fromPanel ? blockingGet(url) : Body{true, cached};
+        if (!body.ok)
+            return Built<ContentPtr>{};
+        return buildList<ContentPtr>(body.bytes, fromPanel,
                                      [&](const JsonMap& m) { return PanelRecords::content(m, kind, lists); });
     });
     const Built<ContentPtr> built = co_await job;
@@ -305,20 +330,18 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
     const SavedData saved = getSavedData(ContentsType::channel, false);
     if (!saved.usable)
         co_return {};
-    QByteArray text = saved.data;
-    const bool fromPanel = text.isEmpty();
-    // Panels often label this list as text; it is read like the others.
-    Fetched answer;
-    if (fromPanel)
-        answer = co_await panel(QString::fromLatin1("get_live_streams"));
-    if (fromPanel && !answer.ok)
-        co_return {};
-    if (fromPanel)
-        text = answer.body;
     auto storage = service<StorageRepository>();
     const ViewingLists lists = listsFor(ContentsType::channel);
-    auto job = QtConcurrent::run([text, fromPanel, lists] {
-        return buildList<ChannelPtr>(text, fromPanel, [&](const JsonMap& m) { return PanelRecords::channel(m, lists); });
+    const auto read = saved.read;
+    // Panels often label this list as text; it is read like the others.
+    const QUrl url = panelUrl(QString::fromLatin1("get_live_streams"));
+    auto job = QtConcurrent::run([read, url, lists] {
+        const QByteArray cached = read();
+        const bool fromPanel = cached.isEmpty();
+        const Body body = fromPanel ? blockingGet(url) : Body{true, cached};
+        if (!body.ok)
+            return Built<ChannelPtr>{};
+        return buildList<ChannelPtr>(body.bytes, fromPanel, [&](const JsonMap& m) { return PanelRecords::channel(m, lists); });
     });
     const Built<ChannelPtr> built = co_await job;
     if (!built.ok)

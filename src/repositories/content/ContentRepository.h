@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,7 +33,8 @@ public:
     struct SavedData {
         bool usable = false;  // false: the cache could not be read (a failure for the caller)
         QString key;
-        QByteArray data;  // empty: fetch from the panel
+        QByteArray data;  // m3u: the stored text
+        std::function<QByteArray()> read;  // lists: reads the cached text (empty: fetch), on a worker
     };
     struct Programs {
         std::optional<QList<ProgramPtr>> programs;

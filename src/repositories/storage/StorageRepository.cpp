@@ -114,6 +114,16 @@ void StorageRepository::saveStringData(const QString& key, const QString& value)
         m_data->put(key, value);
 }
 
+std::function<QByteArray()> StorageRepository::dataReader(const QString& key) const {
+    std::shared_ptr<store::LogStore> current;
+    for (const auto& s : m_open)
+        if (s.get() == m_data)
+            current = s;
+    if (!current)
+        return [] { return QByteArray(); };
+    return [current, key] { return current->getUtf8(key).value_or(QByteArray()); };
+}
+
 QStringList StorageRepository::getListData(const QString& key) const {
     return getStringData(key).split(u',');
 }

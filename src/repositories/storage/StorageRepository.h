@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace orvane {
@@ -39,6 +40,9 @@ public:
     QString getStringData(const QString& key) const;
     void saveStringData(const QString& key, const QString& value);
     QStringList getListData(const QString& key) const;
+    // Reads a data-store value as UTF-8 when called, on any thread; bound to the store selected
+    // now. Empty when the key has no value.
+    std::function<QByteArray()> dataReader(const QString& key) const;
     void saveListData(const QString& key, const QStringList& values);
 
     QStringList getWatchedContents(ContentsType type) const;

@@ -1,0 +1,175 @@
+// orvane-cli catalog load / epg: the real selection and catalogue load against a playlist address.
+#include "CliCommands.h"
+
+#include "blocs/content/ContentBloc.h"
+#include "blocs/playlist/PlayListBloc.h"
+#include "blocs/user/UserBloc.h"
+#include "models/RecordJson.h"
+#include "repositories/content/ContentRepository.h"
+#include "repositories/playlist/PlaylistRepository.h"
+#include "repositories/storage/StorageRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/config/ServiceSetup.h"
+#include "shared/utils/AppConstants.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace orvane::cli {
+
+namespace {
+
+struct Options {
+    QString url, dir, id = QStringLiteral("1"), channel;
+    bool archiveOnly = false;
+    bool measure = false;
+};
+
+std::optional<Options> parse(QStringList args) {
+    Options o;
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        auto value = [&]() { return args.isEmpty() ? QString() : args.takeFirst(); };
+        if (a == QLatin1String("--playlist-url"))
+            o.url = value();
+        else if (a == QLatin1String("--data-dir"))
+            o.dir = value();
+        else if (a == QLatin1String("--playlist-id"))
+            o.id = value();
+        else if (a == QLatin1String("--channel"))
+            o.channel = value();
+        else if (a == QLatin1String("--archive-only"))
+            o.archiveOnly = true;
+        else if (a == QLatin1String("--measure-stalls"))
+            o.measure = true;
+        else
+            return std::nullopt;
+    }
+    if (o.url.isEmpty() || o.dir.isEmpty() || o.id.isEmpty())
+        return std::nullopt;
+    return o;
+}
+
+template <typename List>
+QJsonArray array(const List& list) {
+    QJsonArray out;
+    for (const auto& r : list)
+        out.append(toJson(*r));
+    return out;
+}
+
+void print(const QJsonObject& o) {
+    const QByteArray text = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fputc('\n', stdout);
+}
+
+// The playlist's selection as the player does it: data store, classification, panel login.
+struct Session {
+    PlayListBloc playlists;
+    UserBloc user;
+    ContentBloc content;
+    std::shared_ptr<PlaylistRepository> repo;
+    bool ok = false;
+
+    explicit Session(const Options& o) {
+        QCoro::waitFor(setupServices());
+        AppConstants::LOCAL_DATA_PATH = o.dir;
+        if (!QDir().mkpath(o.dir))
+            return;
+        auto storage = service<StorageRepository>();
+        const auto opened = QCoro::waitFor(storage->initCoreStorage());
+        if (!opened.ok) {
+            std::fprintf(stderr, "orvane-cli: %s\n", qPrintable(opened.error));
+            return;
+        }
+        repo = service<PlaylistRepository>();
+        repo->attach(&playlists, &user, &content);
+        playlists.updatePlayLists(
+            {PlayListModel::fromJson(QJsonObject{{QStringLiteral("id"), o.id}, {QStringLiteral("url"), o.url}})});
+        ok = true;
+    }
+};
+
+}  // namespace
+
+int catalogCommand(const QStringList& args) {
+    if (args.value(0) != QLatin1String("load"))
+        return usage();
+    const auto o = parse(args.mid(1));
+    if (!o)
+        return usage();
+    Session s(*o);
+    if (!s.ok)
+        return 2;
+
+    // The longest gap between ticks of a 5 ms timer on this thread, while the load runs.
+    qint64 longest = 0;
+    QElapsedTimer gap, total;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = qMax(longest, gap.restart());
+    });
+    total.start();
+    if (o->measure) {
+        gap.start();
+        tick.start();
+    }
+    QCoro::waitFor(s.repo->select(nullptr, o->id, false));
+    QElapsedTimer wait;
+    wait.start();
+    while (s.content.state().status != ContentProcessStatus::LOADED &&
+           s.content.state().status != ContentProcessStatus::FAILED && wait.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    tick.stop();
+    const qint64 elapsed = total.elapsed();
+    service<StorageRepository>()->flush();
+
+    const ContentState& st = s.content.state();
+    QJsonObject out{
+        {QStringLiteral("status"), st.status == ContentProcessStatus::LOADED ? QStringLiteral("LOADED")
+                                                                              : QStringLiteral("FAILED")},
+        {QStringLiteral("is_m3u"), AppConstants::IS_M3U},
+        {QStringLiteral("panel_api_url"), AppConstants::IS_M3U ? QString() : AppConstants::PANEL_API_URL},
+        {QStringLiteral("time_offset"), AppConstants::PANEL_TIME_OFFSET},
+        {QStringLiteral("movie_categories"), array(st.movieCategories)},
+        {QStringLiteral("series_categories"), array(st.seriesCategories)},
+        {QStringLiteral("channel_categories"), array(st.channelCategories)},
+        {QStringLiteral("movies"), array(st.movies)},
+        {QStringLiteral("series"), array(st.series)},
+        {QStringLiteral("channels"), array(st.channels)},
+    };
+    if (o->measure) {
+        out.insert(QStringLiteral("load_ms"), elapsed);
+        out.insert(QStringLiteral("longest_stall_ms"), longest);
+    }
+    print(out);
+    return st.status == ContentProcessStatus::LOADED ? 0 : 1;
+}
+
+int epgCommand(const QStringList& args) {
+    const auto o = parse(args);
+    if (!o || o->channel.isEmpty())
+        return usage();
+    Session s(*o);
+    if (!s.ok)
+        return 2;
+    QCoro::waitFor(s.repo->select(nullptr, o->id, false));
+    const auto programs = QCoro::waitFor(service<ContentRepository>()->getPrograms(o->channel, o->archiveOnly));
+    QJsonObject out;
+    if (programs.programs)
+        out.insert(QStringLiteral("programs"), array(*programs.programs));
+    if (programs.currentProgram)
+        out.insert(QStringLiteral("current_program"), toJson(*programs.currentProgram));
+    print(out);
+    return 0;
+}
+
+}  // namespace orvane::cli
