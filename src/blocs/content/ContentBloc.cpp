@@ -211,66 +211,48 @@ QCoro::Task<> ContentBloc::onSearch(QString text, std::optional<bool> clearFlag)
     emitState(m_state.copyWith(c));
 }
 
-QCoro::Task<> ContentBloc::onLike(LikedContent e) {
-    QPointer<ContentBloc> self(this);
-    using S = ContentProcessStatus;
-    emitState(m_state.copyWith({.status = S::LIKE}));
-    auto player = service<PlayerRepository>();
-    if (player)
-        co_await player->liked(e.kind, e.id);
-    if (!self)
-        co_return;
+void ContentBloc::mirrorMark(ContentsType kind, const QString& id, Mark mark, bool value, ContentProcessStatus done) {
     // Copies of the lists holding the same records.
     QList<ContentPtr> movies = m_state.movies, series = m_state.series;
     QList<ChannelPtr> channels = m_state.channels;
-    if (e.kind == ContentsType::movie || e.kind == ContentsType::series) {
-        ContentPtr item = findById(e.kind == ContentsType::movie ? movies : series, e.id);
+    auto apply = [&](auto& record) { (mark == Mark::Liked ? record.liked : record.watched) = value; };
+    if (kind == ContentsType::movie || kind == ContentsType::series) {
+        ContentPtr item = findById(kind == ContentsType::movie ? movies : series, id);
         if (!item)
-            co_return;
-        item->liked = e.value;
-    } else if (e.kind == ContentsType::channel) {
-        ChannelPtr item = findById(channels, e.id);
+            return;
+        apply(*item);
+    } else if (kind == ContentsType::channel) {
+        ChannelPtr item = findById(channels, id);
         if (!item)
-            co_return;
-        item->liked = e.value;
-    } else {
-        co_return;
+            return;
+        apply(*item);
+    } else if (mark == Mark::Liked) {
+        return;  // a favourite of another kind ends after its first state
     }
     ContentState::Change c;
-    c.status = S::LIKED;
+    c.status = done;
     c.movies = movies;
     c.series = series;
     c.channels = channels;
     emitState(m_state.copyWith(c));
 }
 
+QCoro::Task<> ContentBloc::onLike(LikedContent e) {
+    QPointer<ContentBloc> self(this);
+    emitState(m_state.copyWith({.status = ContentProcessStatus::LIKE}));
+    if (auto player = service<PlayerRepository>())
+        co_await player->liked(e.kind, e.id);
+    if (self)
+        mirrorMark(e.kind, e.id, Mark::Liked, e.value, ContentProcessStatus::LIKED);
+}
+
 QCoro::Task<> ContentBloc::onWatch(WatchedContent e) {
     QPointer<ContentBloc> self(this);
-    using S = ContentProcessStatus;
-    emitState(m_state.copyWith({.status = S::WATCH}));
+    emitState(m_state.copyWith({.status = ContentProcessStatus::WATCH}));
     if (auto player = service<PlayerRepository>())
         co_await player->watched(e.kind, e.id);
-    if (!self)
-        co_return;
-    QList<ContentPtr> movies = m_state.movies, series = m_state.series;
-    QList<ChannelPtr> channels = m_state.channels;
-    if (e.kind == ContentsType::movie || e.kind == ContentsType::series) {
-        ContentPtr item = findById(e.kind == ContentsType::movie ? movies : series, e.id);
-        if (!item)
-            co_return;
-        item->watched = true;
-    } else if (e.kind == ContentsType::channel) {
-        ChannelPtr item = findById(channels, e.id);
-        if (!item)
-            co_return;
-        item->watched = true;
-    }
-    ContentState::Change c;
-    c.status = S::WATCHED;
-    c.movies = movies;
-    c.series = series;
-    c.channels = channels;
-    emitState(m_state.copyWith(c));
+    if (self)
+        mirrorMark(e.kind, e.id, Mark::Watched, true, ContentProcessStatus::WATCHED);
 }
 
 QCoro::Task<> ContentBloc::onContinue(QString id, std::optional<double> progress) {

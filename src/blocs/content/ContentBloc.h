@@ -46,6 +46,9 @@ private:
     QCoro::Task<> onWatch(WatchedContent e);
     QCoro::Task<> onContinue(QString id, std::optional<double> progress);
     void onClearLocal(ClearLocalContent e);
+    enum class Mark { Liked, Watched };
+    // Sets the mark on the record in copies of the three lists and publishes them with `done`.
+    void mirrorMark(ContentsType kind, const QString& id, Mark mark, bool value, ContentProcessStatus done);
     void emitState(ContentState next);
 
     ContentState m_state;
