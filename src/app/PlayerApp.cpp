@@ -25,6 +25,7 @@
 Q_IMPORT_QML_PLUGIN(Orvane_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_SplashPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
 
 namespace orvane {
 

@@ -70,7 +70,8 @@ int usage() {
         "  orvane-cli i18n dump CODE\n"
         "  orvane-cli m3u parse FILE [--summary]\n"
         "  orvane-cli catalog load --playlist-url URL --data-dir D [--playlist-id ID] [--measure-stalls]\n"
-        "  orvane-cli epg --playlist-url URL --channel ID [--archive-only] --data-dir D [--playlist-id ID]\n",
+        "  orvane-cli epg --playlist-url URL --channel ID [--archive-only] --data-dir D [--playlist-id ID]\n"
+        "  orvane-cli play URL [--seconds N] [--user-agent UA]\n",
         stderr);
     return 2;
 }

@@ -11,6 +11,7 @@ int i18nCommand(const QStringList& args);
 int m3uCommand(const QStringList& args);
 int catalogCommand(const QStringList& args);
 int epgCommand(const QStringList& args);
+int playCommand(const QStringList& args);
 int usage();
 
 }  // namespace orvane::cli

@@ -20,5 +20,7 @@ int main(int argc, char** argv) {
         return orvane::cli::catalogCommand(args);
     if (group == QLatin1String("epg"))
         return orvane::cli::epgCommand(args);
+    if (group == QLatin1String("play"))
+        return orvane::cli::playCommand(args);
     return orvane::cli::usage();
 }

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+namespace orvane {
+
+// One audio or subtitle track as the engine lists it.
+struct MediaTrack {
+    QString id;     // the engine's id for this kind of track
+    QString lang;   // may be empty
+    QString title;  // may be empty
+    QString codec;
+    bool operator==(const MediaTrack&) const = default;
+};
+
+// What the players and the overlay ask of a media engine. The state here only mirrors what the
+// engine reported; setters send requests and the state follows when the engine confirms.
+// Unit tests drive the players with a scripted subclass that calls the protected setters.
+class MediaEngine : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
+    Q_PROPERTY(bool paused READ paused NOTIFY pausedChanged)
+    Q_PROPERTY(bool buffering READ buffering NOTIFY bufferingChanged)
+    Q_PROPERTY(double position READ position NOTIFY positionChanged)
+    Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
+    Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
+    Q_PROPERTY(double speed READ speed NOTIFY speedChanged)
+    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(QSize videoSize READ videoSize NOTIFY videoSizeChanged)
+
+public:
+    // Selection values besides the track ids.
+    static inline const QString kAutoTrack = QStringLiteral("auto");
+    static inline const QString kNoTrack = QStringLiteral("no");
+
+    using QObject::QObject;
+
+    // Replaces the playlist with this one address; each header goes out as "name: value".
+    virtual void open(const QString& url, const QMap<QString, QString>& headers) = 0;
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    void playOrPause() { paused() ? play() : pause(); }
+    virtual void stop() = 0;
+    virtual void seek(double seconds, bool relative = false) = 0;
+    virtual void setVolume(double percent) = 0;  // 0 to 200
+    virtual void setSpeed(double rate) = 0;
+    virtual void setAspect(const QString& ratio) = 0;  // "16:9", "4:3", or empty for the stream's own
+    virtual void setLoop(bool on) = 0;
+    virtual void selectAudio(const QString& id) = 0;     // a track id, "auto" or "no"
+    virtual void selectSubtitle(const QString& id) = 0;  // a track id, "auto" or "no"
+    virtual void setSubtitleSize(double size) = 0;
+
+    bool playing() const { return m_playing; }
+    bool paused() const { return m_paused; }
+    bool buffering() const { return m_buffering; }
+    bool isCompleted() const { return m_completed; }
+    double position() const { return m_position; }
+    double duration() const { return m_duration; }
+    double volume() const { return m_volume; }
+    double speed() const { return m_speed; }
+    QString error() const { return m_error; }
+    QString url() const { return m_url; }
+    QSize videoSize() const { return m_videoSize; }
+    // Real tracks only; "auto" and "no" are always valid selections besides them.
+    QList<MediaTrack> audioTracks() const { return m_audioTracks; }
+    QList<MediaTrack> subtitleTracks() const { return m_subtitleTracks; }
+    QString audioId() const { return m_audioId; }
+    QString subtitleId() const { return m_subtitleId; }
+
+signals:
+    void playingChanged(bool playing);
+    void pausedChanged(bool paused);
+    void bufferingChanged(bool buffering);
+    void completed();  // the end of the file was reached
+    void positionChanged(double seconds);
+    void durationChanged(double seconds);
+    void volumeChanged(double percent);
+    void speedChanged(double rate);
+    void errorChanged(const QString& error);
+    void videoSizeChanged(QSize size);
+    void tracksChanged();
+    void audioIdChanged(const QString& id);
+    void subtitleIdChanged(const QString& id);
+
+protected:
+    void setPlayingState(bool v) { if (v != m_playing) { m_playing = v; emit playingChanged(v); } }
+    void setPausedState(bool v) { if (v != m_paused) { m_paused = v; emit pausedChanged(v); } }
+    void setBufferingState(bool v) { if (v != m_buffering) { m_buffering = v; emit bufferingChanged(v); } }
+    void setPositionState(double v) { if (v != m_position) { m_position = v; emit positionChanged(v); } }
+    void setDurationState(double v) { if (v != m_duration) { m_duration = v; emit durationChanged(v); } }
+    void setVolumeState(double v) { if (v != m_volume) { m_volume = v; emit volumeChanged(v); } }
+    void setSpeedState(double v) { if (v != m_speed) { m_speed = v; emit speedChanged(v); } }
+    void setErrorState(const QString& v) { if (v != m_error) { m_error = v; emit errorChanged(v); } }
+    void setVideoSizeState(QSize v) { if (v != m_videoSize) { m_videoSize = v; emit videoSizeChanged(v); } }
+    void setUrlState(const QString& v) { m_url = v; }
+    void setAudioIdState(const QString& v) { if (v != m_audioId) { m_audioId = v; emit audioIdChanged(v); } }
+    void setSubtitleIdState(const QString& v) { if (v != m_subtitleId) { m_subtitleId = v; emit subtitleIdChanged(v); } }
+    void setTracksState(const QList<MediaTrack>& audio, const QList<MediaTrack>& subtitles) {
+        if (audio == m_audioTracks && subtitles == m_subtitleTracks)
+            return;
+        m_audioTracks = audio;
+        m_subtitleTracks = subtitles;
+        emit tracksChanged();
+    }
+    void setCompletedState(bool v) {
+        m_completed = v;
+        if (v)
+            emit completed();
+    }
+
+private:
+    bool m_playing = false;
+    bool m_paused = false;
+    bool m_buffering = false;
+    bool m_completed = false;
+    double m_position = 0;
+    double m_duration = 0;
+    double m_volume = 100;
+    double m_speed = 1;
+    QString m_error;
+    QString m_url;
+    QSize m_videoSize;
+    QList<MediaTrack> m_audioTracks;
+    QList<MediaTrack> m_subtitleTracks;
+    QString m_audioId;
+    QString m_subtitleId;
+};
+
+}  // namespace orvane

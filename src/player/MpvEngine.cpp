@@ -1,0 +1,443 @@
+#include "MpvEngine.h"
+
+#include "shared/utils/AppConstants.h"
+
+#include <QLoggingCategory>
+#include <QMetaObject>
+
+#include <mpv/client.h>
+
+#include <clocale>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace orvane {
+
+Q_LOGGING_CATEGORY(lcMpv, "orvane.mpv")
+
+namespace {
+
+// Every libmpv property and option name the engine uses.
+namespace prop {
+constexpr const char* kPause = "pause";
+constexpr const char* kPausedForCache = "paused-for-cache";
+constexpr const char* kTimePos = "time-pos";
+constexpr const char* kDuration = "duration";
+constexpr const char* kVolume = "volume";
+constexpr const char* kVolumeMax = "volume-max";
+constexpr const char* kSpeed = "speed";
+constexpr const char* kTrackList = "track-list";
+constexpr const char* kAid = "aid";
+constexpr const char* kSid = "sid";
+constexpr const char* kWidth = "width";
+constexpr const char* kHeight = "height";
+constexpr const char* kPath = "path";
+constexpr const char* kLoopPlaylist = "loop-playlist";
+constexpr const char* kLoopFile = "loop-file";
+constexpr const char* kAspect = "video-aspect-override";
+constexpr const char* kSubFontSize = "sub-font-size";
+constexpr const char* kHeaderFields = "http-header-fields";
+constexpr const char* kUserAgent = "user-agent";
+constexpr const char* kMsgLevel = "msg-level";
+constexpr const char* kDemuxerMaxBytes = "demuxer-max-bytes";
+constexpr const char* kDemuxerMaxBackBytes = "demuxer-max-back-bytes";
+constexpr const char* kDemuxerLavfOptions = "demuxer-lavf-o";
+constexpr const char* kStreamLavfOptions = "stream-lavf-o";
+constexpr const char* kVo = "vo";
+constexpr const char* kAo = "ao";
+constexpr const char* kOsc = "osc";
+constexpr const char* kIdle = "idle";
+constexpr const char* kKeepOpen = "keep-open";
+constexpr const char* kInputDefaultBindings = "input-default-bindings";
+constexpr const char* kInputVoKeyboard = "input-vo-keyboard";
+constexpr const char* kOsdLevel = "osd-level";
+constexpr const char* kTerminal = "terminal";
+constexpr const char* kYtdl = "ytdl";
+}  // namespace prop
+
+constexpr const char* kProtocolWhitelist = "udp,rtp,tcp,tls,data,file,http,https,crypto";
+
+enum Observed : uint64_t {
+    kObsPause = 1,
+    kObsPausedForCache,
+    kObsTimePos,
+    kObsDuration,
+    kObsVolume,
+    kObsSpeed,
+    kObsTrackList,
+    kObsAid,
+    kObsSid,
+    kObsWidth,
+    kObsHeight,
+    kObsPath,
+};
+
+// mpv_terminate_destroy may wait on network threads; it runs off the interface thread, and the
+// process joins these threads at exit so no core outlives main.
+struct CoreReaper {
+    std::mutex mutex;
+    std::vector<std::thread> threads;
+    ~CoreReaper() {
+        const std::lock_guard lock(mutex);
+        for (std::thread& t : threads)
+            t.join();
+    }
+    void destroy(mpv_handle* h) {
+        const std::lock_guard lock(mutex);
+        threads.emplace_back([h] { mpv_terminate_destroy(h); });
+    }
+};
+
+CoreReaper& reaper() {
+    static CoreReaper r;
+    return r;
+}
+
+QString nodeString(const mpv_node& n) {
+    if (n.format == MPV_FORMAT_STRING)
+        return QString::fromUtf8(n.u.string);
+    if (n.format == MPV_FORMAT_INT64)
+        return QString::number(n.u.int64);
+    if (n.format == MPV_FORMAT_FLAG)
+        return n.u.flag ? QStringLiteral("yes") : QStringLiteral("no");
+    return {};
+}
+
+const mpv_node* mapValue(const mpv_node& map, const char* key) {
+    if (map.format != MPV_FORMAT_NODE_MAP)
+        return nullptr;
+    for (int i = 0; i < map.u.list->num; ++i)
+        if (qstrcmp(map.u.list->keys[i], key) == 0)
+            return &map.u.list->values[i];
+    return nullptr;
+}
+
+QString mapString(const mpv_node& map, const char* key) {
+    const mpv_node* v = mapValue(map, key);
+    return v ? nodeString(*v) : QString();
+}
+
+}  // namespace
+
+qint64 MpvEngine::bufferBytes(Profile profile) {
+    return profile == Profile::Live ? 64 * 1024 * 1024 : 32 * 1024 * 1024;
+}
+
+MpvEngine::MpvEngine(Profile profile, Output output, QObject* parent) : MediaEngine(parent) {
+    // mpv refuses to start under another numeric locale; the CLI and tests have no MediaRuntime.
+    std::setlocale(LC_NUMERIC, "C");
+    mpv_handle* h = mpv_create();
+    if (!h) {
+        setErrorState(QStringLiteral("mpv_create failed"));
+        return;
+    }
+    auto opt = [h](const char* name, const QByteArray& value) {
+        if (mpv_set_option_string(h, name, value.constData()) < 0)
+            qCWarning(lcMpv) << "option not accepted:" << name << value;
+    };
+    opt(prop::kTerminal, "no");
+    opt(prop::kMsgLevel, "all=error");
+    opt(prop::kDemuxerMaxBytes, QByteArray::number(bufferBytes(profile)));
+    opt(prop::kDemuxerMaxBackBytes, QByteArray::number(bufferBytes(profile)));
+    opt(prop::kVo, output == Output::Headless ? "null" : "libmpv");
+    if (output == Output::Headless)
+        opt(prop::kAo, "null");
+    opt(prop::kOsc, "no");
+    // Addresses are streams; no helper process may rewrite a failed one.
+    opt(prop::kYtdl, "no");
+    opt(prop::kInputDefaultBindings, "no");
+    opt(prop::kInputVoKeyboard, "no");
+    opt(prop::kOsdLevel, "0");
+    // Stay alive without a file so a finished or failed stream can be re-opened.
+    opt(prop::kIdle, "yes");
+    opt(prop::kKeepOpen, "no");
+    opt(prop::kVolumeMax, "200");
+
+    // A node map avoids mpv's quoting rules for the commas in the list.
+    for (const char* name : {prop::kDemuxerLavfOptions, prop::kStreamLavfOptions}) {
+        QByteArray key("protocol_whitelist");
+        QByteArray value(kProtocolWhitelist);
+        mpv_node v{};
+        v.format = MPV_FORMAT_STRING;
+        v.u.string = value.data();
+        char* keys[] = {key.data()};
+        mpv_node_list list{1, &v, keys};
+        mpv_node map{};
+        map.format = MPV_FORMAT_NODE_MAP;
+        map.u.list = &list;
+        if (mpv_set_option(h, name, MPV_FORMAT_NODE, &map) < 0)
+            qCWarning(lcMpv) << "option not accepted:" << name;
+    }
+
+    if (mpv_initialize(h) < 0) {
+        mpv_terminate_destroy(h);
+        setErrorState(QStringLiteral("mpv_initialize failed"));
+        return;
+    }
+    mpv_request_log_messages(h, "error");
+
+    mpv_observe_property(h, kObsPause, prop::kPause, MPV_FORMAT_FLAG);
+    mpv_observe_property(h, kObsPausedForCache, prop::kPausedForCache, MPV_FORMAT_FLAG);
+    mpv_observe_property(h, kObsTimePos, prop::kTimePos, MPV_FORMAT_DOUBLE);
+    mpv_observe_property(h, kObsDuration, prop::kDuration, MPV_FORMAT_DOUBLE);
+    mpv_observe_property(h, kObsVolume, prop::kVolume, MPV_FORMAT_DOUBLE);
+    mpv_observe_property(h, kObsSpeed, prop::kSpeed, MPV_FORMAT_DOUBLE);
+    mpv_observe_property(h, kObsTrackList, prop::kTrackList, MPV_FORMAT_NODE);
+    mpv_observe_property(h, kObsAid, prop::kAid, MPV_FORMAT_STRING);
+    mpv_observe_property(h, kObsSid, prop::kSid, MPV_FORMAT_STRING);
+    mpv_observe_property(h, kObsWidth, prop::kWidth, MPV_FORMAT_INT64);
+    mpv_observe_property(h, kObsHeight, prop::kHeight, MPV_FORMAT_INT64);
+    mpv_observe_property(h, kObsPath, prop::kPath, MPV_FORMAT_STRING);
+
+    // Called on mpv's threads: only queue one drain at a time here.
+    mpv_set_wakeup_callback(
+        h,
+        [](void* ctx) {
+            auto* self = static_cast<MpvEngine*>(ctx);
+            if (!self->m_drainQueued->exchange(true))
+                QMetaObject::invokeMethod(self, "drain", Qt::QueuedConnection);
+        },
+        this);
+
+    m_mpv = std::shared_ptr<mpv_handle>(h, [](mpv_handle* handle) { reaper().destroy(handle); });
+}
+
+MpvEngine::~MpvEngine() {
+    if (m_mpv)
+        mpv_set_wakeup_callback(m_mpv.get(), nullptr, nullptr);
+}
+
+void MpvEngine::open(const QString& url, const QMap<QString, QString>& headers) {
+    if (!m_mpv)
+        return;
+    mpv_handle* h = m_mpv.get();
+
+    QList<QByteArray> lines;
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+        lines.append((it.key() + QStringLiteral(": ") + it.value()).toUtf8());
+    std::vector<mpv_node> items(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        items[size_t(i)].format = MPV_FORMAT_STRING;
+        items[size_t(i)].u.string = lines[i].data();
+    }
+    mpv_node_list list{int(items.size()), items.data(), nullptr};
+    mpv_node array{};
+    array.format = MPV_FORMAT_NODE_ARRAY;
+    array.u.list = &list;
+    // The async setters copy their data, and mpv runs requests in the order they were made.
+    mpv_set_property_async(h, 0, prop::kHeaderFields, MPV_FORMAT_NODE, &array);
+    // Servers that check the real User-Agent header see the application's name too.
+    setString(prop::kUserAgent, AppConstants::USER_AGENT);
+
+    const QByteArray u = url.toUtf8();
+    const char* cmd[] = {"loadfile", u.constData(), "replace", nullptr};
+    mpv_command_async(h, 0, cmd);
+    if (!m_opened) {
+        m_opened = true;
+        setString(prop::kSid, kAutoTrack);
+    }
+
+    setUrlState(url);
+    setErrorState({});
+    setCompletedState(false);
+    setPositionState(0);
+    setDurationState(0);
+    setBufferingState(true);
+}
+
+void MpvEngine::play() {
+    if (m_mpv)
+        setString(prop::kPause, QStringLiteral("no"));
+}
+
+void MpvEngine::pause() {
+    if (m_mpv)
+        setString(prop::kPause, QStringLiteral("yes"));
+}
+
+void MpvEngine::stop() {
+    if (!m_mpv)
+        return;
+    const char* cmd[] = {"stop", nullptr};
+    mpv_command_async(m_mpv.get(), 0, cmd);
+}
+
+void MpvEngine::seek(double seconds, bool relative) {
+    if (!m_mpv)
+        return;
+    const QByteArray s = QByteArray::number(seconds, 'f', 6);
+    const char* cmd[] = {"seek", s.constData(), relative ? "relative" : "absolute", nullptr};
+    mpv_command_async(m_mpv.get(), 0, cmd);
+}
+
+void MpvEngine::setVolume(double percent) {
+    if (!m_mpv)
+        return;
+    double v = qBound(0.0, percent, 200.0);
+    mpv_set_property_async(m_mpv.get(), 0, prop::kVolume, MPV_FORMAT_DOUBLE, &v);
+}
+
+void MpvEngine::setSpeed(double rate) {
+    if (!m_mpv)
+        return;
+    mpv_set_property_async(m_mpv.get(), 0, prop::kSpeed, MPV_FORMAT_DOUBLE, &rate);
+}
+
+void MpvEngine::setAspect(const QString& ratio) {
+    setString(prop::kAspect, ratio.isEmpty() ? QStringLiteral("-1") : ratio);
+}
+
+void MpvEngine::setLoop(bool on) {
+    setString(prop::kLoopPlaylist, on ? QStringLiteral("yes") : QStringLiteral("no"));
+    setString(prop::kLoopFile, QStringLiteral("no"));
+}
+
+void MpvEngine::selectAudio(const QString& id) { setString(prop::kAid, id); }
+
+void MpvEngine::selectSubtitle(const QString& id) { setString(prop::kSid, id); }
+
+void MpvEngine::setSubtitleSize(double size) {
+    if (!m_mpv)
+        return;
+    mpv_set_property_async(m_mpv.get(), 0, prop::kSubFontSize, MPV_FORMAT_DOUBLE, &size);
+}
+
+void MpvEngine::setString(const char* name, const QString& value) {
+    if (!m_mpv)
+        return;
+    const QByteArray v = value.toUtf8();
+    const char* data = v.constData();
+    mpv_set_property_async(m_mpv.get(), 0, name, MPV_FORMAT_STRING, &data);
+}
+
+void MpvEngine::drain() {
+    m_drainQueued->store(false);
+    if (!m_mpv)
+        return;
+    while (true) {
+        mpv_event* e = mpv_wait_event(m_mpv.get(), 0);
+        if (!e || e->event_id == MPV_EVENT_NONE)
+            break;
+        handleEvent(*e);
+    }
+}
+
+void MpvEngine::updatePlaying() { setPlayingState(m_fileActive && !paused() && error().isEmpty()); }
+
+void MpvEngine::handleEvent(const mpv_event& e) {
+    switch (e.event_id) {
+    case MPV_EVENT_START_FILE:
+        m_fileActive = true;
+        setErrorState({});
+        setCompletedState(false);
+        setBufferingState(true);
+        updatePlaying();
+        break;
+    case MPV_EVENT_PLAYBACK_RESTART:
+        setBufferingState(false);
+        break;
+    case MPV_EVENT_END_FILE: {
+        const auto* end = static_cast<const mpv_event_end_file*>(e.data);
+        m_fileActive = false;
+        setBufferingState(false);
+        if (end->reason == MPV_END_FILE_REASON_ERROR)
+            setErrorState(QString::fromUtf8(mpv_error_string(end->error)));
+        updatePlaying();
+        if (end->reason == MPV_END_FILE_REASON_EOF)
+            setCompletedState(true);
+        break;
+    }
+    case MPV_EVENT_LOG_MESSAGE: {
+        const auto* m = static_cast<const mpv_event_log_message*>(e.data);
+        qCWarning(lcMpv).noquote() << m->prefix << QString::fromUtf8(m->text).trimmed();
+        break;
+    }
+    case MPV_EVENT_SET_PROPERTY_REPLY:
+    case MPV_EVENT_COMMAND_REPLY:
+        if (e.error < 0)
+            qCDebug(lcMpv) << "request failed:" << mpv_error_string(e.error);
+        break;
+    case MPV_EVENT_PROPERTY_CHANGE: {
+        const auto* p = static_cast<const mpv_event_property*>(e.data);
+        // An unavailable value (no file) keeps the last one, so a finished file shows its end.
+        const bool none = p->format == MPV_FORMAT_NONE;
+        switch (e.reply_userdata) {
+        case kObsPause:
+            if (!none) {
+                setPausedState(*static_cast<int*>(p->data));
+                updatePlaying();
+            }
+            break;
+        case kObsPausedForCache:
+            if (!none)
+                setBufferingState(*static_cast<int*>(p->data) != 0);
+            break;
+        case kObsTimePos:
+            if (!none)
+                setPositionState(*static_cast<double*>(p->data));
+            break;
+        case kObsDuration:
+            if (!none)
+                setDurationState(*static_cast<double*>(p->data));
+            break;
+        case kObsVolume:
+            if (!none)
+                setVolumeState(*static_cast<double*>(p->data));
+            break;
+        case kObsSpeed:
+            if (!none)
+                setSpeedState(*static_cast<double*>(p->data));
+            break;
+        case kObsAid:
+            setAudioIdState(none ? QString() : QString::fromUtf8(*static_cast<char**>(p->data)));
+            break;
+        case kObsSid:
+            setSubtitleIdState(none ? QString() : QString::fromUtf8(*static_cast<char**>(p->data)));
+            break;
+        case kObsWidth:
+        case kObsHeight: {
+            QSize s = videoSize();
+            const int v = none ? 0 : int(*static_cast<int64_t*>(p->data));
+            if (e.reply_userdata == kObsWidth)
+                s.setWidth(v);
+            else
+                s.setHeight(v);
+            setVideoSizeState(s);
+            break;
+        }
+        case kObsPath:
+            if (!none)
+                setUrlState(QString::fromUtf8(*static_cast<char**>(p->data)));
+            break;
+        case kObsTrackList: {
+            QList<MediaTrack> audio, subtitles;
+            if (!none) {
+                const mpv_node& list = *static_cast<mpv_node*>(p->data);
+                if (list.format == MPV_FORMAT_NODE_ARRAY) {
+                    for (int i = 0; i < list.u.list->num; ++i) {
+                        const mpv_node& t = list.u.list->values[i];
+                        const QString type = mapString(t, "type");
+                        MediaTrack track{mapString(t, "id"), mapString(t, "lang"), mapString(t, "title"),
+                                         mapString(t, "codec")};
+                        if (type == QLatin1String("audio"))
+                            audio.append(track);
+                        else if (type == QLatin1String("sub"))
+                            subtitles.append(track);
+                    }
+                }
+            }
+            setTracksState(audio, subtitles);
+            break;
+        }
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "MediaEngine.h"
+
+#include <atomic>
+#include <memory>
+
+struct mpv_handle;
+struct mpv_event;
+
+namespace orvane {
+
+// MediaEngine on libmpv's client API. Everything runs on the thread that owns the object: mpv's
+// wakeup callback only queues a drain of the event queue here, and requests are asynchronous.
+class MpvEngine : public MediaEngine {
+    Q_OBJECT
+
+public:
+    enum class Profile {
+        Live,     // the live TV screen's instance: larger demuxer buffers
+        Default,  // every other instance
+    };
+    enum class Output {
+        Render,    // frames go to the application's view through the render API
+        Headless,  // no video and no audio output (tests, the CLI)
+    };
+
+    explicit MpvEngine(Profile profile, Output output = Output::Render, QObject* parent = nullptr);
+    ~MpvEngine() override;
+
+    // Demuxer buffer of a profile, in bytes, both ahead and behind.
+    static qint64 bufferBytes(Profile profile);
+
+    void open(const QString& url, const QMap<QString, QString>& headers) override;
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void seek(double seconds, bool relative = false) override;
+    void setVolume(double percent) override;
+    void setSpeed(double rate) override;
+    void setAspect(const QString& ratio) override;
+    void setLoop(bool on) override;
+    void selectAudio(const QString& id) override;
+    void selectSubtitle(const QString& id) override;
+    void setSubtitleSize(double size) override;
+
+    // The core, shared so a video view can keep it alive until its render context is freed.
+    std::shared_ptr<mpv_handle> handle() const { return m_mpv; }
+    bool isValid() const { return bool(m_mpv); }
+
+private:
+    Q_INVOKABLE void drain();
+    void handleEvent(const mpv_event& event);
+    void setString(const char* name, const QString& value);
+    void updatePlaying();
+
+    std::shared_ptr<mpv_handle> m_mpv;
+    std::shared_ptr<std::atomic_bool> m_drainQueued = std::make_shared<std::atomic_bool>(false);
+    bool m_opened = false;
+    bool m_fileActive = false;  // between the start and the end of a file
+};
+
+}  // namespace orvane

@@ -1,0 +1,101 @@
+#include "MpvVideoItem.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QQuickOpenGLUtils>
+
+#include <mpv/client.h>
+#include <mpv/render_gl.h>
+
+namespace orvane {
+
+namespace {
+
+void* procAddress(void*, const char* name) {
+    QOpenGLContext* ctx = QOpenGLContext::currentContext();
+    return ctx ? reinterpret_cast<void*>(ctx->getProcAddress(name)) : nullptr;
+}
+
+// Lives on the render thread: creates the render context there on first use and frees it there,
+// before its reference to the core goes.
+class MpvRenderer : public QQuickFramebufferObject::Renderer {
+public:
+    ~MpvRenderer() override {
+        if (m_ctx)
+            mpv_render_context_free(m_ctx);
+        m_ctx = nullptr;
+        m_mpv.reset();
+    }
+
+    void synchronize(QQuickFramebufferObject* item) override {
+        auto* video = static_cast<MpvVideoItem*>(item);
+        std::shared_ptr<mpv_handle> h = video->handle();
+        if (h != m_mpv) {
+            if (m_ctx)
+                mpv_render_context_free(m_ctx);
+            m_ctx = nullptr;
+            m_mpv = std::move(h);
+        }
+        m_relay = video->relay();
+    }
+
+    void render() override {
+        if (!m_mpv)
+            return;
+        if (!m_ctx && !createContext())
+            return;
+        QOpenGLFramebufferObject* fbo = framebufferObject();
+        mpv_opengl_fbo target{int(fbo->handle()), fbo->width(), fbo->height(), 0};
+        int flip = 0;
+        mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &target},
+                                     {MPV_RENDER_PARAM_FLIP_Y, &flip},
+                                     {MPV_RENDER_PARAM_INVALID, nullptr}};
+        mpv_render_context_render(m_ctx, params);
+        QQuickOpenGLUtils::resetOpenGLState();
+    }
+
+private:
+    bool createContext() {
+        mpv_opengl_init_params gl{procAddress, nullptr};
+        char api[] = MPV_RENDER_API_TYPE_OPENGL;
+        mpv_render_param params[] = {{MPV_RENDER_PARAM_API_TYPE, api},
+                                     {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl},
+                                     {MPV_RENDER_PARAM_INVALID, nullptr}};
+        if (mpv_render_context_create(&m_ctx, m_mpv.get(), params) < 0) {
+            m_ctx = nullptr;
+            m_mpv.reset();  // no retry every frame
+            return false;
+        }
+        // mpv's render thread calls this: only queue a repaint.
+        mpv_render_context_set_update_callback(
+            m_ctx, [](void* relay) { emit static_cast<MpvUpdateRelay*>(relay)->frameReady(); },
+            m_relay.get());
+        return true;
+    }
+
+    std::shared_ptr<mpv_handle> m_mpv;
+    std::shared_ptr<MpvUpdateRelay> m_relay;
+    mpv_render_context* m_ctx = nullptr;
+};
+
+}  // namespace
+
+MpvVideoItem::MpvVideoItem(QQuickItem* parent)
+    : QQuickFramebufferObject(parent),
+      m_relay(new MpvUpdateRelay, [](MpvUpdateRelay* r) { r->deleteLater(); }) {
+    connect(m_relay.get(), &MpvUpdateRelay::frameReady, this, &QQuickItem::update, Qt::QueuedConnection);
+}
+
+MpvVideoItem::~MpvVideoItem() = default;
+
+void MpvVideoItem::setEngine(MpvEngine* engine) {
+    if (engine == m_engine)
+        return;
+    m_engine = engine;
+    emit engineChanged();
+    update();
+}
+
+QQuickFramebufferObject::Renderer* MpvVideoItem::createRenderer() const { return new MpvRenderer; }
+
+}  // namespace orvane
