@@ -1,30 +1,12 @@
 #include "BackendCommandLine.h"
 
+#include "common/ServerRunner.h"
+
 #include "repositories/data_encode/DataEncodeRepository.h"
 #include "shared/config/EnvFile.h"
 #include "shared/utils/AppConstants.h"
 
 namespace orvane::backend {
-
-namespace {
-
-bool parseListen(const QString& text, BackendService::Options& options) {
-    const qsizetype colon = text.lastIndexOf(u':');
-    if (colon <= 0)
-        return false;
-    QString host = text.left(colon);
-    if (host.startsWith(u'[') && host.endsWith(u']'))
-        host = host.mid(1, host.size() - 2);
-    bool ok = false;
-    const int port = text.mid(colon + 1).toInt(&ok);
-    if (!ok || port < 0 || port > 65535 || host.isEmpty())
-        return false;
-    options.host = host;
-    options.port = port;
-    return true;
-}
-
-}  // namespace
 
 QString BackendCommandLine::usage() {
     return QStringLiteral(
@@ -57,7 +39,7 @@ BackendCommandLine::Result BackendCommandLine::parse(const QStringList& argument
             return r;
         }
         if (name == QLatin1String("--listen")) {
-            if (!parseListen(value, r.options)) {
+            if (!orvane::server::parseListen(value, r.options.host, r.options.port)) {
                 r.error = QStringLiteral("--listen expects HOST:PORT, found \"%1\"").arg(value);
                 return r;
             }

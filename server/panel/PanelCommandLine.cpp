@@ -1,31 +1,13 @@
 #include "PanelCommandLine.h"
 
+#include "common/ServerRunner.h"
+
 #include "DemoCatalogue.h"
 #include "DemoMedia.h"
 
 #include <cmath>
 
 namespace orvane::panel {
-
-namespace {
-
-bool parseListen(const QString& text, PanelService::Options& options) {
-    const qsizetype colon = text.lastIndexOf(u':');
-    if (colon <= 0)
-        return false;
-    QString host = text.left(colon);
-    if (host.startsWith(u'[') && host.endsWith(u']'))
-        host = host.mid(1, host.size() - 2);
-    bool ok = false;
-    const int port = text.mid(colon + 1).toInt(&ok);
-    if (!ok || port < 0 || port > 65535 || host.isEmpty())
-        return false;
-    options.host = host;
-    options.port = port;
-    return true;
-}
-
-}  // namespace
 
 QString PanelCommandLine::usage() {
     return QStringLiteral(
@@ -67,7 +49,7 @@ PanelCommandLine::Result PanelCommandLine::parse(const QStringList& arguments) {
             return r;
         }
         if (name == QLatin1String("--listen")) {
-            if (!parseListen(value, r.options)) {
+            if (!orvane::server::parseListen(value, r.options.host, r.options.port)) {
                 r.error = QStringLiteral("--listen expects HOST:PORT, found \"%1\"").arg(value);
                 return r;
             }

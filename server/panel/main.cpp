@@ -1,14 +1,9 @@
 #include "PanelCommandLine.h"
 #include "PanelService.h"
 
-#include <csignal>
-#include <cstdio>
+#include "common/ServerRunner.h"
 
-#include <pthread.h>
-#include <unistd.h>
-#include <atomic>
-#include <chrono>
-#include <thread>
+#include <cstdio>
 
 using namespace orvane::panel;
 
@@ -26,39 +21,5 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // Blocked before any thread starts, so only the waiter below ever receives them.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    // A viewer that goes away mid-stream must not end the panel.
-    std::signal(SIGPIPE, SIG_IGN);
-
-    PanelService service(command.options);
-    QString error;
-    if (!service.start(&error)) {
-        std::fprintf(stderr, "orvane-panel: %s\n", qPrintable(error));
-        return 1;
-    }
-
-    std::atomic<bool> finished = false;
-    std::thread waiter([&] {
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
-        // A stop that lands before the accept loop has begun is lost, so keep asking until it ends.
-        while (!finished) {
-            service.stop();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
-
-    std::printf("orvane-panel listening on %s\n", qPrintable(service.address()));
-    std::fflush(stdout);
-    const bool stopped = service.run();
-    finished = true;
-    if (!stopped)
-        kill(getpid(), SIGTERM);  // wakes the waiter
-    waiter.join();
-    return stopped ? 0 : 1;
+    return orvane::server::serveUntilStopped<PanelService>("orvane-panel", command.options);
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include <pthread.h>
+#include <unistd.h>
+
+// What the loopback services (account service, demo panel) share: the listen address and running
+// until SIGINT or SIGTERM.
+namespace orvane::server {
+
+// "HOST:PORT", an IPv6 host in brackets; false when the text is not one.
+inline bool parseListen(const QString& text, QString& host, int& port) {
+    const qsizetype colon = text.lastIndexOf(u':');
+    if (colon <= 0)
+        return false;
+    QString h = text.left(colon);
+    if (h.startsWith(u'[') && h.endsWith(u']'))
+        h = h.mid(1, h.size() - 2);
+    bool ok = false;
+    const int p = text.mid(colon + 1).toInt(&ok);
+    if (!ok || p < 0 || p > 65535 || h.isEmpty())
+        return false;
+    host = h;
+    port = p;
+    return true;
+}
+
+// Starts the service, prints "<name> listening on <address>" and serves until a stop signal.
+// Returns the process exit code.
+template <typename Service, typename Options>
+int serveUntilStopped(const char* name, Options options) {
+    // Blocked before any thread starts, so only the waiter below ever receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // A client that goes away mid-answer must not end the service.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    Service service(std::move(options));
+    QString error;
+    if (!service.start(&error)) {
+        std::fprintf(stderr, "%s: %s\n", name, qPrintable(error));
+        return 1;
+    }
+
+    std::atomic<bool> finished = false;
+    std::thread waiter([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        // A stop that lands before the accept loop has begun is lost, so keep asking until it ends.
+        while (!finished) {
+            service.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+
+    std::printf("%s listening on %s\n", name, qPrintable(service.address()));
+    std::fflush(stdout);
+    const bool stopped = service.run();
+    finished = true;
+    if (!stopped)
+        kill(getpid(), SIGTERM);  // wakes the waiter
+    waiter.join();
+    return stopped ? 0 : 1;
+}
+
+}  // namespace orvane::server
