@@ -1,0 +1,262 @@
+// The real libmpv engine, headless, on media made here with ffmpeg and served over loopback HTTP.
+#include "TestSupport.h"
+
+#include "player/MpvEngine.h"
+#include "shared/utils/AppConstants.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <memory>
+
+using namespace orvane;
+
+namespace {
+
+// Serves files from a directory with byte ranges, and records each request's headers.
+class MediaServer : public QObject {
+public:
+    struct Request {
+        QByteArray path;
+        QMap<QByteArray, QByteArray> headers;  // names in lower case
+    };
+
+    explicit MediaServer(QString dir) : m_dir(std::move(dir)) {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = m_server.nextPendingConnection())
+                serve(s);
+        });
+    }
+    QString url(const QString& name) const {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server.serverPort()).arg(name);
+    }
+    const QList<Request>& requests() const { return m_requests; }
+
+private:
+    void serve(QTcpSocket* socket) {
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+            *buffer += socket->readAll();
+            const qsizetype end = buffer->indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            const QList<QByteArray> lines = buffer->left(end).split('\n');
+            buffer->clear();
+            Request r;
+            r.path = lines.value(0).split(' ').value(1);
+            for (const QByteArray& line : lines.mid(1)) {
+                const qsizetype colon = line.indexOf(':');
+                if (colon > 0)
+                    r.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+            }
+            m_requests.append(r);
+            answer(socket, r);
+        });
+    }
+
+    void answer(QTcpSocket* socket, const Request& r) {
+        const QByteArray body = test::readFile(m_dir + QString::fromUtf8(r.path));
+        if (body.isEmpty()) {
+            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
+        qsizetype from = 0, to = body.size() - 1;
+        const QByteArray range = r.headers.value("range");
+        const bool partial = range.startsWith("bytes=");
+        if (partial) {
+            const QList<QByteArray> ends = range.mid(6).split('-');
+            from = ends.value(0).toLongLong();
+            if (!ends.value(1).isEmpty())
+                to = qMin(to, qsizetype(ends.value(1).toLongLong()));
+        }
+        if (from > to) {
+            socket->write("HTTP/1.1 416 Range Not Satisfiable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
+        QByteArray head = partial ? "HTTP/1.1 206 Partial Content\r\n" : "HTTP/1.1 200 OK\r\n";
+        head += "Content-Type: application/octet-stream\r\nAccept-Ranges: bytes\r\n";
+        if (partial)
+            head += "Content-Range: bytes " + QByteArray::number(from) + "-" + QByteArray::number(to) + "/" +
+                    QByteArray::number(body.size()) + "\r\n";
+        head += "Content-Length: " + QByteArray::number(to - from + 1) + "\r\nConnection: close\r\n\r\n";
+        socket->write(head + body.mid(from, to - from + 1));
+        socket->disconnectFromHost();
+    }
+
+    QString m_dir;
+    QTcpServer m_server;
+    QList<Request> m_requests;
+};
+
+const QString kAgent = QStringLiteral("OrvaneTest/2.5 (engine)");
+
+QMap<QString, QString> headers() { return {{QStringLiteral("http-user-agent"), AppConstants::USER_AGENT}}; }
+
+}  // namespace
+
+class TstEngine : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MediaServer> m_server;
+
+    bool ffmpeg(const QStringList& args) {
+        const test::RunResult r = test::run(QStringLiteral("ffmpeg"),
+                                            QStringList{"-v", "error", "-y"} + args, {},
+                                            QProcessEnvironment::systemEnvironment(), 120000);
+        if (r.exitCode != 0)
+            qWarning() << r.err;
+        return r.exitCode == 0;
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+        const QString d = m_dir.path() + QLatin1Char('/');
+        const QStringList sources{"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25",
+                                  "-f", "lavfi", "-i", "sine=frequency=440",
+                                  "-f", "lavfi", "-i", "sine=frequency=880"};
+        const QStringList video{"-c:v", "libx264", "-preset", "ultrafast", "-g", "25", "-pix_fmt", "yuv420p"};
+        const QStringList audio{"-c:a", "aac", "-metadata:s:a:0", "language=eng", "-metadata:s:a:1", "language=spa"};
+        QVERIFY(ffmpeg(sources + QStringList{"-t", "6", "-map", "0", "-map", "1", "-map", "2"} + video + audio +
+                       QStringList{d + "clip.ts"}));
+        QVERIFY(test::writeFile(d + "subs.srt", "1\n00:00:00,000 --> 00:00:05,000\nHello\n\n"));
+        QVERIFY(ffmpeg(sources + QStringList{"-i", d + "subs.srt", "-t", "6", "-map", "0", "-map", "1", "-map", "2",
+                                             "-map", "3", "-c:s", "srt", "-metadata:s:s:0", "language=fre",
+                                             "-metadata:s:s:0", "title=French", "-disposition:s:0", "default"} +
+                       video + audio + QStringList{d + "subs.mkv"}));
+        m_server = std::make_unique<MediaServer>(m_dir.path());
+        AppConstants::USER_AGENT = kAgent;
+    }
+
+    void cleanupTestCase() { AppConstants::USER_AGENT = AppConstants::USER_AGENT_DEFAULT; }
+
+    void opensAndPlays() {
+        MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
+        QVERIFY(engine.isValid());
+        QSignalSpy buffering(&engine, &MediaEngine::bufferingChanged);
+        engine.open(m_server->url("clip.ts"), headers());
+        QVERIFY(engine.buffering());
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && engine.position() > 0.2, 20000);
+        QVERIFY(!engine.buffering());
+        QVERIFY(buffering.contains(QVariantList{false}));
+        QVERIFY2(qAbs(engine.duration() - 6) < 0.5, qPrintable(QString::number(engine.duration())));
+        QCOMPARE(engine.videoSize(), QSize(160, 120));
+        QVERIFY(engine.error().isEmpty());
+        QCOMPARE(engine.url(), m_server->url("clip.ts"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(engine.audioTracks().size(), 2, 10000);
+        QCOMPARE(engine.audioTracks().at(0).lang, QStringLiteral("eng"));
+        QCOMPARE(engine.audioTracks().at(1).lang, QStringLiteral("spa"));
+        QCOMPARE(engine.audioTracks().at(1).codec, QStringLiteral("aac"));
+        QVERIFY(engine.subtitleTracks().isEmpty());
+    }
+
+    void sendsUserAgent() {
+        const qsizetype before = m_server->requests().size();
+        MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
+        engine.open(m_server->url("clip.ts"), headers());
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requests().size() > before, 20000);
+        const MediaServer::Request& r = m_server->requests().at(before);
+        QCOMPARE(r.path, QByteArray("/clip.ts"));
+        QCOMPARE(r.headers.value("user-agent"), kAgent.toUtf8());
+        QCOMPARE(r.headers.value("http-user-agent"), kAgent.toUtf8());
+    }
+
+    void selectsAudioAndSeeks() {
+        MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
+        engine.open(m_server->url("clip.ts"), headers());
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && engine.audioTracks().size() == 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.audioId(), QStringLiteral("1"), 10000);
+        engine.selectAudio(QStringLiteral("2"));
+        QTRY_COMPARE_WITH_TIMEOUT(engine.audioId(), QStringLiteral("2"), 10000);
+
+        engine.pause();
+        QTRY_VERIFY_WITH_TIMEOUT(engine.paused() && !engine.playing(), 10000);
+        engine.seek(4);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(engine.position() - 4) < 0.2, 10000);
+        engine.seek(-2, true);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(engine.position() - 2) < 0.3, 10000);
+        engine.play();
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && engine.position() > 2.3, 10000);
+
+        engine.setVolume(150);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.volume(), 150.0, 10000);
+        engine.setVolume(250);  // the overlay's range ends at 200
+        QTRY_COMPARE_WITH_TIMEOUT(engine.volume(), 200.0, 10000);
+    }
+
+    void listsSubtitles() {
+        MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
+        engine.open(m_server->url("subs.mkv"), headers());
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && engine.subtitleTracks().size() == 1, 20000);
+        const MediaTrack sub = engine.subtitleTracks().constFirst();
+        QCOMPARE(sub.lang, QStringLiteral("fre"));
+        QCOMPARE(sub.title, QStringLiteral("French"));
+        QCOMPARE(sub.codec, QStringLiteral("subrip"));
+        QCOMPARE(engine.audioTracks().size(), 2);
+        // "auto" after the first open lets mpv pick the track flagged as default.
+        QTRY_COMPARE_WITH_TIMEOUT(engine.subtitleId(), sub.id, 10000);
+        engine.selectSubtitle(MediaEngine::kNoTrack);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.subtitleId(), MediaEngine::kNoTrack, 10000);
+        engine.selectSubtitle(sub.id);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.subtitleId(), sub.id, 10000);
+    }
+
+    void missingStreamEndsInError() {
+        MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
+        engine.open(m_server->url("missing.ts"), headers());
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.error().isEmpty(), 20000);
+        QVERIFY(!engine.buffering());
+        QVERIFY(!engine.playing());
+        QVERIFY(engine.duration() < 1);
+    }
+
+    void completesAtEnd() {
+        MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
+        QSignalSpy completed(&engine, &MediaEngine::completed);
+        engine.open(m_server->url("clip.ts"), headers());
+        engine.setSpeed(4);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.speed(), 4.0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 30000);
+        QVERIFY(engine.isCompleted());
+        QVERIFY(!engine.playing());
+        QVERIFY(engine.error().isEmpty());
+        QVERIFY(engine.position() > 5);
+    }
+
+    void cliPlays() {
+        QProcess p;
+        p.start(test::binary("orvane-cli"), {"play", m_server->url("clip.ts"), "--seconds", "3", "--user-agent",
+                                             "CliAgent/1"});
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(p.exitCode(), 0);
+        const QByteArray out = p.readAllStandardOutput();
+        QVERIFY(out.startsWith("{\"playing\":true,\"position\":"));
+        const QJsonObject o = QJsonDocument::fromJson(out).object();
+        QVERIFY(o.value("position").toDouble() > 0.5);
+        QVERIFY(qAbs(o.value("duration").toDouble() - 6) < 0.5);
+        const QJsonArray audio = o.value("audio_tracks").toArray();
+        QCOMPARE(audio.size(), 2);
+        QCOMPARE(audio.at(1).toObject().value("lang").toString(), QStringLiteral("spa"));
+        QCOMPARE(audio.at(1).toObject().value("id").toString(), QStringLiteral("2"));
+        QCOMPARE(m_server->requests().constLast().headers.value("user-agent"), QByteArray("CliAgent/1"));
+
+        p.start(test::binary("orvane-cli"), {"play", m_server->url("missing.ts"), "--seconds", "2"});
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(p.readAllStandardOutput().startsWith("{\"playing\":false,"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstEngine)
+#include "tst_engine.moc"
