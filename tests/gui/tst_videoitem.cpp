@@ -1,0 +1,104 @@
+// The video view draws real frames of the engine in a window (run under Xvfb).
+#include "TestSupport.h"
+
+#include "player/MediaRuntime.h"
+#include "player/MpvEngine.h"
+#include "player/MpvVideoItem.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlContext>
+#include <QQuickView>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
+
+using namespace orvane;
+
+namespace {
+
+// Bright pixels in the middle region; testsrc is colourful everywhere.
+int brightPixels(const QImage& image) {
+    int n = 0;
+    for (int y = image.height() / 4; y < image.height() * 3 / 4; y += 4)
+        for (int x = image.width() / 4; x < image.width() * 3 / 4; x += 4)
+            n += qGray(image.pixel(x, y)) > 40;
+    return n;
+}
+
+// Share of sampled pixels within a small distance of the reference (the counter digits differ).
+double matchingShare(const QImage& image, const QImage& reference) {
+    if (image.size() != reference.size())
+        return 0;
+    int same = 0, all = 0;
+    for (int y = 2; y < image.height(); y += 6)
+        for (int x = 2; x < image.width(); x += 6) {
+            const QRgb a = image.pixel(x, y), b = reference.pixel(x, y);
+            ++all;
+            same += qAbs(qRed(a) - qRed(b)) < 48 && qAbs(qGreen(a) - qGreen(b)) < 48 && qAbs(qBlue(a) - qBlue(b)) < 48;
+        }
+    return double(same) / all;
+}
+
+}  // namespace
+
+class TstVideoItem : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+        MediaRuntime::initialise();
+        const test::RunResult r = test::run(
+            QStringLiteral("ffmpeg"),
+            {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25", "-t", "20", "-c:v",
+             "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", m_dir.filePath("clip.mkv")},
+            {}, QProcessEnvironment::systemEnvironment(), 120000);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(test::run(QStringLiteral("ffmpeg"),
+                           {"-v", "error", "-y", "-i", m_dir.filePath("clip.mkv"), "-frames:v", "1",
+                            m_dir.filePath("frame.png")})
+                     .exitCode,
+                 0);
+        QVERIFY(test::writeFile(m_dir.filePath("view.qml"),
+                                "import QtQuick\nimport Orvane.Player\n"
+                                "Rectangle { width: 320; height: 240; color: \"black\"\n"
+                                "  MpvVideoItem { objectName: \"video\"; anchors.fill: parent; engine: videoEngine }\n"
+                                "}\n"));
+    }
+
+    void drawsFrames() {
+        MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Render);
+        QVERIFY(engine.isValid());
+        QQuickView view;
+        view.rootContext()->setContextProperty(QStringLiteral("videoEngine"), &engine);
+        view.setSource(QUrl::fromLocalFile(m_dir.filePath("view.qml")));
+        QCOMPARE(view.status(), QQuickView::Ready);
+        auto* item = view.rootObject()->findChild<MpvVideoItem*>(QStringLiteral("video"));
+        QVERIFY(item);
+        QCOMPARE(item->engine(), &engine);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(brightPixels(view.grabWindow()), 0);
+
+        engine.open(m_dir.filePath("clip.mkv"), {});
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && engine.position() > 0.5, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(brightPixels(view.grabWindow()) > 50, 20000);
+        // Upright and in its colours: most samples match a frame decoded by ffmpeg.
+        QTRY_VERIFY_WITH_TIMEOUT(matchingShare(view.grabWindow(), QImage(m_dir.filePath("frame.png"))) > 0.9, 10000);
+        engine.stop();
+    }
+};
+
+int main(int argc, char** argv) {
+    // OpenGL must be chosen before the application object.
+    MediaRuntime::initialiseBeforeApplication();
+    QGuiApplication app(argc, argv);
+    TstVideoItem test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_videoitem.moc"
