@@ -243,7 +243,8 @@ void MpvEngine::open(const QString& url, const QMap<QString, QString>& headers) 
     setCompletedState(false);
     setPositionState(0);
     setDurationState(0);
-    setBufferingState(true);
+    m_loading = true;
+    updateBuffering();
 }
 
 void MpvEngine::play() {
@@ -331,16 +332,20 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         m_fileActive = true;
         setErrorState({});
         setCompletedState(false);
-        setBufferingState(true);
+        m_loading = true;
+        updateBuffering();
         updatePlaying();
         break;
     case MPV_EVENT_PLAYBACK_RESTART:
-        setBufferingState(false);
+        m_loading = false;
+        updateBuffering();
         break;
     case MPV_EVENT_END_FILE: {
         const auto* end = static_cast<const mpv_event_end_file*>(e.data);
         m_fileActive = false;
-        setBufferingState(false);
+        m_loading = false;
+        m_cacheWait = false;
+        updateBuffering();
         if (end->reason == MPV_END_FILE_REASON_ERROR)
             setErrorState(QString::fromUtf8(mpv_error_string(end->error)));
         updatePlaying();
@@ -370,8 +375,8 @@ void MpvEngine::handleEvent(const mpv_event& e) {
             }
             break;
         case kObsPausedForCache:
-            if (!none)
-                setBufferingState(*static_cast<int*>(p->data) != 0);
+            m_cacheWait = !none && *static_cast<int*>(p->data) != 0;
+            updateBuffering();
             break;
         case kObsTimePos:
             if (!none)

@@ -53,11 +53,14 @@ private:
     void handleEvent(const mpv_event& event);
     void setString(const char* name, const QString& value);
     void updatePlaying();
+    void updateBuffering() { setBufferingState(m_loading || m_cacheWait); }
 
     std::shared_ptr<mpv_handle> m_mpv;
     std::shared_ptr<std::atomic_bool> m_drainQueued = std::make_shared<std::atomic_bool>(false);
     bool m_opened = false;
     bool m_fileActive = false;  // between the start and the end of a file
+    bool m_loading = false;     // from open until the first frame or the end
+    bool m_cacheWait = false;   // mpv paused itself to fill its cache
 };
 
 }  // namespace orvane

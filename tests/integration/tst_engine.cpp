@@ -234,6 +234,21 @@ private slots:
         QVERIFY(engine.position() > 5);
     }
 
+    void repeatsWhenLooping() {
+        MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
+        QSignalSpy completed(&engine, &MediaEngine::completed);
+        engine.open(m_server->url("clip.ts"), headers());
+        engine.setLoop(true);
+        engine.setSpeed(4);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.position() > 4, 30000);
+        // The one-entry playlist starts again instead of going idle.
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && engine.position() > 0 && engine.position() < 3, 30000);
+        QVERIFY(engine.error().isEmpty());
+        engine.setLoop(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.playing(), 30000);
+        QVERIFY(completed.size() >= 1);
+    }
+
     void cliPlays() {
         QProcess p;
         p.start(test::binary("orvane-cli"), {"play", m_server->url("clip.ts"), "--seconds", "3", "--user-agent",
