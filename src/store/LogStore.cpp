@@ -234,10 +234,11 @@ std::optional<QByteArray> LogStore::getUtf8(const QString& key) const {
     }
     if (entry.decoded)
         return entry.text.toUtf8();
-    auto text = StoreFrame::decodeTextValue(entry.raw.constData(), entry.raw.size());
-    if (!text)
+    // The stored bytes already are UTF-8: take them without a round trip through UTF-16.
+    const std::optional<QByteArray> bytes = StoreFrame::textValueBytes(entry.raw.constData(), entry.raw.size());
+    if (!bytes)
         return std::nullopt;
-    return text->toUtf8();
+    return *bytes;
 }
 
 bool LogStore::contains(const QString& key) const {

@@ -123,12 +123,19 @@ std::optional<StoreFrame::Parsed> StoreFrame::parse(const char* data, qsizetype 
 }
 
 std::optional<QString> StoreFrame::decodeTextValue(const char* value, qsizetype size) {
+    const auto bytes = textValueBytes(value, size);
+    if (!bytes)
+        return std::nullopt;
+    return QString::fromUtf8(*bytes);
+}
+
+std::optional<QByteArray> StoreFrame::textValueBytes(const char* value, qsizetype size) {
     if (size < 5 || quint8(value[0]) != kTextValue)
         return std::nullopt;
     const quint32 count = qFromLittleEndian<quint32>(value + 1);
     if (qsizetype(count) != size - 5)
         return std::nullopt;
-    return QString::fromUtf8(value + 5, count);
+    return QByteArray(value + 5, count);
 }
 
 }  // namespace orvane::store

@@ -43,6 +43,8 @@ public:
 
     // Text of a value in the text layout; nothing for other layouts.
     static std::optional<QString> decodeTextValue(const char* value, qsizetype size);
+    // The UTF-8 bytes of a text value, undecoded.
+    static std::optional<QByteArray> textValueBytes(const char* value, qsizetype size);
 };
 
 }  // namespace orvane::store
