@@ -1,5 +1,6 @@
 #include "BackendService.h"
 
+#include "common/ServerRunner.h"
 #include "AccountApi.h"
 #include "DeviceRegistry.h"
 #include "ManagementPage.h"
@@ -174,15 +175,8 @@ bool BackendService::start(QString* error) {
     // Idle keep-alive connections hold a worker; a short wait lets a stop finish quickly.
     d->server.set_keep_alive_timeout(2);
 
-    const std::string host = d->options.host.toStdString();
-    d->port = d->options.port == 0 ? d->server.bind_to_any_port(host)
-                                   : (d->server.bind_to_port(host, d->options.port) ? d->options.port : -1);
-    if (d->port <= 0) {
-        if (error)
-            *error = QStringLiteral("cannot listen on %1:%2").arg(d->options.host).arg(d->options.port);
-        return false;
-    }
-    return true;
+    d->port = orvane::server::bindListen(d->server, d->options.host, d->options.port, error);
+    return d->port > 0;
 }
 
 QString BackendService::address() const {

@@ -32,6 +32,19 @@ inline bool parseListen(const QString& text, QString& host, int& port) {
     return true;
 }
 
+// Binds an HTTP server to host:port (port 0 picks a free one); the bound port, or -1 with a reason.
+template <typename HttpServer>
+int bindListen(HttpServer& server, const QString& host, int port, QString* error) {
+    const std::string h = host.toStdString();
+    const int bound = port == 0 ? server.bind_to_any_port(h) : (server.bind_to_port(h, port) ? port : -1);
+    if (bound <= 0) {
+        if (error)
+            *error = QStringLiteral("cannot listen on %1:%2").arg(host).arg(port);
+        return -1;
+    }
+    return bound;
+}
+
 // Starts the service, prints "<name> listening on <address>" and serves until a stop signal.
 // Returns the process exit code.
 template <typename Service, typename Options>

@@ -1,5 +1,6 @@
 #include "PanelService.h"
 
+#include "common/ServerRunner.h"
 #include "DemoCatalogue.h"
 #include "DemoMedia.h"
 #include "LiveLoop.h"
@@ -395,15 +396,8 @@ bool PanelService::start(QString* error) {
     // A paused player stops reading; give it a while before the answer is dropped.
     d->server.set_write_timeout(30);
 
-    const std::string host = d->options.host.toStdString();
-    d->port = d->options.port == 0 ? d->server.bind_to_any_port(host)
-                                   : (d->server.bind_to_port(host, d->options.port) ? d->options.port : -1);
-    if (d->port <= 0) {
-        if (error)
-            *error = QStringLiteral("cannot listen on %1:%2").arg(d->options.host).arg(d->options.port);
-        return false;
-    }
-    return true;
+    d->port = orvane::server::bindListen(d->server, d->options.host, d->options.port, error);
+    return d->port > 0;
 }
 
 QString PanelService::address() const {

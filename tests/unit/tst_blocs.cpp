@@ -1,3 +1,4 @@
+#include "CoreStoreFixture.h"
 #include "TestSupport.h"
 #include "blocs/localization/LocalizationBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
@@ -24,11 +25,8 @@ class TestBlocs : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        AppConstants::LOCAL_DATA_PATH = m_dir.path() + "/localData";
-        m_storage = std::make_shared<StorageRepository>();
-        QVERIFY(QCoro::waitFor(m_storage->initCoreStorage()).ok);
-        ServiceRegistry::instance().registerInstance(m_storage);
+        m_storage = test::registerCoreStore(m_dir.path() + "/localData");
+        QVERIFY(m_storage);
     }
 
     void playlistRecordsFollowTheServiceRules_data() {
