@@ -26,6 +26,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_SplashPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_PlaybackPlugin)
 
 namespace orvane {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -15,6 +16,17 @@ struct MediaTrack {
     QString title;  // may be empty
     QString codec;
     bool operator==(const MediaTrack&) const = default;
+};
+
+// How the view draws subtitles.
+struct SubtitleStyle {
+    bool visible = true;
+    double size = 40;
+    QColor color = QColor::fromRgba(0xFFFFFFFF);
+    QColor background = QColor::fromRgba(0xDD000000);
+    int marginX = 16;
+    int marginBottom = 24;
+    bool operator==(const SubtitleStyle&) const = default;
 };
 
 // What the players and the overlay ask of a media engine. The state here only mirrors what the
@@ -53,6 +65,7 @@ public:
     virtual void selectAudio(const QString& id) = 0;     // a track id, "auto" or "no"
     virtual void selectSubtitle(const QString& id) = 0;  // a track id, "auto" or "no"
     virtual void setSubtitleSize(double size) = 0;
+    virtual void setSubtitleStyle(const SubtitleStyle& style) = 0;
 
     bool playing() const { return m_playing; }
     bool paused() const { return m_paused; }

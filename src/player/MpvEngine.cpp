@@ -304,6 +304,26 @@ void MpvEngine::setSubtitleSize(double size) {
     mpv_set_property_async(m_mpv.get(), 0, prop::kSubFontSize, MPV_FORMAT_DOUBLE, &size);
 }
 
+void MpvEngine::setSubtitleStyle(const SubtitleStyle& style) {
+    if (!m_mpv)
+        return;
+    const auto color = [](const QColor& c) {
+        return QStringLiteral("#%1%2%3%4")
+            .arg(c.alpha(), 2, 16, QLatin1Char('0'))
+            .arg(c.red(), 2, 16, QLatin1Char('0'))
+            .arg(c.green(), 2, 16, QLatin1Char('0'))
+            .arg(c.blue(), 2, 16, QLatin1Char('0'));
+    };
+    setString("sub-visibility", style.visible ? QStringLiteral("yes") : QStringLiteral("no"));
+    setSubtitleSize(style.size);
+    setString("sub-color", color(style.color));
+    setString("sub-back-color", color(style.background));
+    setString("sub-margin-x", QString::number(style.marginX));
+    setString("sub-margin-y", QString::number(style.marginBottom));
+    setString("sub-font", QStringLiteral("Roboto"));
+    setString("sub-bold", QStringLiteral("yes"));
+}
+
 void MpvEngine::setString(const char* name, const QString& value) {
     if (!m_mpv)
         return;

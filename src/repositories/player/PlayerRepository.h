@@ -1,15 +1,28 @@
 #pragma once
 
+#include "models/ChannelModel.h"
+#include "models/ContentModel.h"
+#include "models/EpisodModel.h"
+#include "models/ProgramModel.h"
+#include "player/MediaEngine.h"
 #include "shared/utils/ContentsType.h"
 
+#include <QColor>
 #include <QCoro/QCoroTask>
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
 
 namespace orvane {
 
-// The viewing history of the selected playlist: favourites, watched marks and resume points.
-// Each change reads the stored text, changes it and writes it back without yielding.
+// The viewing history of the selected playlist (favourites, watched marks, resume points), and
+// what playback needs: stream addresses, the stored player settings, the seek and volume steps and
+// the track choosers. History changes read the stored text, change it and write it back without
+// yielding.
 class PlayerRepository : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +38,51 @@ public:
     static bool markWatched(ContentsType kind, const QString& id);
     static bool saveProgress(ContentsType kind, const QString& id, double progress);
     static bool removeProgress(const QString& id);
+
+    // Stream addresses of the selected panel. Nothing is encoded: panels expect the login as typed.
+    static QString getPlayUrl(const QString& kind, const QString& streamId, const QString& extension);
+    // Nothing when the programme's times are not whole seconds.
+    static std::optional<QString> getProgramPlayUrl(const QString& channelId, const ProgramModel& program);
+    // What a record plays: its own address for M3U playlists, the panel's otherwise.
+    static QString liveAddress(const ChannelModel& channel);
+    static std::optional<QString> programAddress(const ChannelModel& channel, const ProgramModel* program);
+    static QString movieAddress(const ContentModel& movie);
+    static QString episodeAddress(const EpisodModel& episode);
+    // The header map every open passes.
+    static QMap<QString, QString> streamHeaders();
+
+    // Stored player settings, with their defaults.
+    static bool getSubtitleEnabled();
+    static double getSubtitleSize();
+    static QColor getSubtitleColor(bool background);
+    static int getPicturePostion();
+    static void savePicturePosition(int corner);
+    static void saveSubtitleSize(double size);
+
+    static void volumUp(MediaEngine& engine);
+    static void volumDown(MediaEngine& engine);
+    static void seekForward(MediaEngine& engine);
+    static void seekPreview(MediaEngine& engine);
+
+    // The rows a track chooser offers and the row selected at first; nothing when the engine has
+    // no real track of that kind yet.
+    struct TrackChoice {
+        QList<MediaTrack> rows;
+        int selected = -1;
+        double dialogHeight = 0;
+    };
+    static std::optional<TrackChoice> trackChoices(const QList<MediaTrack>& tracks, const QString& current);
+    // A row's label before upper-casing: Off, Auto, the title, the language, or Unknown.
+    static QString trackLabel(const MediaTrack& track);
+    // The choosers: a toast when there is nothing to choose, else the track dialog; the callback
+    // gets the confirmed track.
+    static void setSubtitle(MediaEngine& engine, std::function<void(const MediaTrack&)> chosen);
+    static void setAutioTrack(MediaEngine& engine, std::function<void(const MediaTrack&)> chosen);
+    // The QML file of the chooser's body (set by the playback views).
+    static inline QString trackChooserUrl = QStringLiteral("qrc:/qt/qml/Orvane/Playback/SetSubtitleWidget.qml");
+
+    // The look of the video view's seek bar and full-screen button.
+    static QVariantMap setPlayerTheme();
 };
 
 }  // namespace orvane

@@ -22,6 +22,16 @@ int DialogStack::open(Dialog dialog) {
     return m_dialogs.back().id;
 }
 
+void DialogStack::choose(int id, int row) {
+    const int i = indexOf(id);
+    if (i < 0)
+        return;
+    auto action = std::move(m_dialogs[size_t(i)].onChoose);
+    close(id);
+    if (action && row >= 0)
+        action(row);
+}
+
 QString DialogStack::topKind() const {
     if (m_dialogs.empty())
         return {};

@@ -44,6 +44,7 @@ public:
         QVariantMap options;  // Alert: contentPadding, titleStyle
         std::function<void()> onYes;     // YesNo: Yes; Pin: correct PIN; NoConnect: retry
         std::function<void()> onCancel;  // YesNo: No, before closing
+        std::function<void(int)> onChoose;  // Alert bodies that pick a row
     };
 
     explicit DialogStack(QObject* parent = nullptr);
@@ -58,6 +59,8 @@ public:
     Q_INVOKABLE void yes(int id);
     // The no button: runs onCancel first, then closes.
     Q_INVOKABLE void no(int id);
+    // A body's confirm button: closes first, then hands over the picked row (none below 0).
+    Q_INVOKABLE void choose(int id, int row);
     // Escape or a click outside: closes without running anything; the no-connection view refuses.
     Q_INVOKABLE void dismiss(int id);
     // Closes whatever is on top (callers ending a busy indicator).

@@ -34,6 +34,34 @@ Window {
         SplashScreen {}
     }
 
+    // Pages pushed over the screen; the top one has the keys.
+    Item {
+        id: pages
+        objectName: "pageStack"
+        anchors.fill: parent
+        z: 5
+        Connections {
+            target: AppRoot
+            function onPagePushed(url, args) {
+                const component = Qt.createComponent(url)
+                if (component.status !== Component.Ready) {
+                    console.warn(component.errorString())
+                    AppRoot.popPage()
+                    return
+                }
+                const page = component.createObject(pages, { args: args })
+                page.anchors.fill = pages
+                page.forceActiveFocus()
+            }
+            function onPagePopped() {
+                const top = pages.children[pages.children.length - 1]
+                if (top) top.destroy()
+                const below = pages.children.length > 1 ? pages.children[pages.children.length - 2] : screen.item
+                if (below) below.forceActiveFocus()
+            }
+        }
+    }
+
     DialogLayer { z: 10 }
     ToastLayer { z: 20 }
 }

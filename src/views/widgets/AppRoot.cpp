@@ -80,6 +80,11 @@ void AppRoot::showScreen(const QString& name) {
     emit screenChanged();
 }
 
+void AppRoot::pushPage(const QString& url, const QVariantMap& args) {
+    ++m_pages;
+    emit pagePushed(url, args);
+}
+
 int AppRoot::confirmExit(QJSValue onCancel) {
     const auto& t = m_language->texts();
     std::function<void()> cancel;

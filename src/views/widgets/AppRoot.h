@@ -54,6 +54,10 @@ public:
 
     // Replaces everything below the root with the named screen.
     void showScreen(const QString& name);
+    // Full-window pages over the screen (a player): the QML file's address and its arguments.
+    Q_INVOKABLE void pushPage(const QString& url, const QVariantMap& args = {});
+    Q_INVOKABLE void popPage() { if (m_pages > 0) { --m_pages; emit pagePopped(); } }
+    int pageCount() const { return m_pages; }
 
     // The exit confirmation; Yes ends the process with code 0.
     Q_INVOKABLE int confirmExit(QJSValue onCancel = QJSValue());
@@ -71,12 +75,15 @@ public:
 signals:
     void screenChanged();
     void identityChanged();
+    void pagePushed(const QString& url, const QVariantMap& args);
+    void pagePopped();
 
 private:
     void chooseLanguage();
     void applyLanguage();
 
     QPointer<QQmlEngine> m_engine;
+    int m_pages = 0;
     std::shared_ptr<UtilRepository> m_util;
     std::shared_ptr<CurrentLanguage> m_language;
     std::unique_ptr<LocalizationBloc> m_localizationBloc;

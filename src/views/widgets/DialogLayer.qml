@@ -64,7 +64,8 @@ Item {
             KeyListener {
                 id: keys
                 anchors.fill: parent
-                handler: loader.item && loader.item.handleKeyboard ? loader.item : host
+                handler: loader.item && loader.item.handleKeyboard ? loader.item
+                       : loader.item && loader.item.body && loader.item.body.handleKeyboard ? loader.item.body : host
                 Loader {
                     id: loader
                     anchors.centerIn: host.kind === root.kindNoConnect ? undefined : parent
@@ -114,6 +115,7 @@ Item {
             Component {
                 id: alert
                 AlertFrame {
+                    readonly property var body: bodyLoader.item
                     width: host.dialogWidth
                     height: host.dialogHeight
                     title: host.title
@@ -122,10 +124,14 @@ Item {
                                     : ({ left: 15, top: 30, right: 15, bottom: 10 })
                     titleFont: host.options.titleFont !== undefined ? host.options.titleFont : AppFonts.style(20, 500, 0.8)
                     Loader {
+                        id: bodyLoader
                         anchors.fill: parent
                         sourceComponent: host.content instanceof Component ? host.content : null
                         source: host.content instanceof Component ? "" : host.content
-                        onLoaded: if (item && item.hasOwnProperty("dialogId")) item.dialogId = host.dialogId
+                        onLoaded: {
+                            if (item && item.hasOwnProperty("options")) item.options = host.options
+                            if (item && item.hasOwnProperty("dialogId")) item.dialogId = host.dialogId
+                        }
                     }
                 }
             }

@@ -1,0 +1,225 @@
+#include "PlayerRepository.h"
+
+#include "repositories/storage/StorageKeys.h"
+#include "repositories/storage/StorageRepository.h"
+#include "repositories/util/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/utils/AppConstants.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+QString coreValue(const QString& key) {
+    auto storage = service<StorageRepository>();
+    return storage ? storage->getCoreData(key) : QString();
+}
+
+std::optional<qint64> wholeSeconds(const QString& text) {
+    bool ok = false;
+    const qint64 v = text.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+void openChooser(MediaEngine& engine, bool subtitles, std::function<void(const MediaTrack&)> chosen) {
+    const auto choice = PlayerRepository::trackChoices(subtitles ? engine.subtitleTracks() : engine.audioTracks(),
+                                                       subtitles ? engine.subtitleId() : engine.audioId());
+    auto util = service<UtilRepository>();
+    if (!util)
+        return;
+    if (!choice) {
+        util->showToast(qtTrId(subtitles ? "no_subtitle" : "no_audio"));
+        return;
+    }
+    QVariantList rows;
+    for (const MediaTrack& t : choice->rows)
+        rows.append(QVariantMap{{QStringLiteral("id"), t.id},
+                                {QStringLiteral("label"), PlayerRepository::trackLabel(t).toUpper()}});
+    DialogStack::Dialog d;
+    d.kind = DialogStack::Kind::Alert;
+    d.title = qtTrId(subtitles ? "subtitle" : "audio_track");
+    d.width = 400;
+    d.height = choice->dialogHeight;
+    d.bgColor = QColor::fromRgba(0xFF141414);
+    d.content = PlayerRepository::trackChooserUrl;
+    d.options = {{QStringLiteral("rows"), rows}, {QStringLiteral("selected"), choice->selected}};
+    d.onChoose = [tracks = choice->rows, chosen = std::move(chosen)](int row) {
+        if (row < tracks.size() && chosen)
+            chosen(tracks[row]);
+    };
+    util->dialogs()->open(std::move(d));
+}
+
+}  // namespace
+
+QString PlayerRepository::getPlayUrl(const QString& kind, const QString& streamId, const QString& extension) {
+    const QString ext = kind == QLatin1String("live") ? QStringLiteral("ts") : extension;
+    return AppConstants::PANEL_HOST + QLatin1Char('/') + kind + QLatin1Char('/') + AppConstants::PANEL_USERNAME +
+           QLatin1Char('/') + AppConstants::PANEL_PASSWORD + QLatin1Char('/') + streamId + QLatin1Char('.') + ext;
+}
+
+std::optional<QString> PlayerRepository::getProgramPlayUrl(const QString& channelId, const ProgramModel& program) {
+    const auto start = wholeSeconds(program.start);
+    const auto stop = wholeSeconds(program.stop);
+    if (!start || !stop)
+        return std::nullopt;
+    const qint64 offset = AppConstants::PANEL_TIME_OFFSET.toLongLong();
+    const QString startText =
+        QDateTime::fromSecsSinceEpoch(*start - offset).toLocalTime().toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
+    const qint64 minutes = (*stop - *start) / 60;
+    return AppConstants::PANEL_HOST + QStringLiteral("/streaming/timeshift.php?username=") +
+           AppConstants::PANEL_USERNAME + QStringLiteral("&password=") + AppConstants::PANEL_PASSWORD +
+           QStringLiteral("&stream=") + channelId + QStringLiteral("&start=") + startText +
+           QStringLiteral("&duration=") + QString::number(minutes);
+}
+
+QString PlayerRepository::liveAddress(const ChannelModel& channel) {
+    return AppConstants::IS_M3U ? channel.m3uUrl : getPlayUrl(QStringLiteral("live"), channel.id, channel.extension);
+}
+
+std::optional<QString> PlayerRepository::programAddress(const ChannelModel& channel, const ProgramModel* program) {
+    if (AppConstants::IS_M3U)
+        return channel.m3uUrl;
+    if (!program)
+        return std::nullopt;
+    return getProgramPlayUrl(channel.id, *program);
+}
+
+QString PlayerRepository::movieAddress(const ContentModel& movie) {
+    return AppConstants::IS_M3U ? movie.m3uUrl : getPlayUrl(QStringLiteral("movie"), movie.id, movie.extension);
+}
+
+QString PlayerRepository::episodeAddress(const EpisodModel& episode) {
+    return AppConstants::IS_M3U ? episode.m3uUrl
+                                : getPlayUrl(QStringLiteral("series"), episode.id, episode.extension);
+}
+
+QMap<QString, QString> PlayerRepository::streamHeaders() {
+    return {{QStringLiteral("http-user-agent"), AppConstants::USER_AGENT}};
+}
+
+bool PlayerRepository::getSubtitleEnabled() {
+    const QString v = coreValue(StorageKeys::subtitleEnabled);
+    return v.isEmpty() || v == QLatin1String("1");
+}
+
+double PlayerRepository::getSubtitleSize() {
+    bool ok = false;
+    const double v = coreValue(StorageKeys::subtitleSize).toDouble(&ok);
+    // A value that is not a usable size falls back to the default.
+    return ok && std::isfinite(v) && v > 0 ? v : 40.0;
+}
+
+QColor PlayerRepository::getSubtitleColor(bool background) {
+    bool ok = false;
+    const qint64 v = coreValue(background ? StorageKeys::subtitleBackgroundColor : StorageKeys::subtitleColor)
+                         .toLongLong(&ok);
+    if (!ok || v < 0 || v > 0xFFFFFFFFLL)
+        return background ? QColor::fromRgba(0xDD000000) : QColor::fromRgba(0xFFFFFFFF);
+    return QColor::fromRgba(QRgb(quint32(v)));
+}
+
+int PlayerRepository::getPicturePostion() {
+    bool ok = false;
+    const int v = coreValue(StorageKeys::pipPosition).toInt(&ok);
+    return ok ? v : 0;
+}
+
+void PlayerRepository::savePicturePosition(int corner) {
+    if (auto storage = service<StorageRepository>())
+        storage->saveCoreData(StorageKeys::pipPosition, QString::number(corner));
+}
+
+void PlayerRepository::saveSubtitleSize(double size) {
+    QString text = QString::number(size, 'g', QLocale::FloatingPointShortest);
+    if (std::floor(size) == size && !text.contains(QLatin1Char('e')))
+        text += QStringLiteral(".0");
+    if (auto storage = service<StorageRepository>())
+        storage->saveCoreData(StorageKeys::subtitleSize, text);
+}
+
+void PlayerRepository::volumUp(MediaEngine& engine) { engine.setVolume(engine.volume() + 10); }
+void PlayerRepository::volumDown(MediaEngine& engine) { engine.setVolume(engine.volume() - 10); }
+
+void PlayerRepository::seekForward(MediaEngine& engine) {
+    const double pos = engine.position();
+    const double dur = engine.duration();
+    engine.seek(pos <= dur - 10 ? pos + 10 : dur);
+}
+
+void PlayerRepository::seekPreview(MediaEngine& engine) {
+    const double pos = engine.position();
+    engine.seek(pos >= 10 ? pos - 10 : 0);
+}
+
+std::optional<PlayerRepository::TrackChoice> PlayerRepository::trackChoices(const QList<MediaTrack>& tracks,
+                                                                             const QString& current) {
+    // The engine always offers "auto" and "no" first; the real tracks follow.
+    QList<MediaTrack> all{{MediaEngine::kAutoTrack, {}, {}, {}}, {MediaEngine::kNoTrack, {}, {}, {}}};
+    bool anyReal = false;
+    for (const MediaTrack& t : tracks) {
+        if (t.id == MediaEngine::kAutoTrack || t.id == MediaEngine::kNoTrack)
+            continue;
+        anyReal = true;
+        all.append(t);
+    }
+    if (!anyReal)
+        return std::nullopt;
+    TrackChoice choice;
+    for (const MediaTrack& t : all) {
+        const bool pseudo = t.id == MediaEngine::kAutoTrack || t.id == MediaEngine::kNoTrack;
+        if (pseudo || !t.title.isEmpty() || !t.lang.isEmpty())
+            choice.rows.append(t);
+    }
+    for (int i = 0; i < choice.rows.size(); ++i)
+        if (choice.rows[i].id == current) {
+            choice.selected = i;
+            break;
+        }
+    choice.dialogHeight = std::min(600.0, 250.0 + 50.0 * double(choice.rows.size()));
+    return choice;
+}
+
+QString PlayerRepository::trackLabel(const MediaTrack& track) {
+    if (track.id == MediaEngine::kNoTrack)
+        return qtTrId("off");
+    if (track.id == MediaEngine::kAutoTrack)
+        return qtTrId("auto");
+    if (!track.title.isEmpty())
+        return track.title;
+    if (!track.lang.isEmpty())
+        return track.lang;
+    return qtTrId("unknown");
+}
+
+void PlayerRepository::setSubtitle(MediaEngine& engine, std::function<void(const MediaTrack&)> chosen) {
+    openChooser(engine, true, std::move(chosen));
+}
+
+void PlayerRepository::setAutioTrack(MediaEngine& engine, std::function<void(const MediaTrack&)> chosen) {
+    openChooser(engine, false, std::move(chosen));
+}
+
+QVariantMap PlayerRepository::setPlayerTheme() {
+    return {
+        {QStringLiteral("seekBarHeight"), 3.2},
+        {QStringLiteral("seekBarHoverHeight"), 5.6},
+        {QStringLiteral("seekStripHeight"), 36},
+        {QStringLiteral("seekSideMargin"), 16},
+        {QStringLiteral("playedColor"), QColor(Qt::white)},
+        {QStringLiteral("restColor"), QColor::fromRgbF(1, 1, 1, 0.24f)},
+        {QStringLiteral("thumbSize"), 12},
+        {QStringLiteral("thumbColor"), QColor(Qt::white)},
+        {QStringLiteral("buttonColor"), QColor(Qt::white)},
+    };
+}
+
+}  // namespace orvane

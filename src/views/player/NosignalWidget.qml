@@ -1,0 +1,9 @@
+import QtQuick
+import Orvane.Widgets
+
+// Shown over the video when the stream is lost.
+Image {
+    objectName: "noSignal"
+    source: Theme.image("no_signal.png")
+    fillMode: Image.Stretch
+}

@@ -1,0 +1,520 @@
+#include "PlayerControlModel.h"
+
+#include "views/widgets/AppKey.h"
+#include "views/widgets/AppRoot.h"
+#include "blocs/content/ContentBloc.h"
+#include "blocs/episods/EpisodsBloc.h"
+#include "repositories/player/PlayerRepository.h"
+#include "repositories/util/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/utils/AppConstants.h"
+
+#include <QDateTime>
+#include <QWindow>
+
+#include <cmath>
+
+namespace orvane {
+
+namespace {
+
+void resetCounters() {
+    AppConstants::PLAYBACK_RESTARTS = 0;
+    AppConstants::PLAYBACK_WAIT_TICKS = 0;
+}
+
+std::optional<qint64> seconds(const QString& text) {
+    bool ok = false;
+    const qint64 v = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+// A guide title arrives as Base64; anything else is shown as it came.
+QString programTitle(const ProgramModel& p) {
+    const auto decoded = UtilRepository::decodeBase64(p.title);
+    return decoded ? *decoded : p.title;
+}
+
+QString clockText(const QString& unixSeconds) {
+    auto util = service<UtilRepository>();
+    const auto text = util ? util->getProgramTime(unixSeconds) : std::nullopt;
+    return text ? *text : QString();
+}
+
+}  // namespace
+
+PlayerControlModel::PlayerControlModel(QObject* parent) : QObject(parent) {
+    m_watch.setInterval(1000);
+    connect(&m_watch, &QTimer::timeout, this, &PlayerControlModel::tick);
+    m_hide.setSingleShot(true);
+    m_hide.setInterval(7000);
+    connect(&m_hide, &QTimer::timeout, this, [this] {
+        if (m_overlayVisible) {
+            m_overlayVisible = false;
+            refresh();
+        }
+    });
+}
+
+PlayerControlModel::~PlayerControlModel() {
+    for (const auto& c : m_engineConnections)
+        disconnect(c);
+}
+
+void PlayerControlModel::setBlocs(ContentBloc* content, EpisodsBloc* episods) {
+    m_content = content;
+    m_episods = episods;
+}
+
+void PlayerControlModel::setWindow(QObject* window) {
+    if (auto* w = qobject_cast<QWindow*>(window))
+        m_window = std::make_shared<QtWindowControl>(w);
+}
+
+qint64 PlayerControlModel::now() const {
+    return m_now ? m_now() : QDateTime::currentSecsSinceEpoch();
+}
+
+void PlayerControlModel::start(Args args) {
+    m_args = std::move(args);
+    if (!m_content && !m_episods) {
+        if (AppRoot* root = AppRoot::instance())
+            setBlocs(root->contentBloc(), root->episodsBloc());
+    }
+    if (m_args.kind == ContentsType::episod && m_args.episode && m_episods)
+        m_episods->watched(m_args.episode->seriesId + QLatin1Char('-') + m_args.episode->id);
+    else if (m_args.kind == ContentsType::movie && m_args.movie && m_content)
+        m_content->watched(ContentsType::movie, m_args.movie->id);
+    m_panelSubtitleSize = std::max(20.0, PlayerRepository::getSubtitleSize());
+    const int corner = PlayerRepository::getPicturePostion();
+    m_pictureCorner = corner >= 0 && corner <= 3 ? corner : 0;
+    connectEngine();
+    m_watch.start();
+    refresh();
+}
+
+void PlayerControlModel::setContent(ChannelPtr channel, ContentPtr movie, EpisodPtr episode) {
+    m_args.channel = std::move(channel);
+    m_args.movie = std::move(movie);
+    m_args.episode = std::move(episode);
+    m_removedFromContinue = false;
+    refresh();
+}
+
+void PlayerControlModel::connectEngine() {
+    for (const auto& c : m_engineConnections)
+        disconnect(c);
+    m_engineConnections.clear();
+    if (!m_args.engine)
+        return;
+    MediaEngine* e = m_args.engine;
+    m_engineConnections << connect(e, &MediaEngine::completed, this, &PlayerControlModel::onCompleted)
+                        << connect(e, &MediaEngine::bufferingChanged, this, &PlayerControlModel::onBuffering)
+                        << connect(e, &MediaEngine::positionChanged, this, &PlayerControlModel::changed)
+                        << connect(e, &MediaEngine::durationChanged, this, &PlayerControlModel::changed)
+                        << connect(e, &MediaEngine::volumeChanged, this, &PlayerControlModel::changed);
+}
+
+QVariantMap PlayerControlModel::theme() const { return PlayerRepository::setPlayerTheme(); }
+
+bool PlayerControlModel::showNoSignal() const {
+    return m_status == PlayerStatus::Error && duration() < 1.0;
+}
+
+QString PlayerControlModel::repeatIcon() const {
+    return QStringLiteral("qrc:/assets/images/") + (m_repeat ? QStringLiteral("exit-loop.png") : QStringLiteral("loop.png"));
+}
+
+QString PlayerControlModel::title() const {
+    if (m_args.kind == ContentsType::movie && m_args.movie)
+        return m_args.movie->title;
+    if (m_args.kind == ContentsType::episod && m_args.episode)
+        return m_args.episode->title;
+    return {};
+}
+
+double PlayerControlModel::volume() const { return m_args.engine ? m_args.engine->volume() : 0; }
+double PlayerControlModel::position() const { return m_args.engine ? m_args.engine->position() : 0; }
+double PlayerControlModel::duration() const { return m_args.engine ? m_args.engine->duration() : 0; }
+
+QString PlayerControlModel::durationText(double secs) {
+    const qint64 total = secs > 0 && std::isfinite(secs) ? qint64(secs) : 0;
+    const auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    const qint64 h = total / 3600, m = total % 3600 / 60, s = total % 60;
+    const QString sep = QStringLiteral(" : ");
+    return h > 0 ? two(h) + sep + two(m) + sep + two(s) : two(m) + sep + two(s);
+}
+
+std::pair<ProgramPtr, ProgramPtr> PlayerControlModel::programs() const {
+    if (m_args.kind == ContentsType::program) {
+        if (!m_content || !m_content->state().programs)
+            return {};
+        const auto& list = *m_content->state().programs;
+        const int i = m_content->state().selectedProgramIndex;
+        if (i < 0 || i >= list.size())
+            return {};
+        return {list[i], i + 1 < list.size() ? list[i + 1] : nullptr};
+    }
+    if (!m_args.channel || !m_args.channel->programs)
+        return {};
+    const auto& list = *m_args.channel->programs;
+    const qint64 t = now();
+    for (int i = 0; i < list.size(); ++i) {
+        const auto start = seconds(list[i]->start), stop = seconds(list[i]->stop);
+        if (start && stop && *start < t && t < *stop)
+            return {list[i], i + 1 < list.size() ? list[i + 1] : nullptr};
+    }
+    return {nullptr, list.size() > 1 ? list[1] : nullptr};
+}
+
+QVariantMap PlayerControlModel::channelInfo() const {
+    if (!showChannelInfo() || !m_args.channel)
+        return {};
+    QVariantMap info{{QStringLiteral("logo"), m_args.channel->icon}, {QStringLiteral("title"), m_args.channel->title}};
+    const auto [onAir, next] = programs();
+    const qint64 t = now();
+    const auto describe = [&](const ProgramPtr& p, const QString& prefix) {
+        if (!p)
+            return;
+        const auto start = seconds(p->start), stop = seconds(p->stop);
+        info[prefix + QStringLiteral("Start")] = clockText(p->start);
+        info[prefix + QStringLiteral("Title")] = programTitle(*p);
+        info[prefix + QStringLiteral("Live")] = start && stop && *start < t && t < *stop;
+    };
+    describe(onAir, QStringLiteral("now"));
+    describe(next, QStringLiteral("next"));
+    return info;
+}
+
+QVariantMap PlayerControlModel::indicator() const {
+    if (m_args.kind != ContentsType::channel)
+        return {{QStringLiteral("mode"), QStringLiteral("time")},
+                {QStringLiteral("position"), durationText(position())},
+                {QStringLiteral("duration"), durationText(duration())}};
+    const ProgramPtr current = m_args.channel ? m_args.channel->currentProgram : nullptr;
+    if (!current)
+        return {{QStringLiteral("mode"), QStringLiteral("live")}};
+    const auto start = seconds(current->start), stop = seconds(current->stop);
+    const qint64 t = now();
+    if (start && stop && *start <= t && t <= *stop && *stop > *start)
+        return {{QStringLiteral("mode"), QStringLiteral("progress")},
+                {QStringLiteral("fraction"), double(t - *start) / double(*stop - *start)},
+                {QStringLiteral("start"), clockText(current->start)},
+                {QStringLiteral("stop"), clockText(current->stop)}};
+    return {{QStringLiteral("mode"), QStringLiteral("line")}};
+}
+
+bool PlayerControlModel::handleKeyboard(int key) {
+    switch (key) {
+    case AppKey::Escape:
+        if (!m_pictureMode)
+            goBack();
+        return true;
+    case AppKey::Space: playOrPause(); return true;
+    case AppKey::Right: seekForward(); return true;
+    case AppKey::Left: seekBack(); return true;
+    case AppKey::Up: volumeUp(); return true;
+    case AppKey::Down: volumeDown(); return true;
+    default: return false;
+    }
+}
+
+void PlayerControlModel::playOrPause() {
+    if (m_args.engine)
+        m_args.engine->playOrPause();
+    m_paused = !m_paused;
+    refresh();
+}
+
+void PlayerControlModel::skip(bool next) {
+    m_paused = false;
+    setStatus(PlayerStatus::Buffering);
+    resetCounters();
+    emit skipRequested(next);
+}
+
+void PlayerControlModel::goBack() {
+    if (m_viewFullScreen) {
+        toggleViewFullScreen();
+        return;
+    }
+    if (live()) {
+        goBackAction();
+        return;
+    }
+    if (auto util = service<UtilRepository>()) {
+        QPointer<PlayerControlModel> self(this);
+        util->showYesNoAlertDialog(
+            [self] {
+                if (self)
+                    self->goBackAction();
+            },
+            qtTrId("playback_description"), qtTrId("stop_playback"), 250);
+    }
+}
+
+void PlayerControlModel::goBackAction() {
+    if (m_aspect == 1 && m_window) {
+        m_window->resize({1300, 800});
+        m_window->center();
+    }
+    if (m_args.engine)
+        m_args.engine->setSpeed(1);
+    resetCounters();
+    emit backRequested();
+}
+
+void PlayerControlModel::volumeUp() {
+    if (m_args.engine && m_args.engine->volume() < 200) {
+        PlayerRepository::volumUp(*m_args.engine);
+        refresh();
+    }
+}
+
+void PlayerControlModel::volumeDown() {
+    if (m_args.engine && m_args.engine->volume() > 0) {
+        PlayerRepository::volumDown(*m_args.engine);
+        refresh();
+    }
+}
+
+void PlayerControlModel::setVolumeFraction(double fraction) {
+    if (m_args.engine)
+        m_args.engine->setVolume(std::clamp(fraction, 0.0, 1.0) * 200);
+}
+
+void PlayerControlModel::seekForward() {
+    if (m_args.engine)
+        PlayerRepository::seekForward(*m_args.engine);
+}
+
+void PlayerControlModel::seekBack() {
+    if (m_args.engine)
+        PlayerRepository::seekPreview(*m_args.engine);
+}
+
+void PlayerControlModel::seekTo(double secs) {
+    if (m_args.engine)
+        m_args.engine->seek(std::max(0.0, secs));
+}
+
+void PlayerControlModel::toggleRepeat() {
+    if (m_args.engine)
+        m_args.engine->setLoop(!m_repeat);
+    m_repeat = !m_repeat;
+    refresh();
+}
+
+void PlayerControlModel::openAudioTracks() {
+    if (!m_args.engine)
+        return;
+    QPointer<MediaEngine> engine = m_args.engine;
+    PlayerRepository::setAutioTrack(*engine, [engine](const MediaTrack& t) {
+        if (engine)
+            engine->selectAudio(t.id);
+    });
+}
+
+void PlayerControlModel::openSubtitleTracks() {
+    if (!m_args.engine)
+        return;
+    QPointer<MediaEngine> engine = m_args.engine;
+    QPointer<PlayerControlModel> self(this);
+    PlayerRepository::setSubtitle(*engine, [engine, self](const MediaTrack& t) {
+        if (engine)
+            engine->selectSubtitle(t.id);
+        if (self)
+            self->refresh();
+    });
+}
+
+void PlayerControlModel::requestEpisodes() {
+    if (m_args.hasEpisodes)
+        emit episodesRequested();
+}
+
+void PlayerControlModel::openSettings(bool open) {
+    m_settingsOpen = open;
+    refresh();
+}
+
+void PlayerControlModel::chooseRate(double rate) {
+    if (rate != m_rate) {
+        if (m_args.engine)
+            m_args.engine->setSpeed(rate);
+        m_rate = rate;
+    }
+    openSettings(false);
+}
+
+void PlayerControlModel::choosePictureCorner(int corner) {
+    if (corner != m_pictureCorner) {
+        PlayerRepository::savePicturePosition(corner);
+        m_pictureCorner = corner;
+    }
+    openSettings(false);
+}
+
+void PlayerControlModel::chooseSubtitleSize(double size) {
+    m_panelSubtitleSize = size;
+    PlayerRepository::saveSubtitleSize(size);
+    refresh();
+    emit subtitleSizeChosen(size);
+}
+
+void PlayerControlModel::chooseAspect(int aspect) {
+    if (aspect != m_aspect) {
+        m_aspect = aspect;
+        if (m_window) {
+            m_window->resize(aspect == 1 ? QSize(1080, 800) : QSize(1300, 800));
+            m_window->center();
+        }
+    }
+    openSettings(false);
+}
+
+void PlayerControlModel::setPictureMode(bool on) {
+    if (m_window) {
+        if (on) {
+            m_wasMaximized = m_window->isMaximized();
+            const QSize small(350, 220);
+            const QRect area = m_window->screenArea();
+            m_window->setMinimumSize({200, 150});
+            if (m_wasMaximized)
+                m_window->showNormal();
+            m_window->resize(small);
+            QPoint at(area.right() + 1 - small.width(), area.bottom() + 1 - small.height());
+            if (m_pictureCorner == 1)
+                at = {area.right() + 1 - small.width(), area.top()};
+            else if (m_pictureCorner == 2)
+                at = area.topLeft();
+            else if (m_pictureCorner == 3)
+                at = {area.left(), area.bottom() + 1 - small.height()};
+            m_window->moveTo(at);
+            m_window->setMaximumSize({1200, 800});
+            m_window->show();
+            m_window->setAlwaysOnTop(true);
+        } else {
+            m_window->setMinimumSize({1300, 800});
+            m_window->resize({1300, 800});
+            m_window->center();
+            m_window->setMaximumSize(m_window->screenArea().size());
+            m_wasMaximized ? m_window->showMaximized() : m_window->showNormal();
+            m_window->show();
+            m_window->setAlwaysOnTop(false);
+        }
+    }
+    m_pictureMode = on;
+    refresh();
+    emit pictureModeSwitched(on);
+}
+
+void PlayerControlModel::toggleViewFullScreen() {
+    m_viewFullScreen = !m_viewFullScreen;
+    if (m_window)
+        m_window->setFullScreen(m_viewFullScreen);
+    refresh();
+}
+
+void PlayerControlModel::hover() {
+    if (m_overlayVisible)
+        return;
+    m_overlayVisible = true;
+    m_hide.start();
+    refresh();
+}
+
+void PlayerControlModel::tap() {
+    if (!m_args.preview)
+        hover();
+}
+
+void PlayerControlModel::leave() {
+    m_hide.stop();
+    if (m_overlayVisible) {
+        m_overlayVisible = false;
+        refresh();
+    }
+}
+
+void PlayerControlModel::onCompleted() {
+    if (!live()) {
+        removeFromContinueWatch();
+        m_paused = true;
+        refresh();
+    }
+    if (m_args.kind == ContentsType::episod && !m_repeat) {
+        m_paused = false;
+        resetCounters();
+        emit skipRequested(true);
+    }
+}
+
+void PlayerControlModel::onBuffering(bool buffering) {
+    if (buffering)
+        setStatus(PlayerStatus::Buffering);
+}
+
+void PlayerControlModel::removeFromContinueWatch() {
+    if (m_args.kind == ContentsType::movie && m_args.movie && m_content && !m_removedFromContinue) {
+        m_removedFromContinue = true;
+        m_content->removeFromContinueMovies(m_args.movie->id);
+    }
+}
+
+void PlayerControlModel::setStatus(PlayerStatus s) {
+    if (s != m_status) {
+        m_status = s;
+        refresh();
+    }
+}
+
+void PlayerControlModel::waitingTick() {
+    if (AppConstants::PLAYBACK_WAIT_TICKS < 21) {
+        ++AppConstants::PLAYBACK_WAIT_TICKS;
+        setStatus(PlayerStatus::Buffering);
+    } else {
+        setStatus(PlayerStatus::Error);
+    }
+}
+
+void PlayerControlModel::tick() {
+    MediaEngine* e = m_args.engine;
+    if (!e)
+        return;
+    if (!m_paused) {
+        // A stream waiting for data counts as waiting even while the engine is not paused;
+        // otherwise a stall would read as good playback and never recover.
+        if (e->buffering()) {
+            waitingTick();
+        } else if (e->playing()) {
+            if (e->duration() <= 0.1) {
+                waitingTick();
+            } else {
+                resetCounters();
+                setStatus(PlayerStatus::Playing);
+            }
+        } else if (m_status != PlayerStatus::Error) {
+            if (AppConstants::PLAYBACK_RESTARTS > 2) {
+                setStatus(PlayerStatus::Error);
+            } else {
+                AppConstants::PLAYBACK_WAIT_TICKS = 0;
+                ++AppConstants::PLAYBACK_RESTARTS;
+                emit reloadRequested();
+            }
+        }
+    }
+    const QSize size = e->videoSize();
+    m_videoSizeText = size.isValid() && !size.isEmpty()
+                          ? QString::number(size.width()) + QStringLiteral(" x ") + QString::number(size.height())
+                          : QString();
+    refresh();
+    if (m_args.kind == ContentsType::movie) {
+        const qint64 dur = qint64(e->duration()), pos = qint64(e->position());
+        const qint64 left = dur - pos;
+        if (dur > 0 && pos > 0 && left >= 6 && left <= 29)
+            removeFromContinueWatch();
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,204 @@
+#pragma once
+
+#include "models/ChannelModel.h"
+#include "models/ContentModel.h"
+#include "models/EpisodModel.h"
+#include "player/MediaEngine.h"
+#include "platform/WindowControl.h"
+#include "shared/utils/ContentsType.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+namespace orvane {
+
+class ContentBloc;
+class EpisodsBloc;
+
+namespace PlayerStatuses {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(PlayerStatus)
+enum PlayerStatus { None, Buffering, Playing, Error };
+Q_ENUM_NS(PlayerStatus)
+}  // namespace PlayerStatuses
+using PlayerStatuses::PlayerStatus;
+
+// The overlay over every video view: keys and buttons to engine operations and host requests,
+// the settings panel, picture mode, the watched marks, and the one-second watch that turns a
+// stream that does not start or stops into loading, re-opens and finally no signal.
+class PlayerControlModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the players")
+    Q_PROPERTY(int status READ status NOTIFY changed)
+    Q_PROPERTY(bool showNoSignal READ showNoSignal NOTIFY changed)
+    Q_PROPERTY(bool preview READ preview NOTIFY changed)
+    Q_PROPERTY(bool live READ live NOTIFY changed)
+    Q_PROPERTY(int kind READ kindValue NOTIFY changed)
+    Q_PROPERTY(bool overlayVisible READ overlayVisible NOTIFY changed)
+    Q_PROPERTY(bool pictureMode READ pictureMode NOTIFY changed)
+    Q_PROPERTY(bool paused READ paused NOTIFY changed)
+    Q_PROPERTY(bool repeat READ repeat NOTIFY changed)
+    Q_PROPERTY(QString repeatIcon READ repeatIcon NOTIFY changed)
+    Q_PROPERTY(double rate READ rate NOTIFY changed)
+    Q_PROPERTY(int aspect READ aspect NOTIFY changed)
+    Q_PROPERTY(double panelSubtitleSize READ panelSubtitleSize NOTIFY changed)
+    Q_PROPERTY(int pictureCorner READ pictureCorner NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString videoSizeText READ videoSizeText NOTIFY changed)
+    Q_PROPERTY(double volume READ volume NOTIFY changed)
+    Q_PROPERTY(double position READ position NOTIFY changed)
+    Q_PROPERTY(double duration READ duration NOTIFY changed)
+    Q_PROPERTY(bool showSeekBar READ showSeekBar NOTIFY changed)
+    Q_PROPERTY(bool showChannelInfo READ showChannelInfo NOTIFY changed)
+    Q_PROPERTY(bool showEpisodesButton READ showEpisodesButton NOTIFY changed)
+    Q_PROPERTY(QVariantMap channelInfo READ channelInfo NOTIFY changed)
+    Q_PROPERTY(QVariantMap indicator READ indicator NOTIFY changed)
+    Q_PROPERTY(bool settingsOpen READ settingsOpen NOTIFY changed)
+    Q_PROPERTY(bool viewFullScreen READ viewFullScreen NOTIFY changed)
+    Q_PROPERTY(QVariantMap theme READ theme CONSTANT)
+
+public:
+    struct Args {
+        QPointer<MediaEngine> engine;
+        ContentsType kind = ContentsType::channel;
+        ChannelPtr channel;  // channel and program
+        ContentPtr movie;
+        EpisodPtr episode;
+        bool preview = false;
+        bool hasEpisodes = false;
+    };
+
+    explicit PlayerControlModel(QObject* parent = nullptr);
+    ~PlayerControlModel() override;
+
+    void setBlocs(ContentBloc* content, EpisodsBloc* episods);
+    void setWindowControl(std::shared_ptr<WindowControl> window) { m_window = std::move(window); }
+    Q_INVOKABLE void setWindow(QObject* window);
+    // Local clock in Unix seconds; tests pin it.
+    void setClock(std::function<qint64()> now) { m_now = std::move(now); }
+
+    // Marks the content watched, reads the settings and starts the watch.
+    void start(Args args);
+    // A rebuild with another channel (live up and down) or another item (episode skip).
+    void setContent(ChannelPtr channel, ContentPtr movie, EpisodPtr episode);
+    const Args& args() const { return m_args; }
+
+    int status() const { return int(m_status); }
+    bool showNoSignal() const;
+    bool preview() const { return m_args.preview; }
+    bool live() const { return m_args.kind == ContentsType::channel; }
+    int kindValue() const { return int(m_args.kind); }
+    bool overlayVisible() const { return m_overlayVisible; }
+    bool pictureMode() const { return m_pictureMode; }
+    bool paused() const { return m_paused; }
+    bool repeat() const { return m_repeat; }
+    QString repeatIcon() const;
+    double rate() const { return m_rate; }
+    int aspect() const { return m_aspect; }
+    double panelSubtitleSize() const { return m_panelSubtitleSize; }
+    int pictureCorner() const { return m_pictureCorner; }
+    QString title() const;
+    QString videoSizeText() const { return m_videoSizeText; }
+    double volume() const;
+    double position() const;
+    double duration() const;
+    bool showSeekBar() const { return m_args.kind != ContentsType::channel; }
+    bool showChannelInfo() const {
+        return m_args.kind == ContentsType::channel || m_args.kind == ContentsType::program;
+    }
+    bool showEpisodesButton() const { return m_args.kind != ContentsType::movie && m_args.hasEpisodes; }
+    QVariantMap channelInfo() const;
+    QVariantMap indicator() const;
+    bool settingsOpen() const { return m_settingsOpen; }
+    bool viewFullScreen() const { return m_viewFullScreen; }
+    QVariantMap theme() const;
+
+    // Keys; true when the key was acted on.
+    Q_INVOKABLE bool handleKeyboard(int key);
+    Q_INVOKABLE void playOrPause();
+    Q_INVOKABLE void skip(bool next);
+    Q_INVOKABLE void goBack();
+    Q_INVOKABLE void volumeUp();
+    Q_INVOKABLE void volumeDown();
+    Q_INVOKABLE void setVolumeFraction(double fraction);  // the slider, 0..1 of 200
+    Q_INVOKABLE void seekForward();
+    Q_INVOKABLE void seekBack();
+    Q_INVOKABLE void seekTo(double seconds);
+    Q_INVOKABLE void toggleRepeat();
+    Q_INVOKABLE void openAudioTracks();
+    Q_INVOKABLE void openSubtitleTracks();
+    Q_INVOKABLE void requestEpisodes();
+    Q_INVOKABLE void openSettings(bool open);
+    Q_INVOKABLE void chooseRate(double rate);
+    Q_INVOKABLE void choosePictureCorner(int corner);
+    Q_INVOKABLE void chooseSubtitleSize(double size);
+    Q_INVOKABLE void chooseAspect(int aspect);
+    Q_INVOKABLE void setPictureMode(bool on);
+    Q_INVOKABLE void toggleViewFullScreen();
+    // Pointer: movement or a tap shows the bars for 7 s; leaving hides them.
+    Q_INVOKABLE void hover();
+    Q_INVOKABLE void tap();
+    Q_INVOKABLE void leave();
+    // Texts the bars show.
+    Q_INVOKABLE static QString durationText(double seconds);
+
+    // One step of the one-second watch (the timer calls it; tests call it directly).
+    void tick();
+    void stopWatch() { m_watch.stop(); }
+    bool watchRunning() const { return m_watch.isActive(); }
+
+signals:
+    void changed();
+    void backRequested();
+    void skipRequested(bool next);
+    void reloadRequested();
+    void pictureModeSwitched(bool on);
+    void subtitleSizeChosen(double size);
+    void episodesRequested();
+
+private:
+    void onCompleted();
+    void onBuffering(bool buffering);
+    void waitingTick();
+    void goBackAction();
+    void removeFromContinueWatch();
+    void setStatus(PlayerStatus s);
+    void refresh() { emit changed(); }
+    void connectEngine();
+    qint64 now() const;
+    // The programme on air and the next one.
+    std::pair<ProgramPtr, ProgramPtr> programs() const;
+
+    Args m_args;
+    QPointer<ContentBloc> m_content;
+    QPointer<EpisodsBloc> m_episods;
+    std::shared_ptr<WindowControl> m_window;
+    std::function<qint64()> m_now;
+    QList<QMetaObject::Connection> m_engineConnections;
+    QTimer m_watch;
+    QTimer m_hide;
+
+    PlayerStatus m_status = PlayerStatus::None;
+    bool m_overlayVisible = false;
+    bool m_pictureMode = false;
+    bool m_wasMaximized = false;
+    bool m_paused = false;
+    bool m_repeat = false;
+    bool m_settingsOpen = false;
+    bool m_viewFullScreen = false;
+    bool m_removedFromContinue = false;
+    double m_rate = 1.0;
+    int m_aspect = 0;
+    double m_panelSubtitleSize = 40;
+    int m_pictureCorner = 0;
+    QString m_videoSizeText;
+};
+
+}  // namespace orvane

@@ -1,0 +1,241 @@
+#include "PlayerScreenModel.h"
+
+#include "views/widgets/AppRoot.h"
+#include "blocs/content/ContentBloc.h"
+#include "blocs/episods/EpisodsBloc.h"
+#include "player/MpvEngine.h"
+#include "repositories/player/PlayerRepository.h"
+#include "repositories/util/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
+
+namespace orvane {
+
+PlayerScreenModel::EngineFactory& PlayerScreenModel::engineFactory() {
+    static EngineFactory factory = [](QObject* parent) -> MediaEngine* {
+        return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Render, parent);
+    };
+    return factory;
+}
+
+PlayerScreenModel::PlayerScreenModel(QObject* parent) : QObject(parent) {
+    if (AppRoot* root = AppRoot::instance())
+        setBlocs(root->contentBloc(), root->episodsBloc());
+    connect(&m_control, &PlayerControlModel::backRequested, this, [this] {
+        addToContinue();
+        emit closeRequested();
+    });
+    connect(&m_control, &PlayerControlModel::skipRequested, this, [this](bool next) { onSkip(next); });
+    connect(&m_control, &PlayerControlModel::episodesRequested, this, [this] {
+        m_sideListShown = true;
+        emit changed();
+    });
+    connect(&m_control, &PlayerControlModel::reloadRequested, this, &PlayerScreenModel::changed);
+    connect(&m_control, &PlayerControlModel::pictureModeSwitched, this, [this](bool on) {
+        m_titleBarShown = !on;
+        emit changed();
+    });
+    connect(&m_control, &PlayerControlModel::subtitleSizeChosen, this, [this](double size) {
+        m_style.size = size;
+        if (m_engine)
+            m_engine->setSubtitleSize(size);
+        emit changed();
+    });
+}
+
+PlayerScreenModel::~PlayerScreenModel() {
+    m_control.stopWatch();
+    if (m_engine)
+        m_engine->stop();
+}
+
+void PlayerScreenModel::setBlocs(ContentBloc* content, EpisodsBloc* episods) {
+    m_content = content;
+    m_episods = episods;
+    m_control.setBlocs(content, episods);
+}
+
+bool PlayerScreenModel::startMovie(const QString& id) {
+    if (!m_content)
+        return false;
+    for (const ContentPtr& m : m_content->state().movies)
+        if (m->id == id) {
+            start(ContentsType::movie, m, nullptr);
+            return true;
+        }
+    return false;
+}
+
+bool PlayerScreenModel::startEpisode(const QString& id) {
+    if (!m_episods)
+        return false;
+    for (const EpisodPtr& e : m_episods->state().episods)
+        if (e->id == id) {
+            start(ContentsType::episod, nullptr, e);
+            return true;
+        }
+    return false;
+}
+
+void PlayerScreenModel::start(ContentsType kind, ContentPtr movie, EpisodPtr episode) {
+    m_kind = kind;
+    m_movie = std::move(movie);
+    m_episode = std::move(episode);
+    if (!m_engine) {
+        m_engine = engineFactory()(this);
+        emit engineChanged();
+    }
+    m_style.visible = PlayerRepository::getSubtitleEnabled();
+    m_style.size = PlayerRepository::getSubtitleSize();
+    m_style.color = PlayerRepository::getSubtitleColor(false);
+    m_style.background = PlayerRepository::getSubtitleColor(true);
+    m_style.marginX = 20;
+    m_style.marginBottom = 20;
+    m_engine->setSubtitleStyle(m_style);
+    if (currentProgress() > 0) {
+        m_resumeArmed = true;
+        connect(m_engine, &MediaEngine::positionChanged, this, &PlayerScreenModel::onPosition);
+    }
+    PlayerControlModel::Args args;
+    args.engine = m_engine;
+    args.kind = kind;
+    args.movie = m_movie;
+    args.episode = m_episode;
+    args.hasEpisodes = kind == ContentsType::episod;
+    m_control.start(args);
+    open();
+    m_engine->selectSubtitle(MediaEngine::kAutoTrack);
+    emit changed();
+}
+
+double PlayerScreenModel::currentProgress() const {
+    if (m_kind == ContentsType::movie)
+        return m_movie ? m_movie->progress : 0;
+    return m_episode ? m_episode->progress : 0;
+}
+
+void PlayerScreenModel::open() {
+    if (m_kind == ContentsType::movie && m_movie)
+        m_address = PlayerRepository::movieAddress(*m_movie);
+    else if (m_episode)
+        m_address = PlayerRepository::episodeAddress(*m_episode);
+    else
+        m_address.clear();
+    if (m_engine && !m_address.isEmpty())
+        m_engine->open(m_address, PlayerRepository::streamHeaders());
+}
+
+QString PlayerScreenModel::resumeClock(qint64 s) {
+    const auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    const qint64 h = s / 3600, m = s % 3600 / 60, sec = s % 60;
+    const QString ms = two(m) + QLatin1Char(':') + two(sec);
+    return h > 0 ? two(h) + QLatin1Char(':') + ms : ms;
+}
+
+void PlayerScreenModel::onPosition(double seconds) {
+    if (!m_resumeArmed || m_resumeAsked || qint64(seconds) <= 1 || currentProgress() <= 0 || !m_engine)
+        return;
+    m_resumeAsked = true;
+    const qint64 resumeAt = qint64(double(qint64(m_engine->duration())) * currentProgress());
+    auto util = service<UtilRepository>();
+    if (!util)
+        return;
+    QPointer<MediaEngine> engine = m_engine;
+    util->showYesNoAlertDialog(
+        [engine, resumeAt] {
+            if (engine)
+                engine->seek(double(resumeAt));
+        },
+        qtTrId("resume_plyaback_from_ast_position") + QLatin1Char('\n') + resumeClock(resumeAt), qtTrId("resume"),
+        270);
+}
+
+void PlayerScreenModel::addToContinue() {
+    if (!m_engine)
+        return;
+    const qint64 pos = qint64(m_engine->position());
+    const qint64 dur = qint64(m_engine->duration());
+    if (pos <= 10)
+        return;
+    if (dur - pos > 30) {
+        const double progress = double(pos) / double(dur);
+        if (m_kind == ContentsType::movie && m_movie && m_content)
+            m_content->addToContinueMovies(m_movie->id, progress);
+        else if (m_kind == ContentsType::episod && m_episode && m_episods)
+            m_episods->addToContinueEpisods(m_episode->seriesId + QLatin1Char(':') + m_episode->id, progress);
+    } else if (m_kind == ContentsType::movie && m_movie && m_content) {
+        m_content->removeFromContinueMovies(m_movie->id);
+    }
+}
+
+QList<ContentPtr> PlayerScreenModel::categoryMovies() const {
+    QList<ContentPtr> list;
+    if (!m_content || !m_movie)
+        return list;
+    for (const ContentPtr& m : m_content->state().movies)
+        if (m->categoryId == m_movie->categoryId)
+            list.append(m);
+    return list;
+}
+
+QList<EpisodPtr> PlayerScreenModel::seasonEpisodes() const {
+    QList<EpisodPtr> list;
+    if (!m_episods)
+        return list;
+    const auto& state = m_episods->state();
+    if (state.selectedSeasonIndex < 0 || state.selectedSeasonIndex >= state.seasons.size())
+        return list;
+    const QString season = state.seasons[state.selectedSeasonIndex]->seasonNumber;
+    for (const EpisodPtr& e : state.episods)
+        if (e->season == season)
+            list.append(e);
+    return list;
+}
+
+void PlayerScreenModel::onSkip(bool next, int target) {
+    addToContinue();
+    if (m_kind == ContentsType::movie) {
+        const QList<ContentPtr> list = categoryMovies();
+        int at = -1;
+        for (int i = 0; i < list.size(); ++i)
+            if (list[i]->id == m_movie->id) {
+                at = i;
+                break;
+            }
+        if (at < 0 || (next && at >= list.size() - 1) || (!next && at <= 0))
+            return;
+        m_movie = list[next ? at + 1 : at - 1];
+        if (m_content)
+            m_content->watched(ContentsType::movie, m_movie->id);
+    } else {
+        const QList<EpisodPtr> list = seasonEpisodes();
+        int at = -1;
+        for (int i = 0; i < list.size() && m_episode; ++i)
+            if (list[i]->id == m_episode->id) {
+                at = i;
+                break;
+            }
+        if (at < 0 || (next && at >= list.size() - 1) || (!next && at <= 0))
+            return;
+        const int to = target >= 0 ? target : (next ? at + 1 : at - 1);
+        if (to >= list.size())
+            return;
+        m_episode = list[to];
+        if (m_episods) {
+            m_episods->selectEpisod(false, to);
+            m_episods->watched(m_episode->seriesId + QLatin1Char('-') + m_episode->id);
+        }
+    }
+    m_resumeAsked = false;
+    m_control.setContent(nullptr, m_movie, m_episode);
+    emit changed();
+    open();
+}
+
+void PlayerScreenModel::onEpisodePicked(int index) {
+    m_sideListShown = false;
+    emit changed();
+    if (index >= 0)
+        onSkip(true, index);
+}
+
+}  // namespace orvane
