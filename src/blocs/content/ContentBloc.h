@@ -21,6 +21,8 @@ public:
     int statusValue() const { return int(m_state.status); }
     void add(ContentEvent event);
     int running() const { return m_running; }
+    // Publishes a whole state at once; tests seed a catalogue without a panel this way.
+    void seed(ContentState state) { emitState(std::move(state)); }
 
     void loadContents(const QString& m3uUrl = {}) { add(LoadContents{m3uUrl}); }
     void searchTitle(const QString& text) { add(SearchContentTitle{text}); }

@@ -1,0 +1,786 @@
+// Play addresses, player settings, the track choosers, the overlay's status machine and the
+// players' saving and skipping rules, against a scripted engine.
+#include "CoreStoreFixture.h"
+#include "FakeEngine.h"
+
+#include "ChannelPlayerModel.h"
+#include "EpisodeStripModel.h"
+#include "PlayerControlModel.h"
+#include "PlayerScreenModel.h"
+#include "blocs/content/ContentBloc.h"
+#include "blocs/episods/EpisodsBloc.h"
+#include "repositories/player/PlayerRepository.h"
+#include "repositories/storage/StorageKeys.h"
+#include "repositories/util/UtilRepository.h"
+#include "views/widgets/AppKey.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <ctime>
+
+using namespace orvane;
+using test::FakeEngine;
+
+namespace {
+
+// Records what the overlay does to the window.
+class FakeWindow : public WindowControl {
+public:
+    QStringList log;
+    bool maximized = false;
+    void setMinimumSize(QSize s) override { log << QString("min %1x%2").arg(s.width()).arg(s.height()); }
+    void setMaximumSize(QSize s) override { log << QString("max %1x%2").arg(s.width()).arg(s.height()); }
+    void resize(QSize s) override { log << QString("size %1x%2").arg(s.width()).arg(s.height()); }
+    void moveTo(QPoint p) override { log << QString("at %1,%2").arg(p.x()).arg(p.y()); }
+    void center() override { log << "center"; }
+    void setAlwaysOnTop(bool on) override { log << QString("top %1").arg(on); }
+    void showMaximized() override { log << "maximized"; }
+    void showNormal() override { log << "normal"; }
+    bool isMaximized() const override { return maximized; }
+    void show() override { log << "show"; }
+    void setFullScreen(bool on) override { log << QString("full %1").arg(on); }
+    bool isFullScreen() const override { return false; }
+    QRect screenArea() const override { return {0, 0, 1920, 1080}; }
+};
+
+ProgramPtr program(qint64 start, qint64 stop, bool archive = true, const QString& title = "VGl0bGU=") {
+    auto p = std::make_shared<ProgramModel>();
+    p->start = QString::number(start);
+    p->stop = QString::number(stop);
+    p->hasArchive = archive;
+    p->title = title;
+    return p;
+}
+
+ChannelPtr channel(const QString& id, const QString& ext = "m3u8") {
+    auto c = std::make_shared<ChannelModel>();
+    c->id = id;
+    c->title = "Channel " + id;
+    c->extension = ext;
+    c->m3uUrl = "http://m3u.example/live/" + id;
+    return c;
+}
+
+ContentPtr movie(const QString& id, const QString& category, double progress = 0) {
+    auto m = std::make_shared<ContentModel>();
+    m->id = id;
+    m->categoryId = category;
+    m->title = "Movie " + id;
+    m->extension = "mkv";
+    m->progress = progress;
+    m->m3uUrl = "http://m3u.example/movie/" + id;
+    return m;
+}
+
+// The stored continue-watching entry of an id ("id-progress"), or empty.
+QString continueEntry(StorageRepository& storage, const QString& key, const QString& id) {
+    for (const QString& e : storage.getStringData(key).split(','))
+        if (e.section('-', 0, 0) == id)
+            return e;
+    return {};
+}
+
+}  // namespace
+
+class TestPlayback : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        qputenv("TZ", "UTC");
+        tzset();
+        QVERIFY(m_dir.isValid());
+        m_storage = test::registerCoreStore(m_dir.path());
+        QVERIFY(m_storage);
+        QVERIFY(QCoro::waitFor(m_storage->initDataStroage("1")).ok);
+    }
+
+    void init() {
+        AppConstants::PANEL_HOST = "http://panel.example:8080";
+        AppConstants::PANEL_USERNAME = "user";
+        AppConstants::PANEL_PASSWORD = "pass";
+        AppConstants::PANEL_TIME_OFFSET = "0";
+        AppConstants::IS_M3U = false;
+        AppConstants::USER_AGENT = "Agent/1.0";
+        AppConstants::PLAYBACK_RESTARTS = 0;
+        AppConstants::PLAYBACK_WAIT_TICKS = 0;
+        // A fresh one each time: no dialog or toast carries over.
+        m_util = std::make_shared<UtilRepository>();
+        ServiceRegistry::instance().registerInstance(m_util);
+        ServiceRegistry::instance().registerInstance(std::make_shared<PlayerRepository>());
+    }
+
+    void playAddresses_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("live is always ts") << "live" << "m3u8" << "http://panel.example:8080/live/user/pass/12345.ts";
+        QTest::newRow("movie keeps mkv") << "movie" << "mkv" << "http://panel.example:8080/movie/user/pass/12345.mkv";
+        QTest::newRow("episode under series") << "series" << "mp4" << "http://panel.example:8080/series/user/pass/12345.mp4";
+    }
+    void playAddresses() {
+        QFETCH(QString, kind);
+        QFETCH(QString, ext);
+        QTEST(PlayerRepository::getPlayUrl(kind, "12345", ext), "expected");
+    }
+
+    void programAddresses_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("expected");  // empty: no address
+        const qint64 t = QDateTime(QDate(2026, 12, 16), QTime(20, 0), Qt::UTC).toSecsSinceEpoch();
+        const QString base = "http://panel.example:8080/streaming/timeshift.php?username=user&password=pass&stream=77";
+        QTest::newRow("ninety minutes") << QString::number(t) << QString::number(t + 5400) << "0"
+                                        << base + "&start=2026-12-16:20-00&duration=90";
+        QTest::newRow("89:59 truncates") << QString::number(t) << QString::number(t + 89 * 60 + 59) << "0"
+                                         << base + "&start=2026-12-16:20-00&duration=89";
+        QTest::newRow("panel an hour ahead") << QString::number(t) << QString::number(t + 1800) << "3600"
+                                             << base + "&start=2026-12-16:19-00&duration=30";
+        QTest::newRow("start not whole") << "1700000000.5" << "1700003600" << "0" << "";
+        QTest::newRow("stop not a number") << "1700000000" << "soon" << "0" << "";
+    }
+    void programAddresses() {
+        QFETCH(QString, start);
+        QFETCH(QString, stop);
+        QFETCH(QString, offset);
+        QFETCH(QString, expected);
+        AppConstants::PANEL_TIME_OFFSET = offset;
+        ProgramModel p;
+        p.start = start;
+        p.stop = stop;
+        const auto url = PlayerRepository::getProgramPlayUrl("77", p);
+        QCOMPARE(url.value_or(QString()), expected);
+    }
+
+    void m3uPlaylistsPlayTheRecordsOwnAddress() {
+        AppConstants::IS_M3U = true;
+        auto c = channel("5");
+        const ProgramPtr p = program(1000, 2000);
+        QCOMPARE(PlayerRepository::liveAddress(*c), c->m3uUrl);
+        QCOMPARE(PlayerRepository::programAddress(*c, p.get()).value_or(QString()), c->m3uUrl);
+        QCOMPARE(PlayerRepository::movieAddress(*movie("9", "1")), QString("http://m3u.example/movie/9"));
+        QCOMPARE(PlayerRepository::streamHeaders(),
+                 (QMap<QString, QString>{{"http-user-agent", "Agent/1.0"}}));
+    }
+
+    void storedSettings() {
+        m_storage->saveCoreData(StorageKeys::subtitleSize, "");
+        m_storage->saveCoreData(StorageKeys::subtitleColor, "");
+        m_storage->saveCoreData(StorageKeys::subtitleEnabled, "");
+        QCOMPARE(PlayerRepository::getSubtitleSize(), 40.0);
+        QCOMPARE(PlayerRepository::getSubtitleColor(false), QColor::fromRgba(0xFFFFFFFF));
+        QCOMPARE(PlayerRepository::getSubtitleColor(true).alpha(), 221);
+        QVERIFY(PlayerRepository::getSubtitleEnabled());
+        m_storage->saveCoreData(StorageKeys::subtitleEnabled, "0");
+        QVERIFY(!PlayerRepository::getSubtitleEnabled());
+        m_storage->saveCoreData(StorageKeys::subtitleColor, QString::number(0x80FF0000u));
+        QCOMPARE(PlayerRepository::getSubtitleColor(false), QColor::fromRgba(0x80FF0000u));
+        PlayerRepository::saveSubtitleSize(44);
+        QCOMPARE(m_storage->getCoreData(StorageKeys::subtitleSize), QString("44.0"));
+        m_storage->saveCoreData(StorageKeys::subtitleEnabled, "");
+    }
+
+    void seekSteps_data() {
+        QTest::addColumn<double>("position");
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("forward in the middle") << 30.5 << 100.0 << true << 40.5;
+        QTest::newRow("forward 5 s before the end") << 95.0 << 100.0 << true << 100.0;
+        QTest::newRow("forward exactly 10 s before") << 90.0 << 100.0 << true << 100.0;
+        QTest::newRow("back in the middle") << 30.5 << 100.0 << false << 20.5;
+        QTest::newRow("back at 7 s") << 7.0 << 100.0 << false << 0.0;
+        QTest::newRow("back at 10 s") << 10.0 << 100.0 << false << 0.0;
+    }
+    void seekSteps() {
+        QFETCH(double, position);
+        QFETCH(double, duration);
+        QFETCH(bool, forward);
+        FakeEngine e;
+        e.setDuration(duration);
+        e.setPosition(position);
+        forward ? PlayerRepository::seekForward(e) : PlayerRepository::seekPreview(e);
+        QCOMPARE(e.seeks.size(), 1);
+        QTEST(e.seeks.first(), "expected");
+    }
+
+    void trackChoices_data() {
+        QTest::addColumn<QList<MediaTrack>>("tracks");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QStringList>("rows");  // empty: the toast instead
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<double>("height");
+        const MediaTrack eng{"1", "eng", "", ""};
+        const MediaTrack bare{"2", "", "", ""};
+        const MediaTrack named{"3", "", "Director", ""};
+        QTest::newRow("no real track") << QList<MediaTrack>{} << "auto" << QStringList{} << -1 << 0.0;
+        QTest::newRow("nameless track dropped, current among rows")
+            << QList<MediaTrack>{eng, bare, named} << "3" << QStringList{"auto", "no", "1", "3"} << 3 << 450.0;
+        QTest::newRow("current nameless: no row selected")
+            << QList<MediaTrack>{eng, bare} << "2" << QStringList{"auto", "no", "1"} << -1 << 400.0;
+        QList<MediaTrack> four, eight;
+        for (int i = 1; i <= 8; ++i)
+            (i <= 4 ? four : eight) << MediaTrack{QString::number(i), "l" + QString::number(i), "", ""};
+        QTest::newRow("six rows: 550") << four << "no" << QStringList{"auto", "no", "1", "2", "3", "4"} << 1 << 550.0;
+        QTest::newRow("ten rows: at most 600")
+            << (four + eight) << "auto"
+            << QStringList{"auto", "no", "1", "2", "3", "4", "5", "6", "7", "8"} << 0 << 600.0;
+    }
+    void trackChoices() {
+        QFETCH(QList<MediaTrack>, tracks);
+        QFETCH(QString, current);
+        QFETCH(QStringList, rows);
+        const auto choice = PlayerRepository::trackChoices(tracks, current);
+        QCOMPARE(choice.has_value(), !rows.isEmpty());
+        if (!choice)
+            return;
+        QStringList ids;
+        for (const auto& t : choice->rows)
+            ids << t.id;
+        QCOMPARE(ids, rows);
+        QTEST(choice->selected, "selected");
+        QTEST(choice->dialogHeight, "height");
+    }
+
+    void trackChooserSelectsOnlyOnConfirm() {
+        FakeEngine e;
+        PlayerControlModel c;
+        c.start({&e, ContentsType::movie, nullptr, movie("1", "1"), nullptr, false, false});
+        c.openSubtitleTracks();
+        QCOMPARE(m_util->dialogs()->count(), 0);
+        QVERIFY(m_util->toasts()->showing());
+        QCOMPARE(m_util->toasts()->text(), qtTrId("no_subtitle"));
+
+        e.setTracks({{"1", "eng", "", ""}}, {{"1", "eng", "", ""}, {"2", "fra", "Forced", ""}});
+        e.setCurrentSubtitle("1");
+        c.openSubtitleTracks();
+        QCOMPARE(m_util->dialogs()->count(), 1);
+        const auto* d = m_util->dialogs()->top();
+        QCOMPARE(d->height, 450.0);
+        QCOMPARE(d->width, 400.0);
+        QCOMPARE(d->options["selected"].toInt(), 2);
+        QCOMPARE(d->options["rows"].toList()[3].toMap()["label"].toString(), QString("FORCED"));
+        m_util->dialogs()->dismiss(d->id);  // cancel
+        QCOMPARE(e.subtitleSelections, QStringList{});
+        c.openSubtitleTracks();
+        m_util->dialogs()->choose(m_util->dialogs()->top()->id, 1);
+        QCOMPARE(e.subtitleSelections, QStringList{"no"});
+        QCOMPARE(m_util->dialogs()->count(), 0);
+
+        c.openAudioTracks();
+        m_util->dialogs()->choose(m_util->dialogs()->top()->id, 2);
+        QCOMPARE(e.audioSelections, QStringList{"1"});
+        c.stopWatch();
+    }
+
+    // Each letter is one tick's engine state: b buffering, n playing without a duration,
+    // p playing with one, s neither playing nor buffering, x playing but waiting for data.
+    void statusMachine_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("reloads");
+        QTest::addColumn<int>("waitTicks");
+        QTest::addColumn<int>("restarts");
+        const int B = PlayerStatus::Buffering, P = PlayerStatus::Playing, E = PlayerStatus::Error;
+        QTest::newRow("21 waiting ticks still load") << QString(21, 'b') << B << 0 << 21 << 0;
+        QTest::newRow("the 22nd is no signal") << QString(22, 'b') << E << 0 << 21 << 0;
+        QTest::newRow("no duration counts as waiting") << QString(22, 'n') << E << 0 << 21 << 0;
+        QTest::newRow("three re-opens, then no signal") << "ssss" << E << 3 << 0 << 3;
+        QTest::newRow("good playback resets") << "bbsbp" << P << 1 << 0 << 0;
+        QTest::newRow("error stays without good playback") << QString(22, 'b') + "sbs" << E << 0 << 21 << 0;
+        QTest::newRow("error left by good playback") << QString(22, 'b') + "p" << P << 0 << 0 << 0;
+        QTest::newRow("a stall while playing waits") << "p" + QString(22, 'x') << E << 0 << 21 << 0;
+        QTest::newRow("restarts survive waiting") << "sbsbsbs" << E << 3 << 1 << 3;
+    }
+    void statusMachine() {
+        QFETCH(QString, script);
+        FakeEngine e;
+        PlayerControlModel c;
+        c.start({&e, ContentsType::channel, channel("1"), nullptr, nullptr, false, false});
+        c.stopWatch();
+        QSignalSpy reloads(&c, &PlayerControlModel::reloadRequested);
+        for (QChar step : script) {
+            e.setBuffering(step == 'b' || step == 'x');
+            e.setPlaying(step == 'n' || step == 'p' || step == 'x');
+            e.setDuration(step == 'p' || step == 'x' ? 60 : 0);
+            c.tick();
+        }
+        QTEST(c.status(), "status");
+        QTEST(int(reloads.size()), "reloads");
+        QTEST(AppConstants::PLAYBACK_WAIT_TICKS, "waitTicks");
+        QTEST(AppConstants::PLAYBACK_RESTARTS, "restarts");
+    }
+
+    void pausedWatchChangesNothing() {
+        FakeEngine e;
+        PlayerControlModel c;
+        c.start({&e, ContentsType::movie, nullptr, movie("1", "1"), nullptr, false, false});
+        c.stopWatch();
+        c.playOrPause();
+        QVERIFY(c.paused());
+        QVERIFY(e.paused());
+        QSignalSpy reloads(&c, &PlayerControlModel::reloadRequested);
+        for (int i = 0; i < 30; ++i)
+            c.tick();
+        QCOMPARE(c.status(), int(PlayerStatus::None));
+        QCOMPARE(reloads.size(), 0);
+    }
+
+    void keys_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("pictureMode");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<bool>("backAtOnce");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<double>("volumeAfter");
+        const int ch = int(ContentsType::channel), mv = int(ContentsType::movie);
+        QTest::newRow("escape on live leaves") << ch << false << int(AppKey::Escape) << 100.0 << true << false << 100.0;
+        QTest::newRow("escape on a movie asks") << mv << false << int(AppKey::Escape) << 100.0 << false << true << 100.0;
+        QTest::newRow("escape in picture mode") << ch << true << int(AppKey::Escape) << 100.0 << false << false << 100.0;
+        QTest::newRow("up at 200") << mv << false << int(AppKey::Up) << 200.0 << false << false << 200.0;
+        QTest::newRow("up at 190") << mv << false << int(AppKey::Up) << 190.0 << false << false << 200.0;
+        QTest::newRow("down at 0") << mv << false << int(AppKey::Down) << 0.0 << false << false << 0.0;
+        QTest::newRow("down at 100") << mv << false << int(AppKey::Down) << 100.0 << false << false << 90.0;
+    }
+    void keys() {
+        QFETCH(int, kind);
+        QFETCH(bool, pictureMode);
+        QFETCH(int, key);
+        QFETCH(double, volume);
+        QFETCH(bool, asks);
+        FakeEngine e;
+        e.setVolume(volume);
+        PlayerControlModel c;
+        auto window = std::make_shared<FakeWindow>();
+        c.setWindowControl(window);
+        c.start({&e, ContentsType(kind), channel("1"), movie("1", "1"), nullptr, false, false});
+        c.stopWatch();
+        if (pictureMode)
+            c.setPictureMode(true);
+        QSignalSpy back(&c, &PlayerControlModel::backRequested);
+        QVERIFY(c.handleKeyboard(key));
+        QTEST(!back.isEmpty(), "backAtOnce");
+        QCOMPARE(m_util->dialogs()->count() == 1, asks);
+        if (asks) {
+            QCOMPARE(m_util->dialogs()->top()->title, qtTrId("stop_playback"));
+            QCOMPARE(m_util->dialogs()->top()->height, 250.0);
+            m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+            QCOMPARE(back.size(), 1);
+        }
+        QTEST(e.volume(), "volumeAfter");
+    }
+
+    void leavingA43PlayerRestoresTheWindow() {
+        FakeEngine e;
+        PlayerControlModel c;
+        auto window = std::make_shared<FakeWindow>();
+        c.setWindowControl(window);
+        c.start({&e, ContentsType::channel, channel("1"), nullptr, nullptr, false, false});
+        c.stopWatch();
+        e.setSpeed(2);
+        c.chooseAspect(1);
+        QCOMPARE(window->log, (QStringList{"size 1080x800", "center"}));
+        window->log.clear();
+        c.goBack();
+        QCOMPARE(window->log, (QStringList{"size 1300x800", "center"}));
+        QCOMPARE(e.speed(), 1.0);
+    }
+
+    void pictureMode_data() {
+        QTest::addColumn<int>("corner");
+        QTest::addColumn<QString>("at");
+        QTest::newRow("bottom right") << 0 << "at 1570,860";
+        QTest::newRow("top right") << 1 << "at 1570,0";
+        QTest::newRow("top left") << 2 << "at 0,0";
+        QTest::newRow("bottom left, stored only") << 3 << "at 0,860";
+        QTest::newRow("anything else") << 9 << "at 1570,860";
+    }
+    void pictureMode() {
+        QFETCH(int, corner);
+        QFETCH(QString, at);
+        m_storage->saveCoreData(StorageKeys::pipPosition, QString::number(corner));
+        FakeEngine e;
+        PlayerControlModel c;
+        auto window = std::make_shared<FakeWindow>();
+        window->maximized = true;
+        c.setWindowControl(window);
+        c.start({&e, ContentsType::movie, nullptr, movie("1", "1"), nullptr, false, false});
+        c.stopWatch();
+        QSignalSpy switched(&c, &PlayerControlModel::pictureModeSwitched);
+        c.setPictureMode(true);
+        QCOMPARE(window->log, (QStringList{"min 200x150", "normal", "size 350x220", at, "max 1200x800", "show", "top 1"}));
+        window->log.clear();
+        c.setPictureMode(false);
+        QCOMPARE(window->log,
+                 (QStringList{"min 1300x800", "size 1300x800", "center", "max 1920x1080", "maximized", "show", "top 0"}));
+        QCOMPARE(switched.size(), 2);
+        m_storage->saveCoreData(StorageKeys::pipPosition, "");
+    }
+
+    void settingsPanel() {
+        m_storage->saveCoreData(StorageKeys::subtitleSize, "12");
+        FakeEngine e;
+        PlayerControlModel c;
+        c.start({&e, ContentsType::movie, nullptr, movie("1", "1"), nullptr, false, false});
+        c.stopWatch();
+        QCOMPARE(c.panelSubtitleSize(), 20.0);
+        QSignalSpy sized(&c, &PlayerControlModel::subtitleSizeChosen);
+        c.chooseSubtitleSize(44);
+        QCOMPARE(m_storage->getCoreData(StorageKeys::subtitleSize), QString("44.0"));
+        QCOMPARE(sized.size(), 1);
+        c.openSettings(true);
+        c.chooseRate(2.0);
+        QCOMPARE(e.speed(), 2.0);
+        QVERIFY(!c.settingsOpen());
+        c.choosePictureCorner(2);
+        QCOMPARE(m_storage->getCoreData(StorageKeys::pipPosition), QString("2"));
+        c.toggleRepeat();
+        QVERIFY(c.repeatIcon().endsWith("exit-loop.png"));
+        c.toggleRepeat();
+        QCOMPARE(e.loops, (QList<bool>{true, false}));
+        m_storage->saveCoreData(StorageKeys::subtitleSize, "");
+        m_storage->saveCoreData(StorageKeys::pipPosition, "");
+    }
+
+    void completion_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<bool>("advances");
+        QTest::addColumn<bool>("pausedAfter");
+        QTest::newRow("episode advances") << int(ContentsType::episod) << false << true << false;
+        QTest::newRow("episode on repeat stays") << int(ContentsType::episod) << true << false << true;
+        QTest::newRow("movie stops") << int(ContentsType::movie) << false << false << true;
+        QTest::newRow("live ignores it") << int(ContentsType::channel) << false << false << false;
+    }
+    void completion() {
+        QFETCH(int, kind);
+        QFETCH(bool, repeat);
+        FakeEngine e;
+        auto ep = std::make_shared<EpisodModel>();
+        ep->id = "11";
+        ep->seriesId = "3";
+        PlayerControlModel c;
+        c.start({&e, ContentsType(kind), channel("1"), movie("1", "1"), ep, false, true});
+        c.stopWatch();
+        if (repeat)
+            c.toggleRepeat();
+        AppConstants::PLAYBACK_RESTARTS = 2;
+        QSignalSpy skip(&c, &PlayerControlModel::skipRequested);
+        e.complete();
+        QTEST(skip.size() == 1, "advances");
+        QTEST(c.paused(), "pausedAfter");
+        if (!skip.isEmpty()) {
+            QCOMPARE(skip.first().first().toBool(), true);
+            QCOMPARE(AppConstants::PLAYBACK_RESTARTS, 0);
+        }
+    }
+
+    void nearTheEndLeavesContinueWatching_data() {
+        QTest::addColumn<double>("position");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("31 s left") << 69.0 << false;
+        QTest::newRow("29 s left") << 71.0 << true;
+        QTest::newRow("6 s left") << 94.0 << true;
+        QTest::newRow("5 s left") << 95.0 << false;
+    }
+    void nearTheEndLeavesContinueWatching() {
+        QFETCH(double, position);
+        ContentBloc content;
+        PlayerRepository::saveProgress(ContentsType::movie, "42", 0.5);
+        FakeEngine e;
+        PlayerControlModel c;
+        c.setBlocs(&content, nullptr);
+        c.start({&e, ContentsType::movie, nullptr, movie("42", "1"), nullptr, false, false});
+        c.stopWatch();
+        e.setDuration(100.4);
+        e.setPosition(position);
+        e.setPlaying(true);
+        c.tick();
+        QTRY_COMPARE(content.running(), 0);
+        QTEST(continueEntry(*m_storage, StorageKeys::continueWatchMovies, "42").isEmpty(), "removed");
+        // Started movies are marked watched.
+        QVERIFY(m_storage->getStringData(StorageKeys::watchedMovies).split(',').contains("42"));
+    }
+
+    void savingProgress_data() {
+        QTest::addColumn<double>("position");
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<QString>("entry");  // "-": removed; "=": unchanged
+        QTest::newRow("0:08 saves nothing") << 8.0 << 5400.0 << "=";
+        QTest::newRow("20:00 of 90:00") << 1200.0 << 5400.0 << "7-0.22";
+        QTest::newRow("20 s before the end") << 5380.0 << 5400.0 << "-";
+    }
+    void savingProgress() {
+        QFETCH(double, position);
+        QFETCH(double, duration);
+        QFETCH(QString, entry);
+        m_storage->saveStringData(StorageKeys::continueWatchMovies, "7-0.50");
+        ContentBloc content;
+        EpisodsBloc episods(&content);
+        FakeEngine* e = nullptr;
+        PlayerScreenModel::engineFactory() = [&](QObject* parent) { return e = new FakeEngine(parent); };
+        PlayerScreenModel page;
+        page.setBlocs(&content, &episods);
+        page.start(ContentsType::movie, movie("7", "1"), nullptr);
+        QCOMPARE(e->opens, QStringList{"http://panel.example:8080/movie/user/pass/7.mkv"});
+        QCOMPARE(e->subtitleSelections, QStringList{"auto"});
+        e->setDuration(duration);
+        e->setPosition(position);
+        QSignalSpy closed(&page, &PlayerScreenModel::closeRequested);
+        page.control()->stopWatch();
+        emit page.control()->backRequested();
+        QCOMPARE(closed.size(), 1);
+        QTRY_COMPARE(content.running(), 0);
+        const QString stored = continueEntry(*m_storage, StorageKeys::continueWatchMovies, "7");
+        QCOMPARE(stored, entry == "=" ? QString("7-0.50") : entry == "-" ? QString() : entry);
+    }
+
+    void resumeQuestion_data() {
+        QTest::addColumn<double>("progress");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("half of 100 minutes") << 0.5 << true;
+        QTest::newRow("never with progress 0") << 0.0 << false;
+    }
+    void resumeQuestion() {
+        QFETCH(double, progress);
+        QFETCH(bool, asked);
+        ContentBloc content;
+        ContentState s;
+        s.status = ContentProcessStatus::LOADED;
+        s.movies = {movie("1", "c", progress), movie("2", "c", 0.3)};
+        content.seed(s);
+        FakeEngine* e = nullptr;
+        PlayerScreenModel::engineFactory() = [&](QObject* parent) { return e = new FakeEngine(parent); };
+        PlayerScreenModel page;
+        page.setBlocs(&content, nullptr);
+        page.start(ContentsType::movie, content.state().movies[0], nullptr);
+        page.control()->stopWatch();
+        e->setDuration(6000.7);
+        e->setPosition(1.5);
+        QCOMPARE(m_util->dialogs()->count(), 0);
+        e->setPosition(2.2);
+        QCOMPARE(m_util->dialogs()->count(), asked ? 1 : 0);
+        if (asked) {
+            const auto* d = m_util->dialogs()->top();
+            QCOMPARE(d->title, qtTrId("resume"));
+            QCOMPARE(d->height, 270.0);
+            QVERIFY(d->message.endsWith("\n50:00"));
+            m_util->dialogs()->yes(d->id);
+            QCOMPARE(e->seeks, QList<double>{3000});
+        }
+        // The next movie: asked again only on a page armed at opening.
+        page.onSkip(true);
+        QCOMPARE(e->opens.size(), 2);
+        e->setPosition(5);
+        QCOMPARE(m_util->dialogs()->count(), asked ? 1 : 0);
+        while (m_util->dialogs()->count() > 0)
+            m_util->dialogs()->closeTop();
+    }
+
+    void resumeClock_data() {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("5:09") << qint64(309) << "05:09";
+        QTest::newRow("1:05:09") << qint64(3909) << "01:05:09";
+        QTest::newRow("zero") << qint64(0) << "00:00";
+    }
+    void resumeClock() {
+        QFETCH(qint64, seconds);
+        QTEST(PlayerScreenModel::resumeClock(seconds), "text");
+    }
+
+    void movieSkipStaysInTheCategory_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<QString>("to");  // empty: nothing happens
+        QTest::newRow("next skips other categories") << "1" << true << "3";
+        QTest::newRow("previous") << "3" << false << "1";
+        QTest::newRow("next on the last") << "4" << true << "";
+        QTest::newRow("previous on the first") << "1" << false << "";
+    }
+    void movieSkipStaysInTheCategory() {
+        QFETCH(QString, from);
+        QFETCH(bool, next);
+        QFETCH(QString, to);
+        ContentBloc content;
+        ContentState s;
+        s.status = ContentProcessStatus::LOADED;
+        s.movies = {movie("1", "a"), movie("2", "b"), movie("3", "a"), movie("4", "a")};
+        content.seed(s);
+        FakeEngine* e = nullptr;
+        PlayerScreenModel::engineFactory() = [&](QObject* parent) { return e = new FakeEngine(parent); };
+        PlayerScreenModel page;
+        page.setBlocs(&content, nullptr);
+        QVERIFY(page.startMovie(from));
+        page.control()->stopWatch();
+        page.control()->skip(next);
+        QCOMPARE(page.movie()->id, to.isEmpty() ? from : to);
+        QCOMPARE(e->opens.size(), to.isEmpty() ? 1 : 2);
+        if (!to.isEmpty())
+            QCOMPARE(e->opens.last(), "http://panel.example:8080/movie/user/pass/" + to + ".mkv");
+    }
+
+    void episodeSkipStaysInTheSeason_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("next") << "101" << true << -1 << "102";
+        QTest::newRow("next on the last of the season") << "103" << true << -1 << "";
+        QTest::newRow("picked from the strip") << "101" << true << 2 << "103";
+        QTest::newRow("picked while the last plays") << "103" << true << 0 << "";
+        QTest::newRow("previous on the first") << "101" << false << -1 << "";
+    }
+    void episodeSkipStaysInTheSeason() {
+        QFETCH(QString, from);
+        QFETCH(bool, next);
+        QFETCH(int, target);
+        QFETCH(QString, to);
+        ContentBloc content;
+        EpisodsBloc episods(&content);
+        auto series = movie("3", "s");
+        episods.loadEpisods(series, R"({"seasons":[{"season_number":1,"name":"S1"},{"season_number":2,"name":"S2"}],)"
+                                    R"("episodes":{"1":[{"id":"101","season":1},{"id":"102","season":1},{"id":"103","season":1}],)"
+                                    R"("2":[{"id":"201","season":2}]}})");
+        QTRY_COMPARE(episods.state().episods.size(), 4);
+        FakeEngine* e = nullptr;
+        PlayerScreenModel::engineFactory() = [&](QObject* parent) { return e = new FakeEngine(parent); };
+        PlayerScreenModel page;
+        page.setBlocs(&content, &episods);
+        QVERIFY(page.startEpisode(from));
+        page.control()->stopWatch();
+        page.onSkip(next, target);
+        QCOMPARE(page.episode()->id, to.isEmpty() ? from : to);
+        QCOMPARE(e->opens.size(), to.isEmpty() ? 1 : 2);
+        if (!to.isEmpty()) {
+            QCOMPARE(e->opens.last(), "http://panel.example:8080/series/user/pass/" + to + ".mp4");
+            QTRY_COMPARE(episods.state().episods.size() > 0 && episods.state().selectedEpisodIndex >= 0, true);
+            QCOMPARE(page.seasonEpisodes()[episods.state().selectedEpisodIndex]->id, to);
+        }
+    }
+
+    void episodeStrip() {
+        QList<EpisodPtr> list;
+        for (int i = 0; i < 12; ++i) {
+            auto ep = std::make_shared<EpisodModel>();
+            ep->id = QString::number(i);
+            list << ep;
+        }
+        EpisodeStripModel strip;
+        QSignalSpy scrolled(&strip, &EpisodeStripModel::scrollTo);
+        QSignalSpy picked(&strip, &EpisodeStripModel::picked);
+        strip.setEpisodes(list, 9);
+        QCOMPARE(strip.highlighted(), -1);
+        strip.laidOut();
+        QCOMPARE(strip.highlighted(), 9);
+        QCOMPARE(scrolled.takeFirst().first().toInt(), 7);
+        strip.highlight(11);
+        strip.handleKeyboard(AppKey::Right);
+        QCOMPARE(strip.highlighted(), 11);
+        strip.highlight(0);
+        strip.handleKeyboard(AppKey::Left);
+        QCOMPARE(strip.highlighted(), 0);
+        strip.handleKeyboard(AppKey::Enter);
+        strip.handleKeyboard(AppKey::Escape);
+        QCOMPARE(picked.size(), 2);
+        QCOMPARE(picked[0].first().toInt(), 0);
+        QCOMPARE(picked[1].first().toInt(), -1);
+    }
+
+    void channelPlayerReusesThePlayingStream() {
+        FakeEngine e;
+        ChannelPlayerModel::Args a;
+        a.engine = &e;
+        a.channel = channel("5");
+        ChannelPlayerModel preview(a, {});
+        preview.build();
+        QCOMPARE(e.opens, QStringList{"http://panel.example:8080/live/user/pass/5.ts"});
+        QCOMPARE(e.headers.first().value("http-user-agent"), QString("Agent/1.0"));
+        e.setPlaying(true);
+        a.preview = false;
+        ChannelPlayerModel full(a, {});
+        full.build();
+        full.rebuild(channel("5"), true, true);
+        QCOMPARE(e.opens.size(), 1);
+        full.rebuild(channel("6"), true, true);
+        QCOMPARE(e.opens.last(), QString("http://panel.example:8080/live/user/pass/6.ts"));
+        // Not allowed to play: paused.
+        full.rebuild(channel("6"), false, true);
+        QVERIFY(e.paused());
+        preview.control()->stopWatch();
+        full.control()->stopWatch();
+    }
+
+    void channelPlayerBackReachesTheHostOnce() {
+        FakeEngine e;
+        ChannelPlayerModel::Args a;
+        a.engine = &e;
+        a.channel = channel("5");
+        ChannelPlayerModel p(a, {});
+        p.control()->stopWatch();
+        QSignalSpy back(&p, &ChannelPlayerModel::backRequested);
+        p.control()->goBack();
+        p.control()->goBack();
+        QCOMPARE(back.size(), 1);
+    }
+
+    void catchUpSkip_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("toast");
+        QTest::newRow("next") << 0 << true << 1 << false;
+        QTest::newRow("next on the last") << 3 << true << 3 << false;
+        QTest::newRow("previous on the first") << 0 << false << 0 << false;
+        QTest::newRow("onto one without archive") << 1 << true << 1 << true;
+    }
+    void catchUpSkip() {
+        QFETCH(int, from);
+        QFETCH(bool, next);
+        QFETCH(int, to);
+        QFETCH(bool, toast);
+        const qint64 t = 1800000000;
+        ContentBloc content;
+        ContentState s;
+        s.status = ContentProcessStatus::LOADED;
+        s.programs = QList<ProgramPtr>{program(t, t + 3600), program(t + 3600, t + 7200), program(t + 7200, t + 9000, false),
+                                       program(t + 9000, t + 9600)};
+        s.selectedProgramIndex = from;
+        content.seed(s);
+        FakeEngine* e = nullptr;
+        ChannelPlayerModel::Args a;
+        a.kind = ContentsType::program;
+        a.channel = channel("8");
+        a.endOnBack = true;
+        a.hasRefresh = false;
+        ChannelPlayerModel p(a, [&](QObject* parent) { return e = new FakeEngine(parent); });
+        p.setBlocs(&content);
+        p.control()->stopWatch();
+        p.build();
+        QCOMPARE(e->opens.size(), 1);
+        QVERIFY(e->opens.first().contains("/streaming/timeshift.php?"));
+        p.control()->skip(next);
+        QTRY_COMPARE(content.state().selectedProgramIndex, to);
+        QTRY_COMPARE(e->opens.size(), to == from ? 1 : 2);
+        QCOMPARE(m_util->toasts()->showing(), toast);
+        if (toast)
+            QCOMPARE(m_util->toasts()->text(), QString("Unavailable to play the program"));
+        QPointer<FakeEngine> engine(e);
+        p.control()->goBack();
+        m_util->dialogs()->yes(m_util->dialogs()->top()->id);  // "Stop Playback?"
+        QVERIFY(p.engine() == nullptr);  // the catch-up player ends its own engine on back
+        QTRY_VERIFY(engine.isNull());
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::shared_ptr<StorageRepository> m_storage;
+    std::shared_ptr<UtilRepository> m_util;
+};
+
+QTEST_MAIN(TestPlayback)
+#include "tst_playback.moc"
