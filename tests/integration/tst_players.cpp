@@ -1,0 +1,178 @@
+// The players on real libmpv (no video or audio output) against the demo panel on loopback:
+// the movie page plays and seeks, episodes follow each other unless repeat is on, and a live
+// stream whose server goes away is re-opened and then shown as no signal.
+#include "CoreStoreFixture.h"
+#include "TestSupport.h"
+
+#include "ChannelPlayerModel.h"
+#include "PlayerScreenModel.h"
+#include "blocs/content/ContentBloc.h"
+#include "blocs/episods/EpisodsBloc.h"
+#include "player/MpvEngine.h"
+#include "repositories/player/PlayerRepository.h"
+#include "repositories/util/UtilRepository.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace orvane;
+
+namespace {
+
+const QString kAgent = QStringLiteral("OrvanePlayers/1.0");
+
+// One demo panel process; its request log is its standard output.
+class Panel {
+public:
+    bool start(const QString& mediaDir) {
+        m_process.start(test::binary("orvane-panel"), {"--listen", "127.0.0.1:0", "--media-dir", mediaDir});
+        if (!m_process.waitForStarted())
+            return false;
+        QElapsedTimer t;
+        t.start();
+        while (!m_process.canReadLine() && t.elapsed() < 120000)
+            m_process.waitForReadyRead(200);
+        const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+        m_base = line.section(' ', -1);
+        if (m_base.endsWith('/'))
+            m_base.chop(1);
+        return m_base.startsWith("http://127.0.0.1:");
+    }
+    void stop() {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    QString base() const { return m_base; }
+    QString log() {
+        m_log += QString::fromUtf8(m_process.readAllStandardOutput());
+        return m_log;
+    }
+
+private:
+    QProcess m_process;
+    QString m_base;
+    QString m_log;
+};
+
+}  // namespace
+
+class TestPlayers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        m_storage = test::registerCoreStore(m_dir.filePath("data"));
+        QVERIFY(m_storage);
+        QVERIFY(QCoro::waitFor(m_storage->initDataStroage("1")).ok);
+        ServiceRegistry::instance().registerInstance(std::make_shared<UtilRepository>());
+        ServiceRegistry::instance().registerInstance(std::make_shared<PlayerRepository>());
+        QVERIFY(m_panel.start(m_dir.filePath("media")));
+        AppConstants::PANEL_HOST = m_panel.base();
+        AppConstants::PANEL_USERNAME = "demo";
+        AppConstants::PANEL_PASSWORD = "demo";
+        AppConstants::IS_M3U = false;
+        AppConstants::USER_AGENT = kAgent;
+        PlayerScreenModel::engineFactory() = [](QObject* parent) -> MediaEngine* {
+            return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Headless, parent);
+        };
+    }
+    void cleanupTestCase() { m_panel.stop(); }
+
+    void moviePagePlaysAndSeeks() {
+        auto movie = std::make_shared<ContentModel>();
+        movie->id = "10000";
+        movie->categoryId = "1";
+        movie->extension = "mp4";
+        movie->title = "Demo";
+        ContentBloc content;
+        PlayerScreenModel page;
+        page.setBlocs(&content, nullptr);
+        page.start(ContentsType::movie, movie, nullptr);
+        MediaEngine* e = page.engine();
+        QTRY_VERIFY_WITH_TIMEOUT(e->playing() && e->position() > 1.0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.control()->status(), int(PlayerStatus::Playing), 5000);
+        QVERIFY(m_panel.log().contains("GET /movie/demo/demo/10000.mp4 ua=" + kAgent + " http-user-agent=" + kAgent));
+
+        page.control()->playOrPause();
+        QTRY_VERIFY_WITH_TIMEOUT(e->paused(), 5000);
+        e->seek(5);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(e->position() - 5) < 0.2, 10000);
+        page.control()->seekForward();
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(e->position() - 15) < 0.2, 10000);
+        page.control()->seekBack();
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(e->position() - 5) < 0.2, 10000);
+        page.control()->seekBack();  // under 10 s: to the start
+        QTRY_VERIFY_WITH_TIMEOUT(e->position() < 0.2, 10000);
+        e->seek(e->duration() - 5);
+        QTRY_VERIFY_WITH_TIMEOUT(e->position() > e->duration() - 6, 10000);
+        page.control()->seekForward();  // 5 s before the end: to the end
+        QTRY_VERIFY_WITH_TIMEOUT(e->position() > e->duration() - 0.5 || e->isCompleted(), 10000);
+    }
+
+    void episodesFollowEachOtherUnlessRepeat() {
+        const test::RunResult r = test::run("curl", {"-s", m_panel.base() + "/player_api.php?username=demo&password=demo&action=get_series_info&series_id=1"});
+        QVERIFY(!r.out.isEmpty());
+        auto series = std::make_shared<ContentModel>();
+        series->id = "1";
+        ContentBloc content;
+        EpisodsBloc episods(&content);
+        episods.loadEpisods(series, r.out);
+        QTRY_VERIFY_WITH_TIMEOUT(episods.state().episods.size() > 2, 10000);
+        PlayerScreenModel page;
+        page.setBlocs(&content, &episods);
+        const QList<EpisodPtr> season = page.seasonEpisodes();
+        QVERIFY(season.size() >= 3);
+        QVERIFY(page.startEpisode(season[0]->id));
+        MediaEngine* e = page.engine();
+        e->setSpeed(4);
+        // The first episode ends and the second starts by itself.
+        QTRY_COMPARE_WITH_TIMEOUT(page.episode()->id, season[1]->id, 30000);
+        QCOMPARE(e->url(), PlayerRepository::episodeAddress(*season[1]));
+        QTRY_VERIFY_WITH_TIMEOUT(e->playing() && e->position() > 1, 20000);
+        e->setSpeed(4);
+        // With repeat on the same episode starts again.
+        page.control()->toggleRepeat();
+        QTRY_VERIFY_WITH_TIMEOUT(e->position() > 8, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(e->playing() && e->position() > 0.2 && e->position() < 4, 20000);
+        QCOMPARE(page.episode()->id, season[1]->id);
+        QVERIFY(m_panel.log().contains("GET /series/demo/demo/" + season[1]->id + "."));
+    }
+
+    void lostLiveStreamIsReopenedThenNoSignal() {
+        Panel panel;
+        QVERIFY(panel.start(m_dir.filePath("media")));
+        AppConstants::PANEL_HOST = panel.base();
+        MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
+        auto channel = std::make_shared<ChannelModel>();
+        channel->id = "1001";
+        ChannelPlayerModel::Args a;
+        a.engine = &engine;
+        a.channel = channel;
+        ChannelPlayerModel player(a, {});
+        // The host's refresh rebuilds the player, which re-opens a stream that is not playing.
+        int refreshes = 0;
+        connect(&player, &ChannelPlayerModel::refreshRequested, &player, [&] {
+            ++refreshes;
+            player.build();
+        });
+        player.build();
+        QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Playing), 20000);
+        QVERIFY(panel.log().contains("GET /live/demo/demo/1001.ts ua=" + kAgent));
+        panel.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Error), 90000);
+        QVERIFY(player.control()->showNoSignal());
+        QCOMPARE(refreshes, 3);
+        QCOMPARE(AppConstants::PLAYBACK_RESTARTS, 3);
+        AppConstants::PANEL_HOST = m_panel.base();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::shared_ptr<StorageRepository> m_storage;
+    Panel m_panel;
+};
+
+QTEST_MAIN(TestPlayers)
+#include "tst_players.moc"
