@@ -34,8 +34,15 @@ void QtWindowControl::center() {
 }
 
 void QtWindowControl::setAlwaysOnTop(bool on) {
-    if (m_window)
-        m_window->setFlag(Qt::WindowStaysOnTopHint, on);
+    if (!m_window || bool(m_window->flags() & Qt::WindowStaysOnTopHint) == on)
+        return;
+    const bool visible = m_window->isVisible();
+    m_window->setFlag(Qt::WindowStaysOnTopHint, on);
+    // Some window systems hide a window whose flags change.
+    if (visible && !m_window->isVisible()) {
+        m_window->show();
+        m_window->requestActivate();
+    }
 }
 
 void QtWindowControl::showMaximized() {

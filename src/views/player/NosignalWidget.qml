@@ -4,6 +4,6 @@ import Orvane.Widgets
 // Shown over the video when the stream is lost.
 Image {
     objectName: "noSignal"
-    source: Theme.image("no_signal.png")
+    source: Theme.image("no_signal.svg")
     fillMode: Image.Stretch
 }

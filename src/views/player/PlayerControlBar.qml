@@ -13,13 +13,14 @@ Item {
 
     Component.onCompleted: control.setWindow(Window.window)
 
+    // Passive, so moving over the buttons still counts as being over the player.
+    HoverHandler {
+        onPointChanged: if (hovered) root.control.hover()
+        onHoveredChanged: hovered ? root.control.hover() : root.control.leave()
+    }
     MouseArea {
         anchors.fill: parent
-        hoverEnabled: true
         acceptedButtons: Qt.LeftButton
-        onPositionChanged: root.control.hover()
-        onEntered: root.control.hover()
-        onExited: root.control.leave()
         onPressed: {
             if (root.control.pictureMode && root.Window.window)
                 root.Window.window.startSystemMove()

@@ -1,42 +1,41 @@
 import QtQuick
-import QtQuick.Shapes
 
-// The transport symbols, drawn so they look the same on every system font.
-Item {
+// The transport symbols, drawn so they look the same whatever fonts the system has.
+Canvas {
     id: root
     property string glyph: "play"  // play, pause, prev, next
     property color color: "white"
     implicitWidth: 28
     implicitHeight: 28
+    onGlyphChanged: requestPaint()
+    onColorChanged: requestPaint()
+    onWidthChanged: requestPaint()
+    onHeightChanged: requestPaint()
 
-    Shape {
-        anchors.fill: parent
-        visible: root.glyph === "play" || root.glyph === "prev" || root.glyph === "next"
-        transform: Scale { origin.x: root.width / 2; xScale: root.glyph === "prev" ? -1 : 1 }
-        ShapePath {
-            fillColor: root.color
-            strokeColor: "transparent"
-            startX: root.width * 0.22; startY: root.height * 0.15
-            PathLine { x: root.width * (root.glyph === "play" ? 0.85 : 0.7); y: root.height * 0.5 }
-            PathLine { x: root.width * 0.22; y: root.height * 0.85 }
-            PathLine { x: root.width * 0.22; y: root.height * 0.15 }
+    onPaint: {
+        const ctx = getContext("2d")
+        ctx.reset()
+        ctx.fillStyle = root.color
+        const w = width, h = height
+        function triangle(fromX, toX) {
+            ctx.beginPath()
+            ctx.moveTo(fromX, h * 0.15)
+            ctx.lineTo(toX, h * 0.5)
+            ctx.lineTo(fromX, h * 0.85)
+            ctx.closePath()
+            ctx.fill()
         }
-    }
-    Rectangle {
-        visible: root.glyph === "prev" || root.glyph === "next"
-        x: root.glyph === "next" ? root.width * 0.72 : root.width * 0.16
-        y: root.height * 0.15
-        width: root.width * 0.12
-        height: root.height * 0.7
-        color: root.color
-    }
-    Row {
-        visible: root.glyph === "pause"
-        anchors.centerIn: parent
-        spacing: root.width * 0.16
-        Repeater {
-            model: 2
-            Rectangle { width: root.width * 0.2; height: root.height * 0.7; color: root.color }
+        if (glyph === "play") {
+            triangle(w * 0.22, w * 0.85)
+        } else if (glyph === "pause") {
+            ctx.fillRect(w * 0.2, h * 0.15, w * 0.2, h * 0.7)
+            ctx.fillRect(w * 0.6, h * 0.15, w * 0.2, h * 0.7)
+        } else if (glyph === "next") {
+            triangle(w * 0.15, w * 0.72)
+            ctx.fillRect(w * 0.72, h * 0.15, w * 0.12, h * 0.7)
+        } else if (glyph === "prev") {
+            triangle(w * 0.85, w * 0.28)
+            ctx.fillRect(w * 0.16, h * 0.15, w * 0.12, h * 0.7)
         }
     }
 }

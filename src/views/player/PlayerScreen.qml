@@ -20,6 +20,12 @@ BackgroundWidget {
         else model.startMovie(args.id)
     }
 
+    // The window is shown again when it changes mode; keys stay with the player.
+    Connections {
+        target: model.control
+        function onPictureModeSwitched() { Qt.callLater(keys.forceActiveFocus) }
+    }
+
     KeyListener {
         id: keys
         anchors.fill: parent
