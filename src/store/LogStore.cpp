@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +16,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace orvane::store {
@@ -41,6 +44,37 @@ bool writeAll(int fd, const char* data, qint64 size, qint64 offset) {
         data += n;
         size -= n;
         offset += n;
+    }
+    return true;
+}
+
+// Writes every part in order from offset; the parts are consumed on the way.
+bool writeAllParts(int fd, std::vector<iovec>& parts, qint64 offset) {
+    size_t i = 0;
+    while (i < parts.size()) {
+        const int count = int(std::min<size_t>(parts.size() - i, IOV_MAX));
+        const ssize_t n = ::pwritev(fd, parts.data() + i, count, offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        offset += n;
+        size_t left = size_t(n);
+        while (left > 0 && i < parts.size()) {
+            if (left >= parts[i].iov_len) {
+                left -= parts[i].iov_len;
+                ++i;
+            } else {
+                parts[i].iov_base = static_cast<char*>(parts[i].iov_base) + left;
+                parts[i].iov_len -= left;
+                left = 0;
+            }
+        }
     }
     return true;
 }
@@ -203,12 +237,17 @@ std::optional<QString> LogStore::decodedValue(const QByteArray& keyField) const 
     if (it == m_mem.end())
         return std::nullopt;
     if (!it->decoded) {
-        auto text = StoreFrame::decodeTextValue(it->raw.constData(), it->raw.size());
+        std::optional<QString> text;
+        if (it->plain)
+            text = QString::fromUtf8(it->raw);
+        else
+            text = StoreFrame::decodeTextValue(it->raw.constData(), it->raw.size());
         if (!text)
             return std::nullopt;
         it->text = *text;
         it->raw = QByteArray();
         it->decoded = true;
+        it->plain = false;
     }
     return it->text;
 }
@@ -234,8 +273,11 @@ std::optional<QByteArray> LogStore::getUtf8(const QString& key) const {
     }
     if (entry.decoded)
         return entry.text.toUtf8();
-    // The stored bytes already are UTF-8: take them without a round trip through UTF-16.
-    const std::optional<QByteArray> bytes = StoreFrame::textValueBytes(entry.raw.constData(), entry.raw.size());
+    if (entry.plain)
+        return entry.raw;
+    // The stored bytes already are UTF-8: take them without a round trip through UTF-16. The
+    // spare room past the end lets a JSON reader parse the copy where it is.
+    const std::optional<QByteArray> bytes = StoreFrame::textValueBytes(entry.raw.constData(), entry.raw.size(), 64);
     if (!bytes)
         return std::nullopt;
     return *bytes;
@@ -276,7 +318,7 @@ bool LogStore::putAll(const QList<QPair<QString, QString>>& values) {
         QByteArray field = StoreFrame::textKeyField(key);
         if (field.isEmpty())
             return false;
-        job.items.push_back(JobItem{std::move(field), value, std::nullopt});
+        job.items.push_back(JobItem{std::move(field), value, std::nullopt, std::nullopt});
     }
     {
         std::lock_guard lock(m_memMutex);
@@ -292,6 +334,33 @@ bool LogStore::putAll(const QList<QPair<QString, QString>>& values) {
             m_mem.insert(item.keyField, std::move(e));
             m_removedGen.remove(item.keyField);
         }
+    }
+    enqueue(std::move(job));
+    return true;
+}
+
+bool LogStore::putUtf8(const QString& key, const QByteArray& utf8) {
+    if (!m_open)
+        return false;
+    QByteArray field = StoreFrame::textKeyField(key);
+    if (field.isEmpty())
+        return false;
+    Job job;
+    job.kind = Job::Kind::Write;
+    job.items.push_back(JobItem{std::move(field), std::nullopt, utf8, std::nullopt});
+    {
+        std::lock_guard lock(m_memMutex);
+        job.gen = ++m_gen;
+        JobItem& item = job.items.front();
+        auto it = m_mem.find(item.keyField);
+        if (it != m_mem.end())
+            item.previous = *it;
+        MemEntry e;
+        e.raw = utf8;
+        e.plain = true;
+        e.gen = job.gen;
+        m_mem.insert(item.keyField, std::move(e));
+        m_removedGen.remove(item.keyField);
     }
     enqueue(std::move(job));
     return true;
@@ -315,7 +384,7 @@ bool LogStore::remove(const QString& key) {
             m_mem.erase(it);
         }
         m_removedGen.insert(field, job.gen);
-        job.items.push_back(JobItem{std::move(field), std::nullopt, std::move(previous)});
+        job.items.push_back(JobItem{std::move(field), std::nullopt, std::nullopt, std::move(previous)});
     }
     enqueue(std::move(job));
     return true;
@@ -438,10 +507,12 @@ void LogStore::writerLoop() {
 }
 
 void LogStore::runWrite(Job& job) {
-    // Frames are encoded straight into one buffer (UTF-8 and all) and written with one call.
+    // Text frames are encoded into one buffer (UTF-8 and all); UTF-8 values stay where they are,
+    // with only their heads and checksums in the buffer. Everything goes out in one write.
     qsizetype worst = 0;
     for (const JobItem& item : job.items)
-        worst += StoreFrame::maxFrameSize(item.keyField, item.value ? &*item.value : nullptr);
+        worst += item.utf8 ? StoreFrame::headSize(item.keyField) + 4
+                           : StoreFrame::maxFrameSize(item.keyField, item.value ? &*item.value : nullptr);
     // Touching fresh memory costs more than encoding into it, so a burst of writes reuses one
     // buffer; the writer frees it once it has been idle for a while.
     std::unique_ptr<char[]> oneOff;
@@ -457,14 +528,38 @@ void LogStore::runWrite(Job& job) {
         base = oneOff.get();
     }
     std::vector<qint64> lengths;
+    std::vector<iovec> parts;
+    auto add = [&parts](const char* data, qsizetype size) {
+        if (size == 0)
+            return;
+        // Neighbours in memory and in the file make one part.
+        if (!parts.empty() && static_cast<const char*>(parts.back().iov_base) + parts.back().iov_len == data) {
+            parts.back().iov_len += size_t(size);
+            return;
+        }
+        parts.push_back(iovec{const_cast<char*>(data), size_t(size)});
+    };
     char* out = base;
     for (const JobItem& item : job.items) {
-        char* end = StoreFrame::write(out, item.keyField, item.value ? &*item.value : nullptr);
-        lengths.push_back(end - out);
-        out = end;
+        if (item.utf8) {
+            const QByteArray& value = *item.utf8;
+            char* head = out;
+            out = StoreFrame::writeHead(out, item.keyField, value.size());
+            add(head, out - head);
+            add(value.constData(), value.size());
+            qToLittleEndian(StoreFrame::frameCrc(head, out - head, value.constData(), value.size()), out);
+            add(out, 4);
+            out += 4;
+            lengths.push_back(StoreFrame::frameSize(item.keyField, value.size(), false));
+        } else {
+            char* end = StoreFrame::write(out, item.keyField, item.value ? &*item.value : nullptr);
+            add(out, end - out);
+            lengths.push_back(end - out);
+            out = end;
+        }
     }
 
-    if (!writeAll(m_fd, base, out - base, m_pos)) {
+    if (!writeAllParts(m_fd, parts, m_pos)) {
         const QString message = sysError(QStringLiteral("cannot write to"), m_logPath);
         // Drop whatever part of the write reached the file, and roll the index back unless a
         // later call already replaced the value.
@@ -474,11 +569,11 @@ void LogStore::runWrite(Job& job) {
             std::lock_guard lock(m_memMutex);
             for (auto it = job.items.rbegin(); it != job.items.rend(); ++it) {
                 auto cur = m_mem.find(it->keyField);
-                const bool ours = it->value ? (cur != m_mem.end() && cur->gen == job.gen)
-                                            : (cur == m_mem.end() && m_removedGen.value(it->keyField) == job.gen);
+                const bool ours = !it->deletion() ? (cur != m_mem.end() && cur->gen == job.gen)
+                                                  : (cur == m_mem.end() && m_removedGen.value(it->keyField) == job.gen);
                 if (!ours)
                     continue;
-                if (!it->value)
+                if (it->deletion())
                     m_removedGen.remove(it->keyField);
                 if (it->previous)
                     m_mem.insert(it->keyField, *it->previous);
@@ -496,10 +591,10 @@ void LogStore::runWrite(Job& job) {
         auto it = m_disk.find(item.keyField);
         if (it != m_disk.end()) {
             ++m_dead;
-            if (!item.value)
+            if (item.deletion())
                 m_disk.erase(it);
         }
-        if (item.value)
+        if (!item.deletion())
             m_disk.insert(item.keyField, Location{offset, lengths[i]});
         else
             ++m_dead;

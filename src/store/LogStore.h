@@ -53,6 +53,8 @@ public:
     // False when the key cannot be stored (over 255 UTF-8 bytes) or the store is closed.
     bool put(const QString& key, const QString& value);
     bool putAll(const QList<QPair<QString, QString>>& values);
+    // A value given as valid UTF-8: kept and written as it is, never widened to UTF-16.
+    bool putUtf8(const QString& key, const QByteArray& utf8);
     bool remove(const QString& key);
     void clear();
 
@@ -72,6 +74,7 @@ private:
         QByteArray raw;  // value bytes as on disk (inside the open mapping), until decoded
         QString text;
         bool decoded = false;
+        bool plain = false;  // raw holds the bare UTF-8 of a putUtf8
         quint64 gen = 0;
     };
     struct Location {
@@ -80,8 +83,10 @@ private:
     };
     struct JobItem {
         QByteArray keyField;
-        std::optional<QString> value;  // nothing: deletion
+        std::optional<QString> value;  // nothing and no utf8: deletion
+        std::optional<QByteArray> utf8;
         std::optional<MemEntry> previous;
+        bool deletion() const { return !value && !utf8; }
     };
     struct Job {
         enum class Kind { Write, Clear, Stop } kind = Kind::Write;

@@ -1,5 +1,7 @@
 #include "StoreFrame.h"
 
+#include "shared/utils/HugePages.h"
+
 #include <QStringEncoder>
 #include <QtEndian>
 
@@ -45,7 +47,11 @@ QString StoreFrame::keyFieldToString(const QByteArray& field) {
 }
 
 quint32 StoreFrame::crc32(const char* data, qsizetype size) {
-    uLong crc = ::crc32(0L, Z_NULL, 0);
+    return crc32(quint32(::crc32(0L, Z_NULL, 0)), data, size);
+}
+
+quint32 StoreFrame::crc32(quint32 running, const char* data, qsizetype size) {
+    uLong crc = running;
     // zlib takes 32-bit lengths; feed large buffers in pieces.
     while (size > 0) {
         const uInt chunk = uInt(std::min<qsizetype>(size, 1 << 30));
@@ -81,6 +87,20 @@ char* StoreFrame::write(char* out, const QByteArray& keyField, const QString* va
     qToLittleEndian(quint32(out - start + 4), start);
     qToLittleEndian(crc32(start, out - start), out);
     return out + 4;
+}
+
+char* StoreFrame::writeHead(char* out, const QByteArray& keyField, qsizetype valueUtf8Size) {
+    qToLittleEndian(quint32(frameSize(keyField, valueUtf8Size, false)), out);
+    out += 4;
+    std::memcpy(out, keyField.constData(), size_t(keyField.size()));
+    out += keyField.size();
+    *out++ = char(kTextValue);
+    qToLittleEndian(quint32(valueUtf8Size), out);
+    return out + 4;
+}
+
+quint32 StoreFrame::frameCrc(const char* head, qsizetype headSize, const char* value, qsizetype valueSize) {
+    return crc32(crc32(head, headSize), value, valueSize);
 }
 
 std::optional<StoreFrame::Parsed> StoreFrame::parse(const char* data, qsizetype remaining) {
@@ -129,13 +149,19 @@ std::optional<QString> StoreFrame::decodeTextValue(const char* value, qsizetype 
     return QString::fromUtf8(*bytes);
 }
 
-std::optional<QByteArray> StoreFrame::textValueBytes(const char* value, qsizetype size) {
+std::optional<QByteArray> StoreFrame::textValueBytes(const char* value, qsizetype size, qsizetype spare) {
     if (size < 5 || quint8(value[0]) != kTextValue)
         return std::nullopt;
     const quint32 count = qFromLittleEndian<quint32>(value + 1);
     if (qsizetype(count) != size - 5)
         return std::nullopt;
-    return QByteArray(value + 5, count);
+    if (spare <= 0)
+        return QByteArray(value + 5, count);
+    QByteArray out;
+    out.reserve(qsizetype(count) + spare);
+    adviseHugePages(out.constData(), size_t(count));
+    out.append(value + 5, qsizetype(count));
+    return out;
 }
 
 }  // namespace orvane::store

@@ -25,12 +25,21 @@ public:
     static QString keyFieldToString(const QByteArray& field);
 
     static quint32 crc32(const char* data, qsizetype size);
+    // Continues a checksum over more bytes.
+    static quint32 crc32(quint32 crc, const char* data, qsizetype size);
 
     // Writes one frame at out, encoding the value as UTF-8 on the way; a null value makes a
     // deletion frame. out must hold maxFrameSize(). Returns the end of the frame.
     static char* write(char* out, const QByteArray& keyField, const QString* value);
     static qsizetype maxFrameSize(const QByteArray& keyField, const QString* value);
     static qsizetype frameSize(const QByteArray& keyField, qsizetype valueUtf8Size, bool deletion);
+
+    // A frame around UTF-8 bytes that stay where they are: the head (length, key, value tag and
+    // count) goes before them and the checksum after, so a large value is never copied.
+    static qsizetype headSize(const QByteArray& keyField) { return 4 + keyField.size() + 5; }
+    static char* writeHead(char* out, const QByteArray& keyField, qsizetype valueUtf8Size);
+    // The checksum of a frame written by writeHead, over the head and the value.
+    static quint32 frameCrc(const char* head, qsizetype headSize, const char* value, qsizetype valueSize);
 
     struct Parsed {
         quint32 length = 0;
@@ -43,8 +52,8 @@ public:
 
     // Text of a value in the text layout; nothing for other layouts.
     static std::optional<QString> decodeTextValue(const char* value, qsizetype size);
-    // The UTF-8 bytes of a text value, undecoded.
-    static std::optional<QByteArray> textValueBytes(const char* value, qsizetype size);
+    // The UTF-8 bytes of a text value, undecoded, with room for spare more bytes past the end.
+    static std::optional<QByteArray> textValueBytes(const char* value, qsizetype size, qsizetype spare = 0);
 };
 
 }  // namespace orvane::store

@@ -93,6 +93,35 @@ private slots:
         QCOMPARE(st.bytes, expected.size());
     }
 
+    void utf8ValuesWriteTheSameFramesAsText() {
+        const QString text = QString::fromUtf8("ü€ \xF0\x9F\x93\xBA");
+        const QByteArray big(300000, 'x');
+        {
+            auto s = openOk(m_dir->path());
+            QVERIFY(s);
+            s->put("a", "1");
+            QVERIFY(s->putUtf8("b", text.toUtf8()));
+            QVERIFY(s->putUtf8("c", big));
+            QVERIFY(s->putUtf8("e", QByteArray()));
+            s->put("d", "4");
+            QCOMPARE(*s->get("b"), text);
+            QCOMPARE(*s->getUtf8("c"), big);
+            QVERIFY(!s->putUtf8(QString(256, u'k'), "v"));
+            QVERIFY(s->flush());
+            // Decoded once, the value still reads back the same both ways.
+            QCOMPARE(*s->get("c"), QString::fromLatin1(big));
+            QCOMPARE(*s->getUtf8("c"), big);
+        }
+        const QByteArray expected = textFrame("a", "1") + textFrame("b", text) + textFrame("c", QString::fromLatin1(big)) +
+                                    textFrame("e", QString()) + textFrame("d", "4");
+        QCOMPARE(readFile(m_dir->filePath("box.olog")), expected);
+        auto s = openOk(m_dir->path());
+        QCOMPARE(*s->get("b"), text);
+        QCOMPARE(*s->getUtf8("c"), big);
+        QCOMPARE(*s->get("e"), QString());
+        QCOMPARE(s->size(), 5);
+    }
+
     void recovery_data() {
         QTest::addColumn<QByteArray>("tail");
         QTest::addColumn<bool>("flipChecksum");
@@ -268,6 +297,27 @@ private slots:
         QCOMPARE(*again->get("a"), QStringLiteral("old"));
         QCOMPARE(*again->get("b"), QStringLiteral("new"));
         QCOMPARE(*again->get("keep"), QStringLiteral("k"));
+    }
+
+    void failedUtf8WriteRestoresIndex() {
+        auto s = openOk(m_dir->path());
+        s->put("a", "old");
+        QVERIFY(s->flush());
+        const qint64 before = QFileInfo(m_dir->filePath("box.olog")).size();
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit tight = old;
+        tight.rlim_cur = rlim_t(before + 100);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        s->putUtf8("a", QByteArray(4096, 'x'));
+        const bool ok = s->flush();
+        setrlimit(RLIMIT_FSIZE, &old);
+        QVERIFY(!ok);
+        QCOMPARE(*s->getUtf8("a"), QByteArray("old"));
+        s.reset();
+        QCOMPARE(QFileInfo(m_dir->filePath("box.olog")).size(), before);
+        QCOMPARE(*openOk(m_dir->path())->get("a"), QStringLiteral("old"));
     }
 
     void killedWriterLosesAtMostTheWriteInFlight() {

@@ -55,6 +55,23 @@ private slots:
         QCOMPARE(repo.getStringData("k"), QStringLiteral("from a"));
     }
 
+    void utf8DataReadsBackAsText() {
+        const QByteArray json = QString::fromUtf8("[{\"name\":\"Kraków \xF0\x9F\x93\xBA\"}]").toUtf8();
+        {
+            StorageRepository repo;
+            repo.saveUtf8Data("x", json);  // no store selected yet: dropped
+            QVERIFY(QCoro::waitFor(repo.initDataStroage("u")).ok);
+            repo.saveUtf8Data(StorageKeys::savedMovies, json);
+            QCOMPARE(repo.getStringData(StorageKeys::savedMovies), QString::fromUtf8(json));
+            QCOMPARE(repo.dataReader(StorageKeys::savedMovies)(), json);
+            QVERIFY(repo.flush());
+        }
+        StorageRepository repo;
+        QVERIFY(QCoro::waitFor(repo.initDataStroage("u")).ok);
+        QCOMPARE(repo.dataReader(StorageKeys::savedMovies)(), json);
+        QCOMPARE(repo.getStringData(StorageKeys::savedMovies), QString::fromUtf8(json));
+    }
+
     void listReaders_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("listData");

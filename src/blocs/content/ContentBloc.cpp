@@ -155,22 +155,20 @@ QCoro::Task<> ContentBloc::onLoad(LoadContents e) {
         }
     } else if (repo) {
         repo->beginLoad();
-        catalogue.movieCategories = co_await repo->getCategories(ContentsType::movie);
-        if (!self)
-            co_return;
-        catalogue.seriesCategories = co_await repo->getCategories(ContentsType::series);
-        if (!self)
-            co_return;
-        catalogue.channelCategories = co_await repo->getCategories(ContentsType::channel);
-        if (!self)
-            co_return;
-        catalogue.movies = co_await repo->getContents(ContentsType::movie);
-        if (!self)
-            co_return;
-        catalogue.series = co_await repo->getContents(ContentsType::series);
-        if (!self)
-            co_return;
-        catalogue.channels = co_await repo->getChannels();
+        // Every list is asked for at once (tasks start when made), so one answer is read while
+        // the next is still on its way.
+        auto movieCategories = repo->getCategories(ContentsType::movie);
+        auto seriesCategories = repo->getCategories(ContentsType::series);
+        auto channelCategories = repo->getCategories(ContentsType::channel);
+        auto movies = repo->getContents(ContentsType::movie);
+        auto series = repo->getContents(ContentsType::series);
+        auto channels = repo->getChannels();
+        catalogue.movieCategories = co_await movieCategories;
+        catalogue.seriesCategories = co_await seriesCategories;
+        catalogue.channelCategories = co_await channelCategories;
+        catalogue.movies = co_await movies;
+        catalogue.series = co_await series;
+        catalogue.channels = co_await channels;
         if (!self)
             co_return;
         repo->endLoad();

@@ -8,6 +8,7 @@
 #include "shared/config/ServiceRegistry.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
+#include "shared/utils/HugePages.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
@@ -20,21 +21,50 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
 
 const char* kDateFormat = "yyyy-MM-dd HH";
 
-// One parser per worker thread keeps its buffers between calls.
-simdjson::dom::parser& threadParser() {
+// One parser per worker thread keeps its buffers between calls; they grow to the largest text.
+simdjson::dom::parser& threadParser(size_t size) {
     thread_local simdjson::dom::parser parser;
+    if (size > parser.capacity() && parser.allocate(size) == simdjson::SUCCESS) {
+        // The parser makes at least this much room per input byte: 8 on its tape, 5/3 for
+        // strings, 4 for the positions of structural characters.
+        adviseHugePages(parser.doc.tape.get(), size * sizeof(uint64_t));
+        adviseHugePages(parser.doc.string_buf.get(), size / 3 * 5);
+        if (parser.implementation)
+            adviseHugePages(parser.implementation->structural_indexes.get(), size * sizeof(uint32_t));
+    }
     return parser;
 }
 
-// The root of a JSON text, or an error.
+// The root of a JSON text, or an error. Text with the parser's padding free past its end is
+// read in place instead of being copied first.
 simdjson::simdjson_result<simdjson::dom::element> parseJson(const QByteArray& text) {
-    return threadParser().parse(text.constData(), size_t(text.size()), true);
+    const bool padded = text.capacity() - text.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
+    return threadParser(size_t(text.size())).parse(text.constData(), size_t(text.size()), !padded);
+}
+
+// Reads what has arrived onto the end of out, keeping the parser's padding free past the end.
+// Growth doubles, and large blocks grow in place, so each byte is written once.
+void appendAvailable(QNetworkReply& reply, QByteArray& out) {
+    const qint64 available = reply.bytesAvailable();
+    if (available <= 0)
+        return;
+    const qsizetype old = out.size();
+    const qsizetype needed = old + qsizetype(available) + qsizetype(simdjson::SIMDJSON_PADDING);
+    if (out.capacity() < needed) {
+        out.reserve(std::max(needed, 2 * out.capacity()));
+        adviseHugePages(out.constData(), size_t(out.capacity()));
+    }
+    out.resize(old + qsizetype(available));
+    const qint64 got = reply.read(out.data() + old, available);
+    out.resize(old + qsizetype(std::max<qint64>(got, 0)));
 }
 
 // A GET run to completion on the calling worker thread, with its own client, so a list of
@@ -49,7 +79,11 @@ Body blockingGet(const QUrl& url) {
     QNetworkRequest request(url);
     request.setTransferTimeout(ContentRepository::kTimeoutMs);
     std::unique_ptr<QNetworkReply> reply(client->get(request));
+    // Taken as it arrives: the reply's own buffer then never holds the whole answer beside
+    // the copy made of it.
+    QByteArray bytes;
     QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] { appendAvailable(*reply, bytes); });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
@@ -57,8 +91,9 @@ Body blockingGet(const QUrl& url) {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || (status != 0 && (status < 200 || status > 299)))
         return out;
+    appendAvailable(*reply, bytes);
     out.ok = true;
-    out.bytes = reply->readAll();
+    out.bytes = std::move(bytes);
     return out;
 }
 
@@ -68,7 +103,7 @@ template <typename T>
 struct Built {
     bool ok = false;
     QList<T> list;
-    QString cacheText;  // the answer to store, when it came from the panel and was not empty
+    QByteArray cacheText;  // the answer to store, when it came from the panel and was not empty
 };
 
 CategoryPtr special(ContentsType kind) {
@@ -99,9 +134,10 @@ Built<T> buildList(const QByteArray& text, bool fromPanel, Make make) {
     } catch (const RecordError&) {
         return out;
     }
-    // The answer is one JSON array, so its own text is what the cache keeps.
+    // The answer is one JSON array, so its own text is what the cache keeps; the parser has
+    // checked that it is UTF-8, so it is stored as it came.
     if (fromPanel && !out.list.isEmpty())
-        out.cacheText = QString::fromUtf8(text);
+        out.cacheText = text;
     out.ok = true;
     return out;
 }
@@ -295,7 +331,7 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ki
         co_return {};
     if (!built.cacheText.isEmpty())
         if (auto storage = service<StorageRepository>())
-            storage->saveStringData(saved.key, built.cacheText);
+            storage->saveUtf8Data(saved.key, built.cacheText);
     co_return withSpecials(kind, built.list);
 }
 
@@ -322,7 +358,7 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind)
     if (!built.ok)
         co_return {};
     if (!built.cacheText.isEmpty() && storage)
-        storage->saveStringData(saved.key, built.cacheText);
+        storage->saveUtf8Data(saved.key, built.cacheText);
     co_return built.list;
 }
 
@@ -347,7 +383,7 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
     if (!built.ok)
         co_return {};
     if (!built.cacheText.isEmpty() && storage)
-        storage->saveStringData(saved.key, built.cacheText);
+        storage->saveUtf8Data(saved.key, built.cacheText);
     co_return built.list;
 }
 

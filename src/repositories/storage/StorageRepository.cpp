@@ -114,6 +114,11 @@ void StorageRepository::saveStringData(const QString& key, const QString& value)
         m_data->put(key, value);
 }
 
+void StorageRepository::saveUtf8Data(const QString& key, const QByteArray& utf8) {
+    if (m_data)
+        m_data->putUtf8(key, utf8);
+}
+
 std::function<QByteArray()> StorageRepository::dataReader(const QString& key) const {
     std::shared_ptr<store::LogStore> current;
     for (const auto& s : m_open)

@@ -39,6 +39,8 @@ public:
 
     QString getStringData(const QString& key) const;
     void saveStringData(const QString& key, const QString& value);
+    // The same for a value that already is valid UTF-8, which is stored as it is.
+    void saveUtf8Data(const QString& key, const QByteArray& utf8);
     QStringList getListData(const QString& key) const;
     // Reads a data-store value as UTF-8 when called, on any thread; bound to the store selected
     // now. Empty when the key has no value.
