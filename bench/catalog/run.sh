@@ -3,7 +3,7 @@
 # from the cache, with the longest pause of the loading thread. Usage: bench/catalog/run.sh [RUNS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-bin="$root/build/bin"
+bin=${ORVANE_BIN_DIR:-"$root/build/bin"}
 runs=${1:-5}
 work=$(mktemp -d)
 trap 'kill "$panel" 2>/dev/null; rm -rf "$work"' EXIT

@@ -125,9 +125,14 @@ int catalogCommand(const QStringList& args) {
     QCoro::waitFor(s.repo->select(nullptr, o->id, false));
     QElapsedTimer wait;
     wait.start();
+    // Sleeps between events: processEvents with a time limit never waits, so it would spin and
+    // take a core from the load it measures. The wake-up timer keeps the time limit checked.
+    QTimer wake;
+    wake.start(50);
     while (s.content.state().status != ContentProcessStatus::LOADED &&
            s.content.state().status != ContentProcessStatus::FAILED && wait.elapsed() < 600000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    wake.stop();
     tick.stop();
     const qint64 elapsed = total.elapsed();
     service<StorageRepository>()->flush();
