@@ -11,9 +11,15 @@ CategoryPtr PanelRecords::category(const JsonMap& entry) {
 }
 
 ContentPtr PanelRecords::content(const JsonMap& e, ContentsType kind, const ViewingLists& lists) {
+    auto c = std::make_shared<ContentModel>();
+    fillContent(*c, e, kind, lists);
+    return c;
+}
+
+void PanelRecords::fillContent(ContentModel& record, const JsonMap& e, ContentsType kind, const ViewingLists& lists) {
     // Straight from the entry: the same values the normalised map would give, without building it.
     const bool movie = kind == ContentsType::movie;
-    auto c = std::make_shared<ContentModel>();
+    ContentModel* c = &record;
     c->id = valueText(e.get(movie ? "stream_id" : "series_id"));
     c->categoryId = valueText(e.get("category_id"), QString());
     c->title = nonEmptyText(e.get("name"), kUnknown);
@@ -28,7 +34,6 @@ ContentPtr PanelRecords::content(const JsonMap& e, ContentsType kind, const View
     c->watched = lists.watched.contains(c->id);
     if (movie)
         c->progress = lists.progress.value(c->id, 0.0);
-    return c;
 }
 
 ChannelPtr PanelRecords::channel(const JsonMap& entry, const ViewingLists& lists) {

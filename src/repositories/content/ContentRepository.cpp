@@ -22,6 +22,8 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 namespace orvane {
 
@@ -104,6 +106,44 @@ struct Built {
     bool ok = false;
     QList<T> list;
     QByteArray cacheText;  // the answer to store, when it came from the panel and was not empty
+};
+
+// Movies and series are made many at a time, in chunks on huge pages: one allocation instead of
+// one per record, and memory that is faulted in a few large pages. A chunk is freed with the
+// last record in it. Chunks grow with the list, so a short list stays small.
+class ContentChunks {
+public:
+    ContentPtr next() {
+        if (m_used == m_count)
+            grow();
+        return ContentPtr(m_chunk, m_items + m_used++);
+    }
+
+private:
+    static constexpr size_t kMaxBytes = size_t(4) << 20;
+    static constexpr std::align_val_t kAlign{size_t(2) << 20};
+
+    void grow() {
+        const size_t count = std::clamp<size_t>(m_made, 64, kMaxBytes / sizeof(ContentModel));
+        void* raw = ::operator new(count * sizeof(ContentModel), kAlign);
+        adviseHugePages(raw, count * sizeof(ContentModel));
+        auto* items = static_cast<ContentModel*>(raw);
+        std::uninitialized_default_construct_n(items, count);
+        m_chunk = std::shared_ptr<ContentModel>(items, [count](ContentModel* p) {
+            std::destroy_n(p, count);
+            ::operator delete(p, kAlign);
+        });
+        m_items = items;
+        m_count = count;
+        m_used = 0;
+        m_made += count;
+    }
+
+    std::shared_ptr<ContentModel> m_chunk;
+    ContentModel* m_items = nullptr;
+    size_t m_count = 0;
+    size_t m_used = 0;
+    size_t m_made = 0;
 };
 
 CategoryPtr special(ContentsType kind) {
@@ -351,8 +391,12 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind)
         const Body body = fromPanel ? blockingGet(url) : Body{true, cached};
         if (!body.ok)
             return Built<ContentPtr>{};
-        return buildList<ContentPtr>(body.bytes, fromPanel,
-                                     [&](const JsonMap& m) { return PanelRecords::content(m, kind, lists); });
+        ContentChunks chunks;
+        return buildList<ContentPtr>(body.bytes, fromPanel, [&](const JsonMap& m) {
+            ContentPtr c = chunks.next();
+            PanelRecords::fillContent(*c, m, kind, lists);
+            return c;
+        });
     });
     const Built<ContentPtr> built = co_await job;
     if (!built.ok)
