@@ -8,6 +8,8 @@
 #include <mpv/client.h>
 
 #include <clocale>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -73,19 +75,45 @@ enum Observed : uint64_t {
     kObsPath,
 };
 
-// mpv_terminate_destroy may wait on network threads; it runs off the interface thread, and the
-// process joins these threads at exit so no core outlives main.
+// mpv_terminate_destroy may wait on network threads; it runs off the interface thread, on one
+// worker that the process joins at exit so no core outlives main. One worker, not one thread per
+// core: a finished thread keeps its stack until it is joined.
 struct CoreReaper {
     std::mutex mutex;
-    std::vector<std::thread> threads;
+    std::condition_variable wake;
+    std::deque<mpv_handle*> queue;
+    bool stopping = false;
+    std::thread worker;
     ~CoreReaper() {
-        const std::lock_guard lock(mutex);
-        for (std::thread& t : threads)
-            t.join();
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        if (worker.joinable())
+            worker.join();
     }
     void destroy(mpv_handle* h) {
-        const std::lock_guard lock(mutex);
-        threads.emplace_back([h] { mpv_terminate_destroy(h); });
+        {
+            const std::lock_guard lock(mutex);
+            queue.push_back(h);
+            if (!worker.joinable())
+                worker = std::thread([this] { run(); });
+        }
+        wake.notify_one();
+    }
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty())
+                return;
+            mpv_handle* h = queue.front();
+            queue.pop_front();
+            lock.unlock();
+            mpv_terminate_destroy(h);
+            lock.lock();
+        }
     }
 };
 
@@ -141,6 +169,7 @@ MpvEngine::MpvEngine(Profile profile, Output output, QObject* parent) : MediaEng
     opt(prop::kDemuxerMaxBytes, QByteArray::number(bufferBytes(profile)));
     opt(prop::kDemuxerMaxBackBytes, QByteArray::number(bufferBytes(profile)));
     opt(prop::kVo, output == Output::Headless ? "null" : "libmpv");
+    m_waitForView = output == Output::Render;
     if (output == Output::Headless)
         opt(prop::kAo, "null");
     opt(prop::kOsc, "no");
@@ -208,9 +237,34 @@ MpvEngine::~MpvEngine() {
         mpv_set_wakeup_callback(m_mpv.get(), nullptr, nullptr);
 }
 
+void MpvEngine::renderAttached() {
+    m_waitForView = false;
+    m_viewWait.reset();
+    if (m_pending) {
+        const auto [url, headers] = *std::exchange(m_pending, std::nullopt);
+        open(url, headers);
+    }
+}
+
 void MpvEngine::open(const QString& url, const QMap<QString, QString>& headers) {
     if (!m_mpv)
         return;
+    // mpv sets its video output up when the file loads; without the view's render context then,
+    // the stream would play without picture. Wait for the view, but not for ever.
+    if (m_waitForView) {
+        m_pending = std::make_pair(url, headers);
+        if (!m_viewWait) {
+            m_viewWait = std::make_unique<QTimer>();
+            m_viewWait->setSingleShot(true);
+            connect(m_viewWait.get(), &QTimer::timeout, this, &MpvEngine::renderAttached);
+            m_viewWait->start(2000);
+        }
+        setUrlState(url);
+        setErrorState({});
+        m_loading = true;
+        updateBuffering();
+        return;
+    }
     mpv_handle* h = m_mpv.get();
 
     QList<QByteArray> lines;
@@ -258,6 +312,7 @@ void MpvEngine::pause() {
 }
 
 void MpvEngine::stop() {
+    m_pending.reset();
     if (!m_mpv)
         return;
     const char* cmd[] = {"stop", nullptr};

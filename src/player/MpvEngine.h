@@ -2,8 +2,12 @@
 
 #include "MediaEngine.h"
 
+#include <QTimer>
+
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <utility>
 
 struct mpv_handle;
 struct mpv_event;
@@ -48,6 +52,8 @@ public:
     // The core, shared so a video view can keep it alive until its render context is freed.
     std::shared_ptr<mpv_handle> handle() const { return m_mpv; }
     bool isValid() const { return bool(m_mpv); }
+    // The video view created its render context: opens waiting for it go ahead.
+    void renderAttached();
 
 private:
     Q_INVOKABLE void drain();
@@ -62,6 +68,9 @@ private:
     bool m_fileActive = false;  // between the start and the end of a file
     bool m_loading = false;     // from open until the first frame or the end
     bool m_cacheWait = false;   // mpv paused itself to fill its cache
+    bool m_waitForView = false;  // frames go to a view that has no render context yet
+    std::optional<std::pair<QString, QMap<QString, QString>>> m_pending;
+    std::unique_ptr<QTimer> m_viewWait;
 };
 
 }  // namespace orvane

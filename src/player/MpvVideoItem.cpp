@@ -70,6 +70,7 @@ private:
         mpv_render_context_set_update_callback(
             m_ctx, [](void* relay) { emit static_cast<MpvUpdateRelay*>(relay)->frameReady(); },
             m_relay.get());
+        emit m_relay->contextCreated();
         return true;
     }
 
@@ -84,6 +85,13 @@ MpvVideoItem::MpvVideoItem(QQuickItem* parent)
     : QQuickFramebufferObject(parent),
       m_relay(new MpvUpdateRelay, [](MpvUpdateRelay* r) { r->deleteLater(); }) {
     connect(m_relay.get(), &MpvUpdateRelay::frameReady, this, &QQuickItem::update, Qt::QueuedConnection);
+    connect(
+        m_relay.get(), &MpvUpdateRelay::contextCreated, this,
+        [this] {
+            if (m_engine)
+                m_engine->renderAttached();
+        },
+        Qt::QueuedConnection);
 }
 
 MpvVideoItem::~MpvVideoItem() = default;

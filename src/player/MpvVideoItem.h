@@ -52,6 +52,7 @@ class MpvUpdateRelay : public QObject {
     Q_OBJECT
 signals:
     void frameReady();
+    void contextCreated();
 };
 
 }  // namespace orvane

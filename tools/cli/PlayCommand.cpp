@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdio>
@@ -36,6 +37,7 @@ int playCommand(const QStringList& arguments) {
     QStringList args = arguments;
     QString url;
     double seconds = 5;
+    bool firstFrame = false;
     while (!args.isEmpty()) {
         const QString a = args.takeFirst();
         if (a == QLatin1String("--seconds") && !args.isEmpty()) {
@@ -43,6 +45,8 @@ int playCommand(const QStringList& arguments) {
             seconds = args.takeFirst().toDouble(&ok);
             if (!ok || seconds < 0)
                 return usage();
+        } else if (a == QLatin1String("--first-frame")) {
+            firstFrame = true;
         } else if (a == QLatin1String("--user-agent") && !args.isEmpty()) {
             AppConstants::USER_AGENT = args.takeFirst();
         } else if (url.isEmpty() && !a.startsWith(QLatin1String("--"))) {
@@ -63,16 +67,28 @@ int playCommand(const QStringList& arguments) {
     bool started = false;
     QObject::connect(&engine, &MediaEngine::positionChanged, &engine, [&](double p) { started |= p > 0; });
     QObject::connect(&engine, &MediaEngine::completed, &engine, [&] { started = true; });
+    // --first-frame: stop as soon as the first frame is decoded (buffering ends without an error).
+    QElapsedTimer clock;
+    qint64 firstFrameMs = -1;
+    QObject::connect(&engine, &MediaEngine::bufferingChanged, &engine, [&](bool buffering) {
+        if (!buffering && firstFrameMs < 0 && engine.error().isEmpty()) {
+            firstFrameMs = clock.elapsed();
+            if (firstFrame)
+                QCoreApplication::quit();
+        }
+    });
+    clock.start();
     engine.open(url, {{QStringLiteral("http-user-agent"), AppConstants::USER_AGENT}});
     QTimer::singleShot(int(seconds * 1000), qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
 
-    const bool played = started && engine.error().isEmpty();
+    const bool played = (started || (firstFrame && firstFrameMs >= 0)) && engine.error().isEmpty();
     const QByteArray text = "{\"playing\":" + QByteArray(played ? "true" : "false") +
                             ",\"position\":" + QByteArray::number(engine.position(), 'f', 3) +
                             ",\"duration\":" + QByteArray::number(engine.duration(), 'f', 3) +
                             ",\"audio_tracks\":" + tracksJson(engine.audioTracks()) +
-                            ",\"subtitle_tracks\":" + tracksJson(engine.subtitleTracks()) + "}";
+                            ",\"subtitle_tracks\":" + tracksJson(engine.subtitleTracks()) +
+                            (firstFrame ? ",\"first_frame_ms\":" + QByteArray::number(firstFrameMs) : QByteArray()) + "}";
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fputc('\n', stdout);
     return played ? 0 : 1;

@@ -1,0 +1,165 @@
+// Opens and closes the movie player page many times on the demo movie and reports how resident
+// memory moved. Run under a display (bench/player/run.sh uses Xvfb).
+// Usage: player_page_bench PANEL_BASE MOVIE_ID [ROUNDS]
+#include "PlayerScreenModel.h"
+#include "app/PlayerApp.h"
+#include "player/MediaRuntime.h"
+#include "player/MpvEngine.h"
+#include "repositories/player/PlayerRepository.h"
+#include "shared/utils/AppConstants.h"
+#include "views/widgets/AppRoot.h"
+
+#include <QCoro/QCoroTask>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <malloc.h>
+#include <unistd.h>
+
+using namespace orvane;
+
+namespace {
+
+double residentMb() {
+    // Freed memory that malloc still holds is not growth.
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Runs the event loop until the condition holds or the time is up.
+bool waitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Outside exec(), objects given to deleteLater() go only when asked.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    MediaRuntime::initialiseBeforeApplication();
+    QGuiApplication app(argc, argv);
+    MediaRuntime::initialise();
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: player_page_bench PANEL_BASE MOVIE_ID [ROUNDS]\n");
+        return 2;
+    }
+    QString base = QString::fromUtf8(argv[1]);
+    if (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    const QString movieId = QString::fromUtf8(argv[2]);
+    const int rounds = argc > 3 ? std::atoi(argv[3]) : 50;
+    // ORVANE_BENCH_HEADLESS=1: engines without video output, to tell the view's share apart.
+    if (qEnvironmentVariableIntValue("ORVANE_BENCH_HEADLESS"))
+        PlayerScreenModel::engineFactory() = [](QObject* parent) -> MediaEngine* {
+            return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Headless, parent);
+        };
+
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
+    QFile env(dir.filePath(QStringLiteral(".env")));
+    env.open(QIODevice::WriteOnly);
+    env.write("API_URL=http://127.0.0.1:9/\n");
+    env.close();
+    qputenv("ORVANE_ENV_FILE", env.fileName().toUtf8());
+    AppConstants::PANEL_HOST = base;
+    AppConstants::PANEL_USERNAME = QStringLiteral("demo");
+    AppConstants::PANEL_PASSWORD = QStringLiteral("demo");
+
+    const QString error = QCoro::waitFor(PlayerApp::prepare());
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    QQmlApplicationEngine engine;
+    std::unique_ptr<AppRoot> root = PlayerApp::mountRoot(engine, false);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!root || !window) {
+        std::fprintf(stderr, "the interface did not load\n");
+        return 1;
+    }
+    PlayerApp::windowReady(window);
+    window->resize(1300, 800);
+    if (!waitFor([&] { return window->isExposed(); }, 10000)) {
+        std::fprintf(stderr, "no window\n");
+        return 1;
+    }
+
+    auto movie = std::make_shared<ContentModel>();
+    movie->id = movieId;
+    movie->categoryId = QStringLiteral("1");
+    movie->extension = QStringLiteral("mp4");
+    ContentState s;
+    s.status = ContentProcessStatus::LOADED;
+    s.movies = {movie};
+    root->contentBloc()->seed(s);
+
+    // One round: open, wait until it plays, leave, wait until the page is gone.
+    const auto round = [&]() -> bool {
+        root->pushPage(QStringLiteral("qrc:/qt/qml/Orvane/Playback/PlayerScreen.qml"),
+                       {{QStringLiteral("kind"), QStringLiteral("movie")}, {QStringLiteral("id"), movieId}});
+        PlayerScreenModel* page = nullptr;
+        if (!waitFor([&] { return (page = window->findChild<PlayerScreenModel*>()) != nullptr; }, 10000)) {
+            std::fprintf(stderr, "the page did not open\n");
+            return false;
+        }
+        if (!waitFor([&] { return page->engine() && page->engine()->playing() && page->engine()->position() > 0.5; },
+                     20000)) {
+            std::fprintf(stderr, "the movie did not play\n");
+            return false;
+        }
+        root->popPage();
+        if (!waitFor([&] { return window->findChild<PlayerScreenModel*>() == nullptr; }, 10000)) {
+            std::fprintf(stderr, "the page did not close\n");
+            return false;
+        }
+        return true;
+    };
+
+    // ORVANE_BENCH_ENGINE_ONLY=1: the same rounds on bare engines, without the page.
+    std::function<bool()> step = round;
+    if (qEnvironmentVariableIntValue("ORVANE_BENCH_ENGINE_ONLY"))
+        step = [&]() -> bool {
+            auto* e = PlayerScreenModel::engineFactory()(nullptr);
+            e->open(PlayerRepository::movieAddress(*movie), PlayerRepository::streamHeaders());
+            const bool ok = waitFor([&] { return e->playing() && e->position() > 0.5; }, 20000);
+            delete e;
+            return ok;
+        };
+    if (!step())  // warm-up: first-use caches and the QML types
+        return 1;
+    waitFor([] { return false; }, 500);
+    const double before = residentMb();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < rounds; ++i)
+        if (!step()) {
+            std::fprintf(stderr, "round %d did not play\n", i + 1);
+            return 1;
+        }
+    waitFor([] { return false; }, 500);
+    const double after = residentMb();
+    const auto threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    std::fprintf(stderr, "threads at the end: %lld\n", (long long)threads);
+    std::printf("{\"rounds\":%d,\"rss_before_mb\":%.1f,\"rss_after_mb\":%.1f,\"growth_mb\":%.1f,\"ms_per_round\":%.0f}\n",
+                rounds, before, after, after - before, double(t.elapsed()) / rounds);
+    return 0;
+}
