@@ -141,6 +141,8 @@ private slots:
     }
 
     void lostLiveStreamIsReopenedThenNoSignal() {
+        AppConstants::PLAYBACK_RESTARTS = 0;
+        AppConstants::PLAYBACK_WAIT_TICKS = 0;
         Panel panel;
         QVERIFY(panel.start(m_dir.filePath("media")));
         AppConstants::PANEL_HOST = panel.base();
@@ -166,6 +168,38 @@ private slots:
         QCOMPARE(refreshes, 3);
         QCOMPARE(AppConstants::PLAYBACK_RESTARTS, 3);
         AppConstants::PANEL_HOST = m_panel.base();
+    }
+
+    // Addresses the engine refuses: loading, three re-opens, then no signal; nothing hangs.
+    void refusedAddressesEndInNoSignal_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("protocol outside the whitelist") << "ftp://127.0.0.1:1/live.ts";
+        QTest::newRow("samba") << "smb://127.0.0.1/share/live.ts";
+        QTest::newRow("not an address") << "::not an address::";
+    }
+    void refusedAddressesEndInNoSignal() {
+        QFETCH(QString, address);
+        AppConstants::IS_M3U = true;
+        AppConstants::PLAYBACK_RESTARTS = 0;
+        AppConstants::PLAYBACK_WAIT_TICKS = 0;
+        MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
+        auto channel = std::make_shared<ChannelModel>();
+        channel->id = "1";
+        channel->m3uUrl = address;
+        ChannelPlayerModel::Args a;
+        a.engine = &engine;
+        a.channel = channel;
+        ChannelPlayerModel player(a, {});
+        int refreshes = 0;
+        connect(&player, &ChannelPlayerModel::refreshRequested, &player, [&] {
+            ++refreshes;
+            player.build();
+        });
+        player.build();
+        QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Error), 30000);
+        QVERIFY(player.control()->showNoSignal());
+        QCOMPARE(refreshes, 3);
+        AppConstants::IS_M3U = false;
     }
 
 private:
