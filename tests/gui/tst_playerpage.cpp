@@ -1,6 +1,8 @@
 // The movie player page in the real window (under Xvfb) against the demo panel: it plays the demo
 // movie, shows the overlay on pointer movement, opens the track chooser, shrinks into picture mode
 // and comes back, and asks before leaving.
+#include "DemoPanel.h"
+#include "GuiSupport.h"
 #include "TestSupport.h"
 
 #include "PlayerScreenModel.h"
@@ -17,16 +19,7 @@
 using namespace orvane;
 
 namespace {
-QQuickItem* findItem(QQuickItem* from, const QString& name) {
-    if (!from)
-        return nullptr;
-    if (from->objectName() == name && from->isVisible())
-        return from;
-    for (QQuickItem* child : from->childItems())
-        if (QQuickItem* hit = findItem(child, name))
-            return hit;
-    return nullptr;
-}
+using test::findItem;
 
 // Share of sampled pixels in the middle that are not black.
 double litShare(const QImage& image) {
@@ -61,12 +54,8 @@ private slots:
         QVERIFY(test::writeFile(m_dir.filePath(".env"), "API_URL=http://127.0.0.1:9/\n"));
         qputenv("ORVANE_ENV_FILE", m_dir.filePath(".env").toUtf8());
 
-        m_panel.start(test::binary("orvane-panel"), {"--listen", "127.0.0.1:0", "--media-dir", m_dir.filePath("media")});
-        QVERIFY(m_panel.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(m_panel.canReadLine(), 120000);
-        QString base = QString::fromUtf8(m_panel.readLine()).trimmed().section(' ', -1);
-        base.chop(1);
-        AppConstants::PANEL_HOST = base;
+        QVERIFY(m_panel.start(m_dir.filePath("media")));
+        AppConstants::PANEL_HOST = m_panel.base();
         AppConstants::PANEL_USERNAME = "demo";
         AppConstants::PANEL_PASSWORD = "demo";
 
@@ -95,10 +84,7 @@ private slots:
         m_root->contentBloc()->seed(s);
     }
 
-    void cleanupTestCase() {
-        m_panel.kill();
-        m_panel.waitForFinished(5000);
-    }
+    void cleanupTestCase() { m_panel.stop(); }
 
     void moviePagePlays() {
         m_root->pushPage("qrc:/qt/qml/Orvane/Playback/PlayerScreen.qml",
@@ -114,7 +100,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(engine->playing() && engine->position() > 1, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(litShare(m_window->grabWindow()) > 0.5, 10000);
         QCOMPARE(page->control()->title(), QString("The Broken Mirror (1985)"));
-        QVERIFY(m_panel.readAll().contains("GET /movie/demo/demo/10000.mp4"));
+        QVERIFY(m_panel.log().contains("GET /movie/demo/demo/10000.mp4"));
 
         // The pointer brings the bars.
         QTest::mouseMove(m_window, QPoint(650, 400));
@@ -171,7 +157,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    QProcess m_panel;
+    test::DemoPanel m_panel;
     std::unique_ptr<AppRoot> m_root;
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;

@@ -1,3 +1,4 @@
+#include "GuiSupport.h"
 #include "TestSupport.h"
 #include "app/PlayerApp.h"
 #include "shared/utils/AppConstants.h"
@@ -14,16 +15,7 @@
 using namespace orvane;
 
 namespace {
-QQuickItem* findItem(QQuickItem* from, const QString& name) {
-    if (!from)
-        return nullptr;
-    if (from->objectName() == name && from->isVisible())
-        return from;
-    for (QQuickItem* child : from->childItems())
-        if (QQuickItem* hit = findItem(child, name))
-            return hit;
-    return nullptr;
-}
+using test::findItem;
 
 void sendKey(QWindow* window, int key, bool repeat = false) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);

@@ -2,6 +2,7 @@
 // the movie page plays and seeks, episodes follow each other unless repeat is on, and a live
 // stream whose server goes away is re-opened and then shown as no signal.
 #include "CoreStoreFixture.h"
+#include "DemoPanel.h"
 #include "TestSupport.h"
 
 #include "ChannelPlayerModel.h"
@@ -22,37 +23,26 @@ namespace {
 
 const QString kAgent = QStringLiteral("OrvanePlayers/1.0");
 
-// One demo panel process; its request log is its standard output.
-class Panel {
-public:
-    bool start(const QString& mediaDir) {
-        m_process.start(test::binary("orvane-panel"), {"--listen", "127.0.0.1:0", "--media-dir", mediaDir});
-        if (!m_process.waitForStarted())
-            return false;
-        QElapsedTimer t;
-        t.start();
-        while (!m_process.canReadLine() && t.elapsed() < 120000)
-            m_process.waitForReadyRead(200);
-        const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-        m_base = line.section(' ', -1);
-        if (m_base.endsWith('/'))
-            m_base.chop(1);
-        return m_base.startsWith("http://127.0.0.1:");
-    }
-    void stop() {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    QString base() const { return m_base; }
-    QString log() {
-        m_log += QString::fromUtf8(m_process.readAllStandardOutput());
-        return m_log;
-    }
+// A live player on a headless live engine whose host rebuilds it when asked, as the live screen
+// does; refreshes counts the rebuilds.
+struct LivePlayer {
+    MpvEngine engine{MpvEngine::Profile::Live, MpvEngine::Output::Headless};
+    std::unique_ptr<ChannelPlayerModel> player;
+    int refreshes = 0;
 
-private:
-    QProcess m_process;
-    QString m_base;
-    QString m_log;
+    explicit LivePlayer(ChannelPtr channel) {
+        AppConstants::PLAYBACK_RESTARTS = 0;
+        AppConstants::PLAYBACK_WAIT_TICKS = 0;
+        ChannelPlayerModel::Args a;
+        a.engine = &engine;
+        a.channel = std::move(channel);
+        player = std::make_unique<ChannelPlayerModel>(a, nullptr);
+        QObject::connect(player.get(), &ChannelPlayerModel::refreshRequested, player.get(), [this] {
+            ++refreshes;
+            player->build();
+        });
+        player->build();
+    }
 };
 
 }  // namespace
@@ -141,31 +131,19 @@ private slots:
     }
 
     void lostLiveStreamIsReopenedThenNoSignal() {
-        AppConstants::PLAYBACK_RESTARTS = 0;
-        AppConstants::PLAYBACK_WAIT_TICKS = 0;
-        Panel panel;
+        test::DemoPanel panel;
         QVERIFY(panel.start(m_dir.filePath("media")));
         AppConstants::PANEL_HOST = panel.base();
-        MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
         auto channel = std::make_shared<ChannelModel>();
         channel->id = "1001";
-        ChannelPlayerModel::Args a;
-        a.engine = &engine;
-        a.channel = channel;
-        ChannelPlayerModel player(a, {});
-        // The host's refresh rebuilds the player, which re-opens a stream that is not playing.
-        int refreshes = 0;
-        connect(&player, &ChannelPlayerModel::refreshRequested, &player, [&] {
-            ++refreshes;
-            player.build();
-        });
-        player.build();
+        LivePlayer live(channel);
+        ChannelPlayerModel& player = *live.player;
         QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Playing), 20000);
         QVERIFY(panel.log().contains("GET /live/demo/demo/1001.ts ua=" + kAgent));
         panel.stop();
         QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Error), 90000);
         QVERIFY(player.control()->showNoSignal());
-        QCOMPARE(refreshes, 3);
+        QCOMPARE(live.refreshes, 3);
         QCOMPARE(AppConstants::PLAYBACK_RESTARTS, 3);
         AppConstants::PANEL_HOST = m_panel.base();
     }
@@ -180,32 +158,21 @@ private slots:
     void refusedAddressesEndInNoSignal() {
         QFETCH(QString, address);
         AppConstants::IS_M3U = true;
-        AppConstants::PLAYBACK_RESTARTS = 0;
-        AppConstants::PLAYBACK_WAIT_TICKS = 0;
-        MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
         auto channel = std::make_shared<ChannelModel>();
         channel->id = "1";
         channel->m3uUrl = address;
-        ChannelPlayerModel::Args a;
-        a.engine = &engine;
-        a.channel = channel;
-        ChannelPlayerModel player(a, {});
-        int refreshes = 0;
-        connect(&player, &ChannelPlayerModel::refreshRequested, &player, [&] {
-            ++refreshes;
-            player.build();
-        });
-        player.build();
+        LivePlayer live(channel);
+        ChannelPlayerModel& player = *live.player;
         QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Error), 30000);
         QVERIFY(player.control()->showNoSignal());
-        QCOMPARE(refreshes, 3);
+        QCOMPARE(live.refreshes, 3);
         AppConstants::IS_M3U = false;
     }
 
 private:
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;
-    Panel m_panel;
+    test::DemoPanel m_panel;
 };
 
 QTEST_MAIN(TestPlayers)

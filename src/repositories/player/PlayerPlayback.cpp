@@ -133,6 +133,17 @@ int PlayerRepository::getPicturePostion() {
     return ok ? v : 0;
 }
 
+SubtitleStyle PlayerRepository::subtitleStyle(int marginX, int marginBottom) {
+    SubtitleStyle style;
+    style.visible = getSubtitleEnabled();
+    style.size = getSubtitleSize();
+    style.color = getSubtitleColor(false);
+    style.background = getSubtitleColor(true);
+    style.marginX = marginX;
+    style.marginBottom = marginBottom;
+    return style;
+}
+
 void PlayerRepository::savePicturePosition(int corner) {
     if (auto storage = service<StorageRepository>())
         storage->saveCoreData(StorageKeys::pipPosition, QString::number(corner));

@@ -56,6 +56,8 @@ public:
     static double getSubtitleSize();
     static QColor getSubtitleColor(bool background);
     static int getPicturePostion();
+    // The stored subtitle look with the view's margins.
+    static SubtitleStyle subtitleStyle(int marginX, int marginBottom);
     static void savePicturePosition(int corner);
     static void saveSubtitleSize(double size);
 

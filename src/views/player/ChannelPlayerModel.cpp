@@ -17,12 +17,7 @@ ChannelPlayerModel::ChannelPlayerModel(Args args, std::function<MediaEngine*(QOb
     }
     if (AppRoot* root = AppRoot::instance())
         m_content = root->contentBloc();
-    m_style.visible = PlayerRepository::getSubtitleEnabled();
-    m_style.size = PlayerRepository::getSubtitleSize();
-    m_style.color = PlayerRepository::getSubtitleColor(false);
-    m_style.background = PlayerRepository::getSubtitleColor(true);
-    m_style.marginX = 16;
-    m_style.marginBottom = 24;
+    m_style = PlayerRepository::subtitleStyle(16, 24);
 
     connect(&m_control, &PlayerControlModel::backRequested, this, &ChannelPlayerModel::onBack);
     connect(&m_control, &PlayerControlModel::skipRequested, this, [this](bool next) {

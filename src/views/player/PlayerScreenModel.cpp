@@ -84,12 +84,7 @@ void PlayerScreenModel::start(ContentsType kind, ContentPtr movie, EpisodPtr epi
         m_engine = engineFactory()(this);
         emit engineChanged();
     }
-    m_style.visible = PlayerRepository::getSubtitleEnabled();
-    m_style.size = PlayerRepository::getSubtitleSize();
-    m_style.color = PlayerRepository::getSubtitleColor(false);
-    m_style.background = PlayerRepository::getSubtitleColor(true);
-    m_style.marginX = 20;
-    m_style.marginBottom = 20;
+    m_style = PlayerRepository::subtitleStyle(20, 20);
     m_engine->setSubtitleStyle(m_style);
     if (currentProgress() > 0) {
         m_resumeArmed = true;
