@@ -1,0 +1,476 @@
+#include "ChannelsViewModel.h"
+
+#include "blocs/content/ContentBloc.h"
+#include "repositories/content/ContentRepository.h"
+#include "repositories/storage/StorageKeys.h"
+#include "repositories/storage/StorageRepository.h"
+#include "repositories/util/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/utils/AppConstants.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <exception>
+
+namespace orvane {
+
+namespace {
+
+const QString kRecent = QStringLiteral("recent");
+const QString kAll = QStringLiteral("all");
+const QString kFavorites = QStringLiteral("favorites");
+const QString kNone = QStringLiteral("none");
+constexpr int kFixedRows = 3;  // recent, all, favorites
+constexpr int kGuideRows = 10;
+constexpr int kFullScreenGuideRows = 4;
+
+ChannelPtr placeholderChannel() {
+    auto c = std::make_shared<ChannelModel>();
+    c->id = kNone;
+    return c;
+}
+
+QList<ProgramPtr> rowsFrom(const QList<ProgramPtr>& programs, qsizetype from, qsizetype count) {
+    return from < 0 || from >= programs.size() ? QList<ProgramPtr>() : programs.mid(from, count);
+}
+
+}  // namespace
+
+ChannelsViewModel::ChannelsViewModel(ContentBloc* content, QObject* parent)
+    : QObject(parent), m_content(content), m_preview(placeholderChannel()) {
+    checkChannelAutoPlay();
+    if (auto storage = service<StorageRepository>()) {
+        const QString sort = storage->getCoreData(StorageKeys::sortChannelType);
+        m_sortType = sort.isEmpty() ? QStringLiteral("default") : sort;
+        if (storage->hasDataStore())
+            m_lockedIds = storage->getLockedCategories(ContentsType::channel);
+    }
+    if (m_content)
+        connect(m_content, &ContentBloc::stateChanged, this, &ChannelsViewModel::onStateChanged);
+    refresh();
+}
+
+ChannelsViewModel::~ChannelsViewModel() = default;
+
+QString ChannelsViewModel::categoryLabel(const QString& id, const QString& title) {
+    if (id == kAll)
+        return qtTrId("all");
+    if (id == kRecent)
+        return qtTrId("recently_viewed");
+    if (id == QLatin1String("continue-watching"))
+        return qtTrId("resume_to_watch");
+    if (id == kFavorites)
+        return qtTrId("favorite");
+    return title;
+}
+
+void ChannelsViewModel::checkChannelAutoPlay() {
+    auto storage = service<StorageRepository>();
+    const QString value = storage ? storage->getCoreData(StorageKeys::channelAutoPlay) : QString();
+    AppConstants::LIVE_AUTO_PLAY = value.isEmpty() || value == QLatin1String("1");
+}
+
+void ChannelsViewModel::onStateChanged() {
+    // A freshly loaded catalogue or a changed like invalidates the lists shown.
+    const auto status = m_content->state().status;
+    if (status == ContentProcessStatus::LOADED || status == ContentProcessStatus::LIKED)
+        m_reloadNeeded = true;
+    refresh();
+}
+
+void ChannelsViewModel::refresh() {
+    if (m_content && (m_reloadNeeded || m_content->state().secondSearchTitle != m_usedSearchText))
+        getContentData();
+    emit changed();
+}
+
+void ChannelsViewModel::getContentData() {
+    if (!m_content)
+        return;
+    try {
+        const ContentState& state = m_content->state();
+        QList<CategoryPtr> categories = state.channelCategories;
+        const QList<ChannelPtr>& all = state.channels;
+        m_searchText = state.secondSearchTitle;
+        m_usedSearchText = m_searchText;
+        m_selectedCategory = state.selectedChannelCategoryIndex;
+        m_selectedChannel = state.selectedChannelIndex;
+
+        auto storage = service<StorageRepository>();
+        const bool hasData = storage && storage->hasDataStore();
+        m_recentIds = hasData ? storage->getWatchedContents(ContentsType::channel) : QStringList();
+
+        QStringList ids;
+        ids.reserve(categories.size());
+        for (const CategoryPtr& c : categories)
+            ids.append(c->id);
+        const QStringList stored = hasData ? storage->getListData(StorageKeys::categoryOrderChannel) : QStringList();
+        if (!stored.isEmpty() && stored.size() == ids.size() && UtilRepository::isEqualLists(stored, ids)) {
+            QHash<QString, CategoryPtr> byId;
+            for (const CategoryPtr& c : categories)
+                byId.insert(c->id, c);
+            categories.clear();
+            for (const QString& id : stored)
+                categories.append(byId.value(id));
+            m_categoryOrder = stored;
+        } else {
+            // Kept in memory only: it is stored once the user moves a category.
+            m_categoryOrder = ids;
+        }
+
+        const QString needle = m_searchText.toLower();
+        const QSet<QString> locked(m_lockedIds.begin(), m_lockedIds.end());
+        QList<CategoryPtr> shown;
+        for (const CategoryPtr& c : categories) {
+            if (!needle.isEmpty() && !c->title.toLower().contains(needle))
+                continue;
+            if (locked.contains(c->id))
+                continue;
+            shown.append(c);
+        }
+        m_categories = shown;
+
+        if (!m_categories.isEmpty()) {
+            if (m_selectedCategory < 0)
+                m_selectedCategory = m_searchText.isEmpty() && m_categories.size() >= 2 ? 1 : 0;
+            else if (m_selectedCategory >= m_categories.size())
+                m_selectedCategory = 0;
+        }
+
+        QList<ChannelPtr> channels;
+        const CategoryPtr category = selectedCategory();
+        if (category) {
+            if (category->id == kAll) {
+                channels = all;
+            } else if (category->id == kRecent) {
+                QHash<QString, ChannelPtr> firstById;
+                for (auto it = all.crbegin(); it != all.crend(); ++it)
+                    firstById.insert((*it)->id, *it);
+                for (const QString& id : m_recentIds)
+                    if (const ChannelPtr c = firstById.value(id))
+                        channels.append(c);
+            } else if (category->id == kFavorites) {
+                for (const ChannelPtr& c : all)
+                    if (c->liked)
+                        channels.append(c);
+            } else {
+                for (const ChannelPtr& c : all)
+                    if (c->categoryId == category->id)
+                        channels.append(c);
+            }
+            if (category->id != kRecent && m_sortType != QLatin1String("default")) {
+                const bool ascending = m_sortType == QLatin1String("a-z");
+                if (ascending || m_sortType == QLatin1String("z-a")) {
+                    std::stable_sort(channels.begin(), channels.end(),
+                                     [ascending](const ChannelPtr& a, const ChannelPtr& b) {
+                                         const int order = a->title.toLower().compare(b->title.toLower());
+                                         return ascending ? order < 0 : order > 0;
+                                     });
+                }
+            }
+        }
+        m_channels = channels;
+
+        if (m_firstPass && !m_channels.isEmpty()) {
+            if (m_selectedChannel < 0)
+                m_selectedChannel = 0;
+            if (m_selectedChannel < m_channels.size()) {
+                m_preview = m_channels[m_selectedChannel];
+                clearGuide();
+                requestGuide();
+            }
+        }
+    } catch (const std::exception&) {
+        return;
+    }
+    m_firstPass = false;
+    m_reloadNeeded = false;
+}
+
+CategoryPtr ChannelsViewModel::selectedCategory() const {
+    if (m_selectedCategory < 0 || m_selectedCategory >= m_categories.size())
+        return nullptr;
+    return m_categories[m_selectedCategory];
+}
+
+CategoryPtr ChannelsViewModel::ownCategory(const ChannelPtr& channel) const {
+    if (!m_content || !channel)
+        return nullptr;
+    for (const CategoryPtr& c : m_content->state().channelCategories)
+        if (c->id == channel->categoryId)
+            return c;
+    return nullptr;
+}
+
+void ChannelsViewModel::moveCategory(int from, int to) {
+    if (from == to || from < kFixedRows || to < kFixedRows || from >= m_categories.size() || to >= m_categories.size())
+        return;
+    const QString moved = m_categories[from]->id;
+    const qsizetype target = m_categoryOrder.indexOf(m_categories[to]->id);
+    if (target < 0 || !m_categoryOrder.removeOne(moved))
+        return;
+    m_categoryOrder.insert(std::min(target, m_categoryOrder.size()), moved);
+    if (auto storage = service<StorageRepository>(); storage && storage->hasDataStore())
+        storage->saveListData(StorageKeys::categoryOrderChannel, m_categoryOrder);
+    m_reloadNeeded = true;
+    refresh();
+    selectCategory(to);
+}
+
+void ChannelsViewModel::selectCategory(int index) {
+    if (index < 0 || index >= m_categories.size())
+        return;
+    if (UtilRepository::isAdult(m_categories[index]->title)) {
+        if (auto util = service<UtilRepository>()) {
+            QPointer<ChannelsViewModel> self(this);
+            util->showLockAlert([self, index] {
+                if (self)
+                    self->applyCategorySelection(index);
+            });
+        }
+        return;
+    }
+    applyCategorySelection(index);
+}
+
+void ChannelsViewModel::applyCategorySelection(int index) {
+    if (m_content)
+        m_content->selectChannel(true, index);
+    clearGuide();
+    m_reloadNeeded = true;
+    refresh();
+    emit scrollChannelsToTop();
+    emit focusCategoryRow(index);
+}
+
+void ChannelsViewModel::selectChannelRow(int index) {
+    if (index < 0 || index >= m_channels.size())
+        return;
+    const ChannelPtr channel = m_channels[index];
+    bool askPin = false;
+    const CategoryPtr current = selectedCategory();
+    if (!(current && UtilRepository::isAdult(current->title))) {
+        // An unlocked adult category does not ask again for each of its channels.
+        if (const CategoryPtr own = ownCategory(channel))
+            askPin = UtilRepository::isAdult(own->title) || UtilRepository::isAdult(channel->title);
+    }
+    if (askPin) {
+        if (auto util = service<UtilRepository>()) {
+            QPointer<ChannelsViewModel> self(this);
+            util->showLockAlert([self, index] {
+                if (self)
+                    self->applyChannelSelection(index);
+            });
+        }
+        return;
+    }
+    applyChannelSelection(index);
+}
+
+void ChannelsViewModel::applyChannelSelection(int index) {
+    if (index < 0 || index >= m_channels.size())
+        return;
+    AppConstants::LIVE_AUTO_PLAY = true;
+    m_reloadNeeded = true;
+    if (index == m_selectedChannel) {
+        const ChannelPtr channel = m_channels[index];
+        m_fullScreen = true;
+        emit fullScreenChanged(true);
+        addToRecent(channel);
+        refresh();
+        return;
+    }
+    AppConstants::PLAYBACK_RESTARTS = 0;
+    AppConstants::PLAYBACK_WAIT_TICKS = 0;
+    previewAt(index);
+    if (m_content)
+        m_content->selectChannel(false, index);
+    refresh();
+}
+
+void ChannelsViewModel::previewAt(int index) {
+    m_preview = m_channels[index];
+    clearGuide();
+    requestGuide();
+}
+
+void ChannelsViewModel::clearGuide() {
+    m_programs.clear();
+    m_currentProgram.reset();
+    m_guideRequested = false;
+}
+
+void ChannelsViewModel::addToRecent(const ChannelPtr& channel) {
+    if (!channel || !m_content)
+        return;
+    const CategoryPtr own = ownCategory(channel);
+    if (!own || std::none_of(m_categories.cbegin(), m_categories.cend(),
+                             [&own](const CategoryPtr& c) { return c->id == own->id; }))
+        return;
+    const CategoryPtr current = selectedCategory();
+    if ((current && UtilRepository::isAdult(current->title)) || UtilRepository::isAdult(own->title) ||
+        UtilRepository::isAdult(channel->title))
+        return;
+    m_content->watched(ContentsType::channel, channel->id);
+}
+
+void ChannelsViewModel::leaveFullScreen() {
+    m_fullScreen = false;
+    m_reloadNeeded = true;
+    m_currentProgram.reset();
+    m_programs.clear();
+    if (m_preview && m_preview->programs) {
+        const QList<ProgramPtr>& programs = *m_preview->programs;
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        for (qsizetype i = 0; i < programs.size(); ++i) {
+            const qint64 start = programs[i]->start.toLongLong();
+            const qint64 stop = programs[i]->stop.toLongLong();
+            if (start < now && now < stop) {
+                m_currentProgram = programs[i];
+                m_programs = rowsFrom(programs, i, kFullScreenGuideRows);
+                break;
+            }
+        }
+    }
+    emit fullScreenChanged(false);
+    refresh();
+}
+
+void ChannelsViewModel::skip(bool next) {
+    const int target = m_selectedChannel + (next ? 1 : -1);
+    if (target < 0 || target >= m_channels.size())
+        return;
+    previewAt(target);
+    m_selectedChannel = target;
+    if (m_content) {
+        m_content->selectChannel(false, target);
+        m_content->watched(ContentsType::channel, m_preview->id);
+    }
+    emit changed();
+}
+
+void ChannelsViewModel::toggleFavorite() {
+    if (!m_content || !m_preview || m_preview->id == kNone)
+        return;
+    m_content->liked(ContentsType::channel, m_preview->id, !m_preview->liked);
+    m_reloadNeeded = true;
+    refresh();
+}
+
+void ChannelsViewModel::setPreviewActive(bool on) {
+    if (m_previewActive == on)
+        return;
+    m_previewActive = on;
+    emit changed();
+}
+
+QCoro::Task<> ChannelsViewModel::requestGuide() {
+    const ChannelPtr channel = m_preview;
+    if (!channel || channel->id == kNone || m_guideRequested || m_guideFor == channel)
+        co_return;
+    QPointer<ChannelsViewModel> self(this);
+    m_guideFor = channel;
+    if (auto repo = service<ContentRepository>()) {
+        const ContentRepository::Programs answer = co_await repo->getPrograms(channel->id);
+        if (!self)
+            co_return;
+        if (answer.programs && answer.currentProgram && channel == m_preview) {
+            const QList<ProgramPtr>& programs = *answer.programs;
+            const qsizetype at = std::max<qsizetype>(programs.indexOf(answer.currentProgram), 0);
+            m_programs = rowsFrom(programs, at, kGuideRows);
+            m_currentProgram = answer.currentProgram;
+            channel->currentProgram = answer.currentProgram;
+            channel->programs = programs;
+        }
+    }
+    if (m_guideFor == channel)
+        m_guideFor.reset();
+    // A later channel asks for its own guide.
+    if (channel != m_preview)
+        co_return;
+    m_guideRequested = true;
+    emit changed();
+}
+
+QVariantList ChannelsViewModel::categoriesList() const {
+    QVariantList out;
+    if (!m_content)
+        return out;
+    int watched = 0, liked = 0;
+    QHash<QString, int> perCategory;
+    const QList<ChannelPtr>& all = m_content->state().channels;
+    for (const ChannelPtr& c : all) {
+        watched += c->watched ? 1 : 0;
+        liked += c->liked ? 1 : 0;
+        ++perCategory[c->categoryId];
+    }
+    for (const CategoryPtr& c : m_categories) {
+        int count = perCategory.value(c->id);
+        if (c->id == kAll)
+            count = int(all.size());
+        else if (c->id == kRecent)
+            count = watched;
+        else if (c->id == kFavorites)
+            count = liked;
+        out.append(QVariantMap{{QStringLiteral("id"), c->id},
+                               {QStringLiteral("title"), categoryLabel(c->id, c->title)},
+                               {QStringLiteral("count"), count}});
+    }
+    return out;
+}
+
+QVariantList ChannelsViewModel::channelsList() const {
+    QVariantList out;
+    out.reserve(m_channels.size());
+    int number = 0;
+    for (const ChannelPtr& c : m_channels) {
+        out.append(QVariantMap{{QStringLiteral("number"), ++number},
+                               {QStringLiteral("id"), c->id},
+                               {QStringLiteral("title"), c->title},
+                               {QStringLiteral("icon"), c->icon},
+                               {QStringLiteral("archived"), c->tvArchived},
+                               {QStringLiteral("liked"), c->liked}});
+    }
+    return out;
+}
+
+QVariantMap ChannelsViewModel::previewChannelMap() const {
+    if (!m_preview)
+        return {};
+    return QVariantMap{{QStringLiteral("id"), m_preview->id},
+                       {QStringLiteral("title"), m_preview->title},
+                       {QStringLiteral("icon"), m_preview->icon},
+                       {QStringLiteral("archived"), m_preview->tvArchived},
+                       {QStringLiteral("liked"), m_preview->liked},
+                       {QStringLiteral("number"), m_selectedChannel + 1}};
+}
+
+QVariantMap ChannelsViewModel::programMap(const ProgramPtr& program) const {
+    if (!program)
+        return {};
+    auto util = service<UtilRepository>();
+    const auto time = [&util](const QString& seconds) {
+        return util ? util->getProgramTime(seconds).value_or(QString()) : QString();
+    };
+    return QVariantMap{
+        {QStringLiteral("start"), time(program->start)},
+        {QStringLiteral("stop"), time(program->stop)},
+        {QStringLiteral("title"), UtilRepository::decodeBase64(program->title).value_or(program->title)},
+        {QStringLiteral("description"),
+         UtilRepository::decodeBase64(program->description).value_or(program->description)},
+        {QStringLiteral("hasArchive"), program->hasArchive}};
+}
+
+QVariantList ChannelsViewModel::programsList() const {
+    QVariantList out;
+    for (const ProgramPtr& p : m_programs)
+        out.append(programMap(p));
+    return out;
+}
+
+QVariantMap ChannelsViewModel::currentProgramMap() const { return programMap(m_currentProgram); }
+
+}  // namespace orvane

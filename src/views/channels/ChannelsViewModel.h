@@ -1,0 +1,122 @@
+#pragma once
+
+#include "models/CategoryModel.h"
+#include "models/ChannelModel.h"
+#include "models/ProgramModel.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace orvane {
+
+class ContentBloc;
+
+// The live TV page without its looks: which categories and channels are listed, what the preview
+// shows, the guide under it, category reordering and the parental checks. The catalogue stays in
+// the content bloc; this keeps the page's own choices and copies of the lists it shows.
+class ChannelsViewModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList categories READ categoriesList NOTIFY changed)
+    Q_PROPERTY(QVariantList channels READ channelsList NOTIFY changed)
+    Q_PROPERTY(int selectedCategoryIndex READ selectedCategoryIndex NOTIFY changed)
+    Q_PROPERTY(int selectedChannelIndex READ selectedChannelIndex NOTIFY changed)
+    Q_PROPERTY(QVariantMap previewChannel READ previewChannelMap NOTIFY changed)
+    Q_PROPERTY(QVariantList programs READ programsList NOTIFY changed)
+    Q_PROPERTY(QVariantMap currentProgram READ currentProgramMap NOTIFY changed)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY changed)
+    Q_PROPERTY(QString sortType READ sortType NOTIFY changed)
+    Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY changed)
+    Q_PROPERTY(bool previewActive READ previewActive WRITE setPreviewActive NOTIFY changed)
+    Q_PROPERTY(bool guideRequested READ guideRequested NOTIFY changed)
+
+public:
+    explicit ChannelsViewModel(ContentBloc* content, QObject* parent = nullptr);
+    ~ChannelsViewModel() override;
+
+    // The label of a category row: special ids get their translated name.
+    static QString categoryLabel(const QString& id, const QString& title);
+
+    // Sets LIVE_AUTO_PLAY from "channel-auto-play" (empty or "1": on).
+    static void checkChannelAutoPlay();
+
+    // Runs the data pass when something asked for it or the search text moved on.
+    void refresh();
+    void getContentData();
+
+    Q_INVOKABLE void moveCategory(int from, int to);
+    Q_INVOKABLE void selectCategory(int index);
+    Q_INVOKABLE void selectChannelRow(int index);
+    void addToRecent(const ChannelPtr& channel);
+    Q_INVOKABLE void leaveFullScreen();
+    Q_INVOKABLE void skip(bool next);
+    Q_INVOKABLE void toggleFavorite();
+
+    const QList<CategoryPtr>& shownCategories() const { return m_categories; }
+    const QList<ChannelPtr>& shownChannels() const { return m_channels; }
+    const QList<ProgramPtr>& shownPrograms() const { return m_programs; }
+    ProgramPtr currentProgramRecord() const { return m_currentProgram; }
+    ChannelPtr preview() const { return m_preview; }
+    QStringList categoryOrder() const { return m_categoryOrder; }
+    QStringList lockedIds() const { return m_lockedIds; }
+    QStringList recentIds() const { return m_recentIds; }
+    bool reloadNeeded() const { return m_reloadNeeded; }
+    bool firstPass() const { return m_firstPass; }
+
+    QVariantList categoriesList() const;
+    QVariantList channelsList() const;
+    int selectedCategoryIndex() const { return m_selectedCategory; }
+    int selectedChannelIndex() const { return m_selectedChannel; }
+    QVariantMap previewChannelMap() const;
+    QVariantList programsList() const;
+    QVariantMap currentProgramMap() const;
+    QString searchText() const { return m_searchText; }
+    QString sortType() const { return m_sortType; }
+    bool fullScreen() const { return m_fullScreen; }
+    bool previewActive() const { return m_previewActive; }
+    void setPreviewActive(bool on);
+    bool guideRequested() const { return m_guideRequested; }
+
+signals:
+    void changed();
+    void fullScreenChanged(bool on);
+    void scrollChannelsToTop();
+    void focusCategoryRow(int row);
+
+private:
+    void onStateChanged();
+    void applyCategorySelection(int index);
+    void applyChannelSelection(int index);
+    void previewAt(int index);
+    void clearGuide();
+    QCoro::Task<> requestGuide();
+    CategoryPtr selectedCategory() const;
+    CategoryPtr ownCategory(const ChannelPtr& channel) const;
+    QVariantMap programMap(const ProgramPtr& program) const;
+
+    QPointer<ContentBloc> m_content;
+    QList<CategoryPtr> m_categories;
+    QList<ChannelPtr> m_channels;
+    int m_selectedCategory = -1;
+    int m_selectedChannel = -1;
+    ChannelPtr m_preview;
+    ChannelPtr m_guideFor;  // the channel whose guide is on its way
+    QList<ProgramPtr> m_programs;
+    ProgramPtr m_currentProgram;
+    QStringList m_lockedIds;
+    QStringList m_recentIds;
+    QStringList m_categoryOrder;
+    QString m_sortType = QStringLiteral("default");
+    QString m_searchText;
+    QString m_usedSearchText;
+    bool m_firstPass = true;
+    bool m_guideRequested = false;
+    bool m_reloadNeeded = true;
+    bool m_fullScreen = false;
+    bool m_previewActive = true;
+};
+
+}  // namespace orvane
