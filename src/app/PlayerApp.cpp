@@ -27,6 +27,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_SplashPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_PlaybackPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_HomePlugin)
 
 namespace orvane {
 
@@ -74,6 +75,8 @@ std::unique_ptr<AppRoot> PlayerApp::mountRoot(QQmlApplicationEngine& engine, boo
             co_await service<PlaylistRepository>()->select(context, id, true);
         });
         QObject::connect(playlists.get(), &PlaylistRepository::identityChanged, root.get(), &AppRoot::notifyIdentity);
+        // 2 s after the catalogue load is asked for, the home screen replaces the splash.
+        playlists->setNavigator([r = root.get()] { r->showScreen(QStringLiteral("home")); });
         if (withSession) {
             // Device identity first, then the session; the splash waits for neither.
             root->setSessionStarter([](QObject* context) {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Orvane.Widgets
 import Orvane.Splash
+import Orvane.Home
 
 // The root window: the screen on show, then the dialogs and toasts over it. A close request
 // goes to the screen's own handler; the splash and home screens ask before exiting.
@@ -27,11 +28,16 @@ Window {
         id: screen
         objectName: "screenLoader"
         anchors.fill: parent
-        sourceComponent: AppRoot.screen === "splash" ? splash : null
+        sourceComponent: AppRoot.screen === "splash" ? splash : AppRoot.screen === "home" ? home : null
+        onLoaded: item.forceActiveFocus()
     }
     Component {
         id: splash
         SplashScreen {}
+    }
+    Component {
+        id: home
+        HomeScreen {}
     }
 
     // Pages pushed over the screen; the top one has the keys.

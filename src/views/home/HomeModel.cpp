@@ -1,0 +1,239 @@
+#include "HomeModel.h"
+
+#include "blocs/content/ContentBloc.h"
+#include "blocs/user/UserBloc.h"
+#include "repositories/storage/StorageKeys.h"
+#include "repositories/storage/StorageRepository.h"
+#include "repositories/util/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/utils/AppConstants.h"
+#include "views/widgets/AppKey.h"
+#include "views/widgets/AppRoot.h"
+
+#include <QDateTime>
+
+namespace orvane {
+
+namespace {
+struct Entry {
+    const char* key;
+    const char* icon;
+};
+constexpr Entry kEntries[] = {
+    {"search", "menu_search.png"}, {"home", "menu_home.png"},       {"live_tv", "menu_live.png"},
+    {"movies", "menu_movie.png"},  {"series", "menu_series.png"},   {"catch_up", "menu_catchup.png"},
+    {"playlist", "playlist.png"},  {"reload_portal", "reload.png"}, {"account", "menu_account.png"},
+    {"settings", "menu_setting.png"},
+};
+constexpr int kEntryCount = int(std::size(kEntries));
+}  // namespace
+
+HomeModel::HomeModel(QObject* parent) : QObject(parent) {
+    m_coverTimer.setSingleShot(true);
+    m_coverTimer.setInterval(400);
+    connect(&m_coverTimer, &QTimer::timeout, this, [this] {
+        // Only pages with pictures behind them take covers.
+        if (m_selected == 0 || m_selected == 1 || m_selected == 4 || m_selected == 5) {
+            m_cover = m_pendingCover;
+            emit changed();
+        }
+        m_pendingCover.clear();
+    });
+}
+
+QVariantList HomeModel::entries() const {
+    QVariantList out;
+    for (int i = 0; i < kEntryCount; ++i)
+        out.append(QVariantMap{{QStringLiteral("index"), i},
+                               {QStringLiteral("key"), QString::fromLatin1(kEntries[i].key)},
+                               {QStringLiteral("icon"), QString::fromLatin1(kEntries[i].icon)},
+                               {QStringLiteral("bottom"), i >= 8}});
+    return out;
+}
+
+void HomeModel::setMenuExpanded(bool on) {
+    if (on != m_menuExpanded) {
+        m_menuExpanded = on;
+        emit changed();
+    }
+}
+
+void HomeModel::setFocusedEntry(int index) {
+    if (index != m_focused) {
+        m_focused = index;
+        emit changed();
+    }
+}
+
+void HomeModel::onClick(int index) {
+    if (index != 8) {
+        if (AppRoot* root = AppRoot::instance()) {
+            root->contentBloc()->clearSearch(false);
+        }
+        m_selected = index;
+        m_cover.clear();
+        m_background = QStringLiteral("bg_settings.png");
+    }
+    if (index >= 0 && index < kEntryCount) {
+        if (index == 6)
+            m_background = QStringLiteral("bg_playlist.png");
+        if (index == 7)
+            reload();
+        else if (index == 8)
+            showAccount();
+        else
+            m_page = kPages[index];
+    }
+    emit changed();
+}
+
+void HomeModel::reload() {
+    if (auto storage = service<StorageRepository>())
+        for (const QString& key : StorageKeys::cacheKeys)
+            storage->saveStringData(key, QString());
+    if (m_restart)
+        m_restart();
+    else if (AppRoot* root = AppRoot::instance())
+        root->showScreen(QStringLiteral("splash"));
+}
+
+void HomeModel::showAccount() {
+    auto util = service<UtilRepository>();
+    if (!util)
+        return;
+    QString expiry;
+    if (AppRoot* root = AppRoot::instance())
+        expiry = root->userBloc()->state().expireAt;
+    DialogStack::Dialog d;
+    d.kind = DialogStack::Kind::Alert;
+    d.title = qtTrId("account");
+    d.width = 700;
+    d.height = 350;
+    d.content = QStringLiteral("qrc:/qt/qml/Orvane/Home/AccountView.qml");
+    d.options = {{QStringLiteral("mac"), AppConstants::MAC_ADDRESS},
+                 {QStringLiteral("key"), AppConstants::DEVICE_KEY},
+                 {QStringLiteral("expiry"), expiryText(expiry)}};
+    util->dialogs()->open(std::move(d));
+}
+
+QString HomeModel::expiryText(const QString& expireAt) {
+    bool ok = false;
+    const qint64 secs = expireAt.trimmed().toLongLong(&ok);
+    if (expireAt.isEmpty() || !ok)
+        return QStringLiteral("Unlimited");
+    return QDateTime::fromSecsSinceEpoch(secs).toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void HomeModel::toggleMenuVisible() {
+    m_menuVisible = !m_menuVisible;
+    emit changed();
+}
+
+void HomeModel::confirmExit() {
+    auto util = service<UtilRepository>();
+    if (!util || m_exitDialogOpen)
+        return;
+    m_exitDialogOpen = true;
+    emit changed();
+    QPointer<HomeModel> self(this);
+    util->showYesNoAlertDialog(
+        [self] {
+            if (!self)
+                return;
+            self->m_exitDialogOpen = false;
+            if (self->m_exit)
+                self->m_exit(0);
+            else if (AppRoot* root = AppRoot::instance())
+                root->exitApp(0);
+        },
+        qtTrId("exit_description"), qtTrId("exit"), 250,
+        [self] {
+            if (self) {
+                self->m_exitDialogOpen = false;
+                emit self->changed();
+            }
+        });
+}
+
+void HomeModel::focusCheck() {
+    if (m_focused >= 0)
+        return;
+    m_selected = 0;
+    emit changed();
+    QPointer<HomeModel> self(this);
+    QTimer::singleShot(50, this, [self] {
+        if (self)
+            emit self->focusEntry(0);
+    });
+}
+
+bool HomeModel::handleKeyboard(int key) {
+    if (key == AppKey::Enter && m_exitDialogOpen) {
+        // Enter while the confirmation is up ends the application at once.
+        if (m_exit)
+            m_exit(0);
+        else if (AppRoot* root = AppRoot::instance())
+            root->exitApp(0);
+        return true;
+    }
+    if (key == AppKey::Escape) {
+        // A page in full screen (menu hidden) takes Escape itself.
+        if (!m_menuVisible)
+            return false;
+        confirmExit();
+        return true;
+    }
+    // Keys that a page's own controls used do not move the menu.
+    if (m_contentHasFocus)
+        return false;
+    // Within the menu the arrows walk the entries; Right goes on into the page.
+    if (m_focused >= 0) {
+        switch (key) {
+        case AppKey::Up:
+            if (m_focused > 0)
+                emit focusEntry(m_focused - 1);
+            return true;
+        case AppKey::Down:
+            if (m_focused < kEntryCount - 1)
+                emit focusEntry(m_focused + 1);
+            return true;
+        case AppKey::Right: emit focusContent(); return true;
+        case AppKey::Left: return true;
+        default: break;
+        }
+    }
+    switch (key) {
+    case AppKey::Enter: onClick(m_focused); return true;
+    case AppKey::Tab:
+        if (m_focused < 0) {
+            focusCheck();
+        } else if (m_focused < kEntryCount - 1) {
+            m_selected = m_focused + 1;
+            emit changed();
+            emit focusEntry(m_selected);
+        }
+        return true;
+    case AppKey::Down: emit focusEntry(m_selected); return true;
+    case AppKey::Up:
+    case AppKey::Left:
+    case AppKey::Right:
+        focusCheck();
+        emit focusEntry(m_selected);
+        return true;
+    default: return false;
+    }
+}
+
+void HomeModel::setCoverImage(const QString& address) {
+    if (!m_coverShown) {
+        // The very first offer shows at once.
+        m_coverShown = true;
+        m_cover = address;
+        emit changed();
+        return;
+    }
+    m_pendingCover = address;
+    m_coverTimer.start();
+}
+
+}  // namespace orvane

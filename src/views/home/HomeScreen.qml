@@ -1,0 +1,108 @@
+import QtQuick
+import Orvane.Widgets
+import Orvane.Home
+
+// The main screen: the side menu and the page of the chosen entry.
+BackgroundWidget {
+    id: root
+    objectName: "homeScreen"
+    backgroundImage: home.backgroundImage
+    coverImage: home.coverImage
+    showTitleBar: home.menuVisible
+
+    HomeModel {
+        id: home
+        onFocusEntry: function(index) {
+            if (index < 0) {
+                keys.forceActiveFocus()
+                return
+            }
+            const entry = index < 8 ? upper.itemAt(index) : lower.itemAt(index - 8)
+            if (entry) entry.forceActiveFocus()
+        }
+        onFocusContent: pageLoader.forceActiveFocus()
+    }
+    function handleCloseRequest() { home.confirmExit() }
+
+    KeyListener {
+        id: keys
+        anchors.fill: parent
+        handler: home
+
+        // The page; a press in it folds the menu.
+        FocusScope {
+            id: content
+            objectName: "homeContent"
+            anchors.fill: parent
+            anchors.leftMargin: home.menuVisible ? 90 : 0
+            anchors.rightMargin: home.menuVisible ? 30 : 0
+            onActiveFocusChanged: home.contentHasFocus = activeFocus
+            TapHandler { onPressedChanged: if (pressed) home.menuExpanded = false }
+            Loader {
+                id: pageLoader
+                objectName: "homePage"
+                anchors.fill: parent
+                focus: true
+                property string page: home.page
+                // Pages of later screens plug in here; until then the area stays empty.
+                sourceComponent: emptyPage
+            }
+            Component {
+                id: emptyPage
+                Item { objectName: "page_" + home.page }
+            }
+        }
+
+        // The menu: icons only, or titles beside them while the pointer is over it.
+        Item {
+            id: menu
+            objectName: "homeMenu"
+            visible: home.menuVisible
+            width: home.menuExpanded ? 500 : 150
+            height: parent.height
+            Behavior on width { NumberAnimation { duration: 200 } }
+            Rectangle {
+                anchors.fill: parent
+                visible: home.menuExpanded
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "black" }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+            }
+            HoverHandler { onHoveredChanged: home.menuExpanded = hovered }
+
+            Image {
+                id: logo
+                x: 40
+                y: 20
+                width: 70
+                height: 70
+                fillMode: Image.PreserveAspectFit
+                source: Theme.image("logo.png")
+            }
+            Column {
+                anchors.top: logo.bottom
+                anchors.topMargin: 30
+                x: 40
+                spacing: 14
+                Repeater {
+                    id: upper
+                    model: home.entries.slice(0, 8)
+                    MenuEntry { model: home }
+                }
+            }
+            Column {
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 30
+                x: 40
+                spacing: 14
+                Repeater {
+                    id: lower
+                    model: home.entries.slice(8)
+                    MenuEntry { model: home }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,191 @@
+// The home screen's rules: the keyboard table, opening entries, the cover debounce, Reload, the
+// account dialog and the expiry text.
+#include "CoreStoreFixture.h"
+
+#include "views/home/HomeModel.h"
+#include "repositories/storage/StorageKeys.h"
+#include "repositories/util/UtilRepository.h"
+#include "views/widgets/AppKey.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <ctime>
+
+using namespace orvane;
+
+class TestHome : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        qputenv("TZ", "UTC");
+        tzset();
+        QVERIFY(m_dir.isValid());
+        m_storage = test::registerCoreStore(m_dir.path());
+        QVERIFY(m_storage);
+        QVERIFY(QCoro::waitFor(m_storage->initDataStroage("1")).ok);
+    }
+    void init() {
+        m_util = std::make_shared<UtilRepository>();
+        ServiceRegistry::instance().registerInstance(m_util);
+    }
+
+    void opensOnHome() {
+        HomeModel home;
+        QCOMPARE(home.selectedIndex(), 1);
+        QCOMPARE(home.page(), QString("home"));
+        QCOMPARE(home.entries().size(), 10);
+        QCOMPARE(home.entries()[9].toMap()["icon"].toString(), QString("menu_setting.png"));
+    }
+
+    void openingEntries_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("background");
+        QTest::newRow("search") << 0 << 0 << "search" << "bg_settings.png";
+        QTest::newRow("live") << 2 << 2 << "live" << "bg_settings.png";
+        QTest::newRow("catch up") << 5 << 5 << "catchup" << "bg_settings.png";
+        QTest::newRow("playlist") << 6 << 6 << "playlist" << "bg_playlist.png";
+        QTest::newRow("account keeps the page") << 8 << 1 << "home" << "bg_settings.png";
+        QTest::newRow("settings") << 9 << 9 << "settings" << "bg_settings.png";
+        QTest::newRow("none") << -1 << -1 << "home" << "bg_settings.png";
+    }
+    void openingEntries() {
+        QFETCH(int, index);
+        HomeModel home;
+        home.onClick(index);
+        QTEST(home.selectedIndex(), "selected");
+        QTEST(home.page(), "page");
+        QTEST(home.backgroundImage(), "background");
+        QCOMPARE(m_util->dialogs()->count(), index == 8 ? 1 : 0);
+        if (index == 8) {
+            const auto* d = m_util->dialogs()->top();
+            QCOMPARE(d->width, 700.0);
+            QCOMPARE(d->height, 350.0);
+            QCOMPARE(d->title, qtTrId("account"));
+        }
+    }
+
+    void keys_data() {
+        QTest::addColumn<int>("focused");  // the entry with the keyboard focus, -1 none
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QList<int>>("focusMoves");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("tab without focus: the check") << -1 << int(AppKey::Tab) << 0 << QList<int>{0} << "home";
+        QTest::newRow("tab moves and selects, no page") << 3 << int(AppKey::Tab) << 4 << QList<int>{4} << "home";
+        QTest::newRow("tab on the last entry") << 9 << int(AppKey::Tab) << 1 << QList<int>{} << "home";
+        QTest::newRow("down without focus") << -1 << int(AppKey::Down) << 1 << QList<int>{1} << "home";
+        QTest::newRow("up without focus") << -1 << int(AppKey::Up) << 0 << QList<int>{0, 0} << "home";
+        QTest::newRow("down in the menu") << 2 << int(AppKey::Down) << 1 << QList<int>{3} << "home";
+        QTest::newRow("up on the first") << 0 << int(AppKey::Up) << 1 << QList<int>{} << "home";
+        QTest::newRow("enter opens the focused entry") << 2 << int(AppKey::Enter) << 2 << QList<int>{} << "live";
+    }
+    void keys() {
+        QFETCH(int, focused);
+        QFETCH(int, key);
+        QFETCH(QList<int>, focusMoves);
+        HomeModel home;
+        home.setFocusedEntry(focused);
+        QSignalSpy moves(&home, &HomeModel::focusEntry);
+        QVERIFY(home.handleKeyboard(key));
+        QTEST(home.selectedIndex(), "selected");
+        QTRY_COMPARE(moves.size(), focusMoves.size());
+        QList<int> seen;
+        for (const auto& m : moves)
+            seen << m.first().toInt();
+        std::sort(seen.begin(), seen.end());
+        QCOMPARE(seen, focusMoves);
+        QTEST(home.page(), "page");
+    }
+
+    void pagesKeepTheirKeys() {
+        HomeModel home;
+        home.setProperty("contentHasFocus", true);
+        QSignalSpy moves(&home, &HomeModel::focusEntry);
+        QVERIFY(!home.handleKeyboard(AppKey::Down));
+        QVERIFY(!home.handleKeyboard(AppKey::Enter));
+        QCOMPARE(moves.size(), 0);
+        // A page in full screen hid the menu: Escape is the page's.
+        home.toggleMenuVisible();
+        QVERIFY(!home.handleKeyboard(AppKey::Escape));
+        QCOMPARE(m_util->dialogs()->count(), 0);
+    }
+
+    void exitConfirmation() {
+        HomeModel home;
+        QList<int> exits;
+        home.setExit([&](int code) { exits << code; });
+        home.handleKeyboard(AppKey::Escape);
+        QVERIFY(home.exitDialogOpen());
+        QCOMPARE(m_util->dialogs()->top()->title, qtTrId("exit"));
+        m_util->dialogs()->no(m_util->dialogs()->top()->id);
+        QVERIFY(!home.exitDialogOpen());
+        QCOMPARE(exits, QList<int>{});
+        home.handleCloseRequest();
+        QVERIFY(home.exitDialogOpen());
+        // Enter while it is open ends the application without the buttons.
+        home.handleKeyboard(AppKey::Enter);
+        QCOMPARE(exits, QList<int>{0});
+    }
+
+    void coverDebounce_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<bool>("takesCovers");
+        QTest::newRow("series") << 4 << true;
+        QTest::newRow("home") << 1 << true;
+        QTest::newRow("movies") << 3 << false;
+        QTest::newRow("live") << 2 << false;
+    }
+    void coverDebounce() {
+        QFETCH(int, entry);
+        QFETCH(bool, takesCovers);
+        HomeModel home;
+        home.setCoverImage("first.png");
+        QCOMPARE(home.coverImage(), QString("first.png"));  // the very first shows at once
+        home.onClick(entry);
+        QCOMPARE(home.coverImage(), QString());
+        home.setCoverImage("a.png");
+        QTest::qWait(250);
+        home.setCoverImage("b.png");
+        QTest::qWait(250);
+        QCOMPARE(home.coverImage(), QString());  // 400 ms after the last offer, not the first
+        QTest::qWait(300);
+        QCOMPARE(home.coverImage(), takesCovers ? QString("b.png") : QString());
+    }
+
+    void reloadEmptiesTheCache() {
+        for (const QString& key : StorageKeys::cacheKeys)
+            m_storage->saveStringData(key, "cached");
+        HomeModel home;
+        int restarts = 0;
+        home.setRestart([&] { ++restarts; });
+        home.onClick(7);
+        QCOMPARE(restarts, 1);
+        for (const QString& key : StorageKeys::cacheKeys)
+            QCOMPARE(m_storage->getStringData(key), QString());
+    }
+
+    void expiryText_data() {
+        QTest::addColumn<QString>("expireAt");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole seconds") << "1800000000" << "2027-01-15";
+        QTest::newRow("null") << "null" << "Unlimited";
+        QTest::newRow("empty") << "" << "Unlimited";
+    }
+    void expiryText() {
+        QFETCH(QString, expireAt);
+        QTEST(HomeModel::expiryText(expireAt), "text");
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::shared_ptr<StorageRepository> m_storage;
+    std::shared_ptr<UtilRepository> m_util;
+};
+
+QTEST_MAIN(TestHome)
+#include "tst_home.moc"
