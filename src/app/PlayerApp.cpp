@@ -28,6 +28,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_PlaybackPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_LivePlugin)
 
 namespace orvane {
 

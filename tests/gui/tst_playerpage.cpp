@@ -20,17 +20,7 @@ using namespace orvane;
 
 namespace {
 using test::findItem;
-
-// Share of sampled pixels in the middle that are not black.
-double litShare(const QImage& image) {
-    int lit = 0, all = 0;
-    for (int y = image.height() / 4; y < image.height() * 3 / 4; y += 8)
-        for (int x = image.width() / 4; x < image.width() * 3 / 4; x += 8) {
-            ++all;
-            lit += qGray(image.pixel(x, y)) > 30;
-        }
-    return all ? double(lit) / all : 0;
-}
+using test::litShare;
 
 void click(QWindow* window, QQuickItem* item) {
     const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));

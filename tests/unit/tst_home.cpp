@@ -113,6 +113,11 @@ private slots:
         home.toggleMenuVisible();
         QVERIFY(!home.handleKeyboard(AppKey::Escape));
         QCOMPARE(m_util->dialogs()->count(), 0);
+        // Leaving full screen on Escape: the same press does not ask to exit.
+        home.toggleMenuVisible();
+        QVERIFY(!home.handleKeyboard(AppKey::Escape));
+        QTRY_VERIFY(home.menuVisible());
+        QCOMPARE(m_util->dialogs()->count(), 0);
     }
 
     void exitConfirmation() {

@@ -29,7 +29,6 @@ Window {
         objectName: "screenLoader"
         anchors.fill: parent
         sourceComponent: AppRoot.screen === "splash" ? splash : AppRoot.screen === "home" ? home : null
-        onLoaded: item.forceActiveFocus()
     }
     Component {
         id: splash

@@ -175,8 +175,13 @@ void ChannelsViewModel::getContentData() {
         m_channels = channels;
 
         if (m_firstPass && !m_channels.isEmpty()) {
-            if (m_selectedChannel < 0)
+            if (m_selectedChannel < 0) {
                 m_selectedChannel = 0;
+                // The catalogue learns it too: later passes copy its index, and channel up from the
+                // first preview would otherwise start again at the top.
+                if (m_content)
+                    m_content->selectChannel(false, 0);
+            }
             if (m_selectedChannel < m_channels.size()) {
                 m_preview = m_channels[m_selectedChannel];
                 clearGuide();

@@ -81,8 +81,10 @@ void HomeModel::onClick(int index) {
             reload();
         else if (index == 8)
             showAccount();
-        else
+        else if (kPages[index] != m_page) {
             m_page = kPages[index];
+            emit pageChanged();
+        }
     }
     emit changed();
 }
@@ -125,7 +127,16 @@ QString HomeModel::expiryText(const QString& expireAt) {
 }
 
 void HomeModel::toggleMenuVisible() {
-    m_menuVisible = !m_menuVisible;
+    if (!m_menuVisible) {
+        // The page usually leaves full screen on an Escape that reaches this screen next; the
+        // menu comes back after it, so that Escape does not also ask to exit.
+        QTimer::singleShot(0, this, [this] {
+            m_menuVisible = true;
+            emit changed();
+        });
+        return;
+    }
+    m_menuVisible = false;
     emit changed();
 }
 

@@ -18,7 +18,7 @@ class HomeModel : public QObject {
     Q_PROPERTY(bool menuExpanded READ menuExpanded WRITE setMenuExpanded NOTIFY changed)
     Q_PROPERTY(bool menuVisible READ menuVisible NOTIFY changed)
     Q_PROPERTY(bool exitDialogOpen READ exitDialogOpen NOTIFY changed)
-    Q_PROPERTY(QString page READ page NOTIFY changed)
+    Q_PROPERTY(QString page READ page NOTIFY pageChanged)
     Q_PROPERTY(QString coverImage READ coverImage NOTIFY changed)
     Q_PROPERTY(QString backgroundImage READ backgroundImage NOTIFY changed)
     Q_PROPERTY(QVariantList entries READ entries CONSTANT)
@@ -61,6 +61,7 @@ public:
 
 signals:
     void changed();
+    void pageChanged();
     // The view gives the keyboard focus to this entry (below 0: to none).
     void focusEntry(int index);
     // The view gives the keyboard focus to the page in the content area.

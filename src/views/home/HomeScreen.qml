@@ -1,6 +1,7 @@
 import QtQuick
 import Orvane.Widgets
 import Orvane.Home
+import Orvane.Live
 
 // The main screen: the side menu and the page of the chosen entry.
 BackgroundWidget {
@@ -45,7 +46,11 @@ BackgroundWidget {
                 focus: true
                 property string page: home.page
                 // Pages of later screens plug in here; until then the area stays empty.
-                sourceComponent: emptyPage
+                sourceComponent: home.page === "live" ? livePage : emptyPage
+            }
+            Component {
+                id: livePage
+                ChannelsScreen { onFullScreenToggled: home.toggleMenuVisible() }
             }
             Component {
                 id: emptyPage
@@ -74,10 +79,10 @@ BackgroundWidget {
 
             Image {
                 id: logo
-                x: 40
-                y: 20
-                width: 70
-                height: 70
+                x: 37
+                y: 14
+                width: 50
+                height: 50
                 fillMode: Image.PreserveAspectFit
                 source: Theme.image("logo.png")
             }

@@ -1,0 +1,225 @@
+import QtQuick
+import Orvane.Widgets
+import Orvane.Player
+import Orvane.Playback
+import Orvane.Live
+
+// Live TV: categories, the channels of the chosen one, and the preview with its guide; the
+// previewed channel chosen again plays full screen on the same engine.
+FocusScope {
+    id: root
+    objectName: "channelsScreen"
+    signal fullScreenToggled()
+    readonly property var view: live.view
+
+    LiveScreenModel {
+        id: live
+        onFullScreenToggled: {
+            root.fullScreenToggled()
+            if (live.fullPlayer) fullKeys.forceActiveFocus()
+            else channelList.forceActiveFocus()
+        }
+    }
+    Connections {
+        target: live.view
+        function onScrollChannelsToTop() { channelList.positionViewAtBeginning() }
+        function onFocusCategoryRow(row) { categoryList.currentIndex = row }
+    }
+    Component.onCompleted: {
+        const c = live.view.selectedCategoryIndex
+        if (c > 7) categoryList.positionViewAtIndex(c - 3, ListView.Beginning)
+        const ch = live.view.selectedChannelIndex
+        if (ch > 7) channelList.positionViewAtIndex(ch - 3, ListView.Beginning)
+        categoryList.currentIndex = Math.max(0, c)
+        categoryList.forceActiveFocus()
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: !live.fullPlayer
+
+        Text {
+            id: heading
+            text: qsTrId("live")
+            color: "white"
+            font: AppFonts.largeHeadline
+            y: 10
+        }
+
+        ListView {
+            id: categoryList
+            objectName: "categoryList"
+            anchors.top: heading.bottom
+            anchors.topMargin: 16
+            anchors.bottom: parent.bottom
+            width: parent.width * 0.24
+            clip: true
+            spacing: 4
+            focus: true
+            keyNavigationEnabled: true
+            highlightFollowsCurrentItem: false
+            model: live.view.categories
+            KeyNavigation.right: channelList
+            Keys.onReturnPressed: live.view.selectCategory(currentIndex)
+            Keys.onEnterPressed: live.view.selectCategory(currentIndex)
+            delegate: CategoryItem {
+                required property var modelData
+                required property int index
+                width: categoryList.width
+                label: modelData.title
+                count: modelData.count
+                selected: index === live.view.selectedCategoryIndex
+                focus: ListView.isCurrentItem
+                onTapped: {
+                    categoryList.currentIndex = index
+                    live.view.selectCategory(index)
+                }
+            }
+        }
+
+        ListView {
+            id: channelList
+            objectName: "channelList"
+            anchors.top: categoryList.top
+            anchors.bottom: parent.bottom
+            anchors.left: categoryList.right
+            anchors.leftMargin: 20
+            width: parent.width * 0.36
+            clip: true
+            spacing: 4
+            keyNavigationEnabled: true
+            highlightFollowsCurrentItem: false
+            model: live.view.channels
+            currentIndex: Math.max(0, live.view.selectedChannelIndex)
+            KeyNavigation.left: categoryList
+            KeyNavigation.right: favoriteButton
+            Keys.onReturnPressed: live.view.selectChannelRow(currentIndex)
+            Keys.onEnterPressed: live.view.selectChannelRow(currentIndex)
+            delegate: ChannelItem {
+                required property var modelData
+                required property int index
+                width: channelList.width
+                channel: modelData
+                showArchive: live.showArchiveIcon
+                selected: index === live.view.selectedChannelIndex
+                focus: ListView.isCurrentItem
+                onTapped: {
+                    channelList.currentIndex = index
+                    live.view.selectChannelRow(index)
+                }
+            }
+        }
+
+        Column {
+            id: pane
+            objectName: "previewPane"
+            anchors.top: categoryList.top
+            anchors.left: channelList.right
+            anchors.leftMargin: 20
+            anchors.right: parent.right
+            spacing: 12
+            visible: live.view.previewChannel.id !== "none"
+
+            Rectangle {
+                id: previewBox
+                objectName: "previewBox"
+                width: parent.width
+                height: width * 9 / 16
+                color: "black"
+                // The video lives here, or in the full-screen area; one view, so one render
+                // context on the engine.
+                Item { id: previewVideoSlot; anchors.fill: parent }
+                Loader {
+                    anchors.fill: parent
+                    active: live.previewPlayer !== null && !live.fullPlayer
+                    sourceComponent: PlayerControlBar { control: live.previewPlayer.control }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: live.previewClicked()
+                }
+            }
+            Row {
+                width: parent.width
+                spacing: 8
+                Text {
+                    width: parent.width - 30
+                    text: live.view.previewChannel.title || ""
+                    color: "white"
+                    font: AppFonts.largeTitle
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                Image {
+                    visible: live.view.previewChannel.liked === true
+                    width: 22
+                    height: 22
+                    source: Theme.image("favorite.svg")
+                }
+            }
+            Repeater {
+                model: live.view.programs.slice(0, 4)
+                ProgramItem {
+                    required property var modelData
+                    required property int index
+                    width: pane.width
+                    program: modelData
+                    current: index === 0
+                }
+            }
+            Row {
+                spacing: 16
+                NormalBtn {
+                    id: epgButton
+                    objectName: "epgButton"
+                    label: qsTrId("epg").toUpperCase()
+                    image: "detail_icon.png"
+                    btnWidth: 170
+                    highlighted: activeFocus
+                    KeyNavigation.left: channelList
+                    KeyNavigation.right: favoriteButton
+                    Keys.onReturnPressed: tapped()
+                }
+                NormalBtn {
+                    id: favoriteButton
+                    objectName: "favoriteButton"
+                    label: live.view.previewChannel.liked === true ? qsTrId("remove_favorites") : qsTrId("favorite")
+                    image: "favorite.svg"
+                    btnWidth: 230
+                    highlighted: activeFocus
+                    KeyNavigation.left: channelList
+                    onTapped: live.view.toggleFavorite()
+                    Keys.onReturnPressed: live.view.toggleFavorite()
+                }
+            }
+        }
+    }
+
+    // Full screen: the same engine under the whole overlay; the overlay has the keys.
+    KeyListener {
+        id: fullKeys
+        anchors.fill: parent
+        visible: live.fullPlayer !== null
+        handler: live.fullPlayer ? live.fullPlayer.control : null
+        Rectangle {
+            anchors.fill: parent
+            color: "black"
+            Item { id: fullVideoSlot; anchors.fill: parent }
+        }
+        Loader {
+            objectName: "fullScreenPlayer"
+            anchors.fill: parent
+            active: live.fullPlayer !== null
+            sourceComponent: PlayerControlBar { control: live.fullPlayer.control }
+        }
+    }
+
+    MpvVideoItem {
+        objectName: "liveVideo"
+        parent: live.fullPlayer ? fullVideoSlot : previewVideoSlot
+        anchors.fill: parent
+        engine: live.engine
+        visible: live.previewPlayer !== null && (live.fullPlayer !== null || live.previewPlayer.showVideo)
+    }
+}

@@ -1,0 +1,93 @@
+#include "LiveScreenModel.h"
+
+#include "player/MpvEngine.h"
+#include "shared/utils/AppConstants.h"
+#include "views/widgets/AppRoot.h"
+
+namespace orvane {
+
+LiveScreenModel::LiveScreenModel(QObject* parent) : QObject(parent) {
+    AppRoot* root = AppRoot::instance();
+    m_view = std::make_unique<ChannelsViewModel>(root ? root->contentBloc() : nullptr);
+    m_engine = std::make_unique<MpvEngine>(MpvEngine::Profile::Live, MpvEngine::Output::Render);
+    connect(m_view.get(), &ChannelsViewModel::changed, this, &LiveScreenModel::sync);
+    connect(m_view.get(), &ChannelsViewModel::fullScreenChanged, this, [this](bool on) {
+        on ? enterFullScreen() : leaveFullScreen();
+    });
+    sync();
+}
+
+LiveScreenModel::~LiveScreenModel() {
+    m_full.reset();
+    m_preview.reset();
+    if (m_engine)
+        m_engine->stop();
+}
+
+MediaEngine* LiveScreenModel::engine() const { return m_engine.get(); }
+QObject* LiveScreenModel::engineObject() const { return m_engine.get(); }
+
+bool LiveScreenModel::showArchiveIcon() const { return AppConstants::SHOW_ARCHIVE_ICON; }
+
+void LiveScreenModel::sync() {
+    const ChannelPtr channel = m_view->preview();
+    if (!channel || channel->id == QLatin1String("none"))
+        return;
+    const bool play = m_view->previewActive() && AppConstants::LIVE_AUTO_PLAY;
+    const bool video = AppConstants::LIVE_AUTO_PLAY;
+    if (!m_preview) {
+        ChannelPlayerModel::Args a;
+        a.engine = m_engine.get();
+        a.channel = channel;
+        a.playAllowed = play;
+        a.preview = true;
+        a.showVideo = video;
+        m_preview = std::make_unique<ChannelPlayerModel>(a, nullptr);
+        // The overlay asks for a re-open of a stalled stream: rebuild.
+        connect(m_preview.get(), &ChannelPlayerModel::refreshRequested, m_preview.get(), &ChannelPlayerModel::build);
+        m_preview->build();
+        emit playersChanged();
+    } else if (channel != m_shownChannel || play != m_shownPlay || video != m_shownVideo) {
+        m_preview->rebuild(channel, play, video);
+    }
+    if (m_full && channel != m_shownChannel)
+        m_full->rebuild(channel, true, true);
+    m_shownChannel = channel;
+    m_shownPlay = play;
+    m_shownVideo = video;
+}
+
+void LiveScreenModel::previewClicked() {
+    if (!m_view->fullScreen() && AppConstants::LIVE_AUTO_PLAY)
+        m_view->selectChannelRow(m_view->selectedChannelIndex());
+}
+
+void LiveScreenModel::enterFullScreen() {
+    if (m_full || !m_view->preview())
+        return;
+    ChannelPlayerModel::Args a;
+    a.engine = m_engine.get();
+    a.channel = m_view->preview();
+    a.playAllowed = true;
+    a.preview = false;
+    a.showVideo = true;
+    m_full = std::make_unique<ChannelPlayerModel>(a, nullptr);
+    connect(m_full.get(), &ChannelPlayerModel::backRequested, this, [this] { m_view->leaveFullScreen(); });
+    connect(m_full.get(), &ChannelPlayerModel::skipRequested, this, [this](bool next) { m_view->skip(next); });
+    connect(m_full.get(), &ChannelPlayerModel::refreshRequested, m_full.get(), &ChannelPlayerModel::build);
+    m_full->build();  // the preview's stream is the same address: it goes on untouched
+    emit playersChanged();
+    emit fullScreenToggled();
+}
+
+void LiveScreenModel::leaveFullScreen() {
+    if (!m_full)
+        return;
+    // The overlay that asked may still be on the stack.
+    m_full.release()->deleteLater();
+    emit playersChanged();
+    emit fullScreenToggled();
+    sync();
+}
+
+}  // namespace orvane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "views/channels/ChannelsViewModel.h"
+#include "views/player/ChannelPlayerModel.h"
+
+#include <QObject>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace orvane {
+
+class MpvEngine;
+
+// The live TV page's parts that outlive a redraw: the page model, the one live engine of the
+// page, and the preview and full-screen players on it.
+class LiveScreenModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(orvane::ChannelsViewModel* view READ view CONSTANT)
+    Q_PROPERTY(orvane::ChannelPlayerModel* previewPlayer READ previewPlayer NOTIFY playersChanged)
+    Q_PROPERTY(orvane::ChannelPlayerModel* fullPlayer READ fullPlayer NOTIFY playersChanged)
+    Q_PROPERTY(bool showArchiveIcon READ showArchiveIcon CONSTANT)
+    Q_PROPERTY(QObject* engine READ engineObject CONSTANT)
+
+public:
+    explicit LiveScreenModel(QObject* parent = nullptr);
+    ~LiveScreenModel() override;
+
+    ChannelsViewModel* view() { return m_view.get(); }
+    ChannelPlayerModel* previewPlayer() const { return m_preview.get(); }
+    ChannelPlayerModel* fullPlayer() const { return m_full.get(); }
+    MediaEngine* engine() const;
+    QObject* engineObject() const;
+    bool showArchiveIcon() const;
+
+    // The small player was clicked.
+    Q_INVOKABLE void previewClicked();
+
+signals:
+    void playersChanged();
+    // Entering or leaving full screen: the home screen hides or shows its menu.
+    void fullScreenToggled();
+
+private:
+    void sync();
+    void enterFullScreen();
+    void leaveFullScreen();
+
+    std::unique_ptr<ChannelsViewModel> m_view;
+    std::unique_ptr<MpvEngine> m_engine;
+    std::unique_ptr<ChannelPlayerModel> m_preview;
+    std::unique_ptr<ChannelPlayerModel> m_full;
+    ChannelPtr m_shownChannel;
+    bool m_shownPlay = false;
+    bool m_shownVideo = false;
+};
+
+// Lets QML read the page model that C++ made.
+struct ChannelsViewModelForeign {
+    Q_GADGET
+    QML_FOREIGN(orvane::ChannelsViewModel)
+    QML_ANONYMOUS
+};
+
+}  // namespace orvane

@@ -1,0 +1,144 @@
+// The road from the home screen to a playing channel, with keys only, in the real window (under
+// Xvfb) against the demo panel: Live TV opens on "all", the first channel previews, Enter on it
+// goes full screen on the same stream, channel up plays the next one, Escape comes back.
+#include "DemoPanel.h"
+#include "GuiSupport.h"
+#include "TestSupport.h"
+
+#include "app/PlayerApp.h"
+#include "player/MediaRuntime.h"
+#include "repositories/storage/StorageRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/utils/AppConstants.h"
+#include "views/channels/LiveScreenModel.h"
+#include "views/home/HomeModel.h"
+#include "views/widgets/AppRoot.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace orvane;
+using test::findItem;
+
+class TestLiveRoad : public QObject {
+    Q_OBJECT
+
+    void key(int qtKey) {
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window, &release);
+        QTest::qWait(80);
+    }
+    void shot(const QString& name) {
+        if (m_shots.isEmpty())
+            return;
+        QTest::qWait(400);
+        m_window->grabWindow().save(m_shots + "/" + name + ".png");
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        MediaRuntime::initialise();
+        QVERIFY(m_dir.isValid());
+        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toUtf8());
+        QVERIFY(test::writeFile(m_dir.filePath(".env"), "API_URL=http://127.0.0.1:9/\n"));
+        qputenv("ORVANE_ENV_FILE", m_dir.filePath(".env").toUtf8());
+        QVERIFY(m_panel.start(m_dir.filePath("media")));
+
+        const QString error = QCoro::waitFor(PlayerApp::prepare());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(QCoro::waitFor(service<StorageRepository>()->initDataStroage("1")).ok);
+        AppConstants::PANEL_HOST = m_panel.base();
+        AppConstants::PANEL_USERNAME = "demo";
+        AppConstants::PANEL_PASSWORD = "demo";
+        AppConstants::PANEL_API_URL = m_panel.base() + "/player_api.php?username=demo&password=demo";
+        AppConstants::IS_M3U = false;
+        AppConstants::USER_AGENT = "OrvaneRoad/1.0";
+
+        m_root = PlayerApp::mountRoot(m_engine, false);
+        QVERIFY(m_root);
+        m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+        PlayerApp::windowReady(m_window);
+        m_window->showNormal();
+        m_window->resize(1600, 900);
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        m_shots = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
+
+        m_root->contentBloc()->loadContents();
+        QTRY_COMPARE_WITH_TIMEOUT(m_root->contentBloc()->state().status, ContentProcessStatus::LOADED, 60000);
+        m_root->showScreen("home");
+    }
+    void cleanupTestCase() { m_panel.stop(); }
+
+    void keysAloneReachAPlayingChannel() {
+        QTRY_VERIFY(findItem(m_window->contentItem(), "homeScreen"));
+        auto* home = m_window->findChild<HomeModel*>();
+        QVERIFY(home);
+        shot("home-collapsed");
+        home->setMenuExpanded(true);
+        shot("home-expanded");
+        home->setMenuExpanded(false);
+
+        // Down focuses the selected entry (Home), Down again Live TV, Enter opens it.
+        key(Qt::Key_Down);
+        QTRY_COMPARE(home->focusedEntry(), 1);
+        key(Qt::Key_Down);
+        QTRY_COMPARE(home->focusedEntry(), 2);
+        key(Qt::Key_Return);
+        QCOMPARE(home->page(), QString("live"));
+        QTRY_VERIFY(findItem(m_window->contentItem(), "channelsScreen"));
+        auto* live = m_window->findChild<LiveScreenModel*>();
+        QVERIFY(live);
+        ChannelsViewModel* view = live->view();
+        QCOMPARE(view->selectedCategoryIndex(), 1);  // "all"
+        QVERIFY(view->shownChannels().size() > 5);
+        // The first channel previews, its stream asked for with our user agent.
+        const QString first = view->shownChannels().first()->id;
+        QTRY_VERIFY_WITH_TIMEOUT(live->engine()->playing(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(live->previewPlayer()->control()->status() == PlayerStatus::Playing, 10000);
+        QTRY_VERIFY(m_panel.log().contains("GET /live/demo/demo/" + first + ".ts ua=OrvaneRoad/1.0"));
+        shot("live-preview");
+
+        // Right to the channels, Enter on the previewed one: full screen, same stream.
+        const int opensBefore = m_panel.log().count("GET /live/demo/demo/");
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(live->fullPlayer());
+        QVERIFY(!home->menuVisible());
+        QTRY_VERIFY(findItem(m_window->contentItem(), "fullScreenPlayer"));
+        // The picture moved to the whole page.
+        QTRY_VERIFY_WITH_TIMEOUT(test::litShare(m_window->grabWindow()) > 0.3, 10000);
+        QCOMPARE(m_panel.log().count("GET /live/demo/demo/"), opensBefore);
+        live->fullPlayer()->control()->hover();
+        shot("live-fullscreen");
+
+        // Channel up: the next channel of the list plays.
+        const QString second = view->shownChannels().at(1)->id;
+        live->fullPlayer()->control()->skip(true);
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel.log().contains("GET /live/demo/demo/" + second + ".ts"), 10000);
+        QTRY_COMPARE(view->selectedChannelIndex(), 1);
+
+        // Escape leaves full screen (live: no question) and the menu comes back.
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!live->fullPlayer());
+        QTRY_VERIFY(home->menuVisible());
+        QCOMPARE(m_root->util()->dialogs()->count(), 0);
+        QTRY_VERIFY(findItem(m_window->contentItem(), "channelList"));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    test::DemoPanel m_panel;
+    std::unique_ptr<AppRoot> m_root;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow* m_window = nullptr;
+    QString m_shots;
+};
+
+QTEST_MAIN(TestLiveRoad)
+#include "tst_liveroad.moc"
