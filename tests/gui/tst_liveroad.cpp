@@ -129,6 +129,18 @@ private slots:
         QTRY_VERIFY(home->menuVisible());
         QCOMPARE(m_root->util()->dialogs()->count(), 0);
         QTRY_VERIFY(findItem(m_window->contentItem(), "channelList"));
+
+        // Left to the categories, Up into the search box, a letter filters the categories.
+        key(Qt::Key_Left);
+        for (int i = 0; i < 12; ++i)
+            key(Qt::Key_Up);
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("searchField"));
+        QTest::keyClick(m_window, 'k');
+        QTRY_COMPARE(m_root->contentBloc()->state().secondSearchTitle, QString("k"));
+        QTRY_VERIFY(!view->shownCategories().isEmpty());
+        for (const CategoryPtr& c : view->shownCategories())
+            QVERIFY2(c->title.toLower().contains('k'), qPrintable(c->title));
+        shot("live-search");
     }
 
 private:

@@ -2,7 +2,10 @@
 // account dialog and the expiry text.
 #include "CoreStoreFixture.h"
 
+#include "blocs/content/ContentBloc.h"
+#include "blocs/episods/EpisodsBloc.h"
 #include "views/home/HomeModel.h"
+#include "views/widgets/SearchBoxModel.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
 #include "views/widgets/AppKey.h"
@@ -184,6 +187,33 @@ private slots:
     void expiryText() {
         QFETCH(QString, expireAt);
         QTEST(HomeModel::expiryText(expireAt), "text");
+    }
+
+    // The search box shows the filter in force and sends each edit where it belongs.
+    void searchBox() {
+        ContentBloc content;
+        EpisodsBloc episods(&content);
+        content.searchTitle("news");
+        QTRY_COMPARE(content.state().secondSearchTitle, QString("news"));
+        SearchBoxModel box;
+        box.setBlocs(&content, &episods);
+        box.setProperty("kind", int(ContentsType::channel));
+        QCOMPARE(box.startText(), QString("news"));
+        box.search("");  // the clear cross
+        QTRY_COMPARE(content.state().secondSearchTitle, QString());
+
+        box.setProperty("kind", int(ContentsType::episod));
+        box.search("pilot");
+        QTRY_COMPARE(episods.state().searchTitle, QString("pilot"));
+        QCOMPARE(box.startText(), QString("pilot"));
+
+        QSignalSpy edited(&box, &SearchBoxModel::edited);
+        box.setProperty("hasCallback", true);
+        box.setProperty("initialText", "mine");
+        QCOMPARE(box.startText(), QString("mine"));
+        box.search("x");
+        QCOMPARE(edited.size(), 1);
+        QCOMPARE(content.state().secondSearchTitle, QString());
     }
 
 private:

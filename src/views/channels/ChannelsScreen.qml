@@ -46,11 +46,21 @@ FocusScope {
             y: 10
         }
 
+        SearchView {
+            id: categorySearch
+            anchors.top: heading.bottom
+            anchors.topMargin: 12
+            width: categoryList.width
+            kind: 3  // channels: the catalogue's category search
+            navDown: categoryList
+            navRight: channelList
+        }
+
         ListView {
             id: categoryList
             objectName: "categoryList"
-            anchors.top: heading.bottom
-            anchors.topMargin: 16
+            anchors.top: categorySearch.bottom
+            anchors.topMargin: 12
             anchors.bottom: parent.bottom
             width: parent.width * 0.24
             clip: true
@@ -60,6 +70,10 @@ FocusScope {
             highlightFollowsCurrentItem: false
             model: live.view.categories
             KeyNavigation.right: channelList
+            Keys.onUpPressed: function(event) {
+                if (currentIndex > 0) decrementCurrentIndex()
+                else categorySearch.field.forceActiveFocus()
+            }
             Keys.onReturnPressed: live.view.selectCategory(currentIndex)
             Keys.onEnterPressed: live.view.selectCategory(currentIndex)
             delegate: CategoryItem {
