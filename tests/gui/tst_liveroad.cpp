@@ -41,12 +41,8 @@ class TestLiveRoad : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
         MediaRuntime::initialise();
-        QVERIFY(m_dir.isValid());
-        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toUtf8());
-        QVERIFY(test::writeFile(m_dir.filePath(".env"), "API_URL=http://127.0.0.1:9/\n"));
-        qputenv("ORVANE_ENV_FILE", m_dir.filePath(".env").toUtf8());
+        QVERIFY(test::useTemporaryAppData(m_dir));
         QVERIFY(m_panel.start(m_dir.filePath("media")));
 
         const QString error = QCoro::waitFor(PlayerApp::prepare());
@@ -106,7 +102,11 @@ private slots:
 
         // Right to the channels, Enter on the previewed one: full screen, same stream.
         const int opensBefore = m_panel.log().count("GET /live/demo/demo/");
+        QTRY_COMPARE(view->selectedChannelIndex(), 0);
         key(Qt::Key_Right);
+        QQuickItem* channels = findItem(m_window->contentItem(), "channelList");
+        QTRY_VERIFY2(channels->isAncestorOf(m_window->activeFocusItem()) || m_window->activeFocusItem() == channels,
+                     qPrintable(m_window->activeFocusItem()->objectName()));
         key(Qt::Key_Return);
         QTRY_VERIFY(live->fullPlayer());
         QVERIFY(!home->menuVisible());

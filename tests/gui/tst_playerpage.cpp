@@ -37,12 +37,8 @@ class TestPlayerPage : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
         MediaRuntime::initialise();
-        QVERIFY(m_dir.isValid());
-        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toUtf8());
-        QVERIFY(test::writeFile(m_dir.filePath(".env"), "API_URL=http://127.0.0.1:9/\n"));
-        qputenv("ORVANE_ENV_FILE", m_dir.filePath(".env").toUtf8());
+        QVERIFY(test::useTemporaryAppData(m_dir));
 
         QVERIFY(m_panel.start(m_dir.filePath("media")));
         AppConstants::PANEL_HOST = m_panel.base();

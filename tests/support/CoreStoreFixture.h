@@ -7,6 +7,8 @@
 #include <QCoro/QCoroTask>
 #include <QStandardPaths>
 
+#include <ctime>
+
 #include <memory>
 
 namespace orvane::test {
@@ -20,6 +22,17 @@ inline std::shared_ptr<StorageRepository> registerCoreStore(const QString& local
     if (!QCoro::waitFor(storage->initCoreStorage()).ok)
         return nullptr;
     ServiceRegistry::instance().registerInstance(storage);
+    return storage;
+}
+
+// The core store and the data store of playlist "1", with local time pinned to UTC so that
+// dates in assertions do not depend on the machine; null when either cannot be opened.
+inline std::shared_ptr<StorageRepository> registerStores(const QString& localDataPath) {
+    qputenv("TZ", "UTC");
+    tzset();
+    auto storage = registerCoreStore(localDataPath);
+    if (!storage || !QCoro::waitFor(storage->initDataStroage("1")).ok)
+        return nullptr;
     return storage;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "TestSupport.h"
+
 #include <QImage>
 #include <QQuickItem>
+#include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace orvane::test {
 
@@ -16,6 +20,14 @@ inline QQuickItem* findItem(QQuickItem* from, const QString& name) {
         if (QQuickItem* hit = findItem(child, name))
             return hit;
     return nullptr;
+}
+
+// Start-up reads its settings and keeps its user data in the temporary folder, never the user's.
+inline bool useTemporaryAppData(const QTemporaryDir& dir) {
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
+    qputenv("ORVANE_ENV_FILE", dir.filePath(".env").toUtf8());
+    return dir.isValid() && writeFile(dir.filePath(".env"), "API_URL=http://127.0.0.1:9/\n");
 }
 
 // Share of sampled pixels in the middle of the picture that are not black.

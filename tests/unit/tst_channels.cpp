@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <ctime>
 
 using namespace orvane;
 
@@ -71,12 +70,9 @@ class TestChannels : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("TZ", "UTC");
-        tzset();
         QVERIFY(m_dir.isValid());
-        m_storage = test::registerCoreStore(m_dir.path());
+        m_storage = test::registerStores(m_dir.path());
         QVERIFY(m_storage);
-        QVERIFY(QCoro::waitFor(m_storage->initDataStroage("1")).ok);
     }
 
     void init() {

@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <ctime>
 
 using namespace orvane;
 
@@ -23,12 +22,9 @@ class TestHome : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("TZ", "UTC");
-        tzset();
         QVERIFY(m_dir.isValid());
-        m_storage = test::registerCoreStore(m_dir.path());
+        m_storage = test::registerStores(m_dir.path());
         QVERIFY(m_storage);
-        QVERIFY(QCoro::waitFor(m_storage->initDataStroage("1")).ok);
     }
     void init() {
         m_util = std::make_shared<UtilRepository>();

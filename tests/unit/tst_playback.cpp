@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <ctime>
 
 using namespace orvane;
 using test::FakeEngine;
@@ -89,12 +88,9 @@ class TestPlayback : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("TZ", "UTC");
-        tzset();
         QVERIFY(m_dir.isValid());
-        m_storage = test::registerCoreStore(m_dir.path());
+        m_storage = test::registerStores(m_dir.path());
         QVERIFY(m_storage);
-        QVERIFY(QCoro::waitFor(m_storage->initDataStroage("1")).ok);
     }
 
     void init() {
