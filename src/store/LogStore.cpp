@@ -29,25 +29,6 @@ QString sysError(const QString& what, const QString& path) {
 
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 
-bool writeAll(int fd, const char* data, qint64 size, qint64 offset) {
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size_t(std::min<qint64>(size, 1 << 30)), offset);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += n;
-        size -= n;
-        offset += n;
-    }
-    return true;
-}
-
 // Writes every part in order from offset; the parts are consumed on the way.
 bool writeAllParts(int fd, std::vector<iovec>& parts, qint64 offset) {
     size_t i = 0;
@@ -77,6 +58,11 @@ bool writeAllParts(int fd, std::vector<iovec>& parts, qint64 offset) {
         }
     }
     return true;
+}
+
+bool writeAll(int fd, const char* data, qint64 size, qint64 offset) {
+    std::vector<iovec> one{{const_cast<char*>(data), size_t(size)}};
+    return size <= 0 || writeAllParts(fd, one, offset);
 }
 
 qint64 readFull(int fd, char* data, qint64 size, qint64 offset) {
