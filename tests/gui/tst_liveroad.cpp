@@ -11,6 +11,7 @@
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "views/channels/LiveScreenModel.h"
+#include "views/channels/ReplyScreenModel.h"
 #include "views/home/HomeModel.h"
 #include "views/widgets/AppRoot.h"
 
@@ -18,6 +19,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QDateTime>
 
 using namespace orvane;
 using test::findItem;
@@ -129,6 +131,60 @@ private slots:
         QTRY_VERIFY(home->menuVisible());
         QCOMPARE(m_root->util()->dialogs()->count(), 0);
         QTRY_VERIFY(findItem(m_window->contentItem(), "channelList"));
+
+        // Catch-up: Up to the first channel (it has an archive), Enter previews it, Right to the
+        // guide button, Enter opens the channel's catch-up page; the preview pauses meanwhile.
+        key(Qt::Key_Up);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(view->selectedChannelIndex(), 0);
+        QVERIFY(view->preview()->tvArchived);
+        key(Qt::Key_Right);
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("epgButton"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(findItem(m_window->contentItem(), "replyScreen"));
+        QVERIFY(!view->previewActive());
+        auto* reply = m_window->findChild<ReplyScreenModel*>();
+        QVERIFY(reply);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->view() && !reply->view()->loading(), 10000);
+        ReplyViewModel* archive = reply->view();
+        QVERIFY(archive->singleChannel());
+        QVERIFY(!archive->days().isEmpty());
+        // Today's tab is chosen; the keys walk the grid (5 across) to a programme with archive.
+        QCOMPARE(archive->days().at(archive->selectedDayIndex()),
+                 ReplyViewModel::dayOf(QDateTime::currentSecsSinceEpoch()));
+        int target = -1;
+        for (int i = 0; i < archive->shownPrograms().size() && target < 0; ++i)
+            if (archive->shownPrograms().at(i)->hasArchive)
+                target = i;
+        QVERIFY(target >= 0);
+        for (int i = 0; i < target / 5; ++i)
+            key(Qt::Key_Down);
+        for (int i = 0; i < target % 5; ++i)
+            key(Qt::Key_Right);
+        QTRY_COMPARE(archive->selectedProgramIndex(), target);
+        shot("catchup-single");
+        key(Qt::Key_Return);
+        QTRY_VERIFY(findItem(m_window->contentItem(), "replyPlayerPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel.log().contains("GET /streaming/timeshift.php?username=demo"), 20000);
+        const QString asked = m_panel.log().mid(m_panel.log().indexOf("GET /streaming/timeshift.php")).section('\n', 0, 0);
+        QVERIFY2(asked.contains("stream=" + view->preview()->id) && asked.contains("ua=OrvaneRoad/1.0"),
+                 qPrintable(asked));
+        QTRY_VERIFY_WITH_TIMEOUT(test::litShare(m_window->grabWindow()) > 0.3, 15000);
+        shot("catchup-player");
+
+        // Escape asks "Stop Playback?" (an archive is not live); Enter answers yes.
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(m_root->util()->dialogs()->count(), 1);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!findItem(m_window->contentItem(), "replyPlayerPage"));
+        QTRY_VERIFY(archive->playAllowed());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!findItem(m_window->contentItem(), "replyScreen"));
+        QTRY_VERIFY(view->previewActive());
+        QCOMPARE(m_root->util()->dialogs()->count(), 0);
+        // Focus is back on the guide button.
+        QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("epgButton"));
+        key(Qt::Key_Left);
 
         // Left to the categories, Up into the search box, a letter filters the categories.
         key(Qt::Key_Left);

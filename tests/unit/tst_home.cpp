@@ -108,6 +108,10 @@ private slots:
         QVERIFY(!home.handleKeyboard(AppKey::Down));
         QVERIFY(!home.handleKeyboard(AppKey::Enter));
         QCOMPARE(moves.size(), 0);
+        // A Left the page did not use goes back to the selected entry.
+        QVERIFY(home.handleKeyboard(AppKey::Left));
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves.takeFirst().first().toInt(), home.selectedIndex());
         // A page in full screen hid the menu: Escape is the page's.
         home.toggleMenuVisible();
         QVERIFY(!home.handleKeyboard(AppKey::Escape));

@@ -45,12 +45,17 @@ Window {
         objectName: "pageStack"
         anchors.fill: parent
         z: 5
+        property var returnFocus: []
+        property bool failed: false
         Connections {
             target: AppRoot
             function onPagePushed(url, args) {
+                // Focus goes back where it was when the page closes.
+                pages.returnFocus.push(root.activeFocusItem)
                 const component = Qt.createComponent(url)
                 if (component.status !== Component.Ready) {
                     console.warn(component.errorString())
+                    pages.failed = true
                     AppRoot.popPage()
                     return
                 }
@@ -59,10 +64,14 @@ Window {
                 page.forceActiveFocus()
             }
             function onPagePopped() {
-                const top = pages.children[pages.children.length - 1]
+                const back = pages.returnFocus.pop() || null
+                // A page that never came up has nothing to take down.
+                const top = pages.failed ? null : pages.children[pages.children.length - 1]
+                pages.failed = false
                 if (top) top.destroy()
                 const below = pages.children.length > 1 ? pages.children[pages.children.length - 2] : screen.item
-                if (below) below.forceActiveFocus()
+                if (back) back.forceActiveFocus()
+                else if (below) below.forceActiveFocus()
             }
         }
     }

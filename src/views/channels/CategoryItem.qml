@@ -7,10 +7,12 @@ Rectangle {
     property string label: ""
     property int count: 0
     property bool selected: false
+    // The selected row is lit unless its column says otherwise (catch-up: only while active).
+    property bool highlightedRow: selected
     signal tapped()
     height: 50
     radius: 6
-    color: selected || mouse.containsMouse || activeFocus ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+    color: highlightedRow || mouse.containsMouse || activeFocus ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
     border.color: activeFocus ? Theme.goldBorder : "transparent"
     border.width: 2
     Rectangle {

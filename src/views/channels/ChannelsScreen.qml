@@ -106,7 +106,7 @@ FocusScope {
             model: live.view.channels
             currentIndex: Math.max(0, live.view.selectedChannelIndex)
             KeyNavigation.left: categoryList
-            KeyNavigation.right: favoriteButton
+            KeyNavigation.right: epgButton
             Keys.onReturnPressed: live.view.selectChannelRow(currentIndex)
             Keys.onEnterPressed: live.view.selectChannelRow(currentIndex)
             delegate: ChannelItem {
@@ -193,7 +193,8 @@ FocusScope {
                     highlighted: activeFocus
                     KeyNavigation.left: channelList
                     KeyNavigation.right: favoriteButton
-                    Keys.onReturnPressed: tapped()
+                    onTapped: live.openGuide()
+                    Keys.onReturnPressed: live.openGuide()
                 }
                 NormalBtn {
                     id: favoriteButton

@@ -62,6 +62,24 @@ void LiveScreenModel::previewClicked() {
         m_view->selectChannelRow(m_view->selectedChannelIndex());
 }
 
+void LiveScreenModel::openGuide() {
+    AppRoot* root = AppRoot::instance();
+    const ChannelPtr channel = m_view->preview();
+    if (!root || !channel || channel->id == QLatin1String("none") || !m_view->previewActive())
+        return;
+    m_view->setPreviewActive(false);
+    const int below = root->pageCount();
+    root->pushPage(QStringLiteral("qrc:/qt/qml/Orvane/Live/ReplyScreen.qml"),
+                   {{QStringLiteral("channelId"), channel->id}});
+    auto done = std::make_shared<QMetaObject::Connection>();
+    *done = connect(root, &AppRoot::pagePopped, this, [this, root, below, done] {
+        if (root->pageCount() > below)
+            return;
+        disconnect(*done);
+        m_view->setPreviewActive(true);
+    });
+}
+
 void LiveScreenModel::enterFullScreen() {
     if (m_full || !m_view->preview())
         return;

@@ -37,6 +37,9 @@ public:
 
     // The small player was clicked.
     Q_INVOKABLE void previewClicked();
+    // The guide button: the preview channel's catch-up page over the window; the preview pauses
+    // until it closes.
+    Q_INVOKABLE void openGuide();
 
 signals:
     void playersChanged();

@@ -194,9 +194,14 @@ bool HomeModel::handleKeyboard(int key) {
         confirmExit();
         return true;
     }
-    // Keys that a page's own controls used do not move the menu.
-    if (m_contentHasFocus)
-        return false;
+    // Keys that a page's own controls used do not move the menu. A Left that nothing in the page
+    // took (its leftmost column) goes back to the menu, so the keyboard alone can leave a page.
+    if (m_contentHasFocus) {
+        if (key != AppKey::Left || !m_menuVisible)
+            return false;
+        emit focusEntry(m_selected);
+        return true;
+    }
     // Within the menu the arrows walk the entries; Right goes on into the page.
     if (m_focused >= 0) {
         switch (key) {

@@ -46,11 +46,15 @@ BackgroundWidget {
                 focus: true
                 property string page: home.page
                 // Pages of later screens plug in here; until then the area stays empty.
-                sourceComponent: home.page === "live" ? livePage : emptyPage
+                sourceComponent: home.page === "live" ? livePage : home.page === "catchup" ? replyPage : emptyPage
             }
             Component {
                 id: livePage
                 ChannelsScreen { onFullScreenToggled: home.toggleMenuVisible() }
+            }
+            Component {
+                id: replyPage
+                ReplyScreen {}
             }
             Component {
                 id: emptyPage

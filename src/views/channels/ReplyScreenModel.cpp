@@ -1,0 +1,75 @@
+#include "ReplyScreenModel.h"
+
+#include "blocs/content/ContentBloc.h"
+#include "views/player/PlayerScreenModel.h"
+#include "views/widgets/AppRoot.h"
+
+namespace orvane {
+
+namespace {
+const QString kPlayerPage = QStringLiteral("qrc:/qt/qml/Orvane/Live/ReplyPlayerPage.qml");
+}
+
+ReplyScreenModel::ReplyScreenModel(QObject* parent) : QObject(parent) {}
+
+ReplyScreenModel::~ReplyScreenModel() = default;
+
+ChannelPtr ReplyScreenModel::findChannel(const QString& id) {
+    AppRoot* root = AppRoot::instance();
+    ContentBloc* content = root ? root->contentBloc() : nullptr;
+    if (!content || id.isEmpty())
+        return nullptr;
+    for (const ChannelPtr& c : content->state().channels)
+        if (c->id == id)
+            return c;
+    return nullptr;
+}
+
+void ReplyScreenModel::start(const QString& channelId) {
+    AppRoot* root = AppRoot::instance();
+    ChannelPtr channel = findChannel(channelId);
+    if (!channelId.isEmpty() && !channel) {
+        // The channel is gone from the catalogue (a reload meanwhile): an empty page, not the browser.
+        channel = std::make_shared<ChannelModel>();
+        channel->id = channelId;
+    }
+    m_view = std::make_unique<ReplyViewModel>(root ? root->contentBloc() : nullptr, channel);
+    connect(m_view.get(), &ReplyViewModel::closeRequested, this, &ReplyScreenModel::closeRequested);
+    connect(m_view.get(), &ReplyViewModel::playRequested, this, [](const QString& id) {
+        if (AppRoot* r = AppRoot::instance())
+            r->pushPage(kPlayerPage, {{QStringLiteral("channelId"), id}});
+    });
+    if (root) {
+        const int below = root->pageCount();
+        connect(root, &AppRoot::pagePopped, m_view.get(), [view = m_view.get(), root, below] {
+            if (root->pageCount() <= below)
+                view->playerClosed();
+        });
+    }
+    emit viewChanged();
+}
+
+ReplyPlayerModel::ReplyPlayerModel(QObject* parent) : QObject(parent) {}
+
+ReplyPlayerModel::~ReplyPlayerModel() = default;
+
+void ReplyPlayerModel::start(const QString& channelId) {
+    ChannelPlayerModel::Args a;
+    a.kind = ContentsType::program;
+    a.channel = ReplyScreenModel::findChannel(channelId);
+    a.playAllowed = true;
+    a.endOnBack = true;
+    a.preview = false;
+    a.showVideo = true;
+    if (!a.channel) {
+        a.channel = std::make_shared<ChannelModel>();
+        a.channel->id = channelId;
+    }
+    m_player = std::make_unique<ChannelPlayerModel>(a, PlayerScreenModel::engineFactory());
+    connect(m_player.get(), &ChannelPlayerModel::backRequested, this, &ReplyPlayerModel::closeRequested);
+    connect(m_player.get(), &ChannelPlayerModel::refreshRequested, m_player.get(), &ChannelPlayerModel::build);
+    m_player->build();
+    emit playerChanged();
+}
+
+}  // namespace orvane
