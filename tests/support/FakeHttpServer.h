@@ -43,6 +43,7 @@ public:
         return n;
     }
     void setHandler(Handler handler) { m_handler = std::move(handler); }
+    void clearRequests() { m_requests.clear(); }
 
 private:
     void serve(QTcpSocket* socket) {

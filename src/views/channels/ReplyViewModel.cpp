@@ -309,10 +309,14 @@ void ReplyViewModel::playerClosed() {
 }
 
 void ReplyViewModel::goBack() {
+    // The browse form moved the shared live selection with its own rows, so it resets it. The
+    // single-channel form never touched it, and the live page under it still shows that selection.
+    if (m_single) {
+        emit closeRequested();
+        return;
+    }
     if (m_content)
         m_content->clearSearch(true);
-    if (m_single)
-        emit closeRequested();
 }
 
 QVariantList ReplyViewModel::categoriesList() const {
