@@ -34,6 +34,11 @@ class TestLiveRoad : public QObject {
         QCoreApplication::sendEvent(m_window, &release);
         QTest::qWait(80);
     }
+    bool focusIn(const char* name) {
+        QQuickItem* item = findItem(m_window->contentItem(), name);
+        QQuickItem* focus = m_window->activeFocusItem();
+        return item && focus && (item == focus || item->isAncestorOf(focus));
+    }
     void shot(const QString& name) {
         if (m_shots.isEmpty())
             return;
@@ -197,6 +202,66 @@ private slots:
         for (const CategoryPtr& c : view->shownCategories())
             QVERIFY2(c->title.toLower().contains('k'), qPrintable(c->title));
         shot("live-search");
+    }
+
+    // The catch-up entry of the menu: categories with archive, channels, days and programmes,
+    // walked with the arrows; Enter plays the programme under the highlight.
+    void catchUpFromTheMenu() {
+        auto* home = m_window->findChild<HomeModel*>();
+        key(Qt::Key_Down);  // search field -> categories
+        key(Qt::Key_Left);  // -> the menu, on Live TV
+        QTRY_COMPARE(home->focusedEntry(), 2);
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Down);
+        QTRY_COMPARE(home->focusedEntry(), 5);
+        key(Qt::Key_Return);
+        QCOMPARE(home->page(), QString("catchup"));
+        QTRY_VERIFY(findItem(m_window->contentItem(), "replyScreen"));
+        auto* reply = m_window->findChild<ReplyScreenModel*>();
+        QVERIFY(reply && reply->view());
+        ReplyViewModel* archive = reply->view();
+        QVERIFY(!archive->singleChannel());
+        QTRY_VERIFY_WITH_TIMEOUT(!archive->loading() && !archive->days().isEmpty(), 10000);
+        for (const ChannelPtr& c : archive->shownChannels())
+            QVERIFY(c->tvArchived);
+        QTRY_VERIFY(focusIn("replyCategoryList"));
+        shot("catchup-browse");
+
+        // Down a category and Enter: its first channel's archive comes.
+        const int categories = archive->shownCategories().size();
+        QVERIFY(categories >= 2);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(archive->selectedCategoryIndex(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!archive->loading() && !archive->shownPrograms().isEmpty(), 10000);
+        const QString channelId = archive->chosenChannel()->id;
+
+        // Right to the channels, Right to the day tabs, Down into the grid (3 across).
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        QTRY_VERIFY(focusIn("replyDays"));
+        key(Qt::Key_Down);
+        int target = -1;
+        for (int i = 0; i < archive->shownPrograms().size() && target < 0; ++i)
+            if (archive->shownPrograms().at(i)->hasArchive)
+                target = i;
+        QVERIFY(target >= 0);
+        for (int i = 0; i < target / 3; ++i)
+            key(Qt::Key_Down);
+        for (int i = 0; i < target % 3; ++i)
+            key(Qt::Key_Right);
+        QTRY_COMPARE(archive->selectedProgramIndex(), target);
+        const int asked = m_panel.log().count("GET /streaming/timeshift.php");
+        key(Qt::Key_Return);
+        QTRY_VERIFY(findItem(m_window->contentItem(), "replyPlayerPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel.log().count("GET /streaming/timeshift.php") > asked, 20000);
+        QVERIFY(m_panel.log().contains("&stream=" + channelId + "&"));
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(m_root->util()->dialogs()->count(), 1);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!findItem(m_window->contentItem(), "replyPlayerPage"));
+        QTRY_VERIFY(archive->playAllowed());
+        QTRY_VERIFY(focusIn("replyPrograms"));
     }
 
 private:

@@ -23,10 +23,8 @@ FocusScope {
     Connections {
         target: model.view
         function onScrollChannelsToTop() { channelList.positionViewAtBeginning() }
-        function onFocusCategoryRow(row) {
-            categoryList.currentIndex = row
-            categoryList.forceActiveFocus()
-        }
+        // Keys may have moved on meanwhile; only the row under the highlight follows.
+        function onFocusCategoryRow(row) { categoryList.currentIndex = row }
         function onScrollDaysTo(index) { dayTabs.positionViewAtIndex(index, ListView.Beginning) }
     }
 
@@ -90,6 +88,7 @@ FocusScope {
                 focus: ListView.isCurrentItem
                 onTapped: {
                     categoryList.currentIndex = index
+                    categoryList.forceActiveFocus()
                     root.view.selectCategory(index)
                 }
             }
