@@ -23,9 +23,13 @@ inline QQuickItem* findItem(QQuickItem* from, const QString& name) {
 }
 
 // Start-up reads its settings and keeps its user data in the temporary folder, never the user's.
+// (Not QStandardPaths' test mode: its folders under ~/.qttest outlive the run, and a catalogue
+// cached there by an earlier run points at that run's panel.)
 inline bool useTemporaryAppData(const QTemporaryDir& dir) {
-    QStandardPaths::setTestModeEnabled(true);
+    QStandardPaths::setTestModeEnabled(false);
     qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
+    qputenv("XDG_CACHE_HOME", dir.filePath("cache").toUtf8());
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
     qputenv("ORVANE_ENV_FILE", dir.filePath(".env").toUtf8());
     return dir.isValid() && writeFile(dir.filePath(".env"), "API_URL=http://127.0.0.1:9/\n");
 }
