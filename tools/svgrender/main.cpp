@@ -1,7 +1,8 @@
 // orvane-svgrender: renders an SVG file to a PNG with a transparent background.
 //
-//   orvane-svgrender IN.svg OUT.png [WxH]
+//   orvane-svgrender IN.svg OUT.png [WxH] [--tint=#RRGGBB]
 //
+// --tint paints every drawn pixel in one colour, keeping its coverage (the amber menu icons).
 // Without WxH the picture is rendered at the size the SVG declares (width/height, else the viewBox).
 // With WxH the picture is scaled into that size, keeping its aspect ratio and centred.
 // Any warning QtSvg prints while reading the file (an element or attribute it cannot draw) is an
@@ -11,6 +12,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSize>
 #include <QtCore/QString>
+#include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -35,7 +37,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 
 int usage()
 {
-    std::fprintf(stderr, "usage: orvane-svgrender IN.svg OUT.png [WxH]\n");
+    std::fprintf(stderr, "usage: orvane-svgrender IN.svg OUT.png [WxH] [--tint=#RRGGBB]\n");
     return 2;
 }
 
@@ -48,7 +50,16 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(messageHandler);
     QGuiApplication app(argc, argv);
 
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    QColor tint;
+    for (qsizetype i = args.size() - 1; i >= 0; --i) {
+        if (!args.at(i).startsWith(QLatin1String("--tint=")))
+            continue;
+        tint = QColor(args.at(i).mid(7));
+        if (!tint.isValid())
+            return usage();
+        args.removeAt(i);
+    }
     if (args.size() < 2 || args.size() > 3)
         return usage();
     const QString in = args.at(0);
@@ -97,6 +108,10 @@ int main(int argc, char *argv[])
                             fitted);
         }
         renderer.render(&painter, target);
+        if (tint.isValid()) {
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(image.rect(), tint);
+        }
     }
     if (g_svgWarnings > 0) {
         std::fprintf(stderr, "orvane-svgrender: %s uses SVG features that cannot be drawn\n", qPrintable(in));

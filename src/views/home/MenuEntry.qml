@@ -45,7 +45,9 @@ Item {
             width: entry.box * 0.55
             height: width
             fillMode: Image.PreserveAspectFit
-            source: Theme.image(entry.modelData.icon)
+            // The selected entry's icon is amber; the settings icon stays white.
+            source: Theme.image(entry.selected && entry.modelData.icon !== "menu_setting.png"
+                                ? entry.modelData.icon.replace(".png", "_amber.png") : entry.modelData.icon)
         }
     }
     Text {
