@@ -264,7 +264,58 @@ private slots:
         QTRY_VERIFY(focusIn("replyPrograms"));
     }
 
+    // With the pointer alone: the Live TV entry, then a category held for half a second and
+    // dropped two rows up moves there and stays there.
+    void pointerMovesACategory() {
+        auto* home = m_window->findChild<HomeModel*>();
+        click(findItem(m_window->contentItem(), "menuEntry2"));
+        QTRY_COMPARE(home->page(), QString("live"));
+        QTRY_VERIFY(findItem(m_window->contentItem(), "channelsScreen"));
+        auto* live = m_window->findChild<LiveScreenModel*>();
+        ChannelsViewModel* view = live->view();
+        QTRY_VERIFY(view->shownCategories().size() >= 6);
+        const QString moved = view->shownCategories().at(5)->id;
+        const QString target = view->shownCategories().at(3)->id;
+
+        QQuickItem* list = findItem(m_window->contentItem(), "categoryList");
+        const QPoint from = rowCentre(list, 5), to = rowCentre(list, 3);
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::qWait(700);
+        for (int step = 1; step <= 8; ++step) {
+            QTest::mouseMove(m_window, from + (to - from) * step / 8);
+            QTest::qWait(20);
+        }
+        shot("live-drag");
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to);
+        QTRY_COMPARE(view->shownCategories().at(3)->id, moved);
+        QCOMPARE(view->shownCategories().at(4)->id, target);
+        QCOMPARE(view->selectedCategoryIndex(), 3);
+        const QStringList stored = service<StorageRepository>()->getListData("category-order-channel");
+        QVERIFY(stored.indexOf(moved) >= 0 && stored.indexOf(moved) < stored.indexOf(target));
+
+        // A special row does not move.
+        const QString first = view->shownCategories().at(0)->id;
+        const QPoint special = rowCentre(list, 0);
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, special);
+        QTest::qWait(700);
+        QTest::mouseMove(m_window, rowCentre(list, 4));
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, rowCentre(list, 4));
+        QTest::qWait(100);
+        QCOMPARE(view->shownCategories().at(0)->id, first);
+    }
+
 private:
+    QPoint rowCentre(QQuickItem* list, int row) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+        return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint();
+    }
+    void click(QQuickItem* item) {
+        QVERIFY(item);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
     QTemporaryDir m_dir;
     test::DemoPanel m_panel;
     std::unique_ptr<AppRoot> m_root;

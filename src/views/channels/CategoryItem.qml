@@ -9,7 +9,12 @@ Rectangle {
     property bool selected: false
     // The selected row is lit unless its column says otherwise (catch-up: only while active).
     property bool highlightedRow: selected
+    // Rows that can be moved: a 500 ms press lifts the row, the pointer carries it, release drops.
+    property bool draggable: false
+    property bool dragging: false
     signal tapped()
+    signal dragMoved(real sceneY)
+    signal dropped(real sceneY)
     height: 50
     radius: 6
     color: highlightedRow || mouse.containsMouse || activeFocus ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
@@ -47,6 +52,28 @@ Rectangle {
         id: mouse
         anchors.fill: parent
         hoverEnabled: true
+        pressAndHoldInterval: 500
         onClicked: row.tapped()
+        onPressAndHold: function(m) {
+            if (!row.draggable)
+                return
+            preventStealing = true
+            row.dragging = true
+            row.dragMoved(mapToItem(null, m.x, m.y).y)
+        }
+        onPositionChanged: function(m) {
+            if (row.dragging) row.dragMoved(mapToItem(null, m.x, m.y).y)
+        }
+        onReleased: function(m) {
+            if (!row.dragging)
+                return
+            row.dragging = false
+            preventStealing = false
+            row.dropped(mapToItem(null, m.x, m.y).y)
+        }
+        onCanceled: {
+            row.dragging = false
+            preventStealing = false
+        }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Orvane.Widgets
 import Orvane.Player
 import Orvane.Playback
@@ -77,6 +78,7 @@ FocusScope {
             Keys.onReturnPressed: live.view.selectCategory(currentIndex)
             Keys.onEnterPressed: live.view.selectCategory(currentIndex)
             delegate: CategoryItem {
+                id: categoryRow
                 required property var modelData
                 required property int index
                 width: categoryList.width
@@ -84,9 +86,24 @@ FocusScope {
                 count: modelData.count
                 selected: index === live.view.selectedCategoryIndex
                 focus: ListView.isCurrentItem
+                // The first three rows are the special lists: they stay where they are.
+                draggable: index >= 3
+                opacity: dragging ? 0 : 1
                 onTapped: {
                     categoryList.currentIndex = index
                     live.view.selectCategory(index)
+                }
+                onDragMoved: function(sceneY) {
+                    dragImage.label = label
+                    dragImage.y = root.mapFromItem(null, 0, sceneY).y - dragImage.height / 2
+                    dragImage.visible = true
+                }
+                onDropped: function(sceneY) {
+                    dragImage.visible = false
+                    const y = categoryList.mapFromItem(null, 0, sceneY).y + categoryList.contentY
+                    const to = categoryList.indexAt(10, y)
+                    if (to >= 3 && to !== index)
+                        live.view.moveCategory(index, to)
                 }
             }
         }
@@ -208,6 +225,30 @@ FocusScope {
                     Keys.onReturnPressed: live.view.toggleFavorite()
                 }
             }
+        }
+    }
+
+    // The category being moved, under the pointer.
+    Rectangle {
+        id: dragImage
+        property string label: ""
+        visible: false
+        z: 3
+        x: categoryList.x
+        width: Math.max(100, Math.min(categoryList.width, (Window.window ? Window.window.width : 1000) * 0.15))
+        height: 50
+        radius: 6
+        color: Qt.rgba(0.2, 0.2, 0.2, 0.95)
+        border.color: Theme.goldBorder
+        border.width: 2
+        Text {
+            anchors.fill: parent
+            anchors.leftMargin: 14
+            verticalAlignment: Text.AlignVCenter
+            text: dragImage.label
+            elide: Text.ElideRight
+            color: "white"
+            font: AppFonts.mediumTitle
         }
     }
 
