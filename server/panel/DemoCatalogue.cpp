@@ -149,7 +149,7 @@ std::string DemoCatalogue::movieBaseTitle(uint64_t seed) {
     return t;
 }
 
-DemoCatalogue::DemoCatalogue(int size) : m_size(std::clamp(size, MinSize, MaxSize)) {
+DemoCatalogue::DemoCatalogue(int size, int liveCategories) : m_size(std::clamp(size, MinSize, MaxSize)) {
     // Proportions of a large real panel: per 17 items, 5 channels, 10 movies, 2 series.
     m_channels = std::max(1, int(int64_t(m_size) * 5 / 17));
     m_series = std::max(1, int(int64_t(m_size) * 2 / 17));
@@ -162,7 +162,8 @@ DemoCatalogue::DemoCatalogue(int size) : m_size(std::clamp(size, MinSize, MaxSiz
         m_categories[int(s)].push_back({nextId++, std::move(name), std::move(genre), std::move(prefix), adult});
     };
 
-    const int liveRegular = clampCount(std::sqrt(double(m_channels)), 3, 300);
+    const int liveRegular = liveCategories > 0 ? std::clamp(liveCategories, 1, MaxLiveCategories)
+                                               : clampCount(std::sqrt(double(m_channels)), 3, 300);
     m_firstCategoryId[int(Section::Live)] = nextId;
     for (int j = 0; j < liveRegular; ++j) {
         const auto genre = kLiveGenres[j % kLiveGenres.size()];

@@ -84,7 +84,10 @@ public:
         int64_t added = 0;
     };
 
-    explicit DemoCatalogue(int size);
+    // liveCategories: how many ordinary live categories; 0 picks about the square root of the
+    // channel count (at most 300).
+    explicit DemoCatalogue(int size, int liveCategories = 0);
+    static constexpr int MaxLiveCategories = 5000;
 
     int size() const { return m_size; }
     int channelCount() const { return m_channels; }

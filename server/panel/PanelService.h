@@ -20,6 +20,7 @@ public:
         QString mediaDir;
         int64_t timeOffsetSeconds = 0;
         bool htmlLists = false;  // categories, movies and series as text/html too
+        int liveCategories = 0;  // 0: about the square root of the channel count
     };
 
     explicit PanelService(Options options);

@@ -450,8 +450,12 @@ private slots:
         content.seed(catalogue(2, 0));
         ChannelsViewModel page(&content);
         QCOMPARE(ids(page.shownChannels()), (QStringList{"1", "3"}));
+        QCOMPARE(page.categoriesList().at(2).toMap()["count"].toInt(), 2);
         page.toggleFavorite();
         QTRY_COMPARE(ids(page.shownChannels()), QStringList{"3"});
+        // The rows the view shows follow, counts included.
+        QCOMPARE(page.channelRows()->count(), 1);
+        QCOMPARE(page.categoriesList().at(2).toMap()["count"].toInt(), 1);
     }
 
     void guideFromThePanel() {

@@ -70,6 +70,7 @@ FocusScope {
             keyNavigationEnabled: true
             highlightFollowsCurrentItem: false
             model: live.view.categories
+            reuseItems: true  // a search remakes the rows: the delegates are kept and refilled
             KeyNavigation.right: channelList
             Keys.onUpPressed: function(event) {
                 if (currentIndex > 0) decrementCurrentIndex()
@@ -79,11 +80,11 @@ FocusScope {
             Keys.onEnterPressed: live.view.selectCategory(currentIndex)
             delegate: CategoryItem {
                 id: categoryRow
-                required property var modelData
+                required property var row
                 required property int index
                 width: categoryList.width
-                label: modelData.title
-                count: modelData.count
+                label: row.title
+                count: row.count
                 selected: index === live.view.selectedCategoryIndex
                 focus: ListView.isCurrentItem
                 // The first three rows are the special lists: they stay where they are.
@@ -121,16 +122,17 @@ FocusScope {
             keyNavigationEnabled: true
             highlightFollowsCurrentItem: false
             model: live.view.channels
+            reuseItems: true
             currentIndex: Math.max(0, live.view.selectedChannelIndex)
             KeyNavigation.left: categoryList
             KeyNavigation.right: epgButton
             Keys.onReturnPressed: live.view.selectChannelRow(currentIndex)
             Keys.onEnterPressed: live.view.selectChannelRow(currentIndex)
             delegate: ChannelItem {
-                required property var modelData
+                required property var row
                 required property int index
                 width: channelList.width
-                channel: modelData
+                channel: row
                 showArchive: live.showArchiveIcon
                 selected: index === live.view.selectedChannelIndex
                 focus: ListView.isCurrentItem

@@ -78,6 +78,10 @@ void ChannelsViewModel::onStateChanged() {
     const auto status = m_content->state().status;
     if (status == ContentProcessStatus::LOADED || status == ContentProcessStatus::LIKED)
         m_reloadNeeded = true;
+    // Marks change records in place: the counts are made again.
+    if (status == ContentProcessStatus::LOADED || status == ContentProcessStatus::LIKED ||
+        status == ContentProcessStatus::WATCHED || status == ContentProcessStatus::CLEARED)
+        m_index.list = nullptr;
     refresh();
 }
 
@@ -94,6 +98,7 @@ void ChannelsViewModel::getContentData() {
         const ContentState& state = m_content->state();
         QList<CategoryPtr> categories = state.channelCategories;
         const QList<ChannelPtr>& all = state.channels;
+        indexCatalogue(all);
         m_searchText = state.secondSearchTitle;
         m_usedSearchText = m_searchText;
         m_selectedCategory = state.selectedChannelCategoryIndex;
@@ -157,9 +162,7 @@ void ChannelsViewModel::getContentData() {
                     if (c->liked)
                         channels.append(c);
             } else {
-                for (const ChannelPtr& c : all)
-                    if (c->categoryId == category->id)
-                        channels.append(c);
+                channels = m_index.byCategory.value(category->id);
             }
             if (category->id != kRecent && m_sortType != QLatin1String("default")) {
                 const bool ascending = m_sortType == QLatin1String("a-z");
@@ -193,6 +196,26 @@ void ChannelsViewModel::getContentData() {
     }
     m_firstPass = false;
     m_reloadNeeded = false;
+    publishLists();
+}
+
+void ChannelsViewModel::publishLists() {
+    m_categoryRows.setRows(makeCategoryRows());
+    m_channelRows.setChannels(m_channels);
+}
+
+void ChannelsViewModel::indexCatalogue(const QList<ChannelPtr>& all) {
+    // Another list (a new load) or marks changed (see onStateChanged) make it again.
+    if (m_index.list == all.constData() && m_index.size == all.size())
+        return;
+    m_index = CatalogueIndex{};
+    m_index.list = all.constData();
+    m_index.size = all.size();
+    for (const ChannelPtr& c : all) {
+        m_index.byCategory[c->categoryId].append(c);
+        m_index.watched += c->watched ? 1 : 0;
+        m_index.liked += c->liked ? 1 : 0;
+    }
 }
 
 CategoryPtr ChannelsViewModel::selectedCategory() const {
@@ -400,26 +423,18 @@ QCoro::Task<> ChannelsViewModel::requestGuide() {
     emit changed();
 }
 
-QVariantList ChannelsViewModel::categoriesList() const {
+QVariantList ChannelsViewModel::makeCategoryRows() const {
     QVariantList out;
     if (!m_content)
         return out;
-    int watched = 0, liked = 0;
-    QHash<QString, int> perCategory;
-    const QList<ChannelPtr>& all = m_content->state().channels;
-    for (const ChannelPtr& c : all) {
-        watched += c->watched ? 1 : 0;
-        liked += c->liked ? 1 : 0;
-        ++perCategory[c->categoryId];
-    }
     for (const CategoryPtr& c : m_categories) {
-        int count = perCategory.value(c->id);
+        int count = int(m_index.byCategory.value(c->id).size());
         if (c->id == kAll)
-            count = int(all.size());
+            count = int(m_index.size);
         else if (c->id == kRecent)
-            count = watched;
+            count = m_index.watched;
         else if (c->id == kFavorites)
-            count = liked;
+            count = m_index.liked;
         out.append(QVariantMap{{QStringLiteral("id"), c->id},
                                {QStringLiteral("title"), categoryLabel(c->id, c->title)},
                                {QStringLiteral("count"), count}});
@@ -431,14 +446,8 @@ QVariantList ChannelsViewModel::channelsList() const {
     QVariantList out;
     out.reserve(m_channels.size());
     int number = 0;
-    for (const ChannelPtr& c : m_channels) {
-        out.append(QVariantMap{{QStringLiteral("number"), ++number},
-                               {QStringLiteral("id"), c->id},
-                               {QStringLiteral("title"), c->title},
-                               {QStringLiteral("icon"), c->icon},
-                               {QStringLiteral("archived"), c->tvArchived},
-                               {QStringLiteral("liked"), c->liked}});
-    }
+    for (const ChannelPtr& c : m_channels)
+        out.append(ChannelRowsModel::rowOf(*c, ++number));
     return out;
 }
 

@@ -3,8 +3,10 @@
 #include "models/CategoryModel.h"
 #include "models/ChannelModel.h"
 #include "models/ProgramModel.h"
+#include "views/channels/ChannelRowsModel.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -20,8 +22,9 @@ class ContentBloc;
 // the content bloc; this keeps the page's own choices and copies of the lists it shows.
 class ChannelsViewModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QVariantList categories READ categoriesList NOTIFY changed)
-    Q_PROPERTY(QVariantList channels READ channelsList NOTIFY changed)
+    // The lists change only when a data pass ran; everything else notifies through changed().
+    Q_PROPERTY(orvane::VariantRowsModel* categories READ categoryRows CONSTANT)
+    Q_PROPERTY(orvane::ChannelRowsModel* channels READ channelRows CONSTANT)
     Q_PROPERTY(int selectedCategoryIndex READ selectedCategoryIndex NOTIFY changed)
     Q_PROPERTY(int selectedChannelIndex READ selectedChannelIndex NOTIFY changed)
     Q_PROPERTY(QVariantMap previewChannel READ previewChannelMap NOTIFY changed)
@@ -66,7 +69,9 @@ public:
     bool reloadNeeded() const { return m_reloadNeeded; }
     bool firstPass() const { return m_firstPass; }
 
-    QVariantList categoriesList() const;
+    QVariantList categoriesList() const { return m_categoryRows.rows(); }
+    VariantRowsModel* categoryRows() { return &m_categoryRows; }
+    ChannelRowsModel* channelRows() { return &m_channelRows; }
     QVariantList channelsList() const;
     int selectedCategoryIndex() const { return m_selectedCategory; }
     int selectedChannelIndex() const { return m_selectedChannel; }
@@ -96,10 +101,26 @@ private:
     CategoryPtr selectedCategory() const;
     CategoryPtr ownCategory(const ChannelPtr& channel) const;
     QVariantMap programMap(const ProgramPtr& program) const;
+    // After a pass: the rows the lists show.
+    void publishLists();
+    QVariantList makeCategoryRows() const;
+    void indexCatalogue(const QList<ChannelPtr>& all);
+
+    // The catalogue's channels by category, with the counts the rows show; made once per list.
+    struct CatalogueIndex {
+        const void* list = nullptr;
+        qsizetype size = -1;
+        QHash<QString, QList<ChannelPtr>> byCategory;
+        int watched = 0;
+        int liked = 0;
+    };
+    CatalogueIndex m_index;
 
     QPointer<ContentBloc> m_content;
     QList<CategoryPtr> m_categories;
     QList<ChannelPtr> m_channels;
+    VariantRowsModel m_categoryRows;
+    ChannelRowsModel m_channelRows;
     int m_selectedCategory = -1;
     int m_selectedChannel = -1;
     ChannelPtr m_preview;

@@ -60,6 +60,18 @@ private:
     bool m_shownVideo = false;
 };
 
+struct ChannelRowsModelForeign {
+    Q_GADGET
+    QML_FOREIGN(orvane::ChannelRowsModel)
+    QML_ANONYMOUS
+};
+
+struct VariantRowsModelForeign {
+    Q_GADGET
+    QML_FOREIGN(orvane::VariantRowsModel)
+    QML_ANONYMOUS
+};
+
 // Lets QML read the page model that C++ made.
 struct ChannelsViewModelForeign {
     Q_GADGET

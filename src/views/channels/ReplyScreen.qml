@@ -73,16 +73,16 @@ FocusScope {
             spacing: 4
             keyNavigationEnabled: true
             highlightFollowsCurrentItem: false
-            model: root.view ? root.view.categories : []
+            model: root.view ? root.view.categories : null
             KeyNavigation.right: channelList
             Keys.onReturnPressed: root.view.selectCategory(currentIndex)
             Keys.onEnterPressed: root.view.selectCategory(currentIndex)
             delegate: CategoryItem {
-                required property var modelData
+                required property var row
                 required property int index
                 width: categoryList.width
-                label: modelData.title
-                count: modelData.count
+                label: row.title
+                count: row.count
                 selected: index === root.view.selectedCategoryIndex
                 highlightedRow: root.view.categoryActive && selected
                 focus: ListView.isCurrentItem
@@ -105,17 +105,17 @@ FocusScope {
             spacing: 4
             keyNavigationEnabled: true
             highlightFollowsCurrentItem: false
-            model: root.view ? root.view.channels : []
+            model: root.view ? root.view.channels : null
             currentIndex: root.view ? Math.max(0, root.view.selectedChannelIndex) : 0
             KeyNavigation.left: categoryList
             KeyNavigation.right: root.view && root.view.days.length > 0 ? dayTabs : null
             Keys.onReturnPressed: root.view.selectChannelRow(currentIndex)
             Keys.onEnterPressed: root.view.selectChannelRow(currentIndex)
             delegate: ChannelItem {
-                required property var modelData
+                required property var row
                 required property int index
                 width: channelList.width
-                channel: modelData
+                channel: row
                 showArchive: false
                 selected: index === root.view.selectedChannelIndex
                 focus: ListView.isCurrentItem
@@ -135,7 +135,7 @@ FocusScope {
         y: root.single ? 30 : 10
         width: root.single ? parent.width - 80 : parent.width - x
         height: parent.height - y - 10
-        visible: root.single || (root.view !== null && root.view.channels.length > 0)
+        visible: root.single || (root.view !== null && root.view.channels.count > 0)
 
         Row {
             id: pageHeading

@@ -97,6 +97,8 @@ void ReplyViewModel::getContentData() {
         }
         // With nothing to list yet (the catalogue may still be loading), the next state tries again.
         m_passNeeded = m_categories.isEmpty();
+        m_categoryRows.setRows(makeCategoryRows());
+        m_channelRows.setChannels(m_channels);
         if (!m_channels.isEmpty()) {
             m_selectedChannel = 0;
             m_channel = m_channels.first();
@@ -148,6 +150,7 @@ QCoro::Task<> ReplyViewModel::loadProgram() {
         m_selectedDay = int(today);
     showDay(true);
     publishPrograms();
+    programListsMoved();
     m_loading = false;
     emit changed();
     if (m_selectedDay > 4) {
@@ -183,6 +186,15 @@ void ReplyViewModel::clearPrograms() {
     m_programDays.clear();
     m_programs.clear();
     m_days.clear();
+    programListsMoved();
+}
+
+void ReplyViewModel::programListsMoved() {
+    m_programRows.clear();
+    m_programRows.reserve(m_programs.size());
+    for (const ProgramPtr& p : m_programs)
+        m_programRows.append(programMap(p));
+    emit programsChanged();
 }
 
 void ReplyViewModel::selectDay(int index) {
@@ -192,6 +204,7 @@ void ReplyViewModel::selectDay(int index) {
     showDay(false);
     m_selectedProgram = m_programs.isEmpty() ? -1 : 0;
     publishPrograms();
+    programListsMoved();
     emit changed();
 }
 
@@ -319,7 +332,7 @@ void ReplyViewModel::goBack() {
         m_content->clearSearch(true);
 }
 
-QVariantList ReplyViewModel::categoriesList() const {
+QVariantList ReplyViewModel::makeCategoryRows() const {
     QVariantList out;
     if (!m_content)
         return out;
@@ -331,20 +344,6 @@ QVariantList ReplyViewModel::categoriesList() const {
         out.append(QVariantMap{{QStringLiteral("id"), c->id},
                                {QStringLiteral("title"), c->title},
                                {QStringLiteral("count"), perCategory.value(c->id)}});
-    return out;
-}
-
-QVariantList ReplyViewModel::channelsList() const {
-    QVariantList out;
-    out.reserve(m_channels.size());
-    int number = 0;
-    for (const ChannelPtr& c : m_channels)
-        out.append(QVariantMap{{QStringLiteral("number"), ++number},
-                               {QStringLiteral("id"), c->id},
-                               {QStringLiteral("title"), c->title},
-                               {QStringLiteral("icon"), c->icon},
-                               {QStringLiteral("archived"), c->tvArchived},
-                               {QStringLiteral("liked"), c->liked}});
     return out;
 }
 
@@ -373,14 +372,6 @@ QVariantMap ReplyViewModel::programMap(const ProgramPtr& program) const {
         {QStringLiteral("description"),
          UtilRepository::decodeBase64(program->description).value_or(program->description)},
         {QStringLiteral("hasArchive"), program->hasArchive}};
-}
-
-QVariantList ReplyViewModel::programsList() const {
-    QVariantList out;
-    out.reserve(m_programs.size());
-    for (const ProgramPtr& p : m_programs)
-        out.append(programMap(p));
-    return out;
 }
 
 QVariantMap ReplyViewModel::detailMap() const {

@@ -3,6 +3,7 @@
 #include "models/CategoryModel.h"
 #include "models/ChannelModel.h"
 #include "models/ProgramModel.h"
+#include "views/channels/ChannelRowsModel.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -22,14 +23,15 @@ class ContentBloc;
 class ReplyViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool singleChannel READ singleChannel CONSTANT)
-    Q_PROPERTY(QVariantList categories READ categoriesList NOTIFY changed)
-    Q_PROPERTY(QVariantList channels READ channelsList NOTIFY changed)
+    // Lists notify only when they were remade: hovering a programme must not rebuild the grid.
+    Q_PROPERTY(orvane::VariantRowsModel* categories READ categoryRows CONSTANT)
+    Q_PROPERTY(orvane::ChannelRowsModel* channels READ channelRows CONSTANT)
     Q_PROPERTY(int selectedCategoryIndex READ selectedCategoryIndex NOTIFY changed)
     Q_PROPERTY(int selectedChannelIndex READ selectedChannelIndex NOTIFY changed)
     Q_PROPERTY(QVariantMap channel READ channelMap NOTIFY changed)
-    Q_PROPERTY(QStringList days READ days NOTIFY changed)
+    Q_PROPERTY(QStringList days READ days NOTIFY programsChanged)
     Q_PROPERTY(int selectedDayIndex READ selectedDayIndex NOTIFY changed)
-    Q_PROPERTY(QVariantList programs READ programsList NOTIFY changed)
+    Q_PROPERTY(QVariantList programs READ programsList NOTIFY programsChanged)
     Q_PROPERTY(int selectedProgramIndex READ selectedProgramIndex NOTIFY changed)
     Q_PROPERTY(QVariantMap detail READ detailMap NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
@@ -69,14 +71,15 @@ public:
     ChannelPtr chosenChannel() const { return m_channel; }
     int guideRequests() const { return m_requests; }
 
-    QVariantList categoriesList() const;
-    QVariantList channelsList() const;
+    QVariantList categoriesList() const { return m_categoryRows.rows(); }
+    VariantRowsModel* categoryRows() { return &m_categoryRows; }
+    ChannelRowsModel* channelRows() { return &m_channelRows; }
     int selectedCategoryIndex() const { return m_selectedCategory; }
     int selectedChannelIndex() const { return m_selectedChannel; }
     QVariantMap channelMap() const;
     QStringList days() const { return m_days; }
     int selectedDayIndex() const { return m_selectedDay; }
-    QVariantList programsList() const;
+    QVariantList programsList() const { return m_programRows; }
     int selectedProgramIndex() const { return m_selectedProgram; }
     QVariantMap detailMap() const;
     bool loading() const { return m_loading; }
@@ -85,6 +88,7 @@ public:
 
 signals:
     void changed();
+    void programsChanged();
     // A programme with archive was clicked while nothing plays: open the player page on it.
     void playRequested(const QString& channelId);
     void closeRequested();
@@ -100,6 +104,9 @@ private:
     void clearPrograms();
     void showDay(bool withOnAir);
     void publishPrograms();
+    // The programme grid and the day tabs were remade.
+    void programListsMoved();
+    QVariantList makeCategoryRows() const;
     qint64 now() const;
     QVariantMap programMap(const ProgramPtr& program) const;
 
@@ -107,6 +114,9 @@ private:
     bool m_single = false;
     QList<CategoryPtr> m_categories;
     QList<ChannelPtr> m_channels;
+    VariantRowsModel m_categoryRows;
+    ChannelRowsModel m_channelRows;
+    QVariantList m_programRows;
     QStringList m_lockedIds;
     int m_selectedCategory = -1;
     int m_selectedChannel = -1;

@@ -1,0 +1,290 @@
+// The Live TV page on a big catalogue, in the real window: opening it until the channel list is
+// drawn, the UI thread's work for one step of the highlight and for one letter in the category
+// search, and channel up in full screen until the next channel's first frame.
+// Run under a display (bench/live/run.sh uses Xvfb).
+// Usage: live_page_bench PANEL_BASE [ROUNDS]
+#include "app/PlayerApp.h"
+#include "player/MediaRuntime.h"
+#include "repositories/storage/StorageKeys.h"
+#include "repositories/storage/StorageRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/utils/AppConstants.h"
+#include "views/channels/LiveScreenModel.h"
+#include "views/home/HomeModel.h"
+#include "views/widgets/AppRoot.h"
+
+#include <QCoro/QCoroTask>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace orvane;
+
+namespace {
+
+QElapsedTimer g_clock;
+
+double nowMs() { return double(g_clock.nsecsElapsed()) / 1e6; }
+
+bool waitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+QQuickItem* findItem(QQuickItem* from, const QString& name) {
+    if (!from)
+        return nullptr;
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem* child : from->childItems())
+        if (QQuickItem* hit = findItem(child, name))
+            return hit;
+    return nullptr;
+}
+
+// The longest stretch the UI thread spent away from its event loop: a 1 ms timer's largest gap.
+class StallWatch : public QObject {
+public:
+    StallWatch() {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const double t = nowMs();
+            m_longest = std::max(m_longest, t - m_last);
+            m_last = t;
+        });
+    }
+    void start() {
+        m_longest = 0;
+        m_last = nowMs();
+        m_timer.start();
+    }
+    double stop() {
+        m_timer.stop();
+        return m_longest;
+    }
+
+private:
+    QTimer m_timer;
+    double m_last = 0;
+    double m_longest = 0;
+};
+
+struct Stats {
+    QList<double> values;
+    double median() const {
+        QList<double> v = values;
+        std::sort(v.begin(), v.end());
+        return v.isEmpty() ? 0 : v[v.size() / 2];
+    }
+    double max() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
+    QByteArray json() const {
+        return "{\"median\":" + QByteArray::number(median(), 'f', 1) + ",\"max\":" + QByteArray::number(max(), 'f', 1) +
+               "}";
+    }
+};
+
+void sendKey(QQuickWindow* window, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window, &release);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    g_clock.start();
+    MediaRuntime::initialiseBeforeApplication();
+    QGuiApplication app(argc, argv);
+    MediaRuntime::initialise();
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: live_page_bench PANEL_BASE [ROUNDS]\n");
+        return 2;
+    }
+    QString base = QString::fromUtf8(argv[1]);
+    if (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
+
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toUtf8());
+    QFile env(dir.filePath(QStringLiteral(".env")));
+    env.open(QIODevice::WriteOnly);
+    env.write("API_URL=http://127.0.0.1:9/\n");
+    env.close();
+    qputenv("ORVANE_ENV_FILE", env.fileName().toUtf8());
+
+    const QString error = QCoro::waitFor(PlayerApp::prepare());
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    if (!QCoro::waitFor(service<StorageRepository>()->initDataStroage(QStringLiteral("1"))).ok) {
+        std::fprintf(stderr, "no data store\n");
+        return 1;
+    }
+    AppConstants::PANEL_HOST = base;
+    AppConstants::PANEL_USERNAME = QStringLiteral("demo");
+    AppConstants::PANEL_PASSWORD = QStringLiteral("demo");
+    AppConstants::PANEL_API_URL = base + QStringLiteral("/player_api.php?username=demo&password=demo");
+    AppConstants::IS_M3U = false;
+
+    QQmlApplicationEngine engine;
+    std::unique_ptr<AppRoot> root = PlayerApp::mountRoot(engine, false);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!root || !window) {
+        std::fprintf(stderr, "the interface did not load\n");
+        return 1;
+    }
+    PlayerApp::windowReady(window);
+    window->showNormal();
+    window->resize(1600, 900);
+    window->requestActivate();
+    if (!waitFor([&] { return window->isExposed(); }, 10000)) {
+        std::fprintf(stderr, "no window\n");
+        return 1;
+    }
+    int frames = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
+
+    root->contentBloc()->loadContents();
+    if (!waitFor([&] { return root->contentBloc()->state().status == ContentProcessStatus::LOADED; }, 300000)) {
+        std::fprintf(stderr, "the catalogue did not load\n");
+        return 1;
+    }
+    const qsizetype channels = root->contentBloc()->state().channels.size();
+    const qsizetype categories = root->contentBloc()->state().channelCategories.size();
+    // ORVANE_BENCH_NO_PREVIEW=1: the preview shows no video, to tell the list's share apart.
+    if (qEnvironmentVariableIntValue("ORVANE_BENCH_NO_PREVIEW"))
+        service<StorageRepository>()->saveCoreData(StorageKeys::channelAutoPlay, QStringLiteral("0"));
+    root->showScreen(QStringLiteral("home"));
+    HomeModel* home = nullptr;
+    if (!waitFor([&] { return (home = window->findChild<HomeModel*>()) != nullptr; }, 10000))
+        return 1;
+
+    // 1. Opening Live TV from another entry until a frame with the channel rows is on screen.
+    Stats open;
+    for (int i = 0; i <= rounds; ++i) {
+        home->onClick(1);
+        waitFor([&] { return window->findChild<LiveScreenModel*>() == nullptr; }, 10000);
+        waitFor([] { return false; }, 300);
+        const double t0 = nowMs();
+        home->onClick(2);
+        QQuickItem* list = nullptr;
+        waitFor([&] {
+            list = findItem(window->contentItem(), QStringLiteral("channelList"));
+            return list && list->property("count").toInt() > 0;
+        }, 10000);
+        const int seen = frames;
+        waitFor([&] { return frames > seen; }, 5000);
+        if (i > 0)  // the first round also loads the page's QML
+            open.values << nowMs() - t0;
+    }
+
+    auto* live = window->findChild<LiveScreenModel*>();
+    QQuickItem* list = findItem(window->contentItem(), QStringLiteral("channelList"));
+    if (!live || !list) {
+        std::fprintf(stderr, "no live page\n");
+        return 1;
+    }
+    StallWatch watch;
+
+    // 2. One step of the highlight down the channel list ("all": every channel). First the same
+    // watch with no key at all: what drawing the window (and the preview's video) costs anyway.
+    list->forceActiveFocus();
+    waitFor([] { return false; }, 500);
+    Stats idleStall;
+    for (int i = 0; i < rounds * 5; ++i) {
+        watch.start();
+        const int seen = frames;
+        waitFor([&] { return frames > seen + 1; }, 2000);
+        idleStall.values << watch.stop();
+    }
+    Stats moveHandled, moveStall;
+    for (int i = 0; i < rounds * 5; ++i) {
+        watch.start();
+        const double t0 = nowMs();
+        sendKey(window, Qt::Key_Down);
+        moveHandled.values << nowMs() - t0;
+        const int seen = frames;
+        waitFor([&] { return frames > seen + 1; }, 2000);
+        moveStall.values << watch.stop();
+    }
+
+    // 3. A letter typed in the category search, then removed again.
+    QQuickItem* field = findItem(window->contentItem(), QStringLiteral("searchField"));
+    if (!field) {
+        std::fprintf(stderr, "no search field\n");
+        return 1;
+    }
+    field->forceActiveFocus();
+    waitFor([] { return false; }, 300);
+    Stats letterHandled, letterStall;
+    const QString letters = QStringLiteral("kemrsn");
+    for (int i = 0; i < rounds; ++i) {
+        const QString letter = letters.mid(i % letters.size(), 1);
+        watch.start();
+        const double t0 = nowMs();
+        sendKey(window, Qt::Key_A + (letter[0].unicode() - 'a'), letter);
+        letterHandled.values << nowMs() - t0;
+        waitFor([&] { return live->view()->searchText() == letter; }, 2000);
+        const int seen = frames;
+        waitFor([&] { return frames > seen + 1; }, 2000);
+        letterStall.values << watch.stop();
+        sendKey(window, Qt::Key_Backspace);
+        waitFor([&] { return live->view()->searchText().isEmpty(); }, 2000);
+        waitFor([] { return false; }, 100);
+    }
+
+    // 4. Channel up in full screen: from the key to the next channel's first decoded frame.
+    list->forceActiveFocus();
+    live->view()->selectChannelRow(0);
+    waitFor([&] { return live->engine() && live->engine()->playing() && !live->engine()->buffering(); }, 20000);
+    live->view()->selectChannelRow(0);
+    if (!waitFor([&] { return live->fullPlayer() != nullptr; }, 5000)) {
+        std::fprintf(stderr, "no full screen\n");
+        return 1;
+    }
+    Stats zap;
+    for (int i = 0; i < rounds; ++i) {
+        waitFor([&] { return !live->engine()->buffering(); }, 20000);
+        waitFor([] { return false; }, 1000);
+        const QString before = live->engine()->url();
+        const double t0 = nowMs();
+        live->fullPlayer()->control()->skip(i % 2 == 0);
+        const bool ok = waitFor([&] {
+            return live->engine()->url() != before && !live->engine()->buffering() && live->engine()->error().isEmpty();
+        }, 20000);
+        if (ok)
+            zap.values << nowMs() - t0;
+    }
+
+    std::printf("{\"channels\":%lld,\"categories\":%lld,\"open_live_ms\":%s,\"idle_longest_stall_ms\":%s,"
+                "\"highlight_down\":{\"handled_ms\":%s,\"longest_stall_ms\":%s},"
+                "\"search_letter\":{\"handled_ms\":%s,\"longest_stall_ms\":%s},"
+                "\"channel_up_first_frame_ms\":%s}\n",
+                (long long)channels, (long long)categories, open.json().constData(), idleStall.json().constData(), moveHandled.json().constData(),
+                moveStall.json().constData(), letterHandled.json().constData(), letterStall.json().constData(),
+                zap.json().constData());
+    return 0;
+}
