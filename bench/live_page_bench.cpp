@@ -158,7 +158,9 @@ int main(int argc, char** argv) {
     }
     PlayerApp::windowReady(window);
     window->showNormal();
-    window->resize(1600, 900);
+    // ORVANE_BENCH_WINDOW=WxH: another window size (drawing cost grows with it on software GL).
+    const QStringList size = qEnvironmentVariable("ORVANE_BENCH_WINDOW", QStringLiteral("1600x900")).split(u'x');
+    window->resize(size.value(0).toInt(), size.value(1).toInt());
     window->requestActivate();
     if (!waitFor([&] { return window->isExposed(); }, 10000)) {
         std::fprintf(stderr, "no window\n");

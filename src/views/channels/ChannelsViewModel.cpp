@@ -151,11 +151,8 @@ void ChannelsViewModel::getContentData() {
             if (category->id == kAll) {
                 channels = all;
             } else if (category->id == kRecent) {
-                QHash<QString, ChannelPtr> firstById;
-                for (auto it = all.crbegin(); it != all.crend(); ++it)
-                    firstById.insert((*it)->id, *it);
                 for (const QString& id : m_recentIds)
-                    if (const ChannelPtr c = firstById.value(id))
+                    if (const ChannelPtr c = m_index.firstById.value(id))
                         channels.append(c);
             } else if (category->id == kFavorites) {
                 for (const ChannelPtr& c : all)
@@ -211,8 +208,11 @@ void ChannelsViewModel::indexCatalogue(const QList<ChannelPtr>& all) {
     m_index = CatalogueIndex{};
     m_index.list = all.constData();
     m_index.size = all.size();
+    m_index.firstById.reserve(all.size());
     for (const ChannelPtr& c : all) {
         m_index.byCategory[c->categoryId].append(c);
+        if (!m_index.firstById.contains(c->id))
+            m_index.firstById.insert(c->id, c);
         m_index.watched += c->watched ? 1 : 0;
         m_index.liked += c->liked ? 1 : 0;
     }

@@ -111,6 +111,7 @@ private:
         const void* list = nullptr;
         qsizetype size = -1;
         QHash<QString, QList<ChannelPtr>> byCategory;
+        QHash<QString, ChannelPtr> firstById;  // the first channel with each id
         int watched = 0;
         int liked = 0;
     };
