@@ -265,8 +265,9 @@ private slots:
     }
 
     // With the pointer alone: the Live TV entry, then a category held for half a second and
-    // dropped two rows up moves there and stays there.
-    void pointerMovesACategory() {
+    // dropped two rows up moves there and stays there; the guide button, a day tab and the back
+    // arrow of the catch-up page.
+    void pointerAlone() {
         auto* home = m_window->findChild<HomeModel*>();
         click(findItem(m_window->contentItem(), "menuEntry2"));
         QTRY_COMPARE(home->page(), QString("live"));
@@ -302,6 +303,20 @@ private slots:
         QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, rowCentre(list, 4));
         QTest::qWait(100);
         QCOMPARE(view->shownCategories().at(0)->id, first);
+
+        // The guide button opens the catch-up page; a day tab and the back arrow work by pointer.
+        click(findItem(m_window->contentItem(), "epgButton"));
+        QTRY_VERIFY(findItem(m_window->contentItem(), "replyScreen"));
+        auto* reply = m_window->findChild<ReplyScreenModel*>();
+        QTRY_VERIFY_WITH_TIMEOUT(reply && reply->view() && !reply->view()->loading(), 10000);
+        if (reply->view()->days().size() > 1) {
+            QQuickItem* days = findItem(m_window->contentItem(), "replyDays");
+            QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, rowCentre(days, 0));
+            QTRY_COMPARE(reply->view()->selectedDayIndex(), 0);
+        }
+        click(findItem(m_window->contentItem(), "replyBack"));
+        QTRY_VERIFY(!findItem(m_window->contentItem(), "replyScreen"));
+        QTRY_VERIFY(view->previewActive());
     }
 
 private:
