@@ -327,5 +327,5 @@ private:
     std::unique_ptr<test::FakeHttpServer> m_server;
 };
 
-QTEST_MAIN(TestReply)
+QTEST_GUILESS_MAIN(TestReply)
 #include "tst_reply.moc"

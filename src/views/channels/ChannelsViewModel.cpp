@@ -7,6 +7,7 @@
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
+#include "views/channels/ParentalCheck.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -251,17 +252,8 @@ void ChannelsViewModel::moveCategory(int from, int to) {
 void ChannelsViewModel::selectCategory(int index) {
     if (index < 0 || index >= m_categories.size())
         return;
-    if (UtilRepository::isAdult(m_categories[index]->title)) {
-        if (auto util = service<UtilRepository>()) {
-            QPointer<ChannelsViewModel> self(this);
-            util->showLockAlert([self, index] {
-                if (self)
-                    self->applyCategorySelection(index);
-            });
-        }
-        return;
-    }
-    applyCategorySelection(index);
+    parental::afterPin(UtilRepository::isAdult(m_categories[index]->title), this,
+                       [index](ChannelsViewModel* self) { self->applyCategorySelection(index); });
 }
 
 void ChannelsViewModel::applyCategorySelection(int index) {
@@ -277,25 +269,9 @@ void ChannelsViewModel::applyCategorySelection(int index) {
 void ChannelsViewModel::selectChannelRow(int index) {
     if (index < 0 || index >= m_channels.size())
         return;
-    const ChannelPtr channel = m_channels[index];
-    bool askPin = false;
-    const CategoryPtr current = selectedCategory();
-    if (!(current && UtilRepository::isAdult(current->title))) {
-        // An unlocked adult category does not ask again for each of its channels.
-        if (const CategoryPtr own = ownCategory(channel))
-            askPin = UtilRepository::isAdult(own->title) || UtilRepository::isAdult(channel->title);
-    }
-    if (askPin) {
-        if (auto util = service<UtilRepository>()) {
-            QPointer<ChannelsViewModel> self(this);
-            util->showLockAlert([self, index] {
-                if (self)
-                    self->applyChannelSelection(index);
-            });
-        }
-        return;
-    }
-    applyChannelSelection(index);
+    const QList<CategoryPtr> all = m_content ? m_content->state().channelCategories : QList<CategoryPtr>();
+    parental::afterPin(parental::channelNeedsPin(all, selectedCategory(), *m_channels[index]), this,
+                       [index](ChannelsViewModel* self) { self->applyChannelSelection(index); });
 }
 
 void ChannelsViewModel::applyChannelSelection(int index) {

@@ -5,6 +5,7 @@
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
+#include "views/channels/ParentalCheck.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -211,17 +212,8 @@ void ReplyViewModel::selectDay(int index) {
 void ReplyViewModel::selectCategory(int index) {
     if (m_single || index < 0 || index >= m_categories.size())
         return;
-    if (UtilRepository::isAdult(m_categories[index]->title)) {
-        if (auto util = service<UtilRepository>()) {
-            QPointer<ReplyViewModel> self(this);
-            util->showLockAlert([self, index] {
-                if (self)
-                    self->applyCategorySelection(index);
-            });
-        }
-        return;
-    }
-    applyCategorySelection(index);
+    parental::afterPin(UtilRepository::isAdult(m_categories[index]->title), this,
+                       [index](ReplyViewModel* self) { self->applyCategorySelection(index); });
 }
 
 void ReplyViewModel::applyCategorySelection(int index) {
@@ -245,31 +237,11 @@ void ReplyViewModel::applyCategorySelection(int index) {
 void ReplyViewModel::selectChannelRow(int index) {
     if (m_single || index < 0 || index >= m_channels.size())
         return;
-    const ChannelPtr channel = m_channels[index];
     const CategoryPtr current =
         m_selectedCategory >= 0 && m_selectedCategory < m_categories.size() ? m_categories[m_selectedCategory] : nullptr;
-    bool askPin = false;
-    if (!(current && UtilRepository::isAdult(current->title))) {
-        CategoryPtr own;
-        if (m_content)
-            for (const CategoryPtr& c : m_content->state().channelCategories)
-                if (c->id == channel->categoryId) {
-                    own = c;
-                    break;
-                }
-        askPin = (own && UtilRepository::isAdult(own->title)) || UtilRepository::isAdult(channel->title);
-    }
-    if (askPin) {
-        if (auto util = service<UtilRepository>()) {
-            QPointer<ReplyViewModel> self(this);
-            util->showLockAlert([self, index] {
-                if (self)
-                    self->applyChannelSelection(index);
-            });
-        }
-        return;
-    }
-    applyChannelSelection(index);
+    const QList<CategoryPtr> all = m_content ? m_content->state().channelCategories : QList<CategoryPtr>();
+    parental::afterPin(parental::channelNeedsPin(all, current, *m_channels[index]), this,
+                       [index](ReplyViewModel* self) { self->applyChannelSelection(index); });
 }
 
 void ReplyViewModel::applyChannelSelection(int index) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "models/CategoryModel.h"
+#include "models/ChannelModel.h"
+#include "repositories/util/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
+
+#include <QPointer>
+
+namespace orvane::parental {
+
+// A channel row asks for the PIN when its own category or its title has an adult name, unless
+// the category it was chosen from is an adult one (unlocked already). A channel whose category
+// is unknown is chosen at once.
+inline bool channelNeedsPin(const QList<CategoryPtr>& catalogueCategories, const CategoryPtr& chosenFrom,
+                            const ChannelModel& channel) {
+    if (chosenFrom && UtilRepository::isAdult(chosenFrom->title))
+        return false;
+    for (const CategoryPtr& c : catalogueCategories)
+        if (c->id == channel.categoryId)
+            return UtilRepository::isAdult(c->title) || UtilRepository::isAdult(channel.title);
+    return false;
+}
+
+// Runs then(self) at once, or after a correct PIN when locked; nothing if self went meanwhile.
+template <typename T, typename Fn>
+void afterPin(bool locked, T* self, Fn then) {
+    if (!locked) {
+        then(self);
+        return;
+    }
+    if (auto util = service<UtilRepository>()) {
+        QPointer<T> guard(self);
+        util->showLockAlert([guard, then] {
+            if (guard)
+                then(guard.data());
+        });
+    }
+}
+
+}  // namespace orvane::parental
