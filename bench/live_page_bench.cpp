@@ -3,6 +3,7 @@
 // search, and channel up in full screen until the next channel's first frame.
 // Run under a display (bench/live/run.sh uses Xvfb).
 // Usage: live_page_bench PANEL_BASE [ROUNDS]
+#include "BenchSupport.h"
 #include "app/PlayerApp.h"
 #include "player/MediaRuntime.h"
 #include "repositories/storage/StorageKeys.h"
@@ -29,36 +30,14 @@
 #include <cstdio>
 
 using namespace orvane;
+using bench::findItem;
+using bench::waitFor;
 
 namespace {
 
 QElapsedTimer g_clock;
 
 double nowMs() { return double(g_clock.nsecsElapsed()) / 1e6; }
-
-bool waitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::usleep(200);
-    }
-    return true;
-}
-
-QQuickItem* findItem(QQuickItem* from, const QString& name) {
-    if (!from)
-        return nullptr;
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem* child : from->childItems())
-        if (QQuickItem* hit = findItem(child, name))
-            return hit;
-    return nullptr;
-}
 
 // The longest stretch the UI thread spent away from its event loop: a 1 ms timer's largest gap.
 class StallWatch : public QObject {

@@ -1,6 +1,7 @@
 // Opens and closes the movie player page many times on the demo movie and reports how resident
 // memory moved. Run under a display (bench/player/run.sh uses Xvfb).
 // Usage: player_page_bench PANEL_BASE MOVIE_ID [ROUNDS]
+#include "BenchSupport.h"
 #include "PlayerScreenModel.h"
 #include "app/PlayerApp.h"
 #include "player/MediaRuntime.h"
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 using namespace orvane;
+using bench::waitFor;
 
 namespace {
 
@@ -35,21 +37,6 @@ double residentMb() {
         return 0;
     const QList<QByteArray> parts = f.readAll().split(' ');
     return parts.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// Runs the event loop until the condition holds or the time is up.
-bool waitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        // Outside exec(), objects given to deleteLater() go only when asked.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(2);
-    }
-    return true;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QStringList>
+
 namespace orvane::test {
 
 inline QByteArray readFile(const QString& path) {
@@ -51,6 +53,15 @@ inline RunResult run(const QString& program, const QStringList& args, const QByt
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
     return r;
+}
+
+// The ids of records (channels, categories, movies...) in list order.
+template <typename Ptr>
+QStringList ids(const QList<Ptr>& list) {
+    QStringList out;
+    for (const Ptr& p : list)
+        out << p->id;
+    return out;
 }
 
 inline QString binary(const char* name) { return QStringLiteral(ORVANE_BIN_DIR "/") + QLatin1String(name); }

@@ -2,6 +2,7 @@
 // checks, against a seeded catalogue.
 #include "CoreStoreFixture.h"
 #include "FakeHttpServer.h"
+#include "TestSupport.h"
 
 #include "blocs/content/ContentBloc.h"
 #include "repositories/content/ContentRepository.h"
@@ -19,6 +20,7 @@
 
 
 using namespace orvane;
+using test::ids;
 
 namespace {
 
@@ -47,20 +49,6 @@ ContentState catalogue(int category, int previewed = -1, const QString& search =
     s.selectedChannelIndex = previewed;
     s.secondSearchTitle = search;
     return s;
-}
-
-QStringList ids(const QList<ChannelPtr>& list) {
-    QStringList out;
-    for (const ChannelPtr& c : list)
-        out << c->id;
-    return out;
-}
-
-QStringList ids(const QList<CategoryPtr>& list) {
-    QStringList out;
-    for (const CategoryPtr& c : list)
-        out << c->id;
-    return out;
 }
 
 }  // namespace

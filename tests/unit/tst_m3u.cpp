@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 using namespace orvane;
+using test::ids;
 using test::json;
 using test::plainReading;
 
@@ -21,14 +22,6 @@ QByteArray entry(const QByteArray& extinf, const QByteArray& lines) {
 }
 
 QByteArray playlist(const QByteArray& entries) { return "#EXTM3U\n" + entries; }
-
-template <typename Ptr>
-QStringList ids(const QList<Ptr>& list) {
-    QStringList out;
-    for (const Ptr& p : list)
-        out << p->id;
-    return out;
-}
 
 template <typename Ptr>
 QStringList titles(const QList<Ptr>& list) {

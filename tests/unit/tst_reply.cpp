@@ -2,6 +2,7 @@
 // the catalogue is told, and when it asks the panel again, against a scripted guide on loopback.
 #include "CoreStoreFixture.h"
 #include "FakeHttpServer.h"
+#include "TestSupport.h"
 
 #include "blocs/content/ContentBloc.h"
 #include "repositories/content/ContentRepository.h"
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 using namespace orvane;
+using test::ids;
 
 namespace {
 
@@ -61,20 +63,6 @@ QStringList titles(const QList<ProgramPtr>& list) {
     QStringList out;
     for (const ProgramPtr& p : list)
         out << QString::fromUtf8(QByteArray::fromBase64(p->title.toLatin1()));
-    return out;
-}
-
-QStringList ids(const QList<CategoryPtr>& list) {
-    QStringList out;
-    for (const CategoryPtr& c : list)
-        out << c->id;
-    return out;
-}
-
-QStringList ids(const QList<ChannelPtr>& list) {
-    QStringList out;
-    for (const ChannelPtr& c : list)
-        out << c->id;
     return out;
 }
 
