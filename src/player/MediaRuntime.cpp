@@ -14,10 +14,12 @@ namespace orvane {
 void MediaRuntime::initialiseBeforeApplication() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 #ifdef __GLIBC__
-    // Every player starts a fresh set of engine threads, and glibc lets each thread's arena keep
-    // the large blocks it freed: the process grew by megabytes per player opened and closed.
-    // Blocks from 256 KiB up go back to the system when freed.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Every player starts a fresh set of engine threads, and glibc gives threads arenas of their
+    // own that keep the blocks they freed: the process grew by megabytes per player opened and
+    // closed. Two arenas are reused by every engine instead. (Sending large blocks back to the
+    // system on free did the same for memory, but every channel switch then paid page faults
+    // for its new frame buffers.)
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
