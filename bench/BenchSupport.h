@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QQuickItem>
 #include <QThread>
 
@@ -23,6 +25,18 @@ inline bool waitFor(const std::function<bool()>& done, int ms) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QThread::usleep(200);
     }
+    return true;
+}
+
+// Start-up keeps its data and cache in dir and reads a .env whose account service is unreachable.
+inline bool useTemporaryAppData(const QTemporaryDir& dir) {
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toUtf8());
+    QFile env(dir.filePath(QStringLiteral(".env")));
+    if (!env.open(QIODevice::WriteOnly) || env.write("API_URL=http://127.0.0.1:9/\n") < 0)
+        return false;
+    env.close();
+    qputenv("ORVANE_ENV_FILE", env.fileName().toUtf8());
     return true;
 }
 

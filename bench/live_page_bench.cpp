@@ -105,13 +105,10 @@ int main(int argc, char** argv) {
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
 
     QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toUtf8());
-    QFile env(dir.filePath(QStringLiteral(".env")));
-    env.open(QIODevice::WriteOnly);
-    env.write("API_URL=http://127.0.0.1:9/\n");
-    env.close();
-    qputenv("ORVANE_ENV_FILE", env.fileName().toUtf8());
+    if (!bench::useTemporaryAppData(dir)) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
 
     const QString error = QCoro::waitFor(PlayerApp::prepare());
     if (!error.isEmpty()) {

@@ -61,12 +61,10 @@ int main(int argc, char** argv) {
         };
 
     QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
-    QFile env(dir.filePath(QStringLiteral(".env")));
-    env.open(QIODevice::WriteOnly);
-    env.write("API_URL=http://127.0.0.1:9/\n");
-    env.close();
-    qputenv("ORVANE_ENV_FILE", env.fileName().toUtf8());
+    if (!bench::useTemporaryAppData(dir)) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
     AppConstants::PANEL_HOST = base;
     AppConstants::PANEL_USERNAME = QStringLiteral("demo");
     AppConstants::PANEL_PASSWORD = QStringLiteral("demo");

@@ -68,16 +68,8 @@ void LiveScreenModel::openGuide() {
     if (!root || !channel || channel->id == QLatin1String("none") || !m_view->previewActive())
         return;
     m_view->setPreviewActive(false);
-    const int below = root->pageCount();
     root->pushPage(QStringLiteral("qrc:/qt/qml/Orvane/Live/ReplyScreen.qml"),
-                   {{QStringLiteral("channelId"), channel->id}});
-    auto done = std::make_shared<QMetaObject::Connection>();
-    *done = connect(root, &AppRoot::pagePopped, this, [this, root, below, done] {
-        if (root->pageCount() > below)
-            return;
-        disconnect(*done);
-        m_view->setPreviewActive(true);
-    });
+                   {{QStringLiteral("channelId"), channel->id}}, this, [this] { m_view->setPreviewActive(true); });
 }
 
 void LiveScreenModel::enterFullScreen() {

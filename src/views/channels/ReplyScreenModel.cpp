@@ -35,17 +35,10 @@ void ReplyScreenModel::start(const QString& channelId) {
     }
     m_view = std::make_unique<ReplyViewModel>(root ? root->contentBloc() : nullptr, channel);
     connect(m_view.get(), &ReplyViewModel::closeRequested, this, &ReplyScreenModel::closeRequested);
-    connect(m_view.get(), &ReplyViewModel::playRequested, this, [](const QString& id) {
+    connect(m_view.get(), &ReplyViewModel::playRequested, this, [view = m_view.get()](const QString& id) {
         if (AppRoot* r = AppRoot::instance())
-            r->pushPage(kPlayerPage, {{QStringLiteral("channelId"), id}});
+            r->pushPage(kPlayerPage, {{QStringLiteral("channelId"), id}}, view, [view] { view->playerClosed(); });
     });
-    if (root) {
-        const int below = root->pageCount();
-        connect(root, &AppRoot::pagePopped, m_view.get(), [view = m_view.get(), root, below] {
-            if (root->pageCount() <= below)
-                view->playerClosed();
-        });
-    }
     emit viewChanged();
 }
 

@@ -85,6 +85,19 @@ void AppRoot::pushPage(const QString& url, const QVariantMap& args) {
     emit pagePushed(url, args);
 }
 
+void AppRoot::pushPage(const QString& url, const QVariantMap& args, QObject* context,
+                       std::function<void()> onClosed) {
+    const int below = m_pages;
+    auto link = std::make_shared<QMetaObject::Connection>();
+    *link = connect(this, &AppRoot::pagePopped, context, [this, below, link, onClosed = std::move(onClosed)] {
+        if (m_pages > below)
+            return;
+        disconnect(*link);
+        onClosed();
+    });
+    pushPage(url, args);
+}
+
 int AppRoot::confirmExit(QJSValue onCancel) {
     const auto& t = m_language->texts();
     std::function<void()> cancel;

@@ -56,6 +56,9 @@ public:
     void showScreen(const QString& name);
     // Full-window pages over the screen (a player): the QML file's address and its arguments.
     Q_INVOKABLE void pushPage(const QString& url, const QVariantMap& args = {});
+    // The same, and onClosed runs once (while context lives) when that page and every page
+    // pushed above it have closed.
+    void pushPage(const QString& url, const QVariantMap& args, QObject* context, std::function<void()> onClosed);
     Q_INVOKABLE void popPage() { if (m_pages > 0) { --m_pages; emit pagePopped(); } }
     int pageCount() const { return m_pages; }
 
