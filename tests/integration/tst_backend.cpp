@@ -495,7 +495,8 @@ private slots:
         auto numberName = request;
         numberName["playlist_name"] = 5;
         QString outside = envelope.customEncode(QString::fromUtf8(compact(request)));
-        outside[3] = u'*';
+        // The head is at least two characters long; later positions may fall in the filler, which is not read.
+        outside[1] = u'*';
 
         QTest::newRow("not JSON") << "/playlists" << QByteArray("{\"data\": ");
         QTest::newRow("JSON array") << "/playlists" << QByteArray("[1, 2]");
