@@ -133,6 +133,9 @@ private slots:
         QTest::newRow("empty") << "" << true << "";
         QTest::newRow("not base64") << "@@@" << false << "";
         QTest::newRow("not utf-8") << QString::fromLatin1(QByteArray("\xff\xfe\xfd").toBase64()) << false << "";
+        QTest::newRow("plain word that is Base64 too") << "Film" << false << "";
+        QTest::newRow("control characters") << QString::fromLatin1(QByteArray("a\x01b").toBase64()) << false << "";
+        QTest::newRow("line breaks kept") << QString::fromLatin1(QByteArray("a\nb\tc").toBase64()) << true << "a\nb\tc";
     }
     void base64() {
         QFETCH(QString, text);

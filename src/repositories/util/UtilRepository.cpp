@@ -13,6 +13,7 @@
 #include <QStringDecoder>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
@@ -178,6 +179,14 @@ std::optional<QString> UtilRepository::decodeBase64(const QString& text) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString out = utf8.decode(*decoded);
     if (utf8.hasError())
+        return std::nullopt;
+    // A plain title such as "Film" is valid Base64 too; its bytes come out as control characters,
+    // which no guide text holds, so the caller shows the text as it came.
+    const bool control = std::any_of(out.cbegin(), out.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7f && u < 0xa0);
+    });
+    if (control)
         return std::nullopt;
     return out;
 }
