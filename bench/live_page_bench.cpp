@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 using namespace orvane;
 using bench::findItem;
@@ -81,6 +84,43 @@ struct Stats {
     }
 };
 
+// From the scene graph's own timing log: the longest time the UI thread sat blocked until the render
+// thread was free to take its frame. With software GL the render thread's buffer swap takes most of
+// a frame, so that wait is the drawing's cost, not work of ours.
+class FrameLog {
+public:
+    static void install() {
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.scenegraph.time.renderloop.debug=true"));
+        s_previous = qInstallMessageHandler(&FrameLog::handle);
+    }
+    static void arm() {
+        std::lock_guard lock(s_mutex);
+        s_blocked = 0;
+    }
+    static double blockedMs() {
+        std::lock_guard lock(s_mutex);
+        return s_blocked;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (context.category && qstrcmp(context.category, "qt.scenegraph.time.renderloop") == 0) {
+            static const QRegularExpression frame(QStringLiteral("Frame prepared, .*blockedForSync=(\\d+) ms"));
+            const auto m = frame.match(message);
+            if (m.hasMatch()) {
+                std::lock_guard lock(s_mutex);
+                s_blocked = std::max(s_blocked, m.captured(1).toDouble());
+            }
+            return;
+        }
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::mutex s_mutex;
+    static inline double s_blocked = 0;
+};
+
 void sendKey(QQuickWindow* window, int key, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(window, &press);
@@ -95,6 +135,7 @@ int main(int argc, char** argv) {
     MediaRuntime::initialiseBeforeApplication();
     QGuiApplication app(argc, argv);
     MediaRuntime::initialise();
+    FrameLog::install();
     if (argc < 2) {
         std::fprintf(stderr, "usage: live_page_bench PANEL_BASE [ROUNDS]\n");
         return 2;
@@ -198,15 +239,17 @@ int main(int argc, char** argv) {
         waitFor([&] { return frames > seen + 1; }, 2000);
         idleStall.values << watch.stop();
     }
-    Stats moveHandled, moveStall;
+    Stats moveHandled, moveStall, moveBlocked;
     for (int i = 0; i < rounds * 5; ++i) {
         watch.start();
+        FrameLog::arm();
         const double t0 = nowMs();
         sendKey(window, Qt::Key_Down);
         moveHandled.values << nowMs() - t0;
         const int seen = frames;
         waitFor([&] { return frames > seen + 1; }, 2000);
         moveStall.values << watch.stop();
+        moveBlocked.values << FrameLog::blockedMs();
     }
 
     // 3. A letter typed in the category search, then removed again.
@@ -217,11 +260,12 @@ int main(int argc, char** argv) {
     }
     field->forceActiveFocus();
     waitFor([] { return false; }, 300);
-    Stats letterHandled, letterStall;
+    Stats letterHandled, letterStall, letterBlocked;
     const QString letters = QStringLiteral("kemrsn");
     for (int i = 0; i < rounds; ++i) {
         const QString letter = letters.mid(i % letters.size(), 1);
         watch.start();
+        FrameLog::arm();
         const double t0 = nowMs();
         sendKey(window, Qt::Key_A + (letter[0].unicode() - 'a'), letter);
         letterHandled.values << nowMs() - t0;
@@ -229,6 +273,7 @@ int main(int argc, char** argv) {
         const int seen = frames;
         waitFor([&] { return frames > seen + 1; }, 2000);
         letterStall.values << watch.stop();
+        letterBlocked.values << FrameLog::blockedMs();
         sendKey(window, Qt::Key_Backspace);
         waitFor([&] { return live->view()->searchText().isEmpty(); }, 2000);
         waitFor([] { return false; }, 100);
@@ -257,12 +302,15 @@ int main(int argc, char** argv) {
             zap.values << nowMs() - t0;
     }
 
+    // blocked_for_render_ms: the longest time in one frame the UI thread waited for the render
+    // thread; when it is most of the longest stall, the stall is the drawing's, not the key's work.
     std::printf("{\"channels\":%lld,\"categories\":%lld,\"open_live_ms\":%s,\"idle_longest_stall_ms\":%s,"
-                "\"highlight_down\":{\"handled_ms\":%s,\"longest_stall_ms\":%s},"
-                "\"search_letter\":{\"handled_ms\":%s,\"longest_stall_ms\":%s},"
+                "\"highlight_down\":{\"handled_ms\":%s,\"longest_stall_ms\":%s,\"blocked_for_render_ms\":%s},"
+                "\"search_letter\":{\"handled_ms\":%s,\"longest_stall_ms\":%s,\"blocked_for_render_ms\":%s},"
                 "\"channel_up_first_frame_ms\":%s}\n",
-                (long long)channels, (long long)categories, open.json().constData(), idleStall.json().constData(), moveHandled.json().constData(),
-                moveStall.json().constData(), letterHandled.json().constData(), letterStall.json().constData(),
+                (long long)channels, (long long)categories, open.json().constData(), idleStall.json().constData(),
+                moveHandled.json().constData(), moveStall.json().constData(), moveBlocked.json().constData(),
+                letterHandled.json().constData(), letterStall.json().constData(), letterBlocked.json().constData(),
                 zap.json().constData());
     return 0;
 }
