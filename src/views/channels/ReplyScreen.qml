@@ -166,14 +166,12 @@ FocusScope {
                 color: Theme.hint
                 font: AppFonts.mediumTitle
             }
-            Text {
+            FadeText {
                 objectName: "replyProgramTitle"
                 width: parent.width
                 text: root.view ? (root.view.detail.title || "") : ""
                 color: "white"
                 font: AppFonts.largeHeadline
-                elide: Text.ElideRight
-                maximumLineCount: 1
             }
             Row {
                 spacing: 8
