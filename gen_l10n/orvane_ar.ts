@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>لا</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>لا توجد برامج مؤرشفة لعرضها.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>لا توجد مسارات صوتية أو لم يتم تحميلها بعد</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>تعذّر تحميل القنوات من قائمة التشغيل هذه.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

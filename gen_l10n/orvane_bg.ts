@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Не</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Няма архивирани предавания за показване.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Няма аудио писти или все още се зареждат</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Не можаха да се заредят канали от този плейлист.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Nej</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Der er ingen arkiverede programmer at vise.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Ingen lydspor, eller de er ikke indlæst endnu</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Der kunne ikke indlæses kanaler fra denne playliste.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

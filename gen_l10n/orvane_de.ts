@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Keine archivierten Sendungen vorhanden.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Keine Tonspuren vorhanden oder noch nicht geladen</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Aus dieser Playlist konnten keine Sender geladen werden.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

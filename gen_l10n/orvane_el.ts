@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Όχι</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Δεν υπάρχουν αρχειοθετημένα προγράμματα για εμφάνιση.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Δεν υπάρχουν κομμάτια ήχου ή δεν έχουν φορτωθεί ακόμα</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Δεν ήταν δυνατή η φόρτωση καναλιών από αυτή τη λίστα.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>No hay programas archivados para mostrar.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>No hay pistas de audio o aún no se han cargado</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>No se pudieron cargar canales de esta lista.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

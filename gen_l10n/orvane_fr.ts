@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Aucun programme archivé à afficher.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Aucune piste audio ou pas encore chargée</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Aucune chaîne n'a pu être chargée depuis cette playlist.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>לא</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>אין תוכניות בארכיון להצגה.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>אין רצועות שמע או שהן עדיין לא נטענו</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>לא ניתן היה לטעון ערוצים מרשימת ההשמעה הזו.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

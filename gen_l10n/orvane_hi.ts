@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>नहीं</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>दिखाने के लिए कोई संग्रहीत कार्यक्रम नहीं है।</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>कोई ऑडियो ट्रैक नहीं है या अभी लोड नहीं हुआ</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>इस प्लेलिस्ट से कोई चैनल लोड नहीं हो सका।</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Tidak</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Tidak ada acara arsip untuk ditampilkan.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Tidak ada trek audio atau belum dimuat</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Tidak ada saluran yang dapat dimuat dari playlist ini.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

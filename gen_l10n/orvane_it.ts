@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Nessun programma archiviato da mostrare.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Nessuna traccia audio o non ancora caricata</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Impossibile caricare canali da questa playlist.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Nee</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Geen gearchiveerde programma's om te tonen.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Geen audiosporen of nog niet geladen</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Er konden geen zenders uit deze playlist worden geladen.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Nie</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Brak zarchiwizowanych programów do wyświetlenia.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Brak ścieżek dźwiękowych lub jeszcze się nie załadowały</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Nie udało się wczytać kanałów z tej playlisty.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

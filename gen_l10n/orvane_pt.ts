@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Não</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Não há programas arquivados para mostrar.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Sem faixas de áudio ou ainda a carregar</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Não foi possível carregar canais desta lista.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Нет</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Нет архивных передач для показа.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Нет аудиодорожек или они ещё загружаются</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Не удалось загрузить каналы из этого плейлиста.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

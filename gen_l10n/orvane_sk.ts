@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Nie</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Žiadne archivované relácie na zobrazenie.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Žiadne zvukové stopy alebo sa ešte nenačítali</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Z tohto playlistu sa nepodarilo načítať žiadne kanály.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Jo</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Nuk ka programe të arkivuara për të shfaqur.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Nuk ka pista audio ose ende po ngarkohen</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Nuk u ngarkua asnjë kanal nga kjo listë.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Не</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Нема архивираних емисија за приказ.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Нема аудио записа или још нису учитани</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Није могуће учитати канале из ове листе.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Nej</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Det finns inga arkiverade program att visa.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Inga ljudspår eller inte inlästa ännu</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Inga kanaler kunde läsas in från den här spellistan.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

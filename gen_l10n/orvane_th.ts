@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>ไม่</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>ไม่มีรายการย้อนหลังให้แสดง</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>ไม่มีแทร็กเสียงหรือยังโหลดไม่เสร็จ</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>ไม่สามารถโหลดช่องจากเพลย์ลิสต์นี้ได้</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Hayır</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Gösterilecek arşivlenmiş program yok.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Ses parçası yok veya henüz yüklenmedi</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Bu oynatma listesinden kanal yüklenemedi.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>Ні</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>Немає архівних передач для показу.</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>Немає аудіодоріжок або вони ще завантажуються</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>Не вдалося завантажити канали з цього плейлиста.</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

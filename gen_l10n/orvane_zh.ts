@@ -219,9 +219,17 @@
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message id="no_archive">
+        <source>No archived programs to show.</source>
+        <translation>没有可显示的回看节目。</translation>
+    </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
         <translation>没有音轨或尚未加载</translation>
+    </message>
+    <message id="no_channels">
+        <source>No channels could be loaded from this playlist.</source>
+        <translation>无法从此播放列表加载频道。</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>

@@ -57,7 +57,9 @@
     X(net_pass) \
     X(new_password_is_required) \
     X(no) \
+    X(no_archive) \
     X(no_audio) \
+    X(no_channels) \
     X(no_subtitle) \
     X(notification_body) \
     X(notification_title) \

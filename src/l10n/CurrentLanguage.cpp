@@ -46,11 +46,6 @@ void CurrentLanguage::apply(const QString& code) {
     emit changed();
 }
 
-bool CurrentLanguage::rightToLeft() const {
-    const QString c = code();
-    return c == QLatin1String("ar") || c == QLatin1String("he");
-}
-
 const AppLocalizations& CurrentLanguage::texts() const {
     if (m_texts)
         return *m_texts;

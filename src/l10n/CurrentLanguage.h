@@ -14,7 +14,6 @@ namespace orvane {
 class CurrentLanguage : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString code READ code NOTIFY changed)
-    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY changed)
 public:
     explicit CurrentLanguage(QObject* parent = nullptr);
     ~CurrentLanguage() override;
@@ -28,7 +27,6 @@ public:
 
     void apply(const QString& code);
     QString code() const { return m_texts ? m_texts->localeName() : QString(); }
-    bool rightToLeft() const;
     const AppLocalizations& texts() const;
     Q_INVOKABLE QString text(const QString& key) const { return texts().text(key.toUtf8()); }
 

@@ -1,24 +1,11 @@
 // The road from the home screen to a playing channel, with keys only, in the real window (under
 // Xvfb) against the demo panel: Live TV opens on "all", the first channel previews, Enter on it
 // goes full screen on the same stream, channel up plays the next one, Escape comes back.
-#include "DemoPanel.h"
-#include "GuiSupport.h"
-#include "TestSupport.h"
+#include "HomeWindow.h"
 
-#include "app/PlayerApp.h"
-#include "player/MediaRuntime.h"
-#include "repositories/storage/StorageRepository.h"
-#include "shared/config/ServiceRegistry.h"
-#include "shared/utils/AppConstants.h"
 #include "views/channels/LiveScreenModel.h"
 #include "views/channels/ReplyScreenModel.h"
-#include "views/home/HomeModel.h"
-#include "views/widgets/AppRoot.h"
 
-#include <QCoro/QCoroTask>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QDateTime>
 
 using namespace orvane;
@@ -27,59 +14,20 @@ using test::findItem;
 class TestLiveRoad : public QObject {
     Q_OBJECT
 
-    void key(int qtKey) {
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_window, &press);
-        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_window, &release);
-        QTest::qWait(80);
-    }
-    bool focusIn(const char* name) {
-        QQuickItem* item = findItem(m_window->contentItem(), name);
-        QQuickItem* focus = m_window->activeFocusItem();
-        return item && focus && (item == focus || item->isAncestorOf(focus));
-    }
-    void shot(const QString& name) {
-        if (m_shots.isEmpty())
-            return;
-        QTest::qWait(400);
-        m_window->grabWindow().save(m_shots + "/" + name + ".png");
-    }
+    void key(int qtKey) { m_app.key(qtKey); }
+    bool focusIn(const char* name) { return m_app.focusIn(name); }
+    void shot(const QString& name) { m_app.shot(name); }
 
 private slots:
     void initTestCase() {
-        MediaRuntime::initialise();
-        QVERIFY(test::useTemporaryAppData(m_dir));
-        QVERIFY(m_panel.start(m_dir.filePath("media")));
-
-        const QString error = QCoro::waitFor(PlayerApp::prepare());
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY(QCoro::waitFor(service<StorageRepository>()->initDataStroage("1")).ok);
-        AppConstants::PANEL_HOST = m_panel.base();
-        AppConstants::PANEL_USERNAME = "demo";
-        AppConstants::PANEL_PASSWORD = "demo";
-        AppConstants::PANEL_API_URL = m_panel.base() + "/player_api.php?username=demo&password=demo";
-        AppConstants::IS_M3U = false;
-        AppConstants::USER_AGENT = "OrvaneRoad/1.0";
-
-        m_root = PlayerApp::mountRoot(m_engine, false);
-        QVERIFY(m_root);
-        m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
-        PlayerApp::windowReady(m_window);
-        m_window->showNormal();
-        m_window->resize(1600, 900);
-        m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
-        m_shots = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
-
-        m_root->contentBloc()->loadContents();
-        QTRY_COMPARE_WITH_TIMEOUT(m_root->contentBloc()->state().status, ContentProcessStatus::LOADED, 60000);
-        m_root->showScreen("home");
+        m_app.start();
+        m_window = m_app.m_window;
+        m_root = m_app.m_root.get();
     }
-    void cleanupTestCase() { m_panel.stop(); }
+    // Each road starts on a new home screen.
+    void init() { m_app.backHome(); }
 
     void keysAloneReachAPlayingChannel() {
-        QTRY_VERIFY(findItem(m_window->contentItem(), "homeScreen"));
         auto* home = m_window->findChild<HomeModel*>();
         QVERIFY(home);
         shot("home-collapsed");
@@ -104,11 +52,11 @@ private slots:
         const QString first = view->shownChannels().first()->id;
         QTRY_VERIFY_WITH_TIMEOUT(live->engine()->playing(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(live->previewPlayer()->control()->status() == PlayerStatus::Playing, 10000);
-        QTRY_VERIFY(m_panel.log().contains("GET /live/demo/demo/" + first + ".ts ua=OrvaneRoad/1.0"));
+        QTRY_VERIFY(m_app.m_panel.log().contains("GET /live/demo/demo/" + first + ".ts ua=OrvaneRoad/1.0"));
         shot("live-preview");
 
         // Right to the channels, Enter on the previewed one: full screen, same stream.
-        const int opensBefore = m_panel.log().count("GET /live/demo/demo/");
+        const int opensBefore = m_app.m_panel.log().count("GET /live/demo/demo/");
         QTRY_COMPARE(view->selectedChannelIndex(), 0);
         key(Qt::Key_Right);
         QQuickItem* channels = findItem(m_window->contentItem(), "channelList");
@@ -120,14 +68,14 @@ private slots:
         QTRY_VERIFY(findItem(m_window->contentItem(), "fullScreenPlayer"));
         // The picture moved to the whole page.
         QTRY_VERIFY_WITH_TIMEOUT(test::litShare(m_window->grabWindow()) > 0.3, 10000);
-        QCOMPARE(m_panel.log().count("GET /live/demo/demo/"), opensBefore);
+        QCOMPARE(m_app.m_panel.log().count("GET /live/demo/demo/"), opensBefore);
         live->fullPlayer()->control()->hover();
         shot("live-fullscreen");
 
         // Channel up: the next channel of the list plays.
         const QString second = view->shownChannels().at(1)->id;
         live->fullPlayer()->control()->skip(true);
-        QTRY_VERIFY_WITH_TIMEOUT(m_panel.log().contains("GET /live/demo/demo/" + second + ".ts"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /live/demo/demo/" + second + ".ts"), 10000);
         QTRY_COMPARE(view->selectedChannelIndex(), 1);
 
         // Escape leaves full screen (live: no question) and the menu comes back.
@@ -170,8 +118,8 @@ private slots:
         shot("catchup-single");
         key(Qt::Key_Return);
         QTRY_VERIFY(findItem(m_window->contentItem(), "replyPlayerPage"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_panel.log().contains("GET /streaming/timeshift.php?username=demo"), 20000);
-        const QString asked = m_panel.log().mid(m_panel.log().indexOf("GET /streaming/timeshift.php")).section('\n', 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /streaming/timeshift.php?username=demo"), 20000);
+        const QString asked = m_app.m_panel.log().mid(m_app.m_panel.log().indexOf("GET /streaming/timeshift.php")).section('\n', 0, 0);
         QVERIFY2(asked.contains("stream=" + view->preview()->id) && asked.contains("ua=OrvaneRoad/1.0"),
                  qPrintable(asked));
         QTRY_VERIFY_WITH_TIMEOUT(test::litShare(m_window->grabWindow()) > 0.3, 15000);
@@ -208,10 +156,9 @@ private slots:
     // walked with the arrows; Enter plays the programme under the highlight.
     void catchUpFromTheMenu() {
         auto* home = m_window->findChild<HomeModel*>();
-        key(Qt::Key_Down);  // search field -> categories
-        key(Qt::Key_Left);  // -> the menu, on Live TV
-        QTRY_COMPARE(home->focusedEntry(), 2);
-        for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Down);  // the selected entry, Home
+        QTRY_COMPARE(home->focusedEntry(), 1);
+        for (int i = 0; i < 4; ++i)
             key(Qt::Key_Down);
         QTRY_COMPARE(home->focusedEntry(), 5);
         key(Qt::Key_Return);
@@ -251,11 +198,11 @@ private slots:
         for (int i = 0; i < target % 3; ++i)
             key(Qt::Key_Right);
         QTRY_COMPARE(archive->selectedProgramIndex(), target);
-        const int asked = m_panel.log().count("GET /streaming/timeshift.php");
+        const int asked = m_app.m_panel.log().count("GET /streaming/timeshift.php");
         key(Qt::Key_Return);
         QTRY_VERIFY(findItem(m_window->contentItem(), "replyPlayerPage"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_panel.log().count("GET /streaming/timeshift.php") > asked, 20000);
-        QVERIFY(m_panel.log().contains("&stream=" + channelId + "&"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().count("GET /streaming/timeshift.php") > asked, 20000);
+        QVERIFY(m_app.m_panel.log().contains("&stream=" + channelId + "&"));
         key(Qt::Key_Escape);
         QTRY_COMPARE(m_root->util()->dialogs()->count(), 1);
         key(Qt::Key_Return);
@@ -325,18 +272,11 @@ private:
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
         return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint();
     }
-    void click(QQuickItem* item) {
-        QVERIFY(item);
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
+    void click(QQuickItem* item) { m_app.click(item); }
 
-    QTemporaryDir m_dir;
-    test::DemoPanel m_panel;
-    std::unique_ptr<AppRoot> m_root;
-    QQmlApplicationEngine m_engine;
+    test::HomeWindow m_app;
+    AppRoot* m_root = nullptr;
     QQuickWindow* m_window = nullptr;
-    QString m_shots;
 };
 
 QTEST_MAIN(TestLiveRoad)

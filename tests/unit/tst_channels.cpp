@@ -102,6 +102,31 @@ private slots:
         QVERIFY(!page.firstPass());
     }
 
+    // A catalogue without channels (an unreachable panel) says so once the load has ended.
+    void emptyCatalogueSaysSo_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("withChannels");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("loading") << int(ContentProcessStatus::LOADING) << false << false;
+        QTest::newRow("loaded, none") << int(ContentProcessStatus::LOADED) << false << true;
+        QTest::newRow("searched, none") << int(ContentProcessStatus::SEARCHED) << false << true;
+        QTest::newRow("loaded") << int(ContentProcessStatus::LOADED) << true << false;
+    }
+    void emptyCatalogueSaysSo() {
+        QFETCH(int, status);
+        QFETCH(bool, withChannels);
+        ContentBloc content;
+        ContentState s = catalogue(1);
+        s.status = ContentProcessStatus(status);
+        if (!withChannels)
+            s.channels.clear();
+        content.seed(s);
+        ChannelsViewModel page(&content);
+        QTEST(!page.emptyText().isEmpty(), "message");
+        if (!page.emptyText().isEmpty())
+            QCOMPARE(page.emptyText(), qtTrId("no_channels"));
+    }
+
     void categoryRows() {
         ContentBloc content;
         ContentState s = catalogue(1);

@@ -140,6 +140,48 @@ private slots:
         QCOMPARE(exits, QList<int>{0});
     }
 
+    // However the confirmation closes, the mark goes with it: Escape and a close request ask
+    // again, and Enter no longer ends the process.
+    void exitMarkFollowsTheDialog_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("no") << "no";
+        QTest::newRow("escape") << "dismiss";
+        QTest::newRow("click outside") << "dismiss";
+        QTest::newRow("closed from code") << "closeTop";
+    }
+    void exitMarkFollowsTheDialog() {
+        QFETCH(QString, how);
+        HomeModel home;
+        QList<int> exits;
+        home.setExit([&](int code) { exits << code; });
+        DialogStack* dialogs = m_util->dialogs();
+        QVERIFY(home.handleKeyboard(AppKey::Escape));
+        QCOMPARE(dialogs->count(), 1);
+        const int id = dialogs->top()->id;
+        if (how == "no")
+            dialogs->no(id);
+        else if (how == "dismiss")
+            dialogs->dismiss(id);
+        else
+            dialogs->closeTop();
+        QCOMPARE(dialogs->count(), 0);
+        QVERIFY(!home.exitDialogOpen());
+        home.handleKeyboard(AppKey::Enter);
+        QCOMPARE(exits, QList<int>{});
+        // Escape asks again, then a close request while it shows opens no second one.
+        QVERIFY(home.handleKeyboard(AppKey::Escape));
+        QCOMPARE(dialogs->count(), 1);
+        QVERIFY(home.exitDialogOpen());
+        home.handleCloseRequest();
+        QCOMPARE(dialogs->count(), 1);
+        dialogs->dismiss(dialogs->top()->id);
+        home.handleCloseRequest();
+        QCOMPARE(dialogs->count(), 1);
+        dialogs->yes(dialogs->top()->id);
+        QCOMPARE(exits, QList<int>{0});
+        QVERIFY(!home.exitDialogOpen());
+    }
+
     void coverDebounce_data() {
         QTest::addColumn<int>("entry");
         QTest::addColumn<bool>("takesCovers");

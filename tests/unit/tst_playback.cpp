@@ -290,6 +290,12 @@ private slots:
         QTest::newRow("error left by good playback") << QString(22, 'b') + "p" << P << 0 << 0 << 0;
         QTest::newRow("a stall while playing waits") << "p" + QString(22, 'x') << E << 0 << 21 << 0;
         QTest::newRow("restarts survive waiting") << "sbsbsbs" << E << 3 << 1 << 3;
+        // After no signal the stream is tried again every 15 s, and the picture stays meanwhile.
+        QTest::newRow("no signal: quiet retry at 15 s") << "ssss" + QString(14, 's') << E << 3 << 0 << 3;
+        QTest::newRow("no signal: retried at 15 s") << "ssss" + QString(15, 's') << E << 4 << 0 << 3;
+        QTest::newRow("no signal: and every 15 s") << "ssss" + QString(30, 's') << E << 5 << 0 << 3;
+        QTest::newRow("no signal: loading keeps the picture") << "ssss" + QString(15, 'b') << E << 4 << 0 << 3;
+        QTest::newRow("no signal: the retry plays") << "ssss" + QString(15, 's') + "bp" << P << 4 << 0 << 0;
     }
     void statusMachine() {
         QFETCH(QString, script);
@@ -323,6 +329,48 @@ private slots:
             c.tick();
         QCOMPARE(c.status(), int(PlayerStatus::None));
         QCOMPARE(reloads.size(), 0);
+    }
+
+    // The bars: a new pointer place shows them and they hide after the delay even while the
+    // pointer rests there (the scene keeps repeating that place while video draws); movement
+    // while they show does not keep them up; leaving hides them at once; keys never show them.
+    void overlayVisibility() {
+        FakeEngine e;
+        PlayerControlModel c;
+        c.setHideDelay(300);
+        c.start({&e, ContentsType::movie, nullptr, movie("1", "1"), nullptr, false, false});
+        c.stopWatch();
+        QVERIFY(c.handleKeyboard(AppKey::Up));
+        QVERIFY(c.handleKeyboard(AppKey::Right));
+        QVERIFY(!c.overlayVisible());
+
+        c.pointerAt(100, 100);
+        QVERIFY(c.overlayVisible());
+        for (int i = 0; i < 10 && c.overlayVisible(); ++i) {
+            c.pointerAt(100 + i, 100);
+            QTest::qWait(20);
+        }
+        QTRY_VERIFY(!c.overlayVisible());
+        // The same place reported again is no movement.
+        for (int i = 0; i < 5; ++i)
+            c.pointerAt(109, 100);
+        QVERIFY(!c.overlayVisible());
+        c.pointerAt(300, 200);
+        QVERIFY(c.overlayVisible());
+        c.leave();
+        QVERIFY(!c.overlayVisible());
+        // Back over the player at the place it left from counts as movement.
+        c.pointerAt(300, 200);
+        QVERIFY(c.overlayVisible());
+        c.leave();
+        c.tap();
+        QVERIFY(c.overlayVisible());
+
+        PlayerControlModel preview;
+        preview.start({&e, ContentsType::channel, channel("1"), nullptr, nullptr, true, false});
+        preview.stopWatch();
+        preview.tap();
+        QVERIFY(!preview.overlayVisible());
     }
 
     void keys_data() {

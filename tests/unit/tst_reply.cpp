@@ -192,6 +192,7 @@ private slots:
         QTRY_VERIFY(!page.loading());
         QTEST(page.days(), "days");
         QTEST(page.selectedDayIndex(), "chosen");
+        QVERIFY(page.emptyText().isEmpty());
         // The catalogue holds what is shown: the catch-up player plays from it.
         QCOMPARE(titles(*content.state().programs), titles(page.shownPrograms()));
     }
@@ -273,6 +274,8 @@ private slots:
         QVERIFY(page.days().isEmpty());
         QVERIFY(page.shownPrograms().isEmpty());
         QVERIFY(page.detailMap().isEmpty());
+        // The page says there is nothing rather than staying blank.
+        QCOMPARE(page.emptyText(), qtTrId("no_archive"));
         content.seed(catalogue());
         content.updatePrograms({});
         page.refresh();

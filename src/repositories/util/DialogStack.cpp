@@ -60,6 +60,7 @@ void DialogStack::close(int id) {
     m_dialogs.erase(m_dialogs.begin() + row);
     endRemoveRows();
     emit countChanged();
+    emit closed(id);
 }
 
 void DialogStack::closeTop() {

@@ -79,6 +79,8 @@ public:
 
 signals:
     void countChanged();
+    // After a dialog left the stack, however it closed (buttons, Escape, a click outside, closeTop).
+    void closed(int id);
 
 private:
     int indexOf(int id) const;

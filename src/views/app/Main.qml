@@ -13,7 +13,9 @@ Window {
     visible: false
     color: Theme.windowBg
 
-    LayoutMirroring.enabled: AppRoot.language.rightToLeft
+    // Every language, Arabic and Hebrew too, is laid out left to right; right-to-left texts
+    // still run right to left inside their own text items.
+    LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
     onClosing: function(close) {
@@ -76,6 +78,11 @@ Window {
         }
     }
 
-    DialogLayer { z: 10 }
+    DialogLayer {
+        z: 10
+        fallbackFocus: function() {
+            return pages.children.length > 0 ? pages.children[pages.children.length - 1] : screen.item
+        }
+    }
     ToastLayer { z: 20 }
 }

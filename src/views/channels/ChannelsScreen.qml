@@ -24,7 +24,12 @@ FocusScope {
     Connections {
         target: live.view
         function onScrollChannelsToTop() { channelList.positionViewAtBeginning() }
-        function onFocusCategoryRow(row) { categoryList.currentIndex = row }
+        // The highlight follows the chosen category; the keys go there too when nothing on this
+        // page holds them (after the PIN prompt closed), and stay where they are otherwise.
+        function onFocusCategoryRow(row) {
+            categoryList.currentIndex = row
+            if (!root.activeFocus) categoryList.forceActiveFocus()
+        }
     }
     Component.onCompleted: {
         const c = live.view.selectedCategoryIndex
@@ -141,6 +146,21 @@ FocusScope {
                     live.view.selectChannelRow(index)
                 }
             }
+        }
+
+        // A catalogue without channels (the panel could not be reached) says so.
+        Text {
+            objectName: "liveEmpty"
+            anchors.top: categoryList.top
+            anchors.topMargin: 60
+            anchors.left: channelList.left
+            anchors.right: parent.right
+            visible: text !== ""
+            text: live.view.emptyText
+            color: Theme.hint
+            font: AppFonts.largeBody
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
         }
 
         Column {

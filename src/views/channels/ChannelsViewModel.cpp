@@ -68,6 +68,16 @@ QString ChannelsViewModel::categoryLabel(const QString& id, const QString& title
     return title;
 }
 
+QString ChannelsViewModel::emptyText() const {
+    if (!m_content)
+        return {};
+    const ContentState& state = m_content->state();
+    // While the first load runs there is nothing to judge yet.
+    if (state.status == ContentProcessStatus::INIT || state.status == ContentProcessStatus::LOADING)
+        return {};
+    return state.channels.isEmpty() ? qtTrId("no_channels") : QString();
+}
+
 void ChannelsViewModel::checkChannelAutoPlay() {
     auto storage = service<StorageRepository>();
     const QString value = storage ? storage->getCoreData(StorageKeys::channelAutoPlay) : QString();

@@ -35,6 +35,8 @@ class ChannelsViewModel : public QObject {
     Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY changed)
     Q_PROPERTY(bool previewActive READ previewActive WRITE setPreviewActive NOTIFY changed)
     Q_PROPERTY(bool guideRequested READ guideRequested NOTIFY changed)
+    // Shown instead of the lists when the loaded catalogue has no channel at all.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
 
 public:
     explicit ChannelsViewModel(ContentBloc* content, QObject* parent = nullptr);
@@ -84,6 +86,7 @@ public:
     bool previewActive() const { return m_previewActive; }
     void setPreviewActive(bool on);
     bool guideRequested() const { return m_guideRequested; }
+    QString emptyText() const;
 
 signals:
     void changed();

@@ -218,6 +218,19 @@ FocusScope {
             visible: root.view !== null && root.view.loading
         }
 
+        Text {
+            objectName: "replyEmpty"
+            anchors.top: detail.bottom
+            anchors.topMargin: 60
+            width: parent.width
+            visible: text !== ""
+            text: root.view ? root.view.emptyText : ""
+            color: Theme.hint
+            font: AppFonts.largeBody
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+
         ListView {
             id: dayTabs
             objectName: "replyDays"

@@ -177,6 +177,10 @@ void ReplyViewModel::showDay(bool withOnAir) {
     }
 }
 
+QString ReplyViewModel::emptyText() const {
+    return !m_loading && m_programs.isEmpty() ? qtTrId("no_archive") : QString();
+}
+
 void ReplyViewModel::publishPrograms() {
     if (m_content)
         m_content->updatePrograms(m_programs);

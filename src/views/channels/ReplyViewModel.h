@@ -37,6 +37,8 @@ class ReplyViewModel : public QObject {
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool categoryActive READ categoryActive NOTIFY changed)
     Q_PROPERTY(bool playAllowed READ playAllowed NOTIFY changed)
+    // Shown in place of the days and programmes when there is no archive to offer.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
 
 public:
     // Without a channel: the browse form.
@@ -85,6 +87,7 @@ public:
     bool loading() const { return m_loading; }
     bool categoryActive() const { return m_categoryActive; }
     bool playAllowed() const { return m_playAllowed; }
+    QString emptyText() const;
 
 signals:
     void changed();

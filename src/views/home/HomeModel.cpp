@@ -142,28 +142,31 @@ void HomeModel::toggleMenuVisible() {
 
 void HomeModel::confirmExit() {
     auto util = service<UtilRepository>();
-    if (!util || m_exitDialogOpen)
+    if (!util || m_exitDialogId != 0)
         return;
-    m_exitDialogOpen = true;
-    emit changed();
     QPointer<HomeModel> self(this);
-    util->showYesNoAlertDialog(
+    m_exitDialogId = util->showYesNoAlertDialog(
         [self] {
-            if (!self)
-                return;
-            self->m_exitDialogOpen = false;
-            if (self->m_exit)
-                self->m_exit(0);
-            else if (AppRoot* root = AppRoot::instance())
-                root->exitApp(0);
+            if (self)
+                self->endProcess();
         },
-        qtTrId("exit_description"), qtTrId("exit"), 250,
-        [self] {
-            if (self) {
-                self->m_exitDialogOpen = false;
-                emit self->changed();
-            }
-        });
+        qtTrId("exit_description"), qtTrId("exit"), 250);
+    // The mark follows the dialog: Yes, No, Escape and a click outside all clear it.
+    m_exitWatch = connect(util->dialogs(), &DialogStack::closed, this, [this, id = m_exitDialogId](int closed) {
+        if (closed != id)
+            return;
+        disconnect(m_exitWatch);
+        m_exitDialogId = 0;
+        emit changed();
+    });
+    emit changed();
+}
+
+void HomeModel::endProcess() {
+    if (m_exit)
+        m_exit(0);
+    else if (AppRoot* root = AppRoot::instance())
+        root->exitApp(0);
 }
 
 void HomeModel::focusCheck() {
@@ -179,12 +182,9 @@ void HomeModel::focusCheck() {
 }
 
 bool HomeModel::handleKeyboard(int key) {
-    if (key == AppKey::Enter && m_exitDialogOpen) {
+    if (key == AppKey::Enter && exitDialogOpen()) {
         // Enter while the confirmation is up ends the application at once.
-        if (m_exit)
-            m_exit(0);
-        else if (AppRoot* root = AppRoot::instance())
-            root->exitApp(0);
+        endProcess();
         return true;
     }
     if (key == AppKey::Escape) {

@@ -36,7 +36,7 @@ public:
     bool menuExpanded() const { return m_menuExpanded; }
     void setMenuExpanded(bool on);
     bool menuVisible() const { return m_menuVisible; }
-    bool exitDialogOpen() const { return m_exitDialogOpen; }
+    bool exitDialogOpen() const { return m_exitDialogId != 0; }
     QString page() const { return m_page; }
     QString coverImage() const { return m_cover; }
     QString backgroundImage() const { return m_background; }
@@ -71,11 +71,14 @@ private:
     void focusCheck();
     void reload();
     void showAccount();
+    void endProcess();
 
     int m_selected = 1;
     bool m_menuExpanded = false;
     bool m_menuVisible = true;
-    bool m_exitDialogOpen = false;
+    // The exit confirmation on show (0: none); cleared however it closes.
+    int m_exitDialogId = 0;
+    QMetaObject::Connection m_exitWatch;
     bool m_contentHasFocus = false;
     bool m_coverShown = false;
     int m_focused = -1;

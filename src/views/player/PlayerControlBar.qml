@@ -15,8 +15,9 @@ Item {
 
     // Passive, so moving over the buttons still counts as being over the player.
     HoverHandler {
-        onPointChanged: if (hovered) root.control.hover()
-        onHoveredChanged: hovered ? root.control.hover() : root.control.leave()
+        onPointChanged: if (hovered) root.control.pointerAt(point.scenePosition.x, point.scenePosition.y)
+        onHoveredChanged: hovered ? root.control.pointerAt(point.scenePosition.x, point.scenePosition.y)
+                                  : root.control.leave()
     }
     MouseArea {
         anchors.fill: parent

@@ -424,12 +424,21 @@ void PlayerControlModel::hover() {
     refresh();
 }
 
+void PlayerControlModel::pointerAt(double x, double y) {
+    const QPointF at(x, y);
+    if (m_pointer && *m_pointer == at)
+        return;
+    m_pointer = at;
+    hover();
+}
+
 void PlayerControlModel::tap() {
     if (!m_args.preview)
         hover();
 }
 
 void PlayerControlModel::leave() {
+    m_pointer.reset();
     m_hide.stop();
     if (m_overlayVisible) {
         m_overlayVisible = false;
@@ -451,8 +460,24 @@ void PlayerControlModel::onCompleted() {
 }
 
 void PlayerControlModel::onBuffering(bool buffering) {
-    if (buffering)
+    // A quiet retry after no signal keeps the picture until the stream really plays.
+    if (buffering && m_status != PlayerStatus::Error)
         setStatus(PlayerStatus::Buffering);
+}
+
+void PlayerControlModel::retryAfterNoSignal(MediaEngine& e) {
+    if (e.playing() && !e.buffering() && e.duration() > 0.1) {
+        m_errorTicks = 0;
+        resetCounters();
+        setStatus(PlayerStatus::Playing);
+        return;
+    }
+    // The re-opens gave up; the stream is tried again now and then without a key, and without
+    // the loading spinner over the no-signal picture.
+    if (++m_errorTicks >= kQuietRetryTicks) {
+        m_errorTicks = 0;
+        emit reloadRequested();
+    }
 }
 
 void PlayerControlModel::removeFromContinueWatch() {
@@ -464,6 +489,7 @@ void PlayerControlModel::removeFromContinueWatch() {
 
 void PlayerControlModel::setStatus(PlayerStatus s) {
     if (s != m_status) {
+        m_errorTicks = 0;
         m_status = s;
         refresh();
     }
@@ -482,7 +508,9 @@ void PlayerControlModel::tick() {
     MediaEngine* e = m_args.engine;
     if (!e)
         return;
-    if (!m_paused) {
+    if (!m_paused && m_status == PlayerStatus::Error) {
+        retryAfterNoSignal(*e);
+    } else if (!m_paused) {
         // A stream waiting for data counts as waiting even while the engine is not paused;
         // otherwise a stall would read as good playback and never recover.
         if (e->buffering()) {

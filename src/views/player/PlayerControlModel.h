@@ -10,6 +10,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QPointF>
+
+#include <optional>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -83,6 +86,8 @@ public:
     Q_INVOKABLE void setWindow(QObject* window);
     // Local clock in Unix seconds; tests pin it.
     void setClock(std::function<qint64()> now) { m_now = std::move(now); }
+    // Tests shorten the 7 s the bars stay up.
+    void setHideDelay(int ms) { m_hide.setInterval(ms); }
 
     // Marks the content watched, reads the settings and starts the watch.
     void start(Args args);
@@ -144,6 +149,9 @@ public:
     Q_INVOKABLE void toggleViewFullScreen();
     // Pointer: movement or a tap shows the bars for 7 s; leaving hides them.
     Q_INVOKABLE void hover();
+    // The pointer reported at a place over the player. The scene repeats hover reports while a
+    // video draws, so only a new place counts as movement.
+    Q_INVOKABLE void pointerAt(double x, double y);
     Q_INVOKABLE void tap();
     Q_INVOKABLE void leave();
     // Texts the bars show.
@@ -170,6 +178,7 @@ private:
     void goBackAction();
     void removeFromContinueWatch();
     void setStatus(PlayerStatus s);
+    void retryAfterNoSignal(MediaEngine& e);
     void refresh() { emit changed(); }
     void connectEngine();
     qint64 now() const;
@@ -184,8 +193,12 @@ private:
     QList<QMetaObject::Connection> m_engineConnections;
     QTimer m_watch;
     QTimer m_hide;
+    std::optional<QPointF> m_pointer;
 
     PlayerStatus m_status = PlayerStatus::None;
+    // Watch ticks (seconds) between quiet retries once no signal shows, and those counted so far.
+    static constexpr int kQuietRetryTicks = 15;
+    int m_errorTicks = 0;
     bool m_overlayVisible = false;
     bool m_pictureMode = false;
     bool m_wasMaximized = false;

@@ -1,8 +1,11 @@
 import QtQuick
+import QtQuick.Window
 import Orvane.Widgets
 
-// Every open dialog, bottom to top, each over its barrier. The topmost takes the keys; when the
-// last one closes, input focus goes back to where it was before the first opened.
+// Every open dialog, bottom to top, each over its barrier. The topmost takes the keys. However
+// the last one closes (a button, Escape, a click outside, from code), the keys come back: to
+// where the closing action put them, else to the item that had them before the first dialog
+// opened, else to the screen on show.
 Item {
     id: root
     anchors.fill: parent
@@ -12,17 +15,47 @@ Item {
     readonly property int kindPin: 2
     readonly property int kindProgress: 3
     readonly property int kindNoConnect: 4
+    // The screen's natural holder of the keys when the one from before is gone.
+    property var fallbackFocus: function() { return null }
     property Item focusBefore: null
 
     Connections {
         target: root.dialogs
-        function onCountChanged() {
-            if (root.dialogs.count === 0 && root.focusBefore) {
-                const item = root.focusBefore
-                root.focusBefore = null
-                item.forceActiveFocus()
-            }
+        // Before the dialog exists, so this is never the dialog's own key listener.
+        function onRowsAboutToBeInserted() {
+            const w = root.Window.window
+            if (root.dialogs.count === 0 && !root.focusBefore && w)
+                root.focusBefore = w.activeFocusItem
         }
+        // After the closing action has run (Yes runs it after closing).
+        function onCountChanged() {
+            if (root.dialogs.count === 0)
+                Qt.callLater(root.giveFocusBack)
+        }
+    }
+
+    function usable(item) {
+        return item !== null && item !== undefined && item.visible && item.enabled
+            && item.Window.window === root.Window.window
+    }
+    function giveFocusBack() {
+        if (root.dialogs.count > 0)
+            return
+        const w = root.Window.window
+        const before = root.focusBefore
+        root.focusBefore = null
+        if (!w)
+            return
+        const now = w.activeFocusItem
+        if (usable(now) && now !== w.contentItem && now !== root && !root.isAncestorOf(now))
+            return
+        if (usable(before) && before !== w.contentItem) {
+            before.forceActiveFocus()
+            return
+        }
+        const screen = root.fallbackFocus()
+        if (screen)
+            screen.forceActiveFocus()
     }
 
     Repeater {
@@ -40,13 +73,7 @@ Item {
             required property var options
             anchors.fill: parent
 
-            Component.onCompleted: {
-                if (root.dialogs.count === 1 && !root.focusBefore) {
-                    const w = root.Window.window
-                    root.focusBefore = w ? w.activeFocusItem : null
-                }
-                keys.forceActiveFocus()
-            }
+            Component.onCompleted: keys.forceActiveFocus()
 
             Rectangle {
                 anchors.fill: parent

@@ -37,6 +37,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            objectName: "windowTitle"
             text: AppRoot.title
             color: "white"
             font.family: AppFonts.family
@@ -50,7 +51,6 @@ Item {
         id: buttons
         anchors.right: parent.right
         height: parent.height
-        LayoutMirroring.enabled: false
         WindowButton {
             objectName: "minimiseButton"
             kind: "minimise"

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "DemoPanel.h"
+#include "GuiSupport.h"
+#include "TestSupport.h"
+
+#include "app/PlayerApp.h"
+#include "player/MediaRuntime.h"
+#include "repositories/storage/StorageRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/utils/AppConstants.h"
+#include "views/home/HomeModel.h"
+#include "views/widgets/AppRoot.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace orvane::test {
+
+// The real window on the home screen, with the demo panel's catalogue loaded, for tests that use
+// the player as a user does: keys sent to the window, clicks at the items' centres.
+class HomeWindow {
+public:
+    ~HomeWindow() { m_panel.stop(); }
+
+    // Call from initTestCase (it uses QVERIFY). The panel's streams are made on first use.
+    void start() {
+        MediaRuntime::initialise();
+        QVERIFY(useTemporaryAppData(m_dir));
+        QVERIFY(m_panel.start(m_dir.filePath("media")));
+        const QString error = QCoro::waitFor(PlayerApp::prepare());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(QCoro::waitFor(service<StorageRepository>()->initDataStroage("1")).ok);
+        AppConstants::PANEL_HOST = m_panel.base();
+        AppConstants::PANEL_USERNAME = "demo";
+        AppConstants::PANEL_PASSWORD = "demo";
+        AppConstants::PANEL_API_URL = m_panel.base() + "/player_api.php?username=demo&password=demo";
+        AppConstants::IS_M3U = false;
+        AppConstants::USER_AGENT = "OrvaneRoad/1.0";
+
+        m_root = PlayerApp::mountRoot(m_engine, false);
+        QVERIFY(m_root);
+        m_root->setExitHandler([this](int code) { m_exits << code; });
+        m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+        PlayerApp::windowReady(m_window);
+        m_window->showNormal();
+        m_window->resize(1600, 900);
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        m_shots = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
+
+        m_root->contentBloc()->loadContents();
+        QTRY_COMPARE_WITH_TIMEOUT(m_root->contentBloc()->state().status, ContentProcessStatus::LOADED, 60000);
+        m_root->showScreen("home");
+        QTRY_VERIFY(findItem(m_window->contentItem(), "homeScreen"));
+    }
+
+    // Call from init: dialogs and pages closed, a new home screen with the keys at its root, the
+    // pointer parked in the window's middle (under bare Xvfb the keyboard follows the pointer).
+    void backHome() {
+        DialogStack* dialogs = m_root->util()->dialogs();
+        while (dialogs->count() > 0)
+            dialogs->close(dialogs->top()->id);
+        while (m_root->pageCount() > 0)
+            m_root->popPage();
+        m_root->contentBloc()->clearSearch(true);
+        m_root->showScreen("none");
+        QTRY_VERIFY(!findItem(m_window->contentItem(), "homeScreen"));
+        m_root->showScreen("home");
+        QTRY_VERIFY(findItem(m_window->contentItem(), "homeScreen"));
+        QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() / 2));
+        QTRY_VERIFY(m_window->activeFocusItem());
+        m_exits.clear();
+    }
+
+    void key(int qtKey) {
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window, &release);
+        QTest::qWait(80);
+    }
+    QQuickItem* item(const char* name) const { return findItem(m_window->contentItem(), name); }
+    // The named item or something inside it has the keys.
+    bool focusIn(const char* name) const {
+        QQuickItem* it = item(name);
+        QQuickItem* focus = m_window->activeFocusItem();
+        return it && focus && (it == focus || it->isAncestorOf(focus));
+    }
+    QString focusName() const {
+        QQuickItem* focus = m_window->activeFocusItem();
+        return focus ? focus->objectName() + " (" + focus->metaObject()->className() + ")" : QString("none");
+    }
+    void click(QQuickItem* target) {
+        QVERIFY(target);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre(target));
+    }
+    QPoint centre(QQuickItem* target) const {
+        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    }
+    void shot(const QString& name) {
+        if (m_shots.isEmpty())
+            return;
+        QTest::qWait(400);
+        m_window->grabWindow().save(m_shots + "/" + name + ".png");
+    }
+    HomeModel* home() const { return m_window->findChild<HomeModel*>(); }
+    DialogStack* dialogs() const { return m_root->util()->dialogs(); }
+
+    QTemporaryDir m_dir;
+    DemoPanel m_panel;
+    std::unique_ptr<AppRoot> m_root;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow* m_window = nullptr;
+    QString m_shots;
+    QList<int> m_exits;
+};
+
+}  // namespace orvane::test
