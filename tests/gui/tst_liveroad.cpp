@@ -28,7 +28,7 @@ private slots:
     void init() { m_app.backHome(); }
 
     void keysAloneReachAPlayingChannel() {
-        auto* home = m_window->findChild<HomeModel*>();
+        auto* home = m_app.home();
         QVERIFY(home);
         shot("home-collapsed");
         home->setMenuExpanded(true);
@@ -43,7 +43,7 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(home->page(), QString("live"));
         QTRY_VERIFY(findItem(m_window->contentItem(), "channelsScreen"));
-        auto* live = m_window->findChild<LiveScreenModel*>();
+        auto* live = m_app.model<LiveScreenModel>("channelsScreen");
         QVERIFY(live);
         ChannelsViewModel* view = live->view();
         QCOMPARE(view->selectedCategoryIndex(), 1);  // "all"
@@ -96,7 +96,7 @@ private slots:
         key(Qt::Key_Return);
         QTRY_VERIFY(findItem(m_window->contentItem(), "replyScreen"));
         QVERIFY(!view->previewActive());
-        auto* reply = m_window->findChild<ReplyScreenModel*>();
+        auto* reply = m_app.model<ReplyScreenModel>("replyScreen");
         QVERIFY(reply);
         QTRY_VERIFY_WITH_TIMEOUT(reply->view() && !reply->view()->loading(), 10000);
         ReplyViewModel* archive = reply->view();
@@ -155,7 +155,7 @@ private slots:
     // The catch-up entry of the menu: categories with archive, channels, days and programmes,
     // walked with the arrows; Enter plays the programme under the highlight.
     void catchUpFromTheMenu() {
-        auto* home = m_window->findChild<HomeModel*>();
+        auto* home = m_app.home();
         key(Qt::Key_Down);  // the selected entry, Home
         QTRY_COMPARE(home->focusedEntry(), 1);
         for (int i = 0; i < 4; ++i)
@@ -164,7 +164,7 @@ private slots:
         key(Qt::Key_Return);
         QCOMPARE(home->page(), QString("catchup"));
         QTRY_VERIFY(findItem(m_window->contentItem(), "replyScreen"));
-        auto* reply = m_window->findChild<ReplyScreenModel*>();
+        auto* reply = m_app.model<ReplyScreenModel>("replyScreen");
         QVERIFY(reply && reply->view());
         ReplyViewModel* archive = reply->view();
         QVERIFY(!archive->singleChannel());
@@ -215,11 +215,11 @@ private slots:
     // dropped two rows up moves there and stays there; the guide button, a day tab and the back
     // arrow of the catch-up page.
     void pointerAlone() {
-        auto* home = m_window->findChild<HomeModel*>();
+        auto* home = m_app.home();
         click(findItem(m_window->contentItem(), "menuEntry2"));
         QTRY_COMPARE(home->page(), QString("live"));
         QTRY_VERIFY(findItem(m_window->contentItem(), "channelsScreen"));
-        auto* live = m_window->findChild<LiveScreenModel*>();
+        auto* live = m_app.model<LiveScreenModel>("channelsScreen");
         ChannelsViewModel* view = live->view();
         QTRY_VERIFY(view->shownCategories().size() >= 6);
         const QString moved = view->shownCategories().at(5)->id;
@@ -254,7 +254,7 @@ private slots:
         // The guide button opens the catch-up page; a day tab and the back arrow work by pointer.
         click(findItem(m_window->contentItem(), "epgButton"));
         QTRY_VERIFY(findItem(m_window->contentItem(), "replyScreen"));
-        auto* reply = m_window->findChild<ReplyScreenModel*>();
+        auto* reply = m_app.model<ReplyScreenModel>("replyScreen");
         QTRY_VERIFY_WITH_TIMEOUT(reply && reply->view() && !reply->view()->loading(), 10000);
         if (reply->view()->days().size() > 1) {
             QQuickItem* days = findItem(m_window->contentItem(), "replyDays");

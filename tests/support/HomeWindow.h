@@ -107,7 +107,13 @@ public:
         QTest::qWait(400);
         m_window->grabWindow().save(m_shots + "/" + name + ".png");
     }
-    HomeModel* home() const { return m_window->findChild<HomeModel*>(); }
+    // The models of the screens on show (a screen closed a moment ago may not be deleted yet).
+    template <typename T>
+    T* model(const char* screen) const {
+        QQuickItem* it = item(screen);
+        return it ? it->findChild<T*>() : nullptr;
+    }
+    HomeModel* home() const { return model<HomeModel>("homeScreen"); }
     DialogStack* dialogs() const { return m_root->util()->dialogs(); }
 
     QTemporaryDir m_dir;

@@ -99,12 +99,16 @@ void AppRoot::pushPage(const QString& url, const QVariantMap& args, QObject* con
 }
 
 int AppRoot::confirmExit(QJSValue onCancel) {
+    // Repeated close requests while the question shows do not stack more questions.
+    if (m_exitDialogId != 0 && m_util->dialogs()->isOpen(m_exitDialogId))
+        return m_exitDialogId;
     const auto& t = m_language->texts();
     std::function<void()> cancel;
     if (onCancel.isCallable())
         cancel = [onCancel]() mutable { onCancel.call(); };
-    return m_util->showYesNoAlertDialog([this] { exitApp(0); }, t.exit_description(), t.exit(), 250,
-                                        std::move(cancel));
+    m_exitDialogId = m_util->showYesNoAlertDialog([this] { exitApp(0); }, t.exit_description(), t.exit(), 250,
+                                                  std::move(cancel));
+    return m_exitDialogId;
 }
 
 void AppRoot::exitApp(int code) {

@@ -87,6 +87,7 @@ private:
 
     QPointer<QQmlEngine> m_engine;
     int m_pages = 0;
+    int m_exitDialogId = 0;
     std::shared_ptr<UtilRepository> m_util;
     std::shared_ptr<CurrentLanguage> m_language;
     std::unique_ptr<LocalizationBloc> m_localizationBloc;

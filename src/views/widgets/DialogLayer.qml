@@ -38,6 +38,12 @@ Item {
         return item !== null && item !== undefined && item.visible && item.enabled
             && item.Window.window === root.Window.window
     }
+    function inside(item) {
+        for (let it = item; it; it = it.parent)
+            if (it === root)
+                return true
+        return false
+    }
     function giveFocusBack() {
         if (root.dialogs.count > 0)
             return
@@ -47,7 +53,7 @@ Item {
         if (!w)
             return
         const now = w.activeFocusItem
-        if (usable(now) && now !== w.contentItem && now !== root && !root.isAncestorOf(now))
+        if (usable(now) && now !== w.contentItem && !inside(now))
             return
         if (usable(before) && before !== w.contentItem) {
             before.forceActiveFocus()
