@@ -82,18 +82,33 @@ private slots:
         QTRY_COMPARE(m_app.m_exits, QList<int>{0});
     }
 
-    // After the exit question closed by Escape or a click outside, the menu takes the keys.
-    void keysAfterTheExitQuestion_data() {
+    // After the exit question or the account dialog closed by Escape or a click outside, the
+    // menu takes the keys again.
+    void keysAfterADialog_data() {
+        QTest::addColumn<bool>("account");
         QTest::addColumn<bool>("byClick");
-        QTest::newRow("escape") << false;
-        QTest::newRow("click outside") << true;
+        QTest::newRow("exit, escape") << false << false;
+        QTest::newRow("exit, click outside") << false << true;
+        QTest::newRow("account, escape") << true << false;
+        QTest::newRow("account, click outside") << true << true;
     }
-    void keysAfterTheExitQuestion() {
+    void keysAfterADialog() {
+        QFETCH(bool, account);
         QFETCH(bool, byClick);
         HomeModel* home = m_app.home();
         DialogStack* dialogs = m_app.dialogs();
-        key(Qt::Key_Escape);
+        int entry = 1;
+        if (account) {
+            key(Qt::Key_Down);
+            for (; entry < 8; ++entry)
+                key(Qt::Key_Down);
+            QTRY_COMPARE(home->focusedEntry(), 8);
+            key(Qt::Key_Return);
+        } else {
+            key(Qt::Key_Escape);
+        }
         QTRY_COMPARE(dialogs->count(), 1);
+        m_app.shot(account ? "account-dialog" : "exit-question");
         if (byClick)
             QTest::mouseClick(m_app.m_window, Qt::LeftButton, Qt::NoModifier, QPoint(20, m_app.m_window->height() - 20));
         else
@@ -101,16 +116,25 @@ private slots:
         QTRY_COMPARE(dialogs->count(), 0);
         QTRY_VERIFY2(m_app.focusIn("homeScreen"), qPrintable(m_app.focusName()));
 
-        key(Qt::Key_Down);
-        QTRY_COMPARE(home->focusedEntry(), 1);
-        key(Qt::Key_Down);
-        QTRY_COMPARE(home->focusedEntry(), 2);
-        key(Qt::Key_Up);
-        QTRY_COMPARE(home->focusedEntry(), 1);
-        key(Qt::Key_Tab);
-        QTRY_COMPARE(home->focusedEntry(), 2);
-        key(Qt::Key_Left);
-        QTRY_COMPARE(home->focusedEntry(), 2);
+        if (account) {
+            QTRY_COMPARE(home->focusedEntry(), 8);
+            key(Qt::Key_Up);
+            QTRY_COMPARE(home->focusedEntry(), 7);
+            for (entry = 7; entry > 2; --entry)
+                key(Qt::Key_Up);
+            QTRY_COMPARE(home->focusedEntry(), 2);
+        } else {
+            key(Qt::Key_Down);
+            QTRY_COMPARE(home->focusedEntry(), 1);
+            key(Qt::Key_Down);
+            QTRY_COMPARE(home->focusedEntry(), 2);
+            key(Qt::Key_Up);
+            QTRY_COMPARE(home->focusedEntry(), 1);
+            key(Qt::Key_Tab);
+            QTRY_COMPARE(home->focusedEntry(), 2);
+            key(Qt::Key_Left);
+            QTRY_COMPARE(home->focusedEntry(), 2);
+        }
         key(Qt::Key_Return);
         QTRY_COMPARE(home->page(), QString("live"));
         QCOMPARE(m_app.m_exits, QList<int>{});

@@ -59,7 +59,8 @@ public:
     }
 
     // Call from init: dialogs and pages closed, a new home screen with the keys at its root, the
-    // pointer parked in the window's middle (under bare Xvfb the keyboard follows the pointer).
+    // pointer parked on the title bar (inside the window, as under bare Xvfb the keyboard follows
+    // the pointer, but over nothing that a hover would highlight).
     void backHome() {
         DialogStack* dialogs = m_root->util()->dialogs();
         while (dialogs->count() > 0)
@@ -71,7 +72,7 @@ public:
         QTRY_VERIFY(!findItem(m_window->contentItem(), "homeScreen"));
         m_root->showScreen("home");
         QTRY_VERIFY(findItem(m_window->contentItem(), "homeScreen"));
-        QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() / 2));
+        QTest::mouseMove(m_window, QPoint(m_window->width() / 2, 20));
         QTRY_VERIFY(m_window->activeFocusItem());
         m_exits.clear();
     }
