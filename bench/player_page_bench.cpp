@@ -21,6 +21,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -37,6 +38,13 @@ double residentMb() {
         return 0;
     const QList<QByteArray> parts = f.readAll().split(' ');
     return parts.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// CPU time of the calling thread.
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -118,6 +126,37 @@ int main(int argc, char** argv) {
         }
         return true;
     };
+
+    // ORVANE_BENCH_OVERLAY_SECONDS=N: the movie plays (looping) N s with the bars hidden, then N s
+    // with them shown; prints the UI thread's CPU time per second of each.
+    if (const int secs = qEnvironmentVariableIntValue("ORVANE_BENCH_OVERLAY_SECONDS"); secs > 0) {
+        root->pushPage(QStringLiteral("qrc:/qt/qml/Orvane/Playback/PlayerScreen.qml"),
+                       {{QStringLiteral("kind"), QStringLiteral("movie")}, {QStringLiteral("id"), movieId}});
+        PlayerScreenModel* page = nullptr;
+        if (!waitFor([&] { return (page = window->findChild<PlayerScreenModel*>()) && page->engine() &&
+                                  page->engine()->playing() && page->engine()->position() > 0.5; },
+                     20000)) {
+            std::fprintf(stderr, "the movie did not play\n");
+            return 1;
+        }
+        PlayerControlModel* control = page->control();
+        control->toggleRepeat();
+        control->leave();
+        const auto measure = [&] {
+            const double cpu = threadCpuMs();
+            QElapsedTimer wall;
+            wall.start();
+            waitFor([] { return false; }, secs * 1000);
+            return (threadCpuMs() - cpu) / (double(wall.elapsed()) / 1000.0);
+        };
+        const double hidden = measure();
+        control->setHideDelay(24 * 3600 * 1000);
+        control->hover();
+        const double shown = measure();
+        std::printf("{\"seconds\":%d,\"ui_cpu_ms_per_s_overlay_hidden\":%.1f,\"ui_cpu_ms_per_s_overlay_shown\":%.1f}\n",
+                    secs, hidden, shown);
+        return 0;
+    }
 
     // ORVANE_BENCH_ENGINE_ONLY=1: the same rounds on bare engines, without the page.
     std::function<bool()> step = round;

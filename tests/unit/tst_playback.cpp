@@ -490,6 +490,84 @@ private slots:
         m_storage->saveCoreData(StorageKeys::pipPosition, "");
     }
 
+    // The subtitle slider: eleven steps of 8 from 20 to 100; a point between steps takes the
+    // nearest, and only a different size is stored.
+    void subtitleSizeSteps_data() {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<double>("size");
+        QTest::newRow("left end") << 0.0 << 20.0;
+        QTest::newRow("just right of it") << 0.04 << 20.0;
+        QTest::newRow("half a step rounds up") << 0.05 << 28.0;
+        QTest::newRow("middle") << 0.5 << 60.0;
+        QTest::newRow("right end") << 1.0 << 100.0;
+        QTest::newRow("past the ends") << 1.7 << 100.0;
+        QTest::newRow("before the start") << -0.3 << 20.0;
+    }
+    void subtitleSizeSteps() {
+        QFETCH(double, fraction);
+        QFETCH(double, size);
+        m_storage->saveCoreData(StorageKeys::subtitleSize, "60");
+        FakeEngine e;
+        PlayerControlModel c;
+        c.start({&e, ContentsType::movie, nullptr, movie("1", "1"), nullptr, false, false});
+        c.stopWatch();
+        QSignalSpy sized(&c, &PlayerControlModel::subtitleSizeChosen);
+        c.chooseSubtitleSizeAt(fraction);
+        QCOMPARE(c.panelSubtitleSize(), size);
+        QCOMPARE(sized.isEmpty(), size == 60.0);
+        QCOMPARE(c.subtitleSizeFraction(), (size - 20) / 80);
+        m_storage->saveCoreData(StorageKeys::subtitleSize, "");
+    }
+
+    // A position tick wakes only what shows the position (and a movie's time line); the guide
+    // line is made again only when the programme on air changes.
+    void notificationsSayWhatChanged() {
+        const qint64 noon = 1700000000;
+        FakeEngine e;
+        auto ch = channel("1");
+        ch->programs = QList<ProgramPtr>{program(noon - 600, noon + 600), program(noon + 600, noon + 1200)};
+        PlayerControlModel live;
+        qint64 now = noon;
+        live.setClock([&now] { return now; });
+        live.start({&e, ContentsType::channel, ch, nullptr, nullptr, false, false});
+        live.stopWatch();
+        const QVariantMap before = live.channelInfo();
+        QCOMPARE(before.value("nowStart").isValid(), true);
+        QSignalSpy position(&live, &PlayerControlModel::positionChanged);
+        QSignalSpy info(&live, &PlayerControlModel::channelInfoChanged);
+        QSignalSpy indicator(&live, &PlayerControlModel::indicatorChanged);
+        QSignalSpy status(&live, &PlayerControlModel::statusChanged);
+        QSignalSpy content(&live, &PlayerControlModel::contentChanged);
+        QSignalSpy playback(&live, &PlayerControlModel::playbackChanged);
+        for (int i = 1; i <= 5; ++i)
+            e.setPosition(i);
+        QCOMPARE(position.size(), 5);
+        QCOMPARE(info.size() + indicator.size() + status.size() + content.size() + playback.size(), 0);
+        // A watch tick in the same programme tells nothing new; the next programme does.
+        e.setPlaying(true);
+        e.setDuration(60);
+        live.tick();
+        QCOMPARE(info.size(), 0);
+        now = noon + 700;
+        live.tick();
+        QCOMPARE(info.size(), 1);
+        QVERIFY(live.channelInfo() != before);
+        QCOMPARE(live.indicator().value("mode").toInt(), int(PlayerControlModel::IndicatorMode::Live));
+
+        FakeEngine me;
+        PlayerControlModel film;
+        film.start({&me, ContentsType::movie, nullptr, movie("1", "1"), nullptr, false, false});
+        film.stopWatch();
+        QSignalSpy filmIndicator(&film, &PlayerControlModel::indicatorChanged);
+        QSignalSpy filmContent(&film, &PlayerControlModel::contentChanged);
+        me.setDuration(90);
+        me.setPosition(75);
+        QCOMPARE(film.indicator().value("mode").toInt(), int(PlayerControlModel::IndicatorMode::Time));
+        QCOMPARE(film.indicator().value("position").toString(), QString("01 : 15"));
+        QVERIFY(filmIndicator.size() >= 1);
+        QCOMPARE(filmContent.size(), 0);
+    }
+
     void completion_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("repeat");

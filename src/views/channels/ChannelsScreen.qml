@@ -57,7 +57,7 @@ FocusScope {
             anchors.top: heading.bottom
             anchors.topMargin: 12
             width: categoryList.width
-            kind: 3  // channels: the catalogue's category search
+            kind: ContentsType.channel  // the catalogue's category search
             navDown: categoryList
             navRight: channelList
         }
@@ -92,8 +92,8 @@ FocusScope {
                 count: row.count
                 selected: index === live.view.selectedCategoryIndex
                 focus: ListView.isCurrentItem
-                // The first three rows are the special lists: they stay where they are.
-                draggable: index >= 3
+                // The special lists lead and stay where they are.
+                draggable: index >= live.view.fixedCategoryRows
                 opacity: dragging ? 0 : 1
                 onTapped: {
                     categoryList.currentIndex = index
@@ -108,8 +108,7 @@ FocusScope {
                     dragImage.visible = false
                     const y = categoryList.mapFromItem(null, 0, sceneY).y + categoryList.contentY
                     const to = categoryList.indexAt(10, y)
-                    if (to >= 3 && to !== index)
-                        live.view.moveCategory(index, to)
+                    live.view.moveCategory(index, to)
                 }
             }
         }

@@ -24,7 +24,6 @@ const QString kRecent = QStringLiteral("recent");
 const QString kAll = QStringLiteral("all");
 const QString kFavorites = QStringLiteral("favorites");
 const QString kNone = QStringLiteral("none");
-constexpr int kFixedRows = 3;  // recent, all, favorites
 constexpr int kGuideRows = 10;
 constexpr int kFullScreenGuideRows = 4;
 
@@ -245,7 +244,7 @@ CategoryPtr ChannelsViewModel::ownCategory(const ChannelPtr& channel) const {
 }
 
 void ChannelsViewModel::moveCategory(int from, int to) {
-    if (from == to || from < kFixedRows || to < kFixedRows || from >= m_categories.size() || to >= m_categories.size())
+    if (from == to || from < kFixedCategoryRows || to < kFixedCategoryRows || from >= m_categories.size() || to >= m_categories.size())
         return;
     const QString moved = m_categories[from]->id;
     const qsizetype target = m_categoryOrder.indexOf(m_categories[to]->id);

@@ -35,6 +35,8 @@ class ChannelsViewModel : public QObject {
     Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY changed)
     Q_PROPERTY(bool previewActive READ previewActive WRITE setPreviewActive NOTIFY changed)
     Q_PROPERTY(bool guideRequested READ guideRequested NOTIFY changed)
+    // The special rows (recent, all, favorites) lead the list and never move.
+    Q_PROPERTY(int fixedCategoryRows READ fixedCategoryRows CONSTANT)
     // Shown instead of the lists when the loaded catalogue has no channel at all.
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
 
@@ -87,6 +89,8 @@ public:
     void setPreviewActive(bool on);
     bool guideRequested() const { return m_guideRequested; }
     QString emptyText() const;
+    static constexpr int kFixedCategoryRows = 3;
+    int fixedCategoryRows() const { return kFixedCategoryRows; }
 
 signals:
     void changed();

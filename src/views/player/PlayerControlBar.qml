@@ -205,41 +205,41 @@ Item {
                 height: 28
                 readonly property var ind: root.control.indicator
                 Text {
-                    visible: parent.ind.mode === "time"
+                    visible: parent.ind.mode === PlayerControlModel.Time
                     text: parent.ind.position || ""
                     color: "white"; font: AppFonts.mediumTitle
                 }
                 Text {
-                    visible: parent.ind.mode === "time"
+                    visible: parent.ind.mode === PlayerControlModel.Time
                     anchors.right: parent.right
                     text: parent.ind.duration || ""
                     color: "white"; font: AppFonts.mediumTitle
                 }
                 Row {
-                    visible: parent.ind.mode === "live"
+                    visible: parent.ind.mode === PlayerControlModel.Live
                     spacing: 8
                     LiveMarkWidget {}
                     Text { text: root.control.videoSizeText; color: "white"; font: AppFonts.smallTitle }
                 }
                 Rectangle {
-                    visible: parent.ind.mode === "live" || parent.ind.mode === "line"
+                    visible: parent.ind.mode === PlayerControlModel.Live || parent.ind.mode === PlayerControlModel.Line
                     anchors.bottom: parent.bottom
                     width: parent.width; height: 3; color: "white"
                 }
                 Rectangle {
-                    visible: parent.ind.mode === "progress"
+                    visible: parent.ind.mode === PlayerControlModel.Progress
                     y: 4
                     width: parent.width; height: 3; color: Qt.rgba(1, 1, 1, 0.3)
                     Rectangle { width: parent.width * (parent.parent.ind.fraction || 0); height: 3; color: "white" }
                 }
                 Text {
-                    visible: parent.ind.mode === "progress"
+                    visible: parent.ind.mode === PlayerControlModel.Progress
                     anchors.bottom: parent.bottom
                     text: parent.ind.start || ""
                     color: "white"; font: AppFonts.smallTitle
                 }
                 Text {
-                    visible: parent.ind.mode === "progress"
+                    visible: parent.ind.mode === PlayerControlModel.Progress
                     anchors.bottom: parent.bottom
                     anchors.right: parent.right
                     text: parent.ind.stop || ""
@@ -275,7 +275,7 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 10
-                    ControlButton { objectName: "repeatButton"; image: root.control.repeat ? "exit-loop.png" : "loop.png"; onPressed: root.control.toggleRepeat() }
+                    ControlButton { objectName: "repeatButton"; image: root.control.repeatIcon; onPressed: root.control.toggleRepeat() }
                     ControlButton { objectName: "settingsButton"; label: "\u2261"; onPressed: root.control.openSettings(!root.control.settingsOpen) }
                     ControlButton { objectName: "fullScreenButton"; label: root.control.viewFullScreen ? "\u2199" : "\u2197"; onPressed: root.control.toggleViewFullScreen() }
                 }

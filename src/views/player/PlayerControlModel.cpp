@@ -46,14 +46,7 @@ QString clockText(const QString& unixSeconds) {
 PlayerControlModel::PlayerControlModel(QObject* parent) : QObject(parent) {
     m_watch.setInterval(1000);
     connect(&m_watch, &QTimer::timeout, this, &PlayerControlModel::tick);
-    m_hide.setSingleShot(true);
-    m_hide.setInterval(7000);
-    connect(&m_hide, &QTimer::timeout, this, [this] {
-        if (m_overlayVisible) {
-            m_overlayVisible = false;
-            refresh();
-        }
-    });
+    connect(&m_overlay, &OverlayVisibility::visibleChanged, this, &PlayerControlModel::overlayChanged);
 }
 
 PlayerControlModel::~PlayerControlModel() {
@@ -63,12 +56,12 @@ PlayerControlModel::~PlayerControlModel() {
 
 void PlayerControlModel::setBlocs(ContentBloc* content, EpisodsBloc* episods) {
     m_content = content;
-    m_episods = episods;
+    m_marks.setBlocs(content, episods);
 }
 
 void PlayerControlModel::setWindow(QObject* window) {
     if (auto* w = qobject_cast<QWindow*>(window))
-        m_window = std::make_shared<QtWindowControl>(w);
+        m_pictureWindow.setWindow(std::make_shared<QtWindowControl>(w));
 }
 
 qint64 PlayerControlModel::now() const {
@@ -77,28 +70,37 @@ qint64 PlayerControlModel::now() const {
 
 void PlayerControlModel::start(Args args) {
     m_args = std::move(args);
-    if (!m_content && !m_episods) {
+    if (!m_marks.hasBlocs()) {
         if (AppRoot* root = AppRoot::instance())
             setBlocs(root->contentBloc(), root->episodsBloc());
     }
-    if (m_args.kind == ContentsType::episod && m_args.episode && m_episods)
-        m_episods->watched(m_args.episode->seriesId + QLatin1Char('-') + m_args.episode->id);
-    else if (m_args.kind == ContentsType::movie && m_args.movie && m_content)
-        m_content->watched(ContentsType::movie, m_args.movie->id);
+    if (m_args.kind == ContentsType::episod)
+        m_marks.started(nullptr, m_args.episode);
+    else if (m_args.kind == ContentsType::movie)
+        m_marks.started(m_args.movie, nullptr);
     m_panelSubtitleSize = std::max(20.0, PlayerRepository::getSubtitleSize());
     const int corner = PlayerRepository::getPicturePostion();
     m_pictureCorner = corner >= 0 && corner <= 3 ? corner : 0;
     connectEngine();
     m_watch.start();
-    refresh();
+    emit contentChanged();
+    emit settingsChanged();
+    emit pictureChanged();
+    emit volumeChanged();
+    emit positionChanged();
+    emit durationChanged();
+    updateChannelInfo();
+    updateIndicator();
 }
 
 void PlayerControlModel::setContent(ChannelPtr channel, ContentPtr movie, EpisodPtr episode) {
     m_args.channel = std::move(channel);
     m_args.movie = std::move(movie);
     m_args.episode = std::move(episode);
-    m_removedFromContinue = false;
-    refresh();
+    m_marks.reset();
+    emit contentChanged();
+    updateChannelInfo();
+    updateIndicator();
 }
 
 void PlayerControlModel::connectEngine() {
@@ -110,9 +112,18 @@ void PlayerControlModel::connectEngine() {
     MediaEngine* e = m_args.engine;
     m_engineConnections << connect(e, &MediaEngine::completed, this, &PlayerControlModel::onCompleted)
                         << connect(e, &MediaEngine::bufferingChanged, this, &PlayerControlModel::onBuffering)
-                        << connect(e, &MediaEngine::positionChanged, this, &PlayerControlModel::changed)
-                        << connect(e, &MediaEngine::durationChanged, this, &PlayerControlModel::changed)
-                        << connect(e, &MediaEngine::volumeChanged, this, &PlayerControlModel::changed);
+                        << connect(e, &MediaEngine::positionChanged, this, [this] {
+                               emit positionChanged();
+                               if (!live())
+                                   updateIndicator();
+                           })
+                        << connect(e, &MediaEngine::durationChanged, this, [this] {
+                               emit durationChanged();
+                               emit statusChanged();  // no signal depends on the duration
+                               if (!live())
+                                   updateIndicator();
+                           })
+                        << connect(e, &MediaEngine::volumeChanged, this, &PlayerControlModel::volumeChanged);
 }
 
 QVariantMap PlayerControlModel::theme() const { return PlayerRepository::setPlayerTheme(); }
@@ -122,7 +133,12 @@ bool PlayerControlModel::showNoSignal() const {
 }
 
 QString PlayerControlModel::repeatIcon() const {
-    return QStringLiteral("qrc:/assets/images/") + (m_repeat ? QStringLiteral("exit-loop.png") : QStringLiteral("loop.png"));
+    return m_repeat ? QStringLiteral("exit-loop.png") : QStringLiteral("loop.png");
+}
+
+double PlayerControlModel::subtitleSizeFraction() const {
+    const double span = kSubtitleSizeStep * kSubtitleSizeSteps;
+    return std::clamp((m_panelSubtitleSize - kSubtitleSizeMin) / span, 0.0, 1.0);
 }
 
 QString PlayerControlModel::title() const {
@@ -167,7 +183,23 @@ std::pair<ProgramPtr, ProgramPtr> PlayerControlModel::programs() const {
     return {nullptr, list.size() > 1 ? list[1] : nullptr};
 }
 
-QVariantMap PlayerControlModel::channelInfo() const {
+void PlayerControlModel::updateChannelInfo() {
+    QVariantMap next = makeChannelInfo();
+    if (next != m_channelInfo) {
+        m_channelInfo = std::move(next);
+        emit channelInfoChanged();
+    }
+}
+
+void PlayerControlModel::updateIndicator() {
+    QVariantMap next = makeIndicator();
+    if (next != m_indicator) {
+        m_indicator = std::move(next);
+        emit indicatorChanged();
+    }
+}
+
+QVariantMap PlayerControlModel::makeChannelInfo() const {
     if (!showChannelInfo() || !m_args.channel)
         return {};
     QVariantMap info{{QStringLiteral("logo"), m_args.channel->icon}, {QStringLiteral("title"), m_args.channel->title}};
@@ -186,22 +218,23 @@ QVariantMap PlayerControlModel::channelInfo() const {
     return info;
 }
 
-QVariantMap PlayerControlModel::indicator() const {
+QVariantMap PlayerControlModel::makeIndicator() const {
+    const auto mode = [](IndicatorMode m) { return int(m); };
     if (m_args.kind != ContentsType::channel)
-        return {{QStringLiteral("mode"), QStringLiteral("time")},
+        return {{QStringLiteral("mode"), mode(IndicatorMode::Time)},
                 {QStringLiteral("position"), durationText(position())},
                 {QStringLiteral("duration"), durationText(duration())}};
     const ProgramPtr current = m_args.channel ? m_args.channel->currentProgram : nullptr;
     if (!current)
-        return {{QStringLiteral("mode"), QStringLiteral("live")}};
+        return {{QStringLiteral("mode"), mode(IndicatorMode::Live)}};
     const auto start = seconds(current->start), stop = seconds(current->stop);
     const qint64 t = now();
     if (start && stop && *start <= t && t <= *stop && *stop > *start)
-        return {{QStringLiteral("mode"), QStringLiteral("progress")},
+        return {{QStringLiteral("mode"), mode(IndicatorMode::Progress)},
                 {QStringLiteral("fraction"), double(t - *start) / double(*stop - *start)},
                 {QStringLiteral("start"), clockText(current->start)},
                 {QStringLiteral("stop"), clockText(current->stop)}};
-    return {{QStringLiteral("mode"), QStringLiteral("line")}};
+    return {{QStringLiteral("mode"), mode(IndicatorMode::Line)}};
 }
 
 bool PlayerControlModel::handleKeyboard(int key) {
@@ -223,11 +256,12 @@ void PlayerControlModel::playOrPause() {
     if (m_args.engine)
         m_args.engine->playOrPause();
     m_paused = !m_paused;
-    refresh();
+    emit playbackChanged();
 }
 
 void PlayerControlModel::skip(bool next) {
     m_paused = false;
+    emit playbackChanged();
     setStatus(PlayerStatus::Buffering);
     resetCounters();
     emit skipRequested(next);
@@ -254,10 +288,7 @@ void PlayerControlModel::goBack() {
 }
 
 void PlayerControlModel::goBackAction() {
-    if (m_aspect == 1 && m_window) {
-        m_window->resize({1300, 800});
-        m_window->center();
-    }
+    m_pictureWindow.restoreAfterAspect(m_aspect);
     if (m_args.engine)
         m_args.engine->setSpeed(1);
     resetCounters();
@@ -267,14 +298,14 @@ void PlayerControlModel::goBackAction() {
 void PlayerControlModel::volumeUp() {
     if (m_args.engine && m_args.engine->volume() < 200) {
         PlayerRepository::volumUp(*m_args.engine);
-        refresh();
+        emit volumeChanged();
     }
 }
 
 void PlayerControlModel::volumeDown() {
     if (m_args.engine && m_args.engine->volume() > 0) {
         PlayerRepository::volumDown(*m_args.engine);
-        refresh();
+        emit volumeChanged();
     }
 }
 
@@ -302,7 +333,7 @@ void PlayerControlModel::toggleRepeat() {
     if (m_args.engine)
         m_args.engine->setLoop(!m_repeat);
     m_repeat = !m_repeat;
-    refresh();
+    emit playbackChanged();
 }
 
 void PlayerControlModel::openAudioTracks() {
@@ -323,8 +354,6 @@ void PlayerControlModel::openSubtitleTracks() {
     PlayerRepository::setSubtitle(*engine, [engine, self](const MediaTrack& t) {
         if (engine)
             engine->selectSubtitle(t.id);
-        if (self)
-            self->refresh();
     });
 }
 
@@ -335,7 +364,7 @@ void PlayerControlModel::requestEpisodes() {
 
 void PlayerControlModel::openSettings(bool open) {
     m_settingsOpen = open;
-    refresh();
+    emit settingsChanged();
 }
 
 void PlayerControlModel::chooseRate(double rate) {
@@ -343,6 +372,7 @@ void PlayerControlModel::chooseRate(double rate) {
         if (m_args.engine)
             m_args.engine->setSpeed(rate);
         m_rate = rate;
+        emit playbackChanged();
     }
     openSettings(false);
 }
@@ -351,6 +381,7 @@ void PlayerControlModel::choosePictureCorner(int corner) {
     if (corner != m_pictureCorner) {
         PlayerRepository::savePicturePosition(corner);
         m_pictureCorner = corner;
+        emit pictureChanged();
     }
     openSettings(false);
 }
@@ -358,102 +389,61 @@ void PlayerControlModel::choosePictureCorner(int corner) {
 void PlayerControlModel::chooseSubtitleSize(double size) {
     m_panelSubtitleSize = size;
     PlayerRepository::saveSubtitleSize(size);
-    refresh();
+    emit settingsChanged();
     emit subtitleSizeChosen(size);
+}
+
+void PlayerControlModel::chooseSubtitleSizeAt(double fraction) {
+    const double step = std::round(std::clamp(fraction, 0.0, 1.0) * kSubtitleSizeSteps);
+    const double size = kSubtitleSizeMin + step * kSubtitleSizeStep;
+    if (size != m_panelSubtitleSize)
+        chooseSubtitleSize(size);
 }
 
 void PlayerControlModel::chooseAspect(int aspect) {
     if (aspect != m_aspect) {
         m_aspect = aspect;
-        if (m_window) {
-            m_window->resize(aspect == 1 ? QSize(1080, 800) : QSize(1300, 800));
-            m_window->center();
-        }
+        m_pictureWindow.applyAspect(aspect);
     }
     openSettings(false);
 }
 
 void PlayerControlModel::setPictureMode(bool on) {
-    if (m_window) {
-        if (on) {
-            m_wasMaximized = m_window->isMaximized();
-            const QSize small(350, 220);
-            const QRect area = m_window->screenArea();
-            m_window->setMinimumSize({200, 150});
-            if (m_wasMaximized)
-                m_window->showNormal();
-            m_window->resize(small);
-            QPoint at(area.right() + 1 - small.width(), area.bottom() + 1 - small.height());
-            if (m_pictureCorner == 1)
-                at = {area.right() + 1 - small.width(), area.top()};
-            else if (m_pictureCorner == 2)
-                at = area.topLeft();
-            else if (m_pictureCorner == 3)
-                at = {area.left(), area.bottom() + 1 - small.height()};
-            m_window->moveTo(at);
-            m_window->setMaximumSize({1200, 800});
-            m_window->show();
-            m_window->setAlwaysOnTop(true);
-        } else {
-            m_window->setMinimumSize({1300, 800});
-            m_window->resize({1300, 800});
-            m_window->center();
-            m_window->setMaximumSize(m_window->screenArea().size());
-            m_wasMaximized ? m_window->showMaximized() : m_window->showNormal();
-            m_window->show();
-            m_window->setAlwaysOnTop(false);
-        }
-    }
+    if (on)
+        m_pictureWindow.enterPicture(m_pictureCorner);
+    else
+        m_pictureWindow.leavePicture();
     m_pictureMode = on;
-    refresh();
+    emit pictureChanged();
     emit pictureModeSwitched(on);
 }
 
 void PlayerControlModel::toggleViewFullScreen() {
     m_viewFullScreen = !m_viewFullScreen;
-    if (m_window)
-        m_window->setFullScreen(m_viewFullScreen);
-    refresh();
+    m_pictureWindow.setFullScreen(m_viewFullScreen);
+    emit pictureChanged();
 }
 
-void PlayerControlModel::hover() {
-    if (m_overlayVisible)
-        return;
-    m_overlayVisible = true;
-    m_hide.start();
-    refresh();
-}
+void PlayerControlModel::hover() { m_overlay.show(); }
 
-void PlayerControlModel::pointerAt(double x, double y) {
-    const QPointF at(x, y);
-    if (m_pointer && *m_pointer == at)
-        return;
-    m_pointer = at;
-    hover();
-}
+void PlayerControlModel::pointerAt(double x, double y) { m_overlay.pointerAt(QPointF(x, y)); }
 
 void PlayerControlModel::tap() {
     if (!m_args.preview)
-        hover();
+        m_overlay.show();
 }
 
-void PlayerControlModel::leave() {
-    m_pointer.reset();
-    m_hide.stop();
-    if (m_overlayVisible) {
-        m_overlayVisible = false;
-        refresh();
-    }
-}
+void PlayerControlModel::leave() { m_overlay.leave(); }
 
 void PlayerControlModel::onCompleted() {
     if (!live()) {
         removeFromContinueWatch();
         m_paused = true;
-        refresh();
+        emit playbackChanged();
     }
     if (m_args.kind == ContentsType::episod && !m_repeat) {
         m_paused = false;
+        emit playbackChanged();
         resetCounters();
         emit skipRequested(true);
     }
@@ -481,17 +471,15 @@ void PlayerControlModel::retryAfterNoSignal(MediaEngine& e) {
 }
 
 void PlayerControlModel::removeFromContinueWatch() {
-    if (m_args.kind == ContentsType::movie && m_args.movie && m_content && !m_removedFromContinue) {
-        m_removedFromContinue = true;
-        m_content->removeFromContinueMovies(m_args.movie->id);
-    }
+    if (m_args.kind == ContentsType::movie)
+        m_marks.removeFromContinue(m_args.movie);
 }
 
 void PlayerControlModel::setStatus(PlayerStatus s) {
     if (s != m_status) {
         m_errorTicks = 0;
         m_status = s;
-        refresh();
+        emit statusChanged();
     }
 }
 
@@ -533,10 +521,16 @@ void PlayerControlModel::tick() {
         }
     }
     const QSize size = e->videoSize();
-    m_videoSizeText = size.isValid() && !size.isEmpty()
-                          ? QString::number(size.width()) + QStringLiteral(" x ") + QString::number(size.height())
-                          : QString();
-    refresh();
+    const QString sizeText = size.isValid() && !size.isEmpty()
+                                 ? QString::number(size.width()) + QStringLiteral(" x ") + QString::number(size.height())
+                                 : QString();
+    if (sizeText != m_videoSizeText) {
+        m_videoSizeText = sizeText;
+        emit videoSizeChanged();
+    }
+    // The programme on air moves with the clock.
+    updateChannelInfo();
+    updateIndicator();
     if (m_args.kind == ContentsType::movie) {
         const qint64 dur = qint64(e->duration()), pos = qint64(e->position());
         const qint64 left = dur - pos;

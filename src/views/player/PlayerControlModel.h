@@ -4,15 +4,15 @@
 #include "models/ContentModel.h"
 #include "models/EpisodModel.h"
 #include "player/MediaEngine.h"
+#include "OverlayVisibility.h"
+#include "PictureWindow.h"
+#include "ViewingMarks.h"
 #include "platform/WindowControl.h"
 #include "shared/utils/ContentsType.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <QPointF>
-
-#include <optional>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -33,41 +33,53 @@ Q_ENUM_NS(PlayerStatus)
 using PlayerStatuses::PlayerStatus;
 
 // The overlay over every video view: keys and buttons to engine operations and host requests,
-// the settings panel, picture mode, the watched marks, and the one-second watch that turns a
-// stream that does not start or stops into loading, re-opens and finally no signal.
+// the settings panel, and the one-second watch that turns a stream that does not start or stops
+// into loading, re-opens and finally no signal. The bars' visibility, the window in picture mode
+// and the viewing history are helpers of their own. Each group of properties that changes
+// together has its own signal, so a position tick wakes only what shows the position.
 class PlayerControlModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the players")
-    Q_PROPERTY(int status READ status NOTIFY changed)
-    Q_PROPERTY(bool showNoSignal READ showNoSignal NOTIFY changed)
-    Q_PROPERTY(bool preview READ preview NOTIFY changed)
-    Q_PROPERTY(bool live READ live NOTIFY changed)
-    Q_PROPERTY(int kind READ kindValue NOTIFY changed)
-    Q_PROPERTY(bool overlayVisible READ overlayVisible NOTIFY changed)
-    Q_PROPERTY(bool pictureMode READ pictureMode NOTIFY changed)
-    Q_PROPERTY(bool paused READ paused NOTIFY changed)
-    Q_PROPERTY(bool repeat READ repeat NOTIFY changed)
-    Q_PROPERTY(QString repeatIcon READ repeatIcon NOTIFY changed)
-    Q_PROPERTY(double rate READ rate NOTIFY changed)
-    Q_PROPERTY(int aspect READ aspect NOTIFY changed)
-    Q_PROPERTY(double panelSubtitleSize READ panelSubtitleSize NOTIFY changed)
-    Q_PROPERTY(int pictureCorner READ pictureCorner NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString videoSizeText READ videoSizeText NOTIFY changed)
-    Q_PROPERTY(double volume READ volume NOTIFY changed)
-    Q_PROPERTY(double position READ position NOTIFY changed)
-    Q_PROPERTY(double duration READ duration NOTIFY changed)
-    Q_PROPERTY(bool showSeekBar READ showSeekBar NOTIFY changed)
-    Q_PROPERTY(bool showChannelInfo READ showChannelInfo NOTIFY changed)
-    Q_PROPERTY(bool showEpisodesButton READ showEpisodesButton NOTIFY changed)
-    Q_PROPERTY(QVariantMap channelInfo READ channelInfo NOTIFY changed)
-    Q_PROPERTY(QVariantMap indicator READ indicator NOTIFY changed)
-    Q_PROPERTY(bool settingsOpen READ settingsOpen NOTIFY changed)
-    Q_PROPERTY(bool viewFullScreen READ viewFullScreen NOTIFY changed)
+    Q_PROPERTY(int status READ status NOTIFY statusChanged)
+    Q_PROPERTY(bool showNoSignal READ showNoSignal NOTIFY statusChanged)
+    Q_PROPERTY(bool preview READ preview NOTIFY contentChanged)
+    Q_PROPERTY(bool live READ live NOTIFY contentChanged)
+    Q_PROPERTY(int kind READ kindValue NOTIFY contentChanged)
+    Q_PROPERTY(QString title READ title NOTIFY contentChanged)
+    Q_PROPERTY(bool showSeekBar READ showSeekBar NOTIFY contentChanged)
+    Q_PROPERTY(bool showChannelInfo READ showChannelInfo NOTIFY contentChanged)
+    Q_PROPERTY(bool showEpisodesButton READ showEpisodesButton NOTIFY contentChanged)
+    Q_PROPERTY(bool overlayVisible READ overlayVisible NOTIFY overlayChanged)
+    Q_PROPERTY(bool pictureMode READ pictureMode NOTIFY pictureChanged)
+    Q_PROPERTY(int pictureCorner READ pictureCorner NOTIFY pictureChanged)
+    Q_PROPERTY(bool viewFullScreen READ viewFullScreen NOTIFY pictureChanged)
+    Q_PROPERTY(bool paused READ paused NOTIFY playbackChanged)
+    Q_PROPERTY(bool repeat READ repeat NOTIFY playbackChanged)
+    Q_PROPERTY(QString repeatIcon READ repeatIcon NOTIFY playbackChanged)
+    Q_PROPERTY(double rate READ rate NOTIFY playbackChanged)
+    Q_PROPERTY(int aspect READ aspect NOTIFY settingsChanged)
+    Q_PROPERTY(double panelSubtitleSize READ panelSubtitleSize NOTIFY settingsChanged)
+    // Where the subtitle size sits on its slider, 0..1.
+    Q_PROPERTY(double subtitleSizeFraction READ subtitleSizeFraction NOTIFY settingsChanged)
+    Q_PROPERTY(bool settingsOpen READ settingsOpen NOTIFY settingsChanged)
+    Q_PROPERTY(QString videoSizeText READ videoSizeText NOTIFY videoSizeChanged)
+    Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
+    Q_PROPERTY(double position READ position NOTIFY positionChanged)
+    Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
+    Q_PROPERTY(QVariantMap channelInfo READ channelInfo NOTIFY channelInfoChanged)
+    Q_PROPERTY(QVariantMap indicator READ indicator NOTIFY indicatorChanged)
     Q_PROPERTY(QVariantMap theme READ theme CONSTANT)
 
 public:
+    // What the line under the seek bar shows.
+    enum class IndicatorMode { Time, Live, Progress, Line };
+    Q_ENUM(IndicatorMode)
+    // The subtitle size slider: 20 to 100 in ten steps.
+    static constexpr double kSubtitleSizeMin = 20;
+    static constexpr double kSubtitleSizeStep = 8;
+    static constexpr int kSubtitleSizeSteps = 10;
+
     struct Args {
         QPointer<MediaEngine> engine;
         ContentsType kind = ContentsType::channel;
@@ -82,12 +94,12 @@ public:
     ~PlayerControlModel() override;
 
     void setBlocs(ContentBloc* content, EpisodsBloc* episods);
-    void setWindowControl(std::shared_ptr<WindowControl> window) { m_window = std::move(window); }
+    void setWindowControl(std::shared_ptr<WindowControl> window) { m_pictureWindow.setWindow(std::move(window)); }
     Q_INVOKABLE void setWindow(QObject* window);
     // Local clock in Unix seconds; tests pin it.
     void setClock(std::function<qint64()> now) { m_now = std::move(now); }
     // Tests shorten the 7 s the bars stay up.
-    void setHideDelay(int ms) { m_hide.setInterval(ms); }
+    void setHideDelay(int ms) { m_overlay.setHideDelay(ms); }
 
     // Marks the content watched, reads the settings and starts the watch.
     void start(Args args);
@@ -100,7 +112,7 @@ public:
     bool preview() const { return m_args.preview; }
     bool live() const { return m_args.kind == ContentsType::channel; }
     int kindValue() const { return int(m_args.kind); }
-    bool overlayVisible() const { return m_overlayVisible; }
+    bool overlayVisible() const { return m_overlay.visible(); }
     bool pictureMode() const { return m_pictureMode; }
     bool paused() const { return m_paused; }
     bool repeat() const { return m_repeat; }
@@ -108,6 +120,7 @@ public:
     double rate() const { return m_rate; }
     int aspect() const { return m_aspect; }
     double panelSubtitleSize() const { return m_panelSubtitleSize; }
+    double subtitleSizeFraction() const;
     int pictureCorner() const { return m_pictureCorner; }
     QString title() const;
     QString videoSizeText() const { return m_videoSizeText; }
@@ -119,8 +132,8 @@ public:
         return m_args.kind == ContentsType::channel || m_args.kind == ContentsType::program;
     }
     bool showEpisodesButton() const { return m_args.kind != ContentsType::movie && m_args.hasEpisodes; }
-    QVariantMap channelInfo() const;
-    QVariantMap indicator() const;
+    QVariantMap channelInfo() const { return m_channelInfo; }
+    QVariantMap indicator() const { return m_indicator; }
     bool settingsOpen() const { return m_settingsOpen; }
     bool viewFullScreen() const { return m_viewFullScreen; }
     QVariantMap theme() const;
@@ -144,6 +157,8 @@ public:
     Q_INVOKABLE void chooseRate(double rate);
     Q_INVOKABLE void choosePictureCorner(int corner);
     Q_INVOKABLE void chooseSubtitleSize(double size);
+    // The slider at a point (0..1 of its width): the step there, stored when it differs.
+    Q_INVOKABLE void chooseSubtitleSizeAt(double fraction);
     Q_INVOKABLE void chooseAspect(int aspect);
     Q_INVOKABLE void setPictureMode(bool on);
     Q_INVOKABLE void toggleViewFullScreen();
@@ -163,7 +178,19 @@ public:
     bool watchRunning() const { return m_watch.isActive(); }
 
 signals:
-    void changed();
+    void statusChanged();
+    void contentChanged();
+    void overlayChanged();
+    void pictureChanged();
+    void playbackChanged();
+    void settingsChanged();
+    void videoSizeChanged();
+    void volumeChanged();
+    void positionChanged();
+    void durationChanged();
+    void channelInfoChanged();
+    void indicatorChanged();
+
     void backRequested();
     void skipRequested(bool next);
     void reloadRequested();
@@ -179,34 +206,36 @@ private:
     void removeFromContinueWatch();
     void setStatus(PlayerStatus s);
     void retryAfterNoSignal(MediaEngine& e);
-    void refresh() { emit changed(); }
     void connectEngine();
+    // The guide line and the indicator, told only when they changed.
+    void updateChannelInfo();
+    void updateIndicator();
+    QVariantMap makeChannelInfo() const;
+    QVariantMap makeIndicator() const;
     qint64 now() const;
     // The programme on air and the next one.
     std::pair<ProgramPtr, ProgramPtr> programs() const;
 
     Args m_args;
     QPointer<ContentBloc> m_content;
-    QPointer<EpisodsBloc> m_episods;
-    std::shared_ptr<WindowControl> m_window;
+    ViewingMarks m_marks;
+    PictureWindow m_pictureWindow;
+    OverlayVisibility m_overlay;
     std::function<qint64()> m_now;
     QList<QMetaObject::Connection> m_engineConnections;
     QTimer m_watch;
-    QTimer m_hide;
-    std::optional<QPointF> m_pointer;
+    QVariantMap m_channelInfo;
+    QVariantMap m_indicator;
 
     PlayerStatus m_status = PlayerStatus::None;
     // Watch ticks (seconds) between quiet retries once no signal shows, and those counted so far.
     static constexpr int kQuietRetryTicks = 15;
     int m_errorTicks = 0;
-    bool m_overlayVisible = false;
     bool m_pictureMode = false;
-    bool m_wasMaximized = false;
     bool m_paused = false;
     bool m_repeat = false;
     bool m_settingsOpen = false;
     bool m_viewFullScreen = false;
-    bool m_removedFromContinue = false;
     double m_rate = 1.0;
     int m_aspect = 0;
     double m_panelSubtitleSize = 40;

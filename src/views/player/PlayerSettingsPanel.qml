@@ -45,17 +45,13 @@ Rectangle {
             objectName: "subtitleSizeSlider"
             width: parent.width
             height: 40
-            readonly property real fraction: (root.control.panelSubtitleSize - 20) / 80
+            readonly property real fraction: root.control.subtitleSizeFraction
             Rectangle { id: groove; y: 18; width: parent.width; height: 4; radius: 2; color: Qt.rgba(1, 1, 1, 0.24) }
             Rectangle { y: 18; width: parent.width * parent.fraction; height: 4; radius: 2; color: Theme.gold1 }
             Rectangle { x: parent.width * parent.fraction - 8; y: 12; width: 16; height: 16; radius: 8; color: "white" }
             MouseArea {
                 anchors.fill: parent
-                function apply(m) {
-                    const step = Math.round(Math.max(0, Math.min(1, m.x / width)) * 10)
-                    const size = 20 + step * 8
-                    if (size !== root.control.panelSubtitleSize) root.control.chooseSubtitleSize(size)
-                }
+                function apply(m) { root.control.chooseSubtitleSizeAt(m.x / width) }
                 onPressed: function(m) { apply(m) }
                 onPositionChanged: function(m) { if (pressed) apply(m) }
             }

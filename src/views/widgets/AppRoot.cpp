@@ -4,6 +4,7 @@
 #include "repositories/storage/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
+#include "shared/utils/ContentsType.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -19,6 +20,10 @@ AppRoot::AppRoot(QQmlEngine* engine, QObject* parent)
       m_engine(engine),
       m_util(service<UtilRepository>()),
       m_language(service<CurrentLanguage>()) {
+    // The content kinds by name in QML (ContentsType.channel) rather than by number.
+    static const int contentsType = qmlRegisterUncreatableMetaObject(
+        orvane::staticMetaObject, "Orvane.Widgets", 1, 0, "ContentsType", QStringLiteral("only values"));
+    Q_UNUSED(contentsType);
     if (!m_util)
         m_util = std::make_shared<UtilRepository>();
     if (!m_language)
