@@ -632,7 +632,8 @@ private slots:
         });
         repo.setNavigator([&] { homes << clock.elapsed(); });
         clock.start();
-        QCoro::waitFor(repo.load(nullptr));  // returns once the home screen was asked for
+        const QCoro::Task<> started = repo.load(nullptr);  // ready once the home screen was asked for
+        QTRY_VERIFY_WITH_TIMEOUT(started.isReady(), 20000);
         QCOMPARE(homes.size(), 1);
         QVERIFY(loadAsked >= 0);
         // The pause is a timer, which may fire up to 5 % early.

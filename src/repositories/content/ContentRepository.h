@@ -82,10 +82,9 @@ private:
     QCoro::Task<Fetched> fetch(QUrl url);
     QCoro::Task<Fetched> panel(QString action);
     bool isRefresh();
-
-    std::unique_ptr<QNetworkAccessManager> m_network;
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
+    std::unique_ptr<QNetworkAccessManager> m_network;
     Clock m_clock;
     std::optional<bool> m_refresh;  // the decision of the load under way
     bool m_inLoad = false;
