@@ -2,6 +2,8 @@
 
 #include "JsonText.h"
 
+#include <QUrl>
+
 #include <cstdio>
 
 namespace orvane::panel {
@@ -26,6 +28,11 @@ std::string seasonEpisode(int season, int episode, bool spaced) {
     char buf[40];
     std::snprintf(buf, sizeof buf, spaced ? "S%02d E%02d" : "S%02dE%02d", season, episode);
     return buf;
+}
+
+// A credential as one path segment, so any character in the account keeps the address whole.
+std::string pathSegment(const std::string& text) {
+    return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
 }
 
 }  // namespace
@@ -311,7 +318,7 @@ std::string PanelAnswers::seriesInfo(const Links& links, int64_t seriesId) const
 }
 
 std::unique_ptr<TextStream> PanelAnswers::m3u(const Links& links) const {
-    const std::string account = links.username + '/' + links.password + '/';
+    const std::string account = pathSegment(links.username) + '/' + pathSegment(links.password) + '/';
     auto entry = [](std::string& out, const std::string& tvgId, const std::string& name, const std::string& logo,
                     const std::string& group, const std::string& url) {
         out += "#EXTINF:-1 tvg-id=\"";

@@ -93,13 +93,11 @@ PanelCommandLine::Result PanelCommandLine::parse(const QStringList& arguments) {
             return r;
         }
     }
-    // The account appears in every stream path, so it must stay one path segment.
-    for (const QString& credential : {r.options.username, r.options.password})
-        if (credential.isEmpty() || credential.contains(u'/') || credential.contains(u'?') ||
-            credential.contains(u'&') || credential.contains(u'#') || credential.contains(u' ')) {
-            r.error = QStringLiteral("--username and --password must be non-empty and free of / ? & # and spaces");
-            return r;
-        }
+    // Stream addresses carry the account percent-encoded, so any character may be in it.
+    if (r.options.username.isEmpty() || r.options.password.isEmpty()) {
+        r.error = QStringLiteral("--username and --password must be non-empty");
+        return r;
+    }
     if (r.options.mediaDir.isEmpty()) {
         r.error = QStringLiteral("--media-dir needs a directory");
         return r;

@@ -12,11 +12,14 @@
 
 #include <httplib.h>
 
+#include <QUrl>
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -42,6 +45,27 @@ std::string printable(const std::string& text) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             c = '?';
     return out;
+}
+
+// A stream path "/KIND/USER/PASSWORD/ID.EXT", read from the raw request target: the library's
+// decoded path would turn an encoded "/" in the account into a separator.
+struct StreamPath {
+    std::string username;
+    std::string password;
+    std::string id;
+    std::string extension;
+};
+
+std::optional<StreamPath> streamPath(const Request& req, std::string_view kind) {
+    static const std::regex shape(R"(/([a-z]+)/([^/?#]+)/([^/?#]+)/(\d{1,15})\.([A-Za-z0-9]{1,5}))");
+    const std::string raw = req.target.substr(0, req.target.find('?'));
+    std::smatch m;
+    if (!std::regex_match(raw, m, shape) || m.str(1) != kind)
+        return std::nullopt;
+    auto decoded = [](const std::string& segment) {
+        return QUrl::fromPercentEncoding(QByteArray::fromStdString(segment)).toStdString();
+    };
+    return StreamPath{decoded(m[2]), decoded(m[3]), m[4], m[5]};
 }
 
 // Ids in requests are digits only; anything else names nothing.
@@ -269,19 +293,26 @@ struct PanelService::Impl {
         server.Get("/get.php", [this](const Request& req, Response& res) { m3u(req, res); });
         server.Post("/get.php", [this](const Request& req, Response& res) { m3u(req, res); });
 
-        server.Get(R"(/live/([^/]+)/([^/]+)/(\d{1,15})\.ts)", [this](const Request& req, Response& res) {
-            if (!authorised(req.matches[1], req.matches[2]))
+        // The decoded path decides only the kind; streamPath() reads the account from the raw one.
+        server.Get(R"(/live/.+)", [this](const Request& req, Response& res) {
+            const auto path = streamPath(req, "live");
+            if (!path || path->extension != "ts")
+                res.status = 404;
+            else if (!authorised(path->username, path->password))
                 res.status = 401;
-            else if (!catalogue->channelIndex(idOf(req.matches[3])))
+            else if (!catalogue->channelIndex(idOf(path->id)))
                 res.status = 404;
             else if (!live)
                 res.status = 503;
             else
                 sendLive(res);
         });
-        server.Get(R"(/movie/([^/]+)/([^/]+)/(\d{1,15})\.([A-Za-z0-9]{1,5}))", [this](const Request& req, Response& res) {
-            const auto index = catalogue->movieIndex(idOf(req.matches[3]));
-            if (!authorised(req.matches[1], req.matches[2]))
+        server.Get(R"(/movie/.+)", [this](const Request& req, Response& res) {
+            const auto path = streamPath(req, "movie");
+            const auto index = path ? catalogue->movieIndex(idOf(path->id)) : std::nullopt;
+            if (!path)
+                res.status = 404;
+            else if (!authorised(path->username, path->password))
                 res.status = 401;
             else if (!index)
                 res.status = 404;
@@ -292,10 +323,13 @@ struct PanelService::Impl {
             else
                 sendFile(res, media.movieMkv(), "video/x-matroska");
         });
-        server.Get(R"(/series/([^/]+)/([^/]+)/(\d{1,15})\.([A-Za-z0-9]{1,5}))", [this](const Request& req, Response& res) {
-            if (!authorised(req.matches[1], req.matches[2]))
+        server.Get(R"(/series/.+)", [this](const Request& req, Response& res) {
+            const auto path = streamPath(req, "series");
+            if (!path)
+                res.status = 404;
+            else if (!authorised(path->username, path->password))
                 res.status = 401;
-            else if (!catalogue->episodeById(idOf(req.matches[3])))
+            else if (!catalogue->episodeById(idOf(path->id)))
                 res.status = 404;
             else if (!media.episode())
                 res.status = 503;

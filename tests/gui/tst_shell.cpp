@@ -33,11 +33,10 @@ class TestShell : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_dir.isValid());
-        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toUtf8());
+        // A store of its own: nothing left by another run (a chosen language) and no lock shared
+        // with a run beside it.
+        QVERIFY(test::useTemporaryAppData(m_dir));
         QVERIFY(test::writeFile(m_dir.filePath(".env"), "API_URL=http://127.0.0.1:9/\nDEFAULT_PIN=5826\n"));
-        qputenv("ORVANE_ENV_FILE", m_dir.filePath(".env").toUtf8());
         const QString error = QCoro::waitFor(PlayerApp::prepare());
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
@@ -195,10 +194,10 @@ private slots:
         m_root->util()->showNoConnect([&] { ++retries; });
         QTRY_VERIFY(findItem(m_window->contentItem(), "reloadButton"));
         sendKey(m_window, Qt::Key_Escape);
-        QTest::qWait(50);
         QCOMPARE(m_root->util()->dialogs()->count(), 1);
         shot("no-connection");
-        sendKey(m_window, Qt::Key_Return);  // Reload is highlighted first
+        // Keys arrive in order: Reload (highlighted first) answering proves Escape left the view.
+        sendKey(m_window, Qt::Key_Return);
         QTRY_COMPARE(retries, 1);
         QCOMPARE(m_root->util()->dialogs()->count(), 0);
     }

@@ -1,3 +1,4 @@
+#include "GuiSupport.h"
 #include "TestSupport.h"
 #include "app/PlayerApp.h"
 #include "shared/extensions/MyHttpOverrides.h"
@@ -19,11 +20,9 @@ class TestWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(m_dir.isValid());
-        qputenv("XDG_DATA_HOME", m_dir.filePath("data").toUtf8());
+        // A store of its own, so runs side by side do not meet on its lock.
+        QVERIFY(test::useTemporaryAppData(m_dir));
         QVERIFY(test::writeFile(m_dir.filePath(".env"), "API_URL=http://127.0.0.1:9/\nAPP_VERSION=9.9\n"));
-        qputenv("ORVANE_ENV_FILE", m_dir.filePath(".env").toUtf8());
     }
 
     void startsMaximisedFramelessAndNeverSmallerThanMinimum() {

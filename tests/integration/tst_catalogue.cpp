@@ -5,6 +5,7 @@
 #include "blocs/playlist/PlayListBloc.h"
 #include "blocs/user/UserBloc.h"
 #include "repositories/content/ContentRepository.h"
+#include "repositories/data_encode/DataEncodeRepository.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/storage/StorageKeys.h"
@@ -14,6 +15,8 @@
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QUrlQuery>
@@ -33,7 +36,10 @@ struct Panel {
         {"get_live_streams", R"([{"stream_id":30,"name":"News 24","category_id":"3","stream_type":"live"}])"},
     };
     QHash<QString, QByteArray> types;  // content type per action; JSON by default
+    QByteArray authenticate;  // the account service's answer, for a whole start-up
     FakeHttpServer server{[this](const FakeHttpServer::Request& r) {
+        if (r.path == "/authenticate")
+            return FakeHttpServer::Answer{200, authenticate};
         const QUrlQuery q(QUrl(QString::fromUtf8(r.path)).query());
         const QString action = q.queryItemValue("action");
         if (!answers.contains(action))
@@ -46,7 +52,27 @@ struct Panel {
             n += r.path.contains("action=" + action.toUtf8());
         return n;
     }
+    // Panel logins: player_api requests without an action.
+    int logins() const {
+        int n = 0;
+        for (const auto& r : server.requests())
+            n += r.path.contains("player_api.php") && !r.path.contains("action=");
+        return n;
+    }
 };
+
+// A login answer whose clocks agree with this machine's.
+QByteArray loginAnswer() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return QString(R"({"user_info":{"auth":1,"exp_date":"1900000000"},"server_info":{"timestamp_now":%1,"time_now":"%2"}})")
+        .arg(now.toSecsSinceEpoch())
+        .arg(now.toString("yyyy-MM-dd HH:mm:ss"))
+        .toUtf8();
+}
+
+PlayListPtr playlist(const QString& id, const QString& url) {
+    return PlayListModel::fromJson(QJsonObject{{"id", id}, {"url", url}});
+}
 
 QStringList ids(const QList<CategoryPtr>& list) {
     QStringList out;
@@ -76,8 +102,24 @@ private slots:
         m_panel = std::make_unique<Panel>();
         AppConstants::PANEL_API_URL = m_panel->server.baseUrl() + "player_api.php?username=u&password=p";
         AppConstants::IS_M3U = false;
+        // Refresh dates are read against this clock, never the wall clock.
+        m_now = QDateTime(QDate(2026, 5, 1), QTime(12, 30));
+        m_repo->setClock([this] { return m_now; });
     }
-    void cleanup() { ServiceRegistry::instance().reset(); }
+    // Whatever a test changed goes back, passed or not.
+    void cleanup() {
+        ServiceRegistry::instance().reset();
+        AppConstants::USER_AGENT = AppConstants::USER_AGENT_DEFAULT;
+        AppConstants::PANEL_HOST.clear();
+        AppConstants::PANEL_USERNAME.clear();
+        AppConstants::PANEL_PASSWORD.clear();
+        AppConstants::PANEL_API_URL.clear();
+        AppConstants::PANEL_TIME_OFFSET.clear();
+        AppConstants::API_BASE_URL.clear();
+        AppConstants::DEVICE_KEY.clear();
+        AppConstants::MAC_ADDRESS.clear();
+        AppConstants::IS_M3U = false;
+    }
 
     void loadDropsUnusedCategoriesAndCaches() {
         ContentBloc bloc;
@@ -93,8 +135,7 @@ private slots:
         QCOMPARE(s.movies.size(), 2);
         QCOMPARE(s.channels.first()->title, QStringLiteral("News 24"));
         QVERIFY(!m_storage->getStringData(StorageKeys::savedMovies).isEmpty());
-        QCOMPARE(m_storage->getCoreData(StorageKeys::savedContentUpdateDate),
-                 QDateTime::currentDateTime().toString("yyyy-MM-dd HH"));
+        QCOMPARE(m_storage->getCoreData(StorageKeys::savedContentUpdateDate), m_now.toString("yyyy-MM-dd HH"));
 
         // Within the period every kind comes from the cache.
         const int before = m_panel->server.requests().size();
@@ -123,14 +164,103 @@ private slots:
         bloc.loadContents();
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
         m_storage->saveCoreData(StorageKeys::contentUpdatePeriod, period);
-        const QString stamp = QDateTime::currentDateTime().addSecs(-3600 * hoursAgo).toString("yyyy-MM-dd HH");
+        const QString stamp = m_now.addSecs(-3600 * hoursAgo).toString("yyyy-MM-dd HH");
         m_storage->saveCoreData(StorageKeys::savedContentUpdateDate, stamp);
         const int before = m_panel->server.requests().size();
         bloc.loadContents();
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
         QCOMPARE(m_panel->server.requests().size() - before, fetches ? 6 : 0);
-        const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd HH");
+        const QString now = m_now.toString("yyyy-MM-dd HH");
         QCOMPARE(m_storage->getCoreData(StorageKeys::savedContentUpdateDate), fetches ? now : stamp);
+    }
+
+    // A kind fetched only because its cache is empty (a panel without series) does not restamp
+    // the date, so the other kinds still refresh when it runs out. The date is one for every
+    // playlist: a second playlist's fresh cache is refreshed on the first one's date.
+    void refreshDateIsOneForAllKindsAndPlaylists() {
+        m_panel->answers["get_series"] = "[]";
+        ContentBloc bloc;
+        const QDateTime start = m_now;
+        const auto stamp = [](const QDateTime& t) { return t.toString("yyyy-MM-dd HH"); };
+        const auto requestsOfLoad = [&](qint64 hoursAfterStart) {
+            m_now = start.addSecs(3600 * hoursAfterStart);
+            const qsizetype before = m_panel->server.requests().size();
+            bloc.loadContents();
+            if (!QTest::qWaitFor([&] { return bloc.running() == 0; }, 10000))
+                return qsizetype(-1);
+            return m_panel->server.requests().size() - before;
+        };
+        const auto date = [&] { return m_storage->getCoreData(StorageKeys::savedContentUpdateDate); };
+
+        QCOMPARE(requestsOfLoad(0), 6);
+        QCOMPARE(date(), stamp(start));
+        QCOMPARE(requestsOfLoad(23), 1);  // the empty series list only
+        QCOMPARE(m_panel->server.requests().last().path.contains("action=get_series"), true);
+        QCOMPARE(date(), stamp(start));
+        QCOMPARE(requestsOfLoad(24), 6);
+        QCOMPARE(date(), stamp(start.addSecs(24 * 3600)));
+
+        QVERIFY(QCoro::waitFor(m_storage->initDataStroage("2")).ok);
+        QCOMPARE(requestsOfLoad(25), 6);  // nothing cached yet: fetched, but not a refresh
+        QCOMPARE(date(), stamp(start.addSecs(24 * 3600)));
+        QCOMPARE(requestsOfLoad(47), 1);
+        QCOMPARE(requestsOfLoad(48), 6);  // its own cache is 23 hours old; the shared date decides
+        QCOMPARE(date(), stamp(start.addSecs(48 * 3600)));
+        QCOMPARE(bloc.state().status, ContentProcessStatus::LOADED);
+        QCOMPARE(bloc.state().movies.size(), 2);
+    }
+
+    // An M3U playlist is downloaded once and then read from its cache whatever the refresh date,
+    // until the cache is cleared; an empty download is not kept.
+    void m3uPlaylistIsDownloadedOnce() {
+        QByteArray body;
+        FakeHttpServer lists([&](const FakeHttpServer::Request&) {
+            return FakeHttpServer::Answer{200, body, "audio/x-mpegurl"};
+        });
+        const QString address = lists.baseUrl() + "lists/mine.m3u";
+        const QByteArray first = "#EXTM3U\n"
+                                 "#EXTINF:-1 tvg-name=\"News\" group-title=\"Live\",News\nhttp://tv.example/live/1.ts\n"
+                                 "#EXTINF:-1 tvg-name=\"Heat\" group-title=\"Films\",Heat\nhttp://tv.example/movie/2.mkv\n";
+        const QByteArray second = "#EXTM3U\n"
+                                  "#EXTINF:-1 tvg-name=\"Sport\" group-title=\"Live\",Sport\nhttp://tv.example/live/3.ts\n";
+        ContentBloc bloc;
+        const auto load = [&] {
+            bloc.loadContents(address);
+            return QTest::qWaitFor([&] { return bloc.running() == 0; }, 10000) &&
+                   bloc.state().status == ContentProcessStatus::LOADED;
+        };
+        const auto cached = [&] { return m_storage->getStringData(StorageKeys::savedM3uData).toUtf8(); };
+        const auto channelTitles = [&] {
+            QStringList out;
+            for (const auto& c : bloc.state().channels)
+                out << c->title;
+            return out;
+        };
+
+        QVERIFY(load());  // an empty download: nothing to list, nothing kept
+        QCOMPARE(lists.requests().size(), 1);
+        QCOMPARE(cached(), QByteArray());
+        QVERIFY(bloc.state().channels.isEmpty());
+
+        body = first;
+        QVERIFY(load());
+        QCOMPARE(lists.requests().size(), 2);
+        QCOMPARE(lists.requests().last().path, QByteArray("/lists/mine.m3u"));
+        QCOMPARE(cached(), first);
+        QCOMPARE(channelTitles(), QStringList{"News"});
+        QCOMPARE(bloc.state().movies.size(), 1);
+
+        body = second;
+        m_storage->saveCoreData(StorageKeys::savedContentUpdateDate, "2020-01-01 00");
+        QVERIFY(load());
+        QCOMPARE(lists.requests().size(), 2);  // stale date, but M3U text has no refresh period
+        QCOMPARE(channelTitles(), QStringList{"News"});
+
+        m_repo->clearLocalContentsData();
+        QVERIFY(load());
+        QCOMPARE(lists.requests().size(), 3);
+        QCOMPARE(cached(), second);
+        QCOMPARE(channelTitles(), QStringList{"Sport"});
     }
 
     void failedRefreshKeepsTheCacheAndRestamps() {
@@ -338,9 +468,19 @@ private slots:
         QTest::newRow("special characters encoded")
             << "http://tv.example/get.php?username=a%20b&password=p%26w%23%2F%25" << "http://tv.example" << "a b"
             << "p&w#/%" << "http://tv.example/player_api.php?username=a%20b&password=p%26w%23%2F%25";
+        QTest::newRow("query shape: + is a space, letters outside ASCII")
+            << "http://tv.example/get.php?username=a+b%C3%A9&password=%2B1" << "http://tv.example"
+            << QString::fromUtf8("a bé") << "+1" << "http://tv.example/player_api.php?username=a%20b%C3%A9&password=%2B1";
         QTest::newRow("path shape") << "http://tv.example:25461/playlist/ann/secret/m3u_plus" << "http://tv.example:25461"
                                     << "ann" << "secret"
                                     << "http://tv.example:25461/player_api.php?username=ann&password=secret";
+        // Path segments are read decoded, so the account is encoded once, not twice.
+        QTest::newRow("path shape, encoded account")
+            << "http://tv.example/playlist/a%20b%26c/p%23w%2F%25x%2B/m3u_plus" << "http://tv.example" << "a b&c"
+            << "p#w/%x+" << "http://tv.example/player_api.php?username=a%20b%26c&password=p%23w%2F%25x%2B";
+        QTest::newRow("path shape, letters outside ASCII")
+            << "http://tv.example/playlist/j%C3%B6rg/%D0%BF%D1%8C/m3u" << "http://tv.example" << QString::fromUtf8("jörg")
+            << QString::fromUtf8("пь") << "http://tv.example/player_api.php?username=j%C3%B6rg&password=%D0%BF%D1%8C";
         QTest::newRow("none") << "http://lists.example/my.m3u" << "http://lists.example/my.m3u" << "" << ""
                               << "http://lists.example/my.m3u/player_api.php?username=&password=";
     }
@@ -395,11 +535,124 @@ private slots:
         }
     }
 
+    // Which playlist a selection takes: the given id, else the stored most recent one, else the
+    // first; the chosen playlist's own stored user agent applies.
+    void selectionChoosesThePlaylist_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("recent");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("given id") << "2" << "1" << "2";
+        QTest::newRow("empty id: the most recent") << "" << "2" << "2";
+        QTest::newRow("empty id, none recent: the first") << "" << "" << "1";
+        QTest::newRow("unknown id: the first") << "9" << "2" << "1";
+    }
+    void selectionChoosesThePlaylist() {
+        QFETCH(QString, id);
+        QFETCH(QString, recent);
+        QFETCH(QString, chosen);
+        m_panel->answers[""] = loginAnswer();
+        QVERIFY(QCoro::waitFor(m_storage->initDataStroage("2")).ok);
+        m_storage->saveStringData(StorageKeys::userAgent, "Custom/2");
+        QVERIFY(QCoro::waitFor(m_storage->initDataStroage("1")).ok);
+        m_storage->saveCoreData(StorageKeys::recentPlaylistId, recent);
+        PlayListBloc playlists;
+        ContentBloc content;
+        PlaylistRepository repo;
+        repo.attach(&playlists, nullptr, &content);
+        const QString base = m_panel->server.baseUrl();
+        playlists.updatePlayLists({playlist("1", base + "get.php?username=one&password=p"),
+                                   playlist("2", base + "get.php?username=two&password=p")});
+        QTRY_VERIFY(playlists.idle());
+        QCoro::waitFor(repo.select(nullptr, id, false));
+        QCOMPARE(m_storage->getCoreData(StorageKeys::recentPlaylistId), chosen);
+        QCOMPARE(AppConstants::PANEL_USERNAME, chosen == "1" ? QString("one") : QString("two"));
+        QCOMPARE(AppConstants::USER_AGENT, chosen == "2" ? QString("Custom/2") : AppConstants::USER_AGENT_DEFAULT);
+        QCOMPARE(AppConstants::IS_M3U, false);
+        QTRY_VERIFY(content.running() == 0);
+    }
+
+    // A path-shape address that stops after the user name counts as a panel without a login, and
+    // the previous playlist's panel values stay.
+    void pathShapeWithoutPasswordKeepsThePanel() {
+        m_panel->answers[""] = loginAnswer();
+        PlayListBloc playlists;
+        ContentBloc content;
+        PlaylistRepository repo;
+        repo.attach(&playlists, nullptr, &content);
+        const QString base = m_panel->server.baseUrl();
+        playlists.updatePlayLists({playlist("1", base + "get.php?username=one&password=p"),
+                                   playlist("2", base + "playlist/ann")});
+        QTRY_VERIFY(playlists.idle());
+        QCoro::waitFor(repo.select(nullptr, "1", false));
+        QTRY_COMPARE(content.state().status, ContentProcessStatus::LOADED);
+        QCOMPARE(m_panel->logins(), 1);
+        const QStringList before{AppConstants::PANEL_HOST, AppConstants::PANEL_USERNAME, AppConstants::PANEL_PASSWORD,
+                                 AppConstants::PANEL_API_URL};
+        AppConstants::IS_M3U = true;
+        QCoro::waitFor(repo.select(nullptr, "2", false));
+        QCOMPARE(m_storage->getCoreData(StorageKeys::recentPlaylistId), QString("2"));
+        QCOMPARE(AppConstants::IS_M3U, false);
+        QCOMPARE((QStringList{AppConstants::PANEL_HOST, AppConstants::PANEL_USERNAME, AppConstants::PANEL_PASSWORD,
+                              AppConstants::PANEL_API_URL}),
+                 before);
+        QCOMPARE(m_panel->logins(), 1);
+        QTRY_VERIFY(content.running() == 0);
+        QCOMPARE(content.state().status, ContentProcessStatus::LOADED);
+    }
+
+    // Start-up end to end: the account service's list, the selection of the most recent
+    // playlist, its catalogue asked for, and the home screen 2 s later, once.
+    void startUpShowsHomeTwoSecondsAfterTheLoadIsAsked() {
+        m_panel->answers[""] = loginAnswer();
+        const QString base = m_panel->server.baseUrl();
+        const QJsonObject auth{{"parent_synced", "1"},
+                               {"device_key", "K1"},
+                               {"mac_address", "AA:BB:CC:DD:EE:01"},
+                               {"urls", QJsonArray{QJsonObject{{"id", "1"}, {"url", base + "get.php?username=one&password=p"}},
+                                                   QJsonObject{{"id", "2"}, {"url", base + "get.php?username=two&password=p"}}}}};
+        const QString envelope =
+            DataEncodeRepository().customEncode(QString::fromUtf8(QJsonDocument(auth).toJson(QJsonDocument::Compact)));
+        m_panel->authenticate = QJsonDocument(QJsonObject{{"data", envelope}}).toJson(QJsonDocument::Compact);
+        AppConstants::API_BASE_URL = base;
+        m_storage->saveCoreData(StorageKeys::recentPlaylistId, "2");
+
+        PlayListBloc playlists;
+        UserBloc user;
+        ContentBloc content;
+        PlaylistRepository repo;
+        repo.attach(&playlists, &user, &content);
+        PlaylistRepository* self = &repo;
+        repo.setSelector([self](QObject* context, QString id) -> QCoro::Task<> { co_await self->select(context, id, true); });
+        QElapsedTimer clock;
+        qint64 loadAsked = -1;
+        QList<qint64> homes;
+        connect(&content, &ContentBloc::stateChanged, this, [&] {
+            if (content.state().status == ContentProcessStatus::LOADING && loadAsked < 0)
+                loadAsked = clock.elapsed();
+        });
+        repo.setNavigator([&] { homes << clock.elapsed(); });
+        clock.start();
+        const QCoro::Task<> started = repo.load(nullptr);  // ready once the home screen was asked for
+        QTRY_VERIFY_WITH_TIMEOUT(started.isReady(), 20000);
+        QCOMPARE(homes.size(), 1);
+        QVERIFY(loadAsked >= 0);
+        // The pause is a timer, which may fire up to 5 % early.
+        QVERIFY2(homes.first() - loadAsked >= 1900, qPrintable(QString::number(homes.first() - loadAsked)));
+        QCOMPARE(AppConstants::PANEL_USERNAME, QString("two"));
+        QCOMPARE(m_panel->logins(), 1);
+        QTRY_VERIFY(content.running() == 0 && playlists.idle());
+        QCOMPARE(playlists.selectedPlaylistId(), QString("2"));
+        QCOMPARE(content.state().status, ContentProcessStatus::LOADED);
+        QCOMPARE(content.state().movies.size(), 2);
+        QCOMPARE(homes.size(), 1);
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     std::shared_ptr<ContentRepository> m_repo;
     std::unique_ptr<Panel> m_panel;
+    QDateTime m_now;
 };
 
 QTEST_GUILESS_MAIN(TestCatalogue)

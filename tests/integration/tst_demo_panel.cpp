@@ -68,6 +68,8 @@ private slots:
                 break;
             }
         QVERIFY(!channel.isEmpty());
+        // The CLI reads its clock somewhere between these two readings of ours.
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
         const auto r = test::run(test::binary("orvane-cli"),
                                  {"epg", "--playlist-url", m_base + "get.php?username=demo&password=demo", "--channel",
                                   channel, "--data-dir", m_dir.filePath("epg")});
@@ -75,9 +77,9 @@ private slots:
         const QJsonObject guide = QJsonDocument::fromJson(r.out).object();
         QVERIFY2(!guide.value("programs").toArray().isEmpty(), r.out.constData());
         const QJsonObject now = guide.value("current_program").toObject();
-        const qint64 t = QDateTime::currentSecsSinceEpoch();
-        QVERIFY(now.value("start").toString().toLongLong() < t);
-        QVERIFY(now.value("stop").toString().toLongLong() > t);
+        const qint64 after = QDateTime::currentSecsSinceEpoch();
+        QVERIFY(now.value("start").toString().toLongLong() <= after);
+        QVERIFY(now.value("stop").toString().toLongLong() > before);
     }
 
 private:

@@ -7,11 +7,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <mpv/client.h>
+
 #include <memory>
+#include <type_traits>
 
 using namespace orvane;
 
@@ -96,7 +101,53 @@ private:
     QList<Request> m_requests;
 };
 
+// Sends a file's bytes to whoever connects, with no protocol around them: what a raw "tcp://"
+// or "unix:" address reads.
+class RawServer : public QObject {
+public:
+    explicit RawServer(QByteArray bytes, const QString& socketPath) : m_bytes(std::move(bytes)) {
+        m_tcp.listen(QHostAddress::LocalHost);
+        connect(&m_tcp, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = m_tcp.nextPendingConnection())
+                send(s);
+        });
+        QLocalServer::removeServer(socketPath);
+        m_local.listen(socketPath);
+        connect(&m_local, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket* s = m_local.nextPendingConnection())
+                send(s);
+        });
+    }
+    QString tcpAddress() const { return QStringLiteral("tcp://127.0.0.1:%1").arg(m_tcp.serverPort()); }
+    QString socketAddress() const { return QStringLiteral("unix:") + m_local.fullServerName(); }
+    int connections() const { return m_connections; }
+
+private:
+    template <typename Socket>
+    void send(Socket* s) {
+        ++m_connections;
+        connect(s, &Socket::disconnected, s, &QObject::deleteLater);
+        s->write(m_bytes);
+        if constexpr (std::is_same_v<Socket, QLocalSocket>)
+            s->disconnectFromServer();
+        else
+            s->disconnectFromHost();
+    }
+
+    QByteArray m_bytes;
+    QTcpServer m_tcp;
+    QLocalServer m_local;
+    int m_connections = 0;
+};
+
 const QString kAgent = QStringLiteral("OrvaneTest/2.5 (engine)");
+
+QString propertyText(mpv_handle* h, const char* name) {
+    char* s = mpv_get_property_string(h, name);
+    const QString out = s ? QString::fromUtf8(s) : QString();
+    mpv_free(s);
+    return out;
+}
 
 QMap<QString, QString> headers() { return {{QStringLiteral("http-user-agent"), AppConstants::USER_AGENT}}; }
 
@@ -139,6 +190,57 @@ private slots:
     }
 
     void cleanupTestCase() { AppConstants::USER_AGENT = AppConstants::USER_AGENT_DEFAULT; }
+
+    // The configuration as the engine itself reports it.
+    void configurationReadBack_data() {
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<qint64>("buffer");
+        QTest::newRow("live screen: 64 MiB") << int(MpvEngine::Profile::Live) << qint64(67108864);
+        QTest::newRow("other players: 32 MiB") << int(MpvEngine::Profile::Default) << qint64(33554432);
+    }
+    void configurationReadBack() {
+        QFETCH(int, profile);
+        QFETCH(qint64, buffer);
+        MpvEngine engine(MpvEngine::Profile(profile), MpvEngine::Output::Headless);
+        QVERIFY(engine.isValid());
+        mpv_handle* h = engine.handle().get();
+        for (const char* name : {"demuxer-max-bytes", "demuxer-max-back-bytes"}) {
+            int64_t bytes = 0;
+            QCOMPARE(mpv_get_property(h, name, MPV_FORMAT_INT64, &bytes), 0);
+            QCOMPARE(qint64(bytes), buffer);
+        }
+        QCOMPARE(propertyText(h, "msg-level"), QStringLiteral("all=error"));
+        const QString whitelist = QStringLiteral("protocol_whitelist=udp,rtp,tcp,tls,data,file,http,https,crypto");
+        QCOMPARE(propertyText(h, "demuxer-lavf-o"), whitelist);
+        QCOMPARE(propertyText(h, "stream-lavf-o"), whitelist);
+        QCOMPARE(propertyText(h, "osc"), QStringLiteral("no"));
+    }
+
+    // The whitelist at work: both servers send the same clip, and only the listed protocol plays.
+    void protocolsOutsideTheWhitelistAreRefused_data() {
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("live screen, tcp") << int(MpvEngine::Profile::Live) << true;
+        QTest::newRow("live screen, unix socket") << int(MpvEngine::Profile::Live) << false;
+        QTest::newRow("other players, tcp") << int(MpvEngine::Profile::Default) << true;
+        QTest::newRow("other players, unix socket") << int(MpvEngine::Profile::Default) << false;
+    }
+    void protocolsOutsideTheWhitelistAreRefused() {
+        QFETCH(int, profile);
+        QFETCH(bool, listed);
+        RawServer server(test::readFile(m_dir.filePath("clip.ts")), m_dir.filePath("clip.sock"));
+        MpvEngine engine(MpvEngine::Profile(profile), MpvEngine::Output::Headless);
+        // "lavf://" hands the address to FFmpeg as it is, where the whitelist applies.
+        engine.open("lavf://" + (listed ? server.tcpAddress() : server.socketAddress()), headers());
+        if (listed) {
+            QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && engine.position() > 0.2, 20000);
+            QVERIFY(server.connections() >= 1);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!engine.error().isEmpty(), 20000);
+            QVERIFY(!engine.playing());
+            QCOMPARE(server.connections(), 0);  // refused before connecting
+        }
+    }
 
     void opensAndPlays() {
         MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);

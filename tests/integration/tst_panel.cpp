@@ -1,4 +1,8 @@
 #include "TestSupport.h"
+#include "models/ProgramModel.h"
+#include "repositories/player/PlayerRepository.h"
+#include "repositories/playlist/PlaylistRepository.h"
+#include "shared/utils/AppConstants.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -121,6 +125,20 @@ class TestPanel : public QObject {
     }
     QJsonArray list(const QString& name) { return action(name).array(); }
 
+    // The status of an answer that may never end (a live stream): taken from its head.
+    int statusOf(const QString& url) {
+        QNetworkReply* reply = m_net->get(QNetworkRequest{QUrl(url)});
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, &QEventLoop::quit);
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        reply->abort();
+        reply->deleteLater();
+        return status;
+    }
+
     // The first channel whose archive flag is as asked.
     QJsonObject channelWithArchive(bool archive) {
         for (const auto& v : list(QStringLiteral("get_live_streams")))
@@ -136,6 +154,14 @@ private slots:
         QVERIFY2(m_panel.start({"--media-dir", mediaDir()}), m_panel.output.constData());
     }
 
+    // Panel values a test set go back, passed or not.
+    void cleanup() {
+        AppConstants::PANEL_HOST.clear();
+        AppConstants::PANEL_USERNAME.clear();
+        AppConstants::PANEL_PASSWORD.clear();
+        AppConstants::PANEL_TIME_OFFSET.clear();
+    }
+
     void cleanupTestCase() {
         m_net.reset();
         QCOMPARE(m_panel.stop(), 0);  // SIGTERM ends it cleanly
@@ -148,7 +174,7 @@ private slots:
         QTest::newRow("size not a number") << QStringList{"--size", "many"};
         QTest::newRow("listen without port") << QStringList{"--listen", "127.0.0.1"};
         QTest::newRow("offset too large") << QStringList{"--time-offset-hours", "30"};
-        QTest::newRow("password with slash") << QStringList{"--password", "a/b"};
+        QTest::newRow("empty password") << QStringList{"--password", ""};
         QTest::newRow("unknown option") << QStringList{"--verbose", "1"};
     }
 
@@ -518,6 +544,60 @@ private slots:
         QCOMPARE(get(QString(url).replace(start, "2001-01-01:10-00") + "90").status, 404);
         const QString other = QString::number(channelWithArchive(false).value("stream_id").toInteger());
         QCOMPARE(get(QString(url).replace("stream=" + QString::number(channel.value("stream_id").toInteger()), "stream=" + other) + "90").status, 404);
+    }
+
+    // An account with characters that mean something in an address, as the player writes it into
+    // each kind of request: logins from the query and the path shapes, movie, episode, live and
+    // catch-up streams, and the addresses of the panel's own M3U export.
+    void accountWithAnyCharacters() {
+        const QString user = QString::fromUtf8("a b&c é");
+        const QString password = "p#w/%x+?";
+        Panel special;
+        QVERIFY2(special.start({"--media-dir", mediaDir(), "--username", user, "--password", password}),
+                 special.output.constData());
+        const QString encodedUser = "a%20b%26c%20%C3%A9", encodedPassword = "p%23w%2F%25x%2B%3F";
+        for (const QString& address : {special.base + "get.php?username=" + encodedUser + "&password=" + encodedPassword,
+                                       special.base + "playlist/" + encodedUser + "/" + encodedPassword + "/m3u_plus"}) {
+            const auto account = PanelAddress::split(address);
+            QVERIFY(account);
+            QCOMPARE(account->username, user);
+            QCOMPARE(account->password, password);
+            const Answer login = get(account->apiUrl());
+            QVERIFY2(login.object().value("user_info").toObject().value("auth").toInt() == 1, qPrintable(address));
+        }
+
+        // The player's own addresses are the panel's, and the panel serves them.
+        AppConstants::PANEL_HOST = special.base.chopped(1);
+        AppConstants::PANEL_USERNAME = user;
+        AppConstants::PANEL_PASSWORD = password;
+        AppConstants::PANEL_TIME_OFFSET = "0";
+        const Answer m3u = get(special.base + "get.php?username=" + encodedUser + "&password=" + encodedPassword);
+        QCOMPARE(m3u.status, 200);
+        const QStringList lines = QString::fromUtf8(m3u.body).split('\n');
+        QString episode;
+        for (const QString kind : {"movie", "series"}) {
+            const QStringList urls = lines.filter(special.base + kind + "/");
+            QVERIFY(!urls.isEmpty());
+            const QString exported = urls.first();
+            const QString file = exported.section('/', -1);
+            QCOMPARE(exported, special.base + kind + "/" + encodedUser + "/" + encodedPassword + "/" + file);
+            QCOMPARE(PlayerRepository::getPlayUrl(kind, file.section('.', 0, 0), file.section('.', 1)), exported);
+            QCOMPARE(get(exported, {{"Range", "bytes=0-99"}}).status, 206);
+            episode = file.section('.', 0, 0);
+        }
+        QCOMPARE(statusOf(PlayerRepository::getPlayUrl("live", "1001", "ts")), 200);
+        AppConstants::PANEL_PASSWORD = "p#w";  // where a raw "#" used to cut the address short
+        QCOMPARE(get(PlayerRepository::getPlayUrl("series", episode, "mp4")).status, 401);
+        AppConstants::PANEL_PASSWORD = password;
+
+        ProgramModel programme;
+        const qint64 start = QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3 * 3600;
+        programme.start = QString::number(start);
+        programme.stop = QString::number(start + 1800);
+        const QString channel = QString::number(channelWithArchive(true).value("stream_id").toInteger());
+        const auto timeshift = PlayerRepository::getProgramPlayUrl(channel, programme);
+        QVERIFY(timeshift);
+        QCOMPARE(get(*timeshift, {{"Range", "bytes=0-187"}}).status, 206);
     }
 
     void requestLog() {

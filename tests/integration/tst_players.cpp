@@ -11,8 +11,11 @@
 #include "blocs/episods/EpisodsBloc.h"
 #include "player/MpvEngine.h"
 #include "repositories/player/PlayerRepository.h"
+#include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/util/UtilRepository.h"
 
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,6 +72,48 @@ private slots:
         };
     }
     void cleanupTestCase() { m_panel.stop(); }
+    // Panel values a test changed go back, passed or not.
+    void cleanup() {
+        AppConstants::PANEL_HOST = m_panel.base();
+        AppConstants::PANEL_USERNAME = "demo";
+        AppConstants::PANEL_PASSWORD = "demo";
+        AppConstants::IS_M3U = false;
+    }
+
+    // An account whose name and password hold characters that mean something in an address:
+    // the player's movie and live addresses reach the panel whole, through real libmpv.
+    void accountWithAnyCharactersPlays() {
+        test::DemoPanel panel;
+        const QString user = QString::fromUtf8("a b&c é");
+        const QString password = "p#w/%x+?";
+        QVERIFY(panel.start(m_dir.filePath("media"), {"--username", user, "--password", password}));
+        // The playlist's address in the path shape, its segments encoded as a panel writes them.
+        const auto account = PanelAddress::split(panel.base() + "/playlist/a%20b%26c%20%C3%A9/p%23w%2F%25x%2B%3F/m3u_plus");
+        QVERIFY(account);
+        QCOMPARE(account->username, user);
+        QCOMPARE(account->password, password);
+        AppConstants::PANEL_HOST = account->host;
+        AppConstants::PANEL_USERNAME = account->username;
+        AppConstants::PANEL_PASSWORD = account->password;
+        const QString encoded = "a%20b%26c%20%C3%A9/p%23w%2F%25x%2B%3F/";
+
+        auto movie = std::make_shared<ContentModel>();
+        movie->id = "10000";
+        movie->extension = "mp4";
+        ContentBloc content;
+        PlayerScreenModel page;
+        page.setBlocs(&content, nullptr);
+        page.start(ContentsType::movie, movie, nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(page.engine()->playing() && page.engine()->position() > 1.0, 20000);
+        QVERIFY(panel.log().contains("GET /movie/" + encoded + "10000.mp4 "));
+
+        auto channel = std::make_shared<ChannelModel>();
+        channel->id = "1001";
+        LivePlayer live(channel);
+        QTRY_COMPARE_WITH_TIMEOUT(live.player->control()->status(), int(PlayerStatus::Playing), 20000);
+        QVERIFY(panel.log().contains("GET /live/" + encoded + "1001.ts "));
+        QCOMPARE(live.refreshes, 0);
+    }
 
     void moviePagePlaysAndSeeks() {
         auto movie = std::make_shared<ContentModel>();
@@ -145,28 +190,42 @@ private slots:
         QVERIFY(player.control()->showNoSignal());
         QCOMPARE(live.refreshes, 3);
         QCOMPARE(AppConstants::PLAYBACK_RESTARTS, 3);
-        AppConstants::PANEL_HOST = m_panel.base();
     }
 
     // Addresses the engine refuses: loading, three re-opens, then no signal; nothing hangs.
     void refusedAddressesEndInNoSignal_data() {
         QTest::addColumn<QString>("address");
-        QTest::newRow("protocol outside the whitelist") << "ftp://127.0.0.1:1/live.ts";
-        QTest::newRow("samba") << "smb://127.0.0.1/share/live.ts";
+        // A socket that does serve the stream: only the protocol whitelist stands in the way.
+        QTest::newRow("protocol outside the whitelist") << "lavf://unix:@SOCKET@";
         QTest::newRow("not an address") << "::not an address::";
     }
     void refusedAddressesEndInNoSignal() {
         QFETCH(QString, address);
+        QLocalServer socket;
+        int connections = 0;
+        const QString path = m_dir.filePath("live.sock");
+        QLocalServer::removeServer(path);
+        QVERIFY(socket.listen(path));
+        const QByteArray clip = test::readFile(m_dir.filePath("media/live.ts"));
+        QVERIFY(!clip.isEmpty());
+        connect(&socket, &QLocalServer::newConnection, this, [&] {
+            while (QLocalSocket* s = socket.nextPendingConnection()) {
+                ++connections;
+                connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+                s->write(clip);
+                s->disconnectFromServer();
+            }
+        });
         AppConstants::IS_M3U = true;
         auto channel = std::make_shared<ChannelModel>();
         channel->id = "1";
-        channel->m3uUrl = address;
+        channel->m3uUrl = QString(address).replace("@SOCKET@", path);
         LivePlayer live(channel);
         ChannelPlayerModel& player = *live.player;
         QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Error), 30000);
         QVERIFY(player.control()->showNoSignal());
         QCOMPARE(live.refreshes, 3);
-        AppConstants::IS_M3U = false;
+        QCOMPARE(connections, 0);
     }
 
 private:

@@ -3,6 +3,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 using namespace orvane;
 using Status = DataEncodeRepository::Decoded::Status;
@@ -55,6 +56,7 @@ private slots:
         const QString b64 = QString::fromLatin1(payload().toUtf8().toBase64());
         QTest::newRow("no filler") << envelope(b64, 10, "") << int(Status::Value);
         QTest::newRow("max filler, max head") << envelope(b64, 43, QString(61, u'a')) << int(Status::Value);
+        QTest::newRow("shortest head") << envelope(b64, 2, "Zq9") << int(Status::Value);
         QTest::newRow("empty head") << QString(b64 + kAlphabet[15] + kAlphabet[0]) << int(Status::Nothing);
         QTest::newRow("empty tail") << envelope(b64.left(10), 10, "") << int(Status::Nothing);
         QTest::newRow("marker outside alphabet") << QString(b64 + "-" + kAlphabet[0]) << int(Status::Error);
@@ -77,16 +79,35 @@ private slots:
         const auto d = codec.customDecode(text);
         QCOMPARE(int(d.status), status);
         if (d.status == Status::Value)
-            QCOMPARE(d.value.toObject().value("app_type").toString(), QStringLiteral("Linux"));
+            QCOMPARE(d.value.toObject(), QJsonDocument::fromJson(payload().toUtf8()).object());
         if (d.status == Status::Error)
             QVERIFY(!d.error.isEmpty());
     }
 
-    void noFillerIsBase64PlusMarkers() {
+    // What the product encodes, read here by the layout alone: the markers give a head of 2 to 43
+    // characters and 0 to 61 filler letters of the alphabet, and head plus tail is the payload's
+    // Base64 text, untouched.
+    void encodedEnvelopesFollowTheLayout() {
+        DataEncodeRepository codec(kAlphabet);
         const QString b64 = QString::fromLatin1(payload().toUtf8().toBase64());
-        const QString e = envelope(b64, 10, "");
-        QCOMPARE(e.left(e.size() - 2), b64);
-        QCOMPARE(e.back(), kAlphabet[0]);
+        QSet<int> heads, fillers;
+        for (int i = 0; i < 400; ++i) {
+            const QString e = codec.customEncode(payload());
+            const int l = int(kAlphabet.indexOf(e[e.size() - 2])) - 15;
+            const int f = int(kAlphabet.indexOf(e[e.size() - 1]));
+            QVERIFY2(l >= 2 && l <= 43, qPrintable(e));
+            QVERIFY2(f >= 0 && f <= 61, qPrintable(e));
+            QCOMPARE(e.size(), b64.size() + f + 2);
+            const QString body = e.left(e.size() - 2);
+            QCOMPARE(body.left(l) + body.mid(l + f), b64);
+            for (QChar c : body.mid(l, f))
+                QVERIFY(kAlphabet.contains(c));
+            heads.insert(l);
+            fillers.insert(f);
+        }
+        // Both lengths are drawn afresh each time, not fixed.
+        QVERIFY(heads.size() > 20);
+        QVERIFY(fillers.size() > 30);
     }
 
     void otherAlphabetCannotRead() {

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "blocs/content/ContentBloc.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
@@ -53,6 +54,57 @@ private slots:
         QVERIFY(!QCoro::waitFor(player.liked(ContentsType::none, "1")));
         QVERIFY(!QCoro::waitFor(player.watched(ContentsType::program, "1")));
         QVERIFY(m_storage->getWatchedContents(ContentsType::program).isEmpty());
+    }
+
+    // Clearing one kind's history empties exactly its watched and resume lists; favourites and
+    // the other kinds' lists stay, and the records mirror the change.
+    void clearingHistory_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("emptied");
+        QTest::newRow("movies") << int(ContentsType::movie)
+                                << QStringList{StorageKeys::continueWatchMovies, StorageKeys::watchedMovies};
+        QTest::newRow("series") << int(ContentsType::series)
+                                << QStringList{StorageKeys::watchedEpisods, StorageKeys::watchedSeries};
+        QTest::newRow("channels") << int(ContentsType::channel) << QStringList{StorageKeys::watchedChannels};
+    }
+    void clearingHistory() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, emptied);
+        const QStringList keys{StorageKeys::favoriteMovies,      StorageKeys::favoriteSeries,
+                               StorageKeys::favoriteEpisods,     StorageKeys::favoriteChannels,
+                               StorageKeys::watchedMovies,       StorageKeys::watchedSeries,
+                               StorageKeys::watchedEpisods,      StorageKeys::watchedChannels,
+                               StorageKeys::continueWatchMovies, StorageKeys::continueWatchEpisods};
+        for (const QString& key : keys)
+            m_storage->saveStringData(key, key + "-1");
+        auto record = [](const QString& id) {
+            auto c = std::make_shared<ContentModel>();
+            c->id = id;
+            c->watched = true;
+            c->liked = true;
+            c->progress = 0.5;
+            return c;
+        };
+        auto channel = std::make_shared<ChannelModel>();
+        channel->id = "3";
+        channel->watched = true;
+        ContentState seeded;
+        seeded.status = ContentProcessStatus::LOADED;
+        seeded.movies = {record("1")};
+        seeded.series = {record("2")};
+        seeded.channels = {channel};
+        ContentBloc bloc;
+        bloc.seed(seeded);
+        bloc.clearLocalContent(ContentsType(kind));
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::CLEARED);
+        for (const QString& key : keys)
+            QCOMPARE(m_storage->getStringData(key), emptied.contains(key) ? QString() : key + "-1");
+        const ContentPtr movie = bloc.state().movies.first(), series = bloc.state().series.first();
+        QCOMPARE(movie->watched, kind != int(ContentsType::movie));
+        QCOMPARE(movie->progress, kind == int(ContentsType::movie) ? 0.0 : 0.5);
+        QCOMPARE(series->watched, kind != int(ContentsType::series));
+        QCOMPARE(bloc.state().channels.first()->watched, kind != int(ContentsType::channel));
+        QVERIFY(movie->liked && series->liked);
     }
 
 private:

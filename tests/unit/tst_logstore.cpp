@@ -226,6 +226,59 @@ private slots:
         QCOMPARE(*again->get("other"), QStringLiteral("o"));
     }
 
+    // Compaction runs once more than 60 frames are dead and the dead frames are over 15 % of the
+    // live keys: with many keys the ratio decides, and deletions count as dead twice.
+    void compactionRatioWithManyKeys_data() {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("rewrites");
+        QTest::addColumn<int>("removals");
+        QTest::addColumn<bool>("compacted");
+        QTest::newRow("100 keys, 61 dead") << 100 << 61 << 0 << true;
+        QTest::newRow("400 keys, 60 dead") << 400 << 60 << 0 << false;
+        QTest::newRow("400 keys, 61 dead: 15.25 %") << 400 << 61 << 0 << true;
+        QTest::newRow("500 keys, 75 dead: exactly 15 %") << 500 << 75 << 0 << false;
+        QTest::newRow("500 keys, 76 dead") << 500 << 76 << 0 << true;
+        QTest::newRow("1000 keys, 150 dead: exactly 15 %") << 1000 << 150 << 0 << false;
+        QTest::newRow("1000 keys, 151 dead") << 1000 << 151 << 0 << true;
+        QTest::newRow("400 keys, 30 removed: 60 dead") << 400 << 0 << 30 << false;
+        QTest::newRow("400 keys, 31 removed: 62 dead of 369") << 400 << 0 << 31 << true;
+        QTest::newRow("500 keys, 34 removed: 68 dead of 466") << 500 << 0 << 34 << false;
+        QTest::newRow("500 keys, 35 removed: 70 dead of 465") << 500 << 0 << 35 << true;
+    }
+    void compactionRatioWithManyKeys() {
+        QFETCH(int, keys);
+        QFETCH(int, rewrites);
+        QFETCH(int, removals);
+        QFETCH(bool, compacted);
+        auto s = openOk(m_dir->path());
+        QList<QPair<QString, QString>> all;
+        for (int i = 0; i < keys; ++i)
+            all.append({QStringLiteral("k%1").arg(i), QStringLiteral("v%1").arg(i)});
+        QVERIFY(s->putAll(all));  // one write: no dead frames yet
+        for (int i = 0; i < rewrites; ++i)
+            QVERIFY(s->put(QStringLiteral("k%1").arg(i), QStringLiteral("w%1").arg(i)));
+        for (int i = 0; i < removals; ++i)
+            QVERIFY(s->remove(QStringLiteral("k%1").arg(keys - 1 - i)));
+        QVERIFY(s->flush());
+        const int dead = rewrites + 2 * removals;
+        QCOMPARE(s->stats().live, qint64(keys - removals));
+        QCOMPARE(s->stats().dead, compacted ? 0 : qint64(dead));
+        // The file holds exactly the live frames after a compaction, and every frame before it.
+        QByteArray liveFrames;
+        for (int i = 0; i < keys - removals; ++i)
+            liveFrames += textFrame(QStringLiteral("k%1").arg(i), (i < rewrites ? QStringLiteral("w%1") : QStringLiteral("v%1")).arg(i));
+        const QByteArray file = readFile(m_dir->filePath("box.olog"));
+        if (compacted)
+            QCOMPARE(file.size(), liveFrames.size());
+        else
+            QVERIFY(file.size() > liveFrames.size());
+        s.reset();
+        auto again = openOk(m_dir->path());
+        QCOMPARE(again->size(), qsizetype(keys - removals));
+        QCOMPARE(*again->get("k0"), rewrites ? QStringLiteral("w0") : QStringLiteral("v0"));
+        QCOMPARE(again->stats().dead, compacted ? 0 : qint64(dead));
+    }
+
     void clearEmptiesFileAndIndex() {
         auto s = openOk(m_dir->path());
         s->put("a", "1");

@@ -108,17 +108,41 @@ private slots:
         ServiceRegistry::instance().registerInstance(std::make_shared<PlayerRepository>());
     }
 
+    // Stored settings a test changed are put back whether or not it passed.
+    void cleanup() {
+        for (const QString& key : {StorageKeys::subtitleSize, StorageKeys::subtitleColor, StorageKeys::subtitleEnabled,
+                                   StorageKeys::pipPosition})
+            m_storage->saveCoreData(key, QString());
+    }
+
+    // Credentials go into the path as single encoded segments: "#" would otherwise cut the
+    // address short and "/" would split the account in two.
     void playAddresses_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("live is always ts") << "live" << "m3u8" << "http://panel.example:8080/live/user/pass/12345.ts";
-        QTest::newRow("movie keeps mkv") << "movie" << "mkv" << "http://panel.example:8080/movie/user/pass/12345.mkv";
-        QTest::newRow("episode under series") << "series" << "mp4" << "http://panel.example:8080/series/user/pass/12345.mp4";
+        const QString host = "http://panel.example:8080";
+        QTest::newRow("live is always ts") << "live" << "m3u8" << "user" << "pass" << host + "/live/user/pass/12345.ts";
+        QTest::newRow("movie keeps mkv") << "movie" << "mkv" << "user" << "pass" << host + "/movie/user/pass/12345.mkv";
+        QTest::newRow("episode under series") << "series" << "mp4" << "user" << "pass"
+                                              << host + "/series/user/pass/12345.mp4";
+        QTest::newRow("live: space & # / %") << "live" << "ts" << "a b&c" << "p#w/%x"
+                                             << host + "/live/a%20b%26c/p%23w%2F%25x/12345.ts";
+        QTest::newRow("movie: + and letters outside ASCII")
+            << "movie" << "mkv" << QString::fromUtf8("jörg+1") << QString::fromUtf8("пароль")
+            << host + "/movie/j%C3%B6rg%2B1/%D0%BF%D0%B0%D1%80%D0%BE%D0%BB%D1%8C/12345.mkv";
+        QTest::newRow("episode: ? and an encoded-looking password") << "series" << "mp4" << "who?" << "%41"
+                                                                    << host + "/series/who%3F/%2541/12345.mp4";
     }
     void playAddresses() {
         QFETCH(QString, kind);
         QFETCH(QString, ext);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        AppConstants::PANEL_USERNAME = user;
+        AppConstants::PANEL_PASSWORD = password;
         QTEST(PlayerRepository::getPlayUrl(kind, "12345", ext), "expected");
     }
 
@@ -126,24 +150,38 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("stop");
         QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expected");  // empty: no address
         const qint64 t = QDateTime(QDate(2026, 12, 16), QTime(20, 0), Qt::UTC).toSecsSinceEpoch();
-        const QString base = "http://panel.example:8080/streaming/timeshift.php?username=user&password=pass&stream=77";
-        QTest::newRow("ninety minutes") << QString::number(t) << QString::number(t + 5400) << "0"
+        const QString host = "http://panel.example:8080/streaming/timeshift.php?";
+        const QString base = host + "username=user&password=pass&stream=77";
+        QTest::newRow("ninety minutes") << QString::number(t) << QString::number(t + 5400) << "0" << "user" << "pass"
                                         << base + "&start=2026-12-16:20-00&duration=90";
-        QTest::newRow("89:59 truncates") << QString::number(t) << QString::number(t + 89 * 60 + 59) << "0"
-                                         << base + "&start=2026-12-16:20-00&duration=89";
-        QTest::newRow("panel an hour ahead") << QString::number(t) << QString::number(t + 1800) << "3600"
-                                             << base + "&start=2026-12-16:19-00&duration=30";
-        QTest::newRow("start not whole") << "1700000000.5" << "1700003600" << "0" << "";
-        QTest::newRow("stop not a number") << "1700000000" << "soon" << "0" << "";
+        QTest::newRow("89:59 truncates") << QString::number(t) << QString::number(t + 89 * 60 + 59) << "0" << "user"
+                                         << "pass" << base + "&start=2026-12-16:20-00&duration=89";
+        QTest::newRow("panel an hour ahead") << QString::number(t) << QString::number(t + 1800) << "3600" << "user"
+                                             << "pass" << base + "&start=2026-12-16:19-00&duration=30";
+        QTest::newRow("start not whole") << "1700000000.5" << "1700003600" << "0" << "user" << "pass" << "";
+        QTest::newRow("stop not a number") << "1700000000" << "soon" << "0" << "user" << "pass" << "";
+        // Query values: "&" would start a new parameter, "+" would read as a space.
+        QTest::newRow("account with & # + % and spaces")
+            << QString::number(t) << QString::number(t + 1800) << "0" << "a b&c=d" << "p#w+/%x"
+            << host + "username=a%20b%26c%3Dd&password=p%23w%2B%2F%25x&stream=77&start=2026-12-16:20-00&duration=30";
+        QTest::newRow("account outside ASCII")
+            << QString::number(t) << QString::number(t + 1800) << "0" << QString::fromUtf8("zoë") << "pw"
+            << host + "username=zo%C3%AB&password=pw&stream=77&start=2026-12-16:20-00&duration=30";
     }
     void programAddresses() {
         QFETCH(QString, start);
         QFETCH(QString, stop);
         QFETCH(QString, offset);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
         QFETCH(QString, expected);
         AppConstants::PANEL_TIME_OFFSET = offset;
+        AppConstants::PANEL_USERNAME = user;
+        AppConstants::PANEL_PASSWORD = password;
         ProgramModel p;
         p.start = start;
         p.stop = stop;
@@ -163,9 +201,6 @@ private slots:
     }
 
     void storedSettings() {
-        m_storage->saveCoreData(StorageKeys::subtitleSize, "");
-        m_storage->saveCoreData(StorageKeys::subtitleColor, "");
-        m_storage->saveCoreData(StorageKeys::subtitleEnabled, "");
         QCOMPARE(PlayerRepository::getSubtitleSize(), 40.0);
         QCOMPARE(PlayerRepository::getSubtitleColor(false), QColor::fromRgba(0xFFFFFFFF));
         QCOMPARE(PlayerRepository::getSubtitleColor(true).alpha(), 221);
@@ -176,7 +211,6 @@ private slots:
         QCOMPARE(PlayerRepository::getSubtitleColor(false), QColor::fromRgba(0x80FF0000u));
         PlayerRepository::saveSubtitleSize(44);
         QCOMPARE(m_storage->getCoreData(StorageKeys::subtitleSize), QString("44.0"));
-        m_storage->saveCoreData(StorageKeys::subtitleEnabled, "");
     }
 
     void seekSteps_data() {
@@ -462,7 +496,6 @@ private slots:
         QCOMPARE(window->log,
                  (QStringList{"min 1300x800", "size 1300x800", "center", "max 1920x1080", "maximized", "show", "top 0"}));
         QCOMPARE(switched.size(), 2);
-        m_storage->saveCoreData(StorageKeys::pipPosition, "");
     }
 
     void settingsPanel() {
@@ -486,8 +519,6 @@ private slots:
         QVERIFY(c.repeatIcon().endsWith("exit-loop.png"));
         c.toggleRepeat();
         QCOMPARE(e.loops, (QList<bool>{true, false}));
-        m_storage->saveCoreData(StorageKeys::subtitleSize, "");
-        m_storage->saveCoreData(StorageKeys::pipPosition, "");
     }
 
     // The subtitle slider: eleven steps of 8 from 20 to 100; a point between steps takes the
@@ -659,6 +690,44 @@ private slots:
         QTRY_COMPARE(content.running(), 0);
         const QString stored = continueEntry(*m_storage, StorageKeys::continueWatchMovies, "7");
         QCOMPARE(stored, entry == "=" ? QString("7-0.50") : entry == "-" ? QString() : entry);
+    }
+
+    // An episode's history lives under its series: the watched mark "series-episode", the resume
+    // entry "series:episode-progress"; in the last 30 s the resume entry stays as it was.
+    void episodeHistory_data() {
+        QTest::addColumn<double>("position");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("0:08 saves nothing") << 8.0 << "3:101-0.50";
+        QTest::newRow("20:00 of 45:00") << 1200.0 << "3:101-0.44";
+        QTest::newRow("20 s before the end") << 2680.0 << "3:101-0.50";
+    }
+    void episodeHistory() {
+        QFETCH(double, position);
+        QFETCH(QString, entry);
+        m_storage->saveStringData(StorageKeys::continueWatchEpisods, "3:102-0.10,3:101-0.50");
+        m_storage->saveStringData(StorageKeys::watchedEpisods, QString());
+        m_storage->saveStringData(StorageKeys::watchedSeries, QString());
+        ContentBloc content;
+        EpisodsBloc episods(&content);
+        episods.loadEpisods(movie("3", "s"), R"({"episodes":{"1":[{"id":"101","season":1},{"id":"102","season":1}]}})");
+        QTRY_COMPARE(episods.state().episods.size(), 2);
+        FakeEngine* e = nullptr;
+        PlayerScreenModel::engineFactory() = [&](QObject* parent) { return e = new FakeEngine(parent); };
+        PlayerScreenModel page;
+        page.setBlocs(&content, &episods);
+        QVERIFY(page.startEpisode("101"));
+        page.control()->stopWatch();
+        QCOMPARE(e->opens, QStringList{"http://panel.example:8080/series/user/pass/101.mp4"});
+        e->setDuration(2700);
+        e->setPosition(position);
+        emit page.control()->backRequested();
+        QTRY_COMPARE(content.running(), 0);
+        QCOMPARE(m_storage->getStringData(StorageKeys::watchedEpisods), QString("3-101,"));
+        QCOMPARE(m_storage->getStringData(StorageKeys::watchedSeries), QString("3,"));
+        QCOMPARE(continueEntry(*m_storage, StorageKeys::continueWatchEpisods, "3:101"), entry);
+        QCOMPARE(continueEntry(*m_storage, StorageKeys::continueWatchEpisods, "3:102"), QString("3:102-0.10"));
+        while (m_util->dialogs()->count() > 0)
+            m_util->dialogs()->closeTop();  // the resume question
     }
 
     void resumeQuestion_data() {

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace orvane;
@@ -237,7 +238,10 @@ private slots:
         page.clickProgram(2);
         page.clickProgram(2);
         QTRY_COMPARE(plays.size(), 1);
-        QTest::qWait(100);
+        // Counted once both clicks have been handled: a timer started after them has fired.
+        bool settled = false;
+        QTimer::singleShot(200, this, [&] { settled = true; });
+        QTRY_VERIFY(settled);
         QCOMPARE(plays.size(), 1);
         QCOMPARE(plays[0][0].toString(), QString("9"));
         QVERIFY(!page.playAllowed());
@@ -279,9 +283,10 @@ private slots:
         content.seed(catalogue());
         content.updatePrograms({});
         page.refresh();
-        QTest::qWait(100);
-        QCOMPARE(m_server->requests().size(), 1);
+        QTRY_VERIFY(content.running() == 0);
+        QCOMPARE(content.state().status, ContentProcessStatus::UPDATED_PROGRAMS);
         QCOMPARE(page.guideRequests(), 1);
+        QCOMPARE(m_server->requests().size(), 1);
     }
 
     // Back from the browse form resets the live selection its rows moved (the search text stays);
@@ -307,7 +312,7 @@ private slots:
         QSignalSpy singleCloses(&single, &ReplyViewModel::closeRequested);
         single.goBack();
         QCOMPARE(singleCloses.size(), 1);
-        QTest::qWait(50);
+        QCOMPARE(content.running(), 0);  // no event was sent to reset it
         QCOMPARE(content.state().selectedChannelIndex, 2);
     }
 

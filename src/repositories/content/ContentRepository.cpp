@@ -278,7 +278,7 @@ void ContentRepository::endLoad() {
     auto storage = service<StorageRepository>();
     if (m_refresh.value_or(false) && storage)
         storage->saveCoreData(StorageKeys::savedContentUpdateDate,
-                              QDateTime::currentDateTime().toString(QString::fromLatin1(kDateFormat)));
+                              now().toString(QString::fromLatin1(kDateFormat)));
     m_inLoad = false;
     m_refresh.reset();
 }
@@ -299,7 +299,7 @@ bool ContentRepository::isRefresh() {
         const QString stored = storage->getCoreData(StorageKeys::savedContentUpdateDate);
         const QDateTime date = QDateTime::fromString(stored, QString::fromLatin1(kDateFormat));
         if (!stored.isEmpty() && date.isValid()) {
-            const qint64 hours = date.secsTo(QDateTime::currentDateTime()) / 3600;
+            const qint64 hours = date.secsTo(now()) / 3600;
             refresh = hours >= period * 24;
         }
     }

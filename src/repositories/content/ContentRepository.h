@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -49,6 +50,10 @@ public:
     explicit ContentRepository(QObject* parent = nullptr);
     ~ContentRepository() override;
 
+    // The local time the refresh rule reads; tests fix it so a load cannot straddle an hour.
+    using Clock = std::function<QDateTime()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
     // One catalogue load reads every kind against one refresh decision, taken at its first read
     // and stamped when it ends.
     void beginLoad();
@@ -77,8 +82,10 @@ private:
     QCoro::Task<Fetched> fetch(QUrl url);
     QCoro::Task<Fetched> panel(QString action);
     bool isRefresh();
+    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
     std::unique_ptr<QNetworkAccessManager> m_network;
+    Clock m_clock;
     std::optional<bool> m_refresh;  // the decision of the load under way
     bool m_inLoad = false;
 };

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,13 @@ std::optional<qint64> wholeSeconds(const QString& text) {
     if (!ok)
         return std::nullopt;
     return v;
+}
+
+// A panel account may hold any character ("#", "/", "&", "%", spaces, letters outside ASCII); each
+// credential goes into an address fully percent-encoded, so it stays one path segment or one
+// query value.
+QString encodedCredential(const QString& credential) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(credential));
 }
 
 void openChooser(MediaEngine& engine, bool subtitles, std::function<void(const MediaTrack&)> chosen) {
@@ -62,8 +70,10 @@ void openChooser(MediaEngine& engine, bool subtitles, std::function<void(const M
 
 QString PlayerRepository::getPlayUrl(const QString& kind, const QString& streamId, const QString& extension) {
     const QString ext = kind == QLatin1String("live") ? QStringLiteral("ts") : extension;
-    return AppConstants::PANEL_HOST + QLatin1Char('/') + kind + QLatin1Char('/') + AppConstants::PANEL_USERNAME +
-           QLatin1Char('/') + AppConstants::PANEL_PASSWORD + QLatin1Char('/') + streamId + QLatin1Char('.') + ext;
+    return AppConstants::PANEL_HOST + QLatin1Char('/') + kind + QLatin1Char('/') +
+           encodedCredential(AppConstants::PANEL_USERNAME) + QLatin1Char('/') +
+           encodedCredential(AppConstants::PANEL_PASSWORD) + QLatin1Char('/') + streamId + QLatin1Char('.') +
+           ext;
 }
 
 std::optional<QString> PlayerRepository::getProgramPlayUrl(const QString& channelId, const ProgramModel& program) {
@@ -76,9 +86,9 @@ std::optional<QString> PlayerRepository::getProgramPlayUrl(const QString& channe
         QDateTime::fromSecsSinceEpoch(*start - offset).toLocalTime().toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
     const qint64 minutes = (*stop - *start) / 60;
     return AppConstants::PANEL_HOST + QStringLiteral("/streaming/timeshift.php?username=") +
-           AppConstants::PANEL_USERNAME + QStringLiteral("&password=") + AppConstants::PANEL_PASSWORD +
-           QStringLiteral("&stream=") + channelId + QStringLiteral("&start=") + startText +
-           QStringLiteral("&duration=") + QString::number(minutes);
+           encodedCredential(AppConstants::PANEL_USERNAME) + QStringLiteral("&password=") +
+           encodedCredential(AppConstants::PANEL_PASSWORD) + QStringLiteral("&stream=") + channelId +
+           QStringLiteral("&start=") + startText + QStringLiteral("&duration=") + QString::number(minutes);
 }
 
 QString PlayerRepository::liveAddress(const ChannelModel& channel) {

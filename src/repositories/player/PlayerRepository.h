@@ -39,7 +39,8 @@ public:
     static bool saveProgress(ContentsType kind, const QString& id, double progress);
     static bool removeProgress(const QString& id);
 
-    // Stream addresses of the selected panel. Nothing is encoded: panels expect the login as typed.
+    // Stream addresses of the selected panel. The account goes in percent-encoded, each credential
+    // one path segment (one query value in the catch-up address), so any character is safe.
     static QString getPlayUrl(const QString& kind, const QString& streamId, const QString& extension);
     // Nothing when the programme's times are not whole seconds.
     static std::optional<QString> getProgramPlayUrl(const QString& channelId, const ProgramModel& program);

@@ -197,8 +197,9 @@ std::optional<PanelAddress> PanelAddress::split(const QString& address) {
         if (segments.size() < 2)
             return std::nullopt;
         out.host = address.left(at);
-        out.username = segments.at(0);
-        out.password = segments.at(1);
+        // Segments are written encoded; apiUrl() encodes them again, so keep them decoded here.
+        out.username = QUrl::fromPercentEncoding(segments.at(0).toUtf8());
+        out.password = QUrl::fromPercentEncoding(segments.at(1).toUtf8());
         return out;
     }
     out.host = address;
