@@ -48,6 +48,8 @@ public:
     Q_INVOKABLE bool handleKeyboard(int key);
     // Pages offer covers as the highlight moves; shown 400 ms after the last offer.
     Q_INVOKABLE void setCoverImage(const QString& address);
+    // A cover offer is waiting for its 400 ms.
+    bool coverPending() const { return m_coverTimer.isActive(); }
     // The live TV page hides the menu while it needs the whole width.
     Q_INVOKABLE void toggleMenuVisible();
     Q_INVOKABLE void confirmExit();
