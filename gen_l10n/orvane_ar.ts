@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>هل تريد إيقاف التشغيل؟</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>تعذّر حفظ التغيير.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>تعديل قائمة التشغيل</translation>

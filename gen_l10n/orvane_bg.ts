@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Спиране на възпроизвеждането?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Промяната не можа да бъде запазена.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Редактиране на плейлист</translation>

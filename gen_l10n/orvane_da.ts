@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Stop afspilningen?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Ændringen kunne ikke gemmes.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Rediger playliste</translation>

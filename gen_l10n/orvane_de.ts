@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Wiedergabe beenden?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Die Änderung konnte nicht gespeichert werden.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Playlist bearbeiten</translation>

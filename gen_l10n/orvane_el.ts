@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Διακοπή αναπαραγωγής;</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της αλλαγής.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Επεξεργασία λίστας</translation>

@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>¿Detener la reproducción?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>No se pudo guardar el cambio.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Editar lista</translation>

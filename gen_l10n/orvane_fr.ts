@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Arrêter la lecture ?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>La modification n'a pas pu être enregistrée.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Modifier la playlist</translation>

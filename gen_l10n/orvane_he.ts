@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>לעצור את ההפעלה?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>לא ניתן היה לשמור את השינוי.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>עריכת רשימת השמעה</translation>

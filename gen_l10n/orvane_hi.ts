@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>प्लेबैक रोकें?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>आपका बदलाव सहेजा नहीं जा सका।</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>प्लेलिस्ट संपादित करें</translation>

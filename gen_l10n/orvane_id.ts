@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Hentikan pemutaran?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Perubahan tidak dapat disimpan.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Edit Playlist</translation>

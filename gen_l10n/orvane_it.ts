@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Interrompere la riproduzione?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Impossibile salvare la modifica.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Modifica playlist</translation>

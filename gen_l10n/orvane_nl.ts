@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Afspelen stoppen?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>De wijziging kon niet worden opgeslagen.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Playlist bewerken</translation>

@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Zatrzymać odtwarzanie?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Nie udało się zapisać zmiany.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Edytuj playlistę</translation>

@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Parar a reprodução?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Não foi possível salvar a alteração.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Editar playlist</translation>

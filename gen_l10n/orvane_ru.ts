@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Остановить воспроизведение?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Не удалось сохранить изменение.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Изменить плейлист</translation>

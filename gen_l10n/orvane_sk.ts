@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Zastaviť prehrávanie?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Zmenu sa nepodarilo uložiť.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Upraviť playlist</translation>

@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Të ndalohet luajtja?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Ndryshimi nuk u ruajt dot.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Ndrysho listën</translation>

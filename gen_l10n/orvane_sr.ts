@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Зауставити репродукцију?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Промена није могла да се сачува.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Измени плејлисту</translation>

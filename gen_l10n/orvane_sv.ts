@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Stoppa uppspelningen?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Ändringen kunde inte sparas.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Redigera spellista</translation>

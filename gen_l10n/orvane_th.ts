@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>หยุดการเล่นหรือไม่</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>แก้ไขเพลย์ลิสต์</translation>

@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Oynatma durdurulsun mu?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Değişiklik kaydedilemedi.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Oynatma Listesini Düzenle</translation>

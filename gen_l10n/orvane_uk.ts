@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>Зупинити відтворення?</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>Не вдалося зберегти зміну.</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>Редагувати плейлист</translation>

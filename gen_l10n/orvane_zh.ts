@@ -407,6 +407,10 @@
         <source>Stop Playback?</source>
         <translation>停止播放？</translation>
     </message>
+    <message id="store_write_failed">
+        <source>Your change could not be saved.</source>
+        <translation>无法保存您的更改。</translation>
+    </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
         <translation>编辑播放列表</translation>

@@ -104,6 +104,7 @@
     X(sort_z_a) \
     X(sorting) \
     X(stop_playback) \
+    X(store_write_failed) \
     X(str_edit_playlist) \
     X(string_default) \
     X(subtitel_background) \

@@ -1,5 +1,7 @@
 #include "MpvEngine.h"
 
+#include "shared/utils/LogCategories.h"
+
 #include "shared/utils/AppConstants.h"
 
 #include <QLoggingCategory>
@@ -421,8 +423,10 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         m_loading = false;
         m_cacheWait = false;
         updateBuffering();
-        if (end->reason == MPV_END_FILE_REASON_ERROR)
+        if (end->reason == MPV_END_FILE_REASON_ERROR) {
+            qCWarning(lcPlayer).noquote() << "stream refused or failed:" << mpv_error_string(end->error);
             setErrorState(QString::fromUtf8(mpv_error_string(end->error)));
+        }
         updatePlaying();
         if (end->reason == MPV_END_FILE_REASON_EOF)
             setCompletedState(true);

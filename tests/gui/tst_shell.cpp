@@ -1,6 +1,8 @@
 #include "GuiSupport.h"
 #include "TestSupport.h"
 #include "app/PlayerApp.h"
+#include "repositories/storage/StorageRepository.h"
+#include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "views/widgets/AppRoot.h"
 #include "views/widgets/FocusModel.h"
@@ -132,6 +134,21 @@ private slots:
         click(findItem(m_window->contentItem(), "yesButton"));
         QCOMPARE(m_exits, QList<int>{0});
         QCOMPARE(dialogs->count(), 0);
+    }
+
+    // A store write that failed after it was acknowledged reaches the user, once for a burst.
+    void failedWritesShowOneToast() {
+        QTRY_VERIFY(!m_root->util()->toasts()->showing());
+        auto storage = service<StorageRepository>();
+        QVERIFY(storage);
+        for (int i = 0; i < 5; ++i)
+            emit storage->writeFailed("hive-orvane-4k-box", "No space left on device");
+        QTRY_VERIFY(m_root->util()->toasts()->showing());
+        QCOMPARE(m_root->util()->toasts()->text(), m_root->language()->texts().store_write_failed());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_root->util()->toasts()->showing(), 5000);
+        // Nothing more was queued behind it.
+        QTest::qWait(50);
+        QVERIFY(!m_root->util()->toasts()->showing());
     }
 
     void twoToastsShowOneAfterTheOther() {

@@ -11,6 +11,7 @@
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/JsonText.h"
+#include "shared/utils/LogCategories.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroTimer>
@@ -228,11 +229,17 @@ QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::post(QString path, Q
     const QByteArray body = envelopeBody(request);
     QPointer<PlaylistRepository> self(this);
     std::unique_ptr<QNetworkReply> reply(co_await m_network->post(req, body));
-    if (!self || !reply || reply->error() != QNetworkReply::NoError)
+    if (!self || !reply)
         co_return std::nullopt;
+    if (reply->error() != QNetworkReply::NoError) {
+        qCWarning(lcNetwork).noquote() << "account service" << path << "failed:" << reply->errorString();
+        co_return std::nullopt;
+    }
     const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
-    if (!answer.isObject())
+    if (!answer.isObject()) {
+        qCWarning(lcSession).noquote() << "account service" << path << "answered something that is not a JSON object";
         co_return std::nullopt;
+    }
     co_return answer.object();
 }
 
@@ -242,6 +249,8 @@ QCoro::Task<> PlaylistRepository::load(QObject* context) {
     if (!self)
         co_return;
     const std::optional<QJsonObject> auth = openAuthentication(answer);
+    if (answer && !auth)
+        qCWarning(lcSession) << "authentication answer without a readable envelope";
     if (!auth) {
         co_await loadLocalContents(context);
         co_return;
@@ -402,18 +411,28 @@ PlayListPtr PlaylistRepository::getCurrentPlaylst(QObject*) const {
 QCoro::Task<bool> PlaylistRepository::login(QObject*) {
     QPointer<PlaylistRepository> self(this);
     std::unique_ptr<QNetworkReply> reply(co_await m_network->get(loginRequest()));
-    if (!self || !reply || reply->error() != QNetworkReply::NoError)
+    if (!self || !reply)
         co_return false;
+    if (reply->error() != QNetworkReply::NoError) {
+        qCWarning(lcNetwork).noquote() << "panel login failed:" << reply->errorString();
+        co_return false;
+    }
     const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
-    if (!answer.isObject())
+    if (!answer.isObject()) {
+        qCWarning(lcSession) << "panel login answer is not a JSON object";
         co_return false;
+    }
     const QJsonValue user = answer.object().value(QLatin1String("user_info"));
     const QJsonValue server = answer.object().value(QLatin1String("server_info"));
-    if (user.isNull() || user.isUndefined() || server.isNull() || server.isUndefined() || !server.isObject())
+    if (user.isNull() || user.isUndefined() || server.isNull() || server.isUndefined() || !server.isObject()) {
+        qCWarning(lcSession) << "panel login answer lacks user_info or server_info";
         co_return false;
+    }
     const std::optional<qint64> offset = timeOffset(server.toObject());
-    if (!offset)
+    if (!offset) {
+        qCWarning(lcSession) << "panel login answer has no readable server time";
         co_return false;
+    }
     AppConstants::PANEL_TIME_OFFSET = QString::number(*offset);
     const QJsonValue expiry = user.toObject().value(QLatin1String("exp_date"));
     const QString expireAt = expiryText(expiry);

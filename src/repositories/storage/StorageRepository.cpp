@@ -1,5 +1,7 @@
 #include "StorageRepository.h"
 
+#include "shared/utils/LogCategories.h"
+
 #include "StorageKeys.h"
 #include "shared/utils/AppConstants.h"
 
@@ -37,13 +39,16 @@ StorageRepository::OpenResult StorageRepository::adopt(const QString& name,
         *target = it->get();
         return OpenResult{true, {}};
     }
-    if (!opened->store)
+    if (!opened->store) {
+        qCWarning(lcStore).noquote() << "cannot open store" << key << ":" << opened->error;
         return OpenResult{false, opened->error};
+    }
 
     std::shared_ptr<store::LogStore> s(std::move(opened->store));
     QPointer<StorageRepository> self(this);
     const QString storeName = s->name();
     s->setErrorHandler([self, storeName](const QString& message) {
+        qCWarning(lcStore).noquote() << "write to" << storeName << "failed:" << message;
         QMetaObject::invokeMethod(
             qApp,
             [self, storeName, message] {

@@ -104,102 +104,98 @@ void ChannelsViewModel::refresh() {
 void ChannelsViewModel::getContentData() {
     if (!m_content)
         return;
-    try {
-        const ContentState& state = m_content->state();
-        QList<CategoryPtr> categories = state.channelCategories;
-        const QList<ChannelPtr>& all = state.channels;
-        indexCatalogue(all);
-        m_searchText = state.secondSearchTitle;
-        m_usedSearchText = m_searchText;
-        m_selectedCategory = state.selectedChannelCategoryIndex;
-        m_selectedChannel = state.selectedChannelIndex;
+    const ContentState& state = m_content->state();
+    QList<CategoryPtr> categories = state.channelCategories;
+    const QList<ChannelPtr>& all = state.channels;
+    indexCatalogue(all);
+    m_searchText = state.secondSearchTitle;
+    m_usedSearchText = m_searchText;
+    m_selectedCategory = state.selectedChannelCategoryIndex;
+    m_selectedChannel = state.selectedChannelIndex;
 
-        auto storage = service<StorageRepository>();
-        const bool hasData = storage && storage->hasDataStore();
-        m_recentIds = hasData ? storage->getWatchedContents(ContentsType::channel) : QStringList();
+    auto storage = service<StorageRepository>();
+    const bool hasData = storage && storage->hasDataStore();
+    m_recentIds = hasData ? storage->getWatchedContents(ContentsType::channel) : QStringList();
 
-        QStringList ids;
-        ids.reserve(categories.size());
+    QStringList ids;
+    ids.reserve(categories.size());
+    for (const CategoryPtr& c : categories)
+        ids.append(c->id);
+    const QStringList stored = hasData ? storage->getListData(StorageKeys::categoryOrderChannel) : QStringList();
+    if (!stored.isEmpty() && stored.size() == ids.size() && UtilRepository::isEqualLists(stored, ids)) {
+        QHash<QString, CategoryPtr> byId;
         for (const CategoryPtr& c : categories)
-            ids.append(c->id);
-        const QStringList stored = hasData ? storage->getListData(StorageKeys::categoryOrderChannel) : QStringList();
-        if (!stored.isEmpty() && stored.size() == ids.size() && UtilRepository::isEqualLists(stored, ids)) {
-            QHash<QString, CategoryPtr> byId;
-            for (const CategoryPtr& c : categories)
-                byId.insert(c->id, c);
-            categories.clear();
-            for (const QString& id : stored)
-                categories.append(byId.value(id));
-            m_categoryOrder = stored;
+            byId.insert(c->id, c);
+        categories.clear();
+        for (const QString& id : stored)
+            categories.append(byId.value(id));
+        m_categoryOrder = stored;
+    } else {
+        // Kept in memory only: it is stored once the user moves a category.
+        m_categoryOrder = ids;
+    }
+
+    const QString needle = m_searchText.toLower();
+    const QSet<QString> locked(m_lockedIds.begin(), m_lockedIds.end());
+    QList<CategoryPtr> shown;
+    for (const CategoryPtr& c : categories) {
+        if (!needle.isEmpty() && !c->title.toLower().contains(needle))
+            continue;
+        if (locked.contains(c->id))
+            continue;
+        shown.append(c);
+    }
+    m_categories = shown;
+
+    if (!m_categories.isEmpty()) {
+        if (m_selectedCategory < 0)
+            m_selectedCategory = m_searchText.isEmpty() && m_categories.size() >= 2 ? 1 : 0;
+        else if (m_selectedCategory >= m_categories.size())
+            m_selectedCategory = 0;
+    }
+
+    QList<ChannelPtr> channels;
+    const CategoryPtr category = selectedCategory();
+    if (category) {
+        if (category->id == kAll) {
+            channels = all;
+        } else if (category->id == kRecent) {
+            for (const QString& id : m_recentIds)
+                if (const ChannelPtr c = m_index.firstById.value(id))
+                    channels.append(c);
+        } else if (category->id == kFavorites) {
+            for (const ChannelPtr& c : all)
+                if (c->liked)
+                    channels.append(c);
         } else {
-            // Kept in memory only: it is stored once the user moves a category.
-            m_categoryOrder = ids;
+            channels = m_index.byCategory.value(category->id);
         }
-
-        const QString needle = m_searchText.toLower();
-        const QSet<QString> locked(m_lockedIds.begin(), m_lockedIds.end());
-        QList<CategoryPtr> shown;
-        for (const CategoryPtr& c : categories) {
-            if (!needle.isEmpty() && !c->title.toLower().contains(needle))
-                continue;
-            if (locked.contains(c->id))
-                continue;
-            shown.append(c);
-        }
-        m_categories = shown;
-
-        if (!m_categories.isEmpty()) {
-            if (m_selectedCategory < 0)
-                m_selectedCategory = m_searchText.isEmpty() && m_categories.size() >= 2 ? 1 : 0;
-            else if (m_selectedCategory >= m_categories.size())
-                m_selectedCategory = 0;
-        }
-
-        QList<ChannelPtr> channels;
-        const CategoryPtr category = selectedCategory();
-        if (category) {
-            if (category->id == kAll) {
-                channels = all;
-            } else if (category->id == kRecent) {
-                for (const QString& id : m_recentIds)
-                    if (const ChannelPtr c = m_index.firstById.value(id))
-                        channels.append(c);
-            } else if (category->id == kFavorites) {
-                for (const ChannelPtr& c : all)
-                    if (c->liked)
-                        channels.append(c);
-            } else {
-                channels = m_index.byCategory.value(category->id);
-            }
-            if (category->id != kRecent && m_sortType != QLatin1String("default")) {
-                const bool ascending = m_sortType == QLatin1String("a-z");
-                if (ascending || m_sortType == QLatin1String("z-a")) {
-                    std::stable_sort(channels.begin(), channels.end(),
-                                     [ascending](const ChannelPtr& a, const ChannelPtr& b) {
-                                         const int order = a->title.toLower().compare(b->title.toLower());
-                                         return ascending ? order < 0 : order > 0;
-                                     });
-                }
+        if (category->id != kRecent && m_sortType != QLatin1String("default")) {
+            const bool ascending = m_sortType == QLatin1String("a-z");
+            if (ascending || m_sortType == QLatin1String("z-a")) {
+                std::stable_sort(channels.begin(), channels.end(),
+                                 [ascending](const ChannelPtr& a, const ChannelPtr& b) {
+                                     const int order = a->title.toLower().compare(b->title.toLower());
+                                     return ascending ? order < 0 : order > 0;
+                                 });
             }
         }
-        m_channels = channels;
+    }
+    m_channels = channels;
 
-        if (m_firstPass && !m_channels.isEmpty()) {
-            if (m_selectedChannel < 0) {
-                m_selectedChannel = 0;
-                // The catalogue learns it too: later passes copy its index, and channel up from the
-                // first preview would otherwise start again at the top.
-                if (m_content)
-                    m_content->selectChannel(false, 0);
-            }
-            if (m_selectedChannel < m_channels.size()) {
-                m_preview = m_channels[m_selectedChannel];
-                clearGuide();
-                requestGuide();
-            }
+    if (m_firstPass && !m_channels.isEmpty()) {
+        if (m_selectedChannel < 0) {
+            m_selectedChannel = 0;
+            // The catalogue learns it too: later passes copy its index, and channel up from the
+            // first preview would otherwise start again at the top.
+            if (m_content)
+                m_content->selectChannel(false, 0);
         }
-    } catch (const std::exception&) {
-        return;
+        if (m_selectedChannel < m_channels.size()) {
+            m_preview = m_channels[m_selectedChannel];
+            clearGuide();
+            requestGuide();
+        }
     }
     m_firstPass = false;
     m_reloadNeeded = false;

@@ -75,39 +75,35 @@ void ReplyViewModel::refresh() {
 }
 
 void ReplyViewModel::getContentData() {
-    try {
-        const ContentState& state = m_content->state();
-        QSet<QString> withArchive;
-        for (const ChannelPtr& c : state.channels)
-            if (c->tvArchived)
-                withArchive.insert(c->categoryId);
-        const QSet<QString> locked(m_lockedIds.cbegin(), m_lockedIds.cend());
-        m_categories.clear();
-        for (const CategoryPtr& c : state.channelCategories)
-            if (!locked.contains(c->id) && withArchive.contains(c->id))
-                m_categories.append(c);
+    const ContentState& state = m_content->state();
+    QSet<QString> withArchive;
+    for (const ChannelPtr& c : state.channels)
+        if (c->tvArchived)
+            withArchive.insert(c->categoryId);
+    const QSet<QString> locked(m_lockedIds.cbegin(), m_lockedIds.cend());
+    m_categories.clear();
+    for (const CategoryPtr& c : state.channelCategories)
+        if (!locked.contains(c->id) && withArchive.contains(c->id))
+            m_categories.append(c);
 
-        if (m_selectedCategory == -1 && !m_categories.isEmpty())
-            m_selectedCategory = 0;
-        m_channels.clear();
-        if (m_selectedCategory >= 0 && m_selectedCategory < m_categories.size()) {
-            const QString id = m_categories[m_selectedCategory]->id;
-            for (const ChannelPtr& c : state.channels)
-                if (c->tvArchived && c->categoryId == id)
-                    m_channels.append(c);
-        }
-        // With nothing to list yet (the catalogue may still be loading), the next state tries again.
-        m_passNeeded = m_categories.isEmpty();
-        m_categoryRows.setRows(makeCategoryRows());
-        m_channelRows.setChannels(m_channels);
-        if (!m_channels.isEmpty()) {
-            m_selectedChannel = 0;
-            m_channel = m_channels.first();
-            loadProgram();
-        } else {
-            m_loading = false;
-        }
-    } catch (const std::exception&) {
+    if (m_selectedCategory == -1 && !m_categories.isEmpty())
+        m_selectedCategory = 0;
+    m_channels.clear();
+    if (m_selectedCategory >= 0 && m_selectedCategory < m_categories.size()) {
+        const QString id = m_categories[m_selectedCategory]->id;
+        for (const ChannelPtr& c : state.channels)
+            if (c->tvArchived && c->categoryId == id)
+                m_channels.append(c);
+    }
+    // With nothing to list yet (the catalogue may still be loading), the next state tries again.
+    m_passNeeded = m_categories.isEmpty();
+    m_categoryRows.setRows(makeCategoryRows());
+    m_channelRows.setChannels(m_channels);
+    if (!m_channels.isEmpty()) {
+        m_selectedChannel = 0;
+        m_channel = m_channels.first();
+        loadProgram();
+    } else {
         m_loading = false;
     }
 }

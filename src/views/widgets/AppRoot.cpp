@@ -43,6 +43,15 @@ AppRoot::AppRoot(QQmlEngine* engine, QObject* parent)
 
     chooseLanguage();
     connect(m_localizationBloc.get(), &LocalizationBloc::stateChanged, this, &AppRoot::applyLanguage);
+    // A write that was acknowledged and then failed on disk: the user hears of it, once in a
+    // while rather than once per write of a burst.
+    if (auto storage = service<StorageRepository>())
+        connect(storage.get(), &StorageRepository::writeFailed, this, [this] {
+            if (m_lastWriteToast.isValid() && m_lastWriteToast.elapsed() < 10000)
+                return;
+            m_lastWriteToast.start();
+            m_util->showToast(m_language->texts().store_write_failed());
+        });
     s_instance = this;
 }
 

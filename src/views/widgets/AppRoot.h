@@ -8,6 +8,7 @@
 #include "l10n/CurrentLanguage.h"
 #include "repositories/util/UtilRepository.h"
 
+#include <QElapsedTimer>
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
@@ -88,6 +89,7 @@ private:
     QPointer<QQmlEngine> m_engine;
     int m_pages = 0;
     int m_exitDialogId = 0;
+    QElapsedTimer m_lastWriteToast;
     std::shared_ptr<UtilRepository> m_util;
     std::shared_ptr<CurrentLanguage> m_language;
     std::unique_ptr<LocalizationBloc> m_localizationBloc;
