@@ -11,6 +11,7 @@
 #include "repositories/util/UtilRepository.h"
 #include "views/channels/ChannelsViewModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -125,6 +126,24 @@ private slots:
         QTEST(!page.emptyText().isEmpty(), "message");
         if (!page.emptyText().isEmpty())
             QCOMPARE(page.emptyText(), qtTrId("no_channels"));
+    }
+
+    // Both row models stay consistent for a view through selection, search, sorting and moves.
+    void rowModelsStayConsistent() {
+        ContentBloc content;
+        content.seed(catalogue(1));
+        ChannelsViewModel page(&content);
+        QAbstractItemModelTester channels(page.channelRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester categories(page.categoryRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        page.selectCategory(3);
+        page.selectCategory(2);
+        content.seed(catalogue(1, -1, "news"));
+        page.refresh();
+        content.seed(catalogue(1));
+        page.refresh();
+        page.moveCategory(5, 3);
+        page.selectCategory(1);
+        QCOMPARE(page.channelRows()->rowCount(), 8);
     }
 
     void categoryRows() {

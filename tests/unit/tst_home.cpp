@@ -10,6 +10,7 @@
 #include "repositories/util/UtilRepository.h"
 #include "views/widgets/AppKey.h"
 
+#include <QAbstractItemModelTester>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -181,6 +182,23 @@ private slots:
         dialogs->yes(dialogs->top()->id);
         QCOMPARE(exits, QList<int>{0});
         QVERIFY(!home.exitDialogOpen());
+    }
+
+    // The dialog stack is a list model for the dialog layer: opening and closing in any order
+    // keeps it consistent.
+    void dialogStackAsAModel() {
+        DialogStack* dialogs = m_util->dialogs();
+        QAbstractItemModelTester tester(dialogs, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const int a = m_util->showYesNoAlertDialog([] {}, "m", "t", 250);
+        const int b = m_util->showLockAlert(std::function<void()>([] {}));
+        const int c = m_util->showNoConnect([] {});
+        QCOMPARE(dialogs->rowCount(), 3);
+        dialogs->dismiss(c);  // the no-connection view refuses Escape
+        QCOMPARE(dialogs->rowCount(), 3);
+        dialogs->close(b);
+        dialogs->yes(a);
+        dialogs->closeTop();
+        QCOMPARE(dialogs->rowCount(), 0);
     }
 
     void coverDebounce_data() {

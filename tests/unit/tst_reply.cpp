@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using namespace orvane;
@@ -135,6 +136,8 @@ private slots:
         ContentBloc content;
         content.seed(catalogue());
         ReplyViewModel page(&content);
+        QAbstractItemModelTester channels(page.channelRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester categories(page.categoryRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(ids(page.shownCategories()), (QStringList{"10", "30"}));
         QCOMPARE(ids(page.shownChannels()), (QStringList{"1", "3"}));
         QCOMPARE(page.selectedCategoryIndex(), 0);

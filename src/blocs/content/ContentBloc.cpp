@@ -173,7 +173,7 @@ QCoro::Task<> ContentBloc::onLoad(LoadContents e) {
             co_return;
         repo->endLoad();
     }
-    // The task is made in its own statement: GCC 12 mishandles temporaries inside co_await.
+    // The task is made in its own statement (GCC 12 and coroutines: docs/architecture.md).
     auto job = QtConcurrent::run(dropUnused, std::move(catalogue));
     catalogue = co_await job;
     if (!self)

@@ -70,7 +70,7 @@ EpisodPtr buildEpisode(const JsonMap& episode, const ContentModel& series, const
     return EpisodModel::fromJson(map);
 }
 
-// Plain functions, not coroutine code: GCC 12 mishandles ?: temporaries inside coroutines.
+// Plain functions, not coroutine code (GCC 12 and coroutines: docs/architecture.md).
 ViewingLists episodeLists() {
     auto storage = service<StorageRepository>();
     if (!storage)
@@ -191,7 +191,7 @@ std::optional<EpisodsBloc::Built> EpisodsBloc::build(const ContentModel& series,
 
 QCoro::Task<> EpisodsBloc::handle(EpisodsEvent event) {
     QPointer<EpisodsBloc> self(this);
-    // Awaited values live at function scope (GCC 12 double-destroys them in inner blocks).
+    // Awaited values live at function scope (GCC 12 and coroutines: docs/architecture.md).
     std::optional<Built> built;
     using S = EpisodsProcessStatus;
     if (auto* e = std::get_if<LoadEpisods>(&event)) {
@@ -214,7 +214,7 @@ QCoro::Task<> EpisodsBloc::handle(EpisodsEvent event) {
         const QString seasonWord = seasonText();
         const ContentModel series = *e->series;
         const QByteArray answer = e->answer;
-        // The task is made in its own statement: GCC 12 mishandles temporaries inside co_await.
+        // The task is made in its own statement (GCC 12 and coroutines: docs/architecture.md).
         auto job = QtConcurrent::run(
             [series, answer, lists, seasonWord] { return build(series, answer, lists, seasonWord); });
         built = co_await job;

@@ -151,8 +151,7 @@ std::optional<qint64> timeOffset(const QJsonObject& serverInfo) {
     return timestamp - local.toMSecsSinceEpoch() / 1000;
 }
 
-// Choices made outside the coroutines: GCC 12 destroys temporaries of the arm of ?: that was not
-// taken when the expression sits in a coroutine.
+// Choices made outside the coroutines (GCC 12 and coroutines: docs/architecture.md).
 QString currentPin() {
     auto util = service<UtilRepository>();
     return util ? util->getLockCode() : AppConstants::DEFAULT_PIN;

@@ -19,7 +19,7 @@
 namespace orvane {
 
 namespace {
-// Outside coroutines: GCC 12 mishandles ?: temporaries inside them.
+// Outside coroutines (GCC 12 and coroutines: docs/architecture.md).
 QString storedCoreValue(const QString& key) {
     auto store = service<StorageRepository>();
     return store ? store->getCoreData(key) : QString();

@@ -34,25 +34,4 @@ QVariant ChannelRowsModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> ChannelRowsModel::roleNames() const { return {{RowRole, "row"}}; }
 
-void VariantRowsModel::setRows(const QVariantList& rows) {
-    if (rows == m_rows)
-        return;
-    const bool countMoves = rows.size() != m_rows.size();
-    beginResetModel();
-    m_rows = rows;
-    endResetModel();
-    if (countMoves)
-        emit countChanged();
-}
-
-int VariantRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
-
-QVariant VariantRowsModel::data(const QModelIndex& index, int role) const {
-    if (role != ChannelRowsModel::RowRole || !index.isValid() || index.row() >= m_rows.size())
-        return {};
-    return m_rows[index.row()];
-}
-
-QHash<int, QByteArray> VariantRowsModel::roleNames() const { return {{ChannelRowsModel::RowRole, "row"}}; }
-
 }  // namespace orvane

@@ -4,6 +4,7 @@
 #include "models/ChannelModel.h"
 #include "models/ProgramModel.h"
 #include "views/channels/ChannelRowsModel.h"
+#include "views/channels/VariantRowsModel.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>

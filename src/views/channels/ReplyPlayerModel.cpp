@@ -1,0 +1,31 @@
+#include "ReplyPlayerModel.h"
+
+#include "ReplyScreenModel.h"
+#include "views/player/PlayerScreenModel.h"
+
+namespace orvane {
+
+ReplyPlayerModel::ReplyPlayerModel(QObject* parent) : QObject(parent) {}
+
+ReplyPlayerModel::~ReplyPlayerModel() = default;
+
+void ReplyPlayerModel::start(const QString& channelId) {
+    ChannelPlayerModel::Args a;
+    a.kind = ContentsType::program;
+    a.channel = ReplyScreenModel::findChannel(channelId);
+    a.playAllowed = true;
+    a.endOnBack = true;
+    a.preview = false;
+    a.showVideo = true;
+    if (!a.channel) {
+        a.channel = std::make_shared<ChannelModel>();
+        a.channel->id = channelId;
+    }
+    m_player = std::make_unique<ChannelPlayerModel>(a, PlayerScreenModel::engineFactory());
+    connect(m_player.get(), &ChannelPlayerModel::backRequested, this, &ReplyPlayerModel::closeRequested);
+    connect(m_player.get(), &ChannelPlayerModel::refreshRequested, m_player.get(), &ChannelPlayerModel::build);
+    m_player->build();
+    emit playerChanged();
+}
+
+}  // namespace orvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "views/player/ChannelPlayerModel.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace orvane {
+
+// The catch-up player page: an archived programme of a channel on the page's own engine, which
+// ends when the page goes back.
+class ReplyPlayerModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(orvane::ChannelPlayerModel* player READ player NOTIFY playerChanged)
+
+public:
+    explicit ReplyPlayerModel(QObject* parent = nullptr);
+    ~ReplyPlayerModel() override;
+
+    ChannelPlayerModel* player() const { return m_player.get(); }
+    Q_INVOKABLE void start(const QString& channelId);
+
+signals:
+    void playerChanged();
+    void closeRequested();
+
+private:
+    std::unique_ptr<ChannelPlayerModel> m_player;
+};
+
+}  // namespace orvane
