@@ -1,7 +1,8 @@
 // The Live TV preview's guide while a catalogue load is still downloading: a fresh load of the
 // panel's six lists starts (bench/guide/run.sh throttles them), then the live page model previews
-// one channel after another; each round times the channel's selection until its programmes are on
-// the page for the preview pane. Only rounds answered while the load was still running count.
+// one channel after another; each round times the channel's selection until the guide's answer is
+// on the page for the preview pane (its programmes, or none for a channel without a guide). Only
+// rounds answered while the load was still running count.
 // Usage: guide_bench PANEL_BASE [ROUNDS]
 #include "blocs/content/ContentBloc.h"
 #include "models/CategoryModel.h"
@@ -28,7 +29,7 @@ using namespace orvane;
 namespace {
 
 constexpr int kFirstChannel = 1001;  // the demo panel's first stream id
-constexpr int kRoundTimeoutMs = 600000;
+constexpr int kRoundTimeoutMs = 120000;
 
 // Stream ids the panel knows, in an ordinary category, so no PIN is asked.
 ContentState previewCatalogue(int count) {
@@ -50,10 +51,10 @@ ContentState previewCatalogue(int count) {
     return s;
 }
 
-// Runs the event loop until the page shows the guide of `channel` or the time is up; the time
-// taken, or -1.
+// Runs the event loop until the page has the guide's answer for `channel` or the time is up; the
+// time taken, or -1.
 double untilGuideShown(ChannelsViewModel& page, const ChannelPtr& channel, const QElapsedTimer& since) {
-    auto shown = [&] { return page.preview() == channel && page.guideRequested() && !page.shownPrograms().isEmpty(); };
+    auto shown = [&] { return page.preview() == channel && page.guideRequested(); };
     double at = -1;
     QEventLoop loop;
     auto check = [&] {
@@ -112,11 +113,37 @@ int main(int argc, char** argv) {
     settle.exec();
     auto loading = [&] { return loader.state().status == ContentProcessStatus::LOADING; };
 
+    // The longest gap between ticks of a 1 ms timer: how long the UI thread was away at most.
+    double longestStall = 0;
+    double lastTick = double(clock.nsecsElapsed()) / 1e6;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const double now = double(clock.nsecsElapsed()) / 1e6;
+        longestStall = std::max(longestStall, now - lastTick);
+        lastTick = now;
+    });
+    tick.start(1);
+
     ContentBloc shown;
     shown.seed(previewCatalogue(rounds + 1));
     QList<double> during;
     QList<double> after;
     double first = -1;
+    int withProgrammes = 0;
+    int timedOut = 0;
+    double slowestAt = 0;  // seconds into the load when the slowest round during it began
+    auto record = [&](ChannelsViewModel& page, double ms, bool wasLoading) {
+        if (ms < 0) {
+            ++timedOut;
+            return;
+        }
+        withProgrammes += page.shownPrograms().isEmpty() ? 0 : 1;
+        const bool isDuring = wasLoading && loading();
+        if (isDuring && (during.isEmpty() || ms > *std::max_element(during.begin(), during.end())))
+            slowestAt = (double(clock.elapsed()) - ms) / 1000;
+        (isDuring ? during : after) << ms;
+    };
     {
         // Opening the page previews the first channel and asks for its guide.
         QElapsedTimer t;
@@ -125,7 +152,7 @@ int main(int argc, char** argv) {
         const ChannelPtr channel = page.preview();
         const bool wasLoading = loading();
         first = untilGuideShown(page, channel, t);
-        (wasLoading && loading() ? during : after) << first;
+        record(page, first, wasLoading);
         for (int i = 1; i <= rounds && loading(); ++i) {
             QEventLoop pause;
             QTimer::singleShot(200, &pause, &QEventLoop::quit);
@@ -135,16 +162,17 @@ int main(int argc, char** argv) {
             QElapsedTimer r;
             r.start();
             page.selectChannelRow(i);
-            const double ms = untilGuideShown(page, page.shownChannels().value(i), r);
-            (loading() ? during : after) << ms;
+            record(page, untilGuideShown(page, page.shownChannels().value(i), r), true);
         }
     }
+    tick.stop();
     const bool stillLoading = loading();
     std::printf("{\"rounds_during_load\":%lld,\"guide_ms\":{\"first\":%.1f,\"median\":%.1f,\"max\":%.1f},"
-                "\"rounds_after_load\":%lld,\"load_still_running\":%s,\"elapsed_s\":%.1f}\n",
+                "\"slowest_at_s\":%.1f,\"longest_ui_stall_ms\":%.1f,\"with_programmes\":%d,\"rounds_after_load\":%lld,\"timed_out\":%d,\"load_still_running\":%s,"
+                "\"elapsed_s\":%.1f}\n",
                 (long long)during.size(), first, median(during),
-                during.isEmpty() ? -1.0 : *std::max_element(during.begin(), during.end()), (long long)after.size(),
-                stillLoading ? "true" : "false", double(clock.elapsed()) / 1000);
+                during.isEmpty() ? -1.0 : *std::max_element(during.begin(), during.end()), slowestAt, longestStall, withProgrammes,
+                (long long)after.size(), timedOut, stillLoading ? "true" : "false", double(clock.elapsed()) / 1000);
     std::fflush(stdout);
     // The lists may still be on their way at the throttled rate; nothing here needs an orderly end.
     std::_Exit(0);

@@ -12,8 +12,8 @@ class DemoPanel {
 public:
     ~DemoPanel() { stop(); }
 
-    bool start(const QString& mediaDir) {
-        m_process.start(binary("orvane-panel"), {"--listen", "127.0.0.1:0", "--media-dir", mediaDir});
+    bool start(const QString& mediaDir, const QStringList& more = {}) {
+        m_process.start(binary("orvane-panel"), QStringList{"--listen", "127.0.0.1:0", "--media-dir", mediaDir} + more);
         if (!m_process.waitForStarted())
             return false;
         // The first start makes the media with ffmpeg.
