@@ -1,3 +1,4 @@
+#include "DemoPanel.h"
 #include "FakeHttpServer.h"
 #include "TestSupport.h"
 #include "blocs/content/ContentBloc.h"
@@ -18,7 +19,9 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QUrlQuery>
 
 using namespace orvane;
@@ -369,6 +372,46 @@ private slots:
         const auto empty = ContentRepository::programsFrom(R"({"epg_listings":[]})", false, 0, 0);
         QVERIFY(empty.programs && empty.programs->isEmpty());
         QVERIFY(!ContentRepository::programsFrom(R"({"x":1})", false, 0, 0).programs);
+    }
+
+    // The guide never waits behind the catalogue lists: with the demo panel sending its lists at
+    // one byte a second and a thread pool as small as on a two-core machine, a channel's guide
+    // comes back while the load is still under way; leaving mid-load hangs nothing.
+    void guideComesWhileTheListsDownload() {
+        QFile notADirectory(m_dir->filePath("file"));
+        QVERIFY(notADirectory.open(QIODevice::WriteOnly));
+        test::DemoPanel panel;
+        // No media needed: a media path that cannot be made leaves the streams off.
+        QVERIFY(panel.start(notADirectory.fileName() + "/media", {"--throttle", "1"}));
+        AppConstants::PANEL_API_URL = panel.base() + "/player_api.php?username=demo&password=demo";
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(2);
+        const auto restore = qScopeGuard([pool, threads] { pool->setMaxThreadCount(threads); });
+        ContentBloc bloc;
+        bloc.loadContents();
+        QTRY_COMPARE(panel.log().count("action=get_"), 6);
+        auto guide = std::make_shared<std::optional<ContentRepository::Programs>>();
+        [](std::shared_ptr<std::optional<ContentRepository::Programs>> out) -> QCoro::Task<> {
+            *out = co_await service<ContentRepository>()->getPrograms("1001");
+        }(guide);
+        QTRY_VERIFY_WITH_TIMEOUT(guide->has_value(), 30000);
+        QVERIFY((*guide)->programs && !(*guide)->programs->isEmpty());
+        QVERIFY((*guide)->currentProgram);
+        QCOMPARE(bloc.state().status, ContentProcessStatus::LOADING);
+    }
+
+    // No answer at all (nothing listens) is a failed request for every list: the load ends with
+    // six empty lists and stores nothing.
+    void unreachablePanelLoadsNothing() {
+        AppConstants::PANEL_API_URL = "http://127.0.0.1:9/player_api.php?username=u&password=p";
+        ContentBloc bloc;
+        bloc.loadContents();
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
+        const ContentState& s = bloc.state();
+        QVERIFY(s.movieCategories.isEmpty() && s.seriesCategories.isEmpty() && s.channelCategories.isEmpty());
+        QVERIFY(s.movies.isEmpty() && s.series.isEmpty() && s.channels.isEmpty());
+        QCOMPARE(m_storage->getStringData(StorageKeys::savedMovies), QString());
     }
 
     void likeAndClearMirrorTheRecords() {
