@@ -1,5 +1,6 @@
 #include "DemoPanel.h"
 #include "FakeHttpServer.h"
+#include "M3uPlainReading.h"
 #include "TestSupport.h"
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
@@ -13,6 +14,7 @@
 #include "repositories/storage/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
+#include "store/LogStore.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -324,6 +326,48 @@ private slots:
         QCOMPARE(QCoro::waitFor(m_repo->getChannels()).size(), 1);
         QCOMPARE(QCoro::waitFor(m_repo->getCategories(ContentsType::movie)).size(), 5);
         QCOMPARE(QCoro::waitFor(m_repo->getContents(ContentsType::series)).size(), 1);
+    }
+
+    void m3uTextIsCachedAsItsDecodedTextAndReadBack_data() {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray entries =
+            "#EXTINF:-1 tvg-name=\"News\" group-title=\"Live\",News\nhttp://tv.example/live/1\n"
+            "#EXTINF:-1 tvg-name=\"Heat\" group-title=\"Action\",Heat\nhttp://tv.example/movie/2.mp4\n";
+        QTest::newRow("ascii") << "#EXTM3U\n" + entries;
+        QTest::newRow("utf-8") << "#EXTM3U\n#EXTINF:-1 tvg-name=\"Se\xC3\xB1or \xF0\x9F\x93\xBA\" group-title=\"\xC3\x9C\","
+                                  "x\nhttp://tv.example/live/3\n" + entries;
+        QTest::newRow("byte order mark") << "\xEF\xBB\xBF#EXTM3U\n" + entries;
+        QTest::newRow("bad utf-8") << "#EXTM3U\n#EXTINF:-1 tvg-name=\"Bad\xFF\xC0\xAF\xED\xA0\x80\" group-title=\"Live\",x\n"
+                                      "http://tv.example/live/4\n" + entries;
+    }
+    void m3uTextIsCachedAsItsDecodedTextAndReadBack() {
+        QFETCH(QByteArray, text);
+        m_panel->answers[""] = text;
+        m_panel->types[""] = "audio/x-mpegurl";
+        const QString address = m_panel->server.baseUrl() + "list.m3u";
+        const auto downloaded = QCoro::waitFor(m_repo->parseM3U(address));
+        QVERIFY(downloaded);
+        QCOMPARE(m_panel->server.requests().size(), 1);
+        QVERIFY(!downloaded->channels.isEmpty());
+
+        // The log file is the one that storing the decoded text writes, byte for byte.
+        QVERIFY(m_storage->flush());
+        QTemporaryDir reference;
+        {
+            auto opened = store::LogStore::open(reference.path(), "qen-1");
+            QVERIFY(opened.store);
+            QVERIFY(opened.store->put(StorageKeys::savedM3uData, QString::fromUtf8(text)));
+            QVERIFY(opened.store->flush());
+        }
+        QCOMPARE(test::readFile(m_dir->filePath("qen-1.olog")), test::readFile(reference.filePath("qen-1.olog")));
+
+        // Reopened, the store gives the same catalogue without a request.
+        m_storage->closeDataStorage("1");
+        QVERIFY(QCoro::waitFor(m_storage->initDataStroage("1")).ok);
+        const auto cached = QCoro::waitFor(m_repo->parseM3U(address));
+        QVERIFY(cached);
+        QCOMPARE(m_panel->server.requests().size(), 1);
+        QCOMPARE(test::json(*cached), test::json(*downloaded));
     }
 
     void detailsAskForTheRecord() {

@@ -292,7 +292,9 @@ ContentRepository::SavedData ContentRepository::getSavedData(ContentsType kind, 
     auto storage = service<StorageRepository>();
     out.usable = true;
     if (kind == ContentsType::m3u) {
-        out.data = storage ? storage->getStringData(out.key).toUtf8() : QByteArray();
+        // No refresh period; the text comes as the UTF-8 it is stored in.
+        out.read =
+            storage ? storage->dataReader(out.key) : std::function<QByteArray()>([] { return QByteArray(); });
         return out;
     }
     if (isRefresh() || !storage) {
@@ -411,7 +413,10 @@ void ContentRepository::clearLocalContentsData() {
 
 QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString address) {
     auto storage = service<StorageRepository>();
-    QByteArray text = getSavedData(ContentsType::m3u, false).data;
+    // The cached text is copied out of the store on a worker, as UTF-8.
+    const auto read = getSavedData(ContentsType::m3u, false).read;
+    auto cached = QtConcurrent::run(read);
+    QByteArray text = co_await cached;
     const bool download = text.isEmpty();
     Fetched answer;
     if (download)
@@ -421,7 +426,7 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
     if (download) {
         text = answer.body;
         if (!text.isEmpty() && storage)
-            storage->saveStringData(StorageKeys::savedM3uData, QString::fromUtf8(text));
+            storage->saveTextBytes(StorageKeys::savedM3uData, text);
     }
     M3uLists lists;
     if (storage) {

@@ -36,8 +36,8 @@ public:
     struct SavedData {
         bool usable = false;  // false: the cache could not be read (a failure for the caller)
         QString key;
-        QByteArray data;  // m3u: the stored text
-        std::function<QByteArray()> read;  // lists: reads the cached text (empty: fetch), on a worker
+        // Reads the cached text (empty: fetch), on a worker; for m3u always the stored text.
+        std::function<QByteArray()> read;
     };
     struct Programs {
         std::optional<QList<ProgramPtr>> programs;
