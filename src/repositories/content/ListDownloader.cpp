@@ -90,7 +90,9 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
             // beside the copy made of it.
             QObject::connect(reply, &QNetworkReply::readyRead, reply,
                              [reply, pending] { appendAvailable(*reply, pending->bytes); });
-            QObject::connect(reply, &QNetworkReply::finished, reply, [reply, pending] {
+            auto done = [reply, pending] {
+                if (pending->settled)
+                    return;
                 reply->deleteLater();
                 const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 if (reply->error() != QNetworkReply::NoError || (status != 0 && (status < 200 || status > 299))) {
@@ -99,7 +101,10 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
                 }
                 appendAvailable(*reply, pending->bytes);
                 pending->settle({true, std::move(pending->bytes)});
-            });
+            };
+            QObject::connect(reply, &QNetworkReply::finished, reply, done);
+            if (reply->isFinished())
+                done();
         },
         Qt::QueuedConnection);
     return future;
