@@ -29,6 +29,14 @@ for name in ("orvane-cli", "orvane-cli-catalog", "orvane-cli-play", "orvane-play
     gui = any("libQt6Gui" in l for l in libs)
     print(f"  {name:20s} {len(libs):4d}   libmpv: {'yes' if mpv else 'no'}   Qt Gui: {'yes' if gui else 'no'}")
 
+# What the dynamic loader reports for one start of `i18n codes`.
+stats = subprocess.run([cli, "i18n", "codes"], env=dict(os.environ, LD_DEBUG="statistics"),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True).stderr
+for line in stats.splitlines():
+    text = line.split(":", 1)[-1].strip()
+    if text.startswith(("total startup time in dynamic loader", "number of relocations:")):
+        print(f"  i18n codes, {text}")
+
 def wall(cmd):
     start = time.perf_counter()
     subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
