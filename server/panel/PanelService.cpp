@@ -12,12 +12,14 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <QUrl>
 
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <regex>
@@ -150,6 +152,66 @@ struct PanelService::Impl {
         });
     }
 
+    // Writes an answer piece by piece, each piece no sooner than the bytes before it are due at
+    // options.throttle bytes per second. `next` appends about `piece` bytes; false once all is out.
+    void sendPaced(Response& res, const char* type, std::function<bool(std::string&, size_t)> next) {
+        struct Pace {
+            std::function<bool(std::string&, size_t)> next;
+            std::optional<std::chrono::steady_clock::time_point> start;
+            uint64_t sent = 0;
+        };
+        auto pace = std::make_shared<Pace>();
+        pace->next = std::move(next);
+        const int64_t rate = options.throttle;
+        // About twenty pieces a second, so the rate holds over short answers too.
+        const size_t piece = size_t(std::clamp<int64_t>(rate / 20, 256, int64_t(kChunk)));
+        res.set_chunked_content_provider(type, [this, pace, rate, piece](size_t, DataSink& sink) {
+            using namespace std::chrono;
+            if (!pace->start)
+                pace->start = steady_clock::now();
+            const auto due = *pace->start + duration_cast<steady_clock::duration>(
+                                                duration<double>(double(pace->sent) / double(rate)));
+            // Short naps, so a stop is not held up by a slow answer.
+            for (auto now = steady_clock::now(); !stopping && now < due; now = steady_clock::now())
+                std::this_thread::sleep_for(std::min<steady_clock::duration>(due - now, milliseconds(50)));
+            if (stopping)
+                return false;
+            std::string chunk;
+            const bool more = pace->next(chunk, piece);
+            if (!chunk.empty() && !sink.write(chunk.data(), chunk.size()))
+                return false;
+            pace->sent += chunk.size();
+            if (!more)
+                sink.done();
+            return true;
+        });
+    }
+
+    // A catalogue list: as it is, or paced when the panel was started with a throttle.
+    void sendList(Response& res, std::string text, const char* type) {
+        if (options.throttle <= 0) {
+            res.set_content(std::move(text), type);
+            return;
+        }
+        auto whole = std::make_shared<std::string>(std::move(text));
+        auto offset = std::make_shared<size_t>(0);
+        sendPaced(res, type, [whole, offset](std::string& out, size_t piece) {
+            if (*offset >= whole->size())
+                return false;
+            out.append(*whole, *offset, piece);
+            *offset += piece;
+            return true;
+        });
+    }
+    void sendList(Response& res, std::unique_ptr<TextStream> text, int items, const char* type) {
+        if (options.throttle <= 0) {
+            sendText(res, std::move(text), items, type);
+            return;
+        }
+        std::shared_ptr<TextStream> shared = std::move(text);
+        sendPaced(res, type, [shared](std::string& out, size_t piece) { return shared->next(out, piece); });
+    }
+
     void playerApi(const Request& req, Response& res) {
         if (!authorised(req.get_param_value("username"), req.get_param_value("password"))) {
             res.set_content(PanelAnswers::loginRefused(), kJson);
@@ -160,18 +222,18 @@ struct PanelService::Impl {
         if (action.empty())
             res.set_content(answers->login(account, options.host.toStdString(), port), kJson);
         else if (action == "get_live_categories")
-            res.set_content(answers->categories(Section::Live), listType());
+            sendList(res, answers->categories(Section::Live), listType());
         else if (action == "get_vod_categories")
-            res.set_content(answers->categories(Section::Movie), listType());
+            sendList(res, answers->categories(Section::Movie), listType());
         else if (action == "get_series_categories")
-            res.set_content(answers->categories(Section::Series), listType());
+            sendList(res, answers->categories(Section::Series), listType());
         else if (action == "get_live_streams")
             // Real panels label this one list as HTML; the player reads it all the same.
-            sendText(res, answers->liveStreams(l), catalogue->channelCount(), kHtml);
+            sendList(res, answers->liveStreams(l), catalogue->channelCount(), kHtml);
         else if (action == "get_vod_streams")
-            sendText(res, answers->vodStreams(l), catalogue->movieCount(), listType());
+            sendList(res, answers->vodStreams(l), catalogue->movieCount(), listType());
         else if (action == "get_series")
-            sendText(res, answers->seriesList(l), catalogue->seriesCount(), listType());
+            sendList(res, answers->seriesList(l), catalogue->seriesCount(), listType());
         else if (action == "get_vod_info")
             res.set_content(answers->vodInfo(l, idOf(req.get_param_value("vod_id"))), kJson);
         else if (action == "get_series_info")

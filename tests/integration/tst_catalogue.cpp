@@ -1,4 +1,6 @@
+#include "DemoPanel.h"
 #include "FakeHttpServer.h"
+#include "M3uPlainReading.h"
 #include "TestSupport.h"
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
@@ -12,13 +14,16 @@
 #include "repositories/storage/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
+#include "store/LogStore.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QUrlQuery>
 
 using namespace orvane;
@@ -323,6 +328,48 @@ private slots:
         QCOMPARE(QCoro::waitFor(m_repo->getContents(ContentsType::series)).size(), 1);
     }
 
+    void m3uTextIsCachedAsItsDecodedTextAndReadBack_data() {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray entries =
+            "#EXTINF:-1 tvg-name=\"News\" group-title=\"Live\",News\nhttp://tv.example/live/1\n"
+            "#EXTINF:-1 tvg-name=\"Heat\" group-title=\"Action\",Heat\nhttp://tv.example/movie/2.mp4\n";
+        QTest::newRow("ascii") << "#EXTM3U\n" + entries;
+        QTest::newRow("utf-8") << "#EXTM3U\n#EXTINF:-1 tvg-name=\"Se\xC3\xB1or \xF0\x9F\x93\xBA\" group-title=\"\xC3\x9C\","
+                                  "x\nhttp://tv.example/live/3\n" + entries;
+        QTest::newRow("byte order mark") << "\xEF\xBB\xBF#EXTM3U\n" + entries;
+        QTest::newRow("bad utf-8") << "#EXTM3U\n#EXTINF:-1 tvg-name=\"Bad\xFF\xC0\xAF\xED\xA0\x80\" group-title=\"Live\",x\n"
+                                      "http://tv.example/live/4\n" + entries;
+    }
+    void m3uTextIsCachedAsItsDecodedTextAndReadBack() {
+        QFETCH(QByteArray, text);
+        m_panel->answers[""] = text;
+        m_panel->types[""] = "audio/x-mpegurl";
+        const QString address = m_panel->server.baseUrl() + "list.m3u";
+        const auto downloaded = QCoro::waitFor(m_repo->parseM3U(address));
+        QVERIFY(downloaded);
+        QCOMPARE(m_panel->server.requests().size(), 1);
+        QVERIFY(!downloaded->channels.isEmpty());
+
+        // The log file is the one that storing the decoded text writes, byte for byte.
+        QVERIFY(m_storage->flush());
+        QTemporaryDir reference;
+        {
+            auto opened = store::LogStore::open(reference.path(), "qen-1");
+            QVERIFY(opened.store);
+            QVERIFY(opened.store->put(StorageKeys::savedM3uData, QString::fromUtf8(text)));
+            QVERIFY(opened.store->flush());
+        }
+        QCOMPARE(test::readFile(m_dir->filePath("qen-1.olog")), test::readFile(reference.filePath("qen-1.olog")));
+
+        // Reopened, the store gives the same catalogue without a request.
+        m_storage->closeDataStorage("1");
+        QVERIFY(QCoro::waitFor(m_storage->initDataStroage("1")).ok);
+        const auto cached = QCoro::waitFor(m_repo->parseM3U(address));
+        QVERIFY(cached);
+        QCOMPARE(m_panel->server.requests().size(), 1);
+        QCOMPARE(test::json(*cached), test::json(*downloaded));
+    }
+
     void detailsAskForTheRecord() {
         m_panel->answers["get_vod_info"] = R"({"info":{"name":"Heat"}})";
         const auto details = QCoro::waitFor(m_repo->getDetails(ContentsType::movie, "42"));
@@ -369,6 +416,46 @@ private slots:
         const auto empty = ContentRepository::programsFrom(R"({"epg_listings":[]})", false, 0, 0);
         QVERIFY(empty.programs && empty.programs->isEmpty());
         QVERIFY(!ContentRepository::programsFrom(R"({"x":1})", false, 0, 0).programs);
+    }
+
+    // The guide never waits behind the catalogue lists: with the demo panel sending its lists at
+    // one byte a second and a thread pool as small as on a two-core machine, a channel's guide
+    // comes back while the load is still under way; leaving mid-load hangs nothing.
+    void guideComesWhileTheListsDownload() {
+        QFile notADirectory(m_dir->filePath("file"));
+        QVERIFY(notADirectory.open(QIODevice::WriteOnly));
+        test::DemoPanel panel;
+        // No media needed: a media path that cannot be made leaves the streams off.
+        QVERIFY(panel.start(notADirectory.fileName() + "/media", {"--throttle", "1"}));
+        AppConstants::PANEL_API_URL = panel.base() + "/player_api.php?username=demo&password=demo";
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(2);
+        const auto restore = qScopeGuard([pool, threads] { pool->setMaxThreadCount(threads); });
+        ContentBloc bloc;
+        bloc.loadContents();
+        QTRY_COMPARE(panel.log().count("action=get_"), 6);
+        auto guide = std::make_shared<std::optional<ContentRepository::Programs>>();
+        [](std::shared_ptr<std::optional<ContentRepository::Programs>> out) -> QCoro::Task<> {
+            *out = co_await service<ContentRepository>()->getPrograms("1001");
+        }(guide);
+        QTRY_VERIFY_WITH_TIMEOUT(guide->has_value(), 30000);
+        QVERIFY((*guide)->programs && !(*guide)->programs->isEmpty());
+        QVERIFY((*guide)->currentProgram);
+        QCOMPARE(bloc.state().status, ContentProcessStatus::LOADING);
+    }
+
+    // No answer at all (nothing listens) is a failed request for every list: the load ends with
+    // six empty lists and stores nothing.
+    void unreachablePanelLoadsNothing() {
+        AppConstants::PANEL_API_URL = "http://127.0.0.1:9/player_api.php?username=u&password=p";
+        ContentBloc bloc;
+        bloc.loadContents();
+        QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
+        const ContentState& s = bloc.state();
+        QVERIFY(s.movieCategories.isEmpty() && s.seriesCategories.isEmpty() && s.channelCategories.isEmpty());
+        QVERIFY(s.movies.isEmpty() && s.series.isEmpty() && s.channels.isEmpty());
+        QCOMPARE(m_storage->getStringData(StorageKeys::savedMovies), QString());
     }
 
     void likeAndClearMirrorTheRecords() {

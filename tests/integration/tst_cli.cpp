@@ -125,6 +125,25 @@ private slots:
         QVERIFY(missing.err.contains("absent.m3u"));
     }
 
+    // play, catalog and epg run in the helper binaries beside orvane-cli, with the same
+    // arguments: their own checks answer, as the one binary did.
+    void helpersTakeTheirCommands_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("play without an address") << QStringList{"play"} << 2;
+        QTest::newRow("play with a bad option") << QStringList{"play", "http://127.0.0.1:9/x", "--seconds", "x"} << 2;
+        QTest::newRow("catalog without options") << QStringList{"catalog", "load"} << 2;
+        QTest::newRow("epg without a channel") << QStringList{"epg", "--playlist-url", "u", "--data-dir", "d"} << 2;
+        QTest::newRow("unknown group") << QStringList{"nonsense"} << 2;
+    }
+    void helpersTakeTheirCommands() {
+        QFETCH(QStringList, args);
+        const auto r = run(cli(), args);
+        QTEST(r.exitCode, "exitCode");
+        QVERIFY2(r.err.startsWith("usage:\n  orvane-cli store dump"), r.err.constData());
+        QVERIFY(r.out.isEmpty());
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };

@@ -14,6 +14,7 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <sys/prctl.h>
@@ -176,6 +177,8 @@ private slots:
         QTest::newRow("offset too large") << QStringList{"--time-offset-hours", "30"};
         QTest::newRow("empty password") << QStringList{"--password", ""};
         QTest::newRow("unknown option") << QStringList{"--verbose", "1"};
+        QTest::newRow("throttle zero") << QStringList{"--throttle", "0"};
+        QTest::newRow("throttle not a number") << QStringList{"--throttle", "fast"};
     }
 
     void commandLineRejects() {
@@ -637,6 +640,41 @@ private slots:
             QVERIFY2(!catalogue.filter(m.value("title").toString()).isEmpty(), qPrintable(m.value("title").toString()));
         }
         QCOMPARE(get(m_panel.base + "tmdb/3/movie/abc/credits").status, 404);
+    }
+
+    // A throttled panel paces its lists and nothing else: each list is sent at about half its
+    // size per second, arrives byte for byte as the unthrottled panel sends it, and a guide asked
+    // for after the list has started comes back while the list is still on its way.
+    void throttledLists_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("categories (one text)") << "get_vod_categories";
+        QTest::newRow("movies (written while sent)") << "get_vod_streams";
+        QTest::newRow("channels (written while sent)") << "get_live_streams";
+    }
+    void throttledLists() {
+        QFETCH(QString, name);
+        const QByteArray full = action(name).body;
+        QVERIFY(full.size() > 300);
+        const qint64 rate = full.size() / 2;
+        const QString channel = QString::number(channelWithArchive(false).value("stream_id").toInteger());
+        Panel slow;
+        QVERIFY(slow.start({"--media-dir", mediaDir(), "--throttle", QString::number(rate)}));
+        QElapsedTimer t;
+        t.start();
+        QNetworkReply* listReply = m_net->get(QNetworkRequest(QUrl(api(slow.base, "&action=" + name))));
+        const Answer guide = get(api(slow.base, "&action=get_simple_data_table&stream_id=" + channel));
+        QVERIFY(!guide.object().value("epg_listings").toArray().isEmpty());
+        QVERIFY(!listReply->isFinished());
+        QSignalSpy done(listReply, &QNetworkReply::finished);
+        QVERIFY(done.wait(30000));
+        // Two seconds at the rate; the last piece may go out early.
+        QVERIFY2(t.elapsed() >= 1000, qPrintable(QString::number(t.elapsed())));
+        QByteArray body = listReply->readAll();
+        listReply->deleteLater();
+        // Addresses in the answer name the panel that sent it.
+        body.replace(QUrl(slow.base).authority().toUtf8(), QUrl(m_panel.base).authority().toUtf8());
+        QCOMPARE(body, full);
+        QCOMPARE(slow.stop(), 0);
     }
 
     void largeCatalogue() {

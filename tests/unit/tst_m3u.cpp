@@ -221,6 +221,37 @@ private slots:
         QCOMPARE(r.channels.at(0)->icon, icon);
     }
 
+    // Texts of every length around the 8- and 16-byte steps of the ASCII path, with one odd
+    // character at the start, in the middle or at the end: each decodes as QString::fromUtf8.
+    void textsDecodeAsFromUtf8_data() {
+        QTest::addColumn<QByteArray>("odd");
+        QTest::newRow("ASCII only") << QByteArray();
+        QTest::newRow("two-byte character") << QByteArray("\xC3\xA9");
+        QTest::newRow("four-byte character") << QByteArray("\xF0\x9F\x93\xBA");
+        QTest::newRow("invalid byte") << QByteArray("\xFF");
+        QTest::newRow("cut sequence") << QByteArray("\xE2\x80");
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF");
+    }
+
+    void textsDecodeAsFromUtf8() {
+        QFETCH(QByteArray, odd);
+        QByteArray text = "#EXTM3U\n";
+        QList<QByteArray> names;
+        for (int size = 1; size <= 40; ++size)
+            for (qsizetype at : {qsizetype(0), qsizetype(size / 2), qsizetype(size)}) {
+                QByteArray name(size, 'a');
+                name.insert(at, odd);
+                names << name;
+                text += entry("tvg-name=\"" + name + "\" tvg-logo=\"http://l/" + name + "\"", "http://h/live/1");
+            }
+        const M3uResult r = parse(text);
+        QCOMPARE(r.channels.size(), names.size());
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            QCOMPARE(r.channels.at(i)->title, QString::fromUtf8(names.at(i)));
+            QCOMPARE(r.channels.at(i)->icon, QString::fromUtf8("http://l/" + names.at(i)));
+        }
+    }
+
     void groups_data() {
         QTest::addColumn<QByteArray>("group");  // the whole group attribute, or none
         QTest::addColumn<QString>("address");

@@ -43,7 +43,7 @@ int m3uCommand(const QStringList& arguments) {
         return cannotRead();
     // Read through one buffer rather than mapped or read whole: the file's pages never count
     // towards our memory, and a large playlist costs its records, not its text as well.
-    M3uParser parser({});
+    M3uParser parser({}, file.size());
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     qsizetype kept = 0;
     for (;;) {

@@ -1,5 +1,6 @@
 #include "ContentRepository.h"
 
+#include "ListDownloader.h"
 #include "M3uParser.h"
 #include "models/PanelRecords.h"
 #include "models/ViewingLists.h"
@@ -15,7 +16,6 @@
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QEventLoop>
 #include <QPointer>
 #include <QtConcurrent>
 
@@ -50,53 +50,6 @@ simdjson::dom::parser& threadParser(size_t size) {
 simdjson::simdjson_result<simdjson::dom::element> parseJson(const QByteArray& text) {
     const bool padded = text.capacity() - text.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
     return threadParser(size_t(text.size())).parse(text.constData(), size_t(text.size()), !padded);
-}
-
-// Reads what has arrived onto the end of out, keeping the parser's padding free past the end.
-// Growth doubles, and large blocks grow in place, so each byte is written once.
-void appendAvailable(QNetworkReply& reply, QByteArray& out) {
-    const qint64 available = reply.bytesAvailable();
-    if (available <= 0)
-        return;
-    const qsizetype old = out.size();
-    const qsizetype needed = old + qsizetype(available) + qsizetype(simdjson::SIMDJSON_PADDING);
-    if (out.capacity() < needed) {
-        out.reserve(std::max(needed, 2 * out.capacity()));
-        adviseHugePages(out.constData(), size_t(out.capacity()));
-    }
-    out.resize(old + qsizetype(available));
-    const qint64 got = reply.read(out.data() + old, available);
-    out.resize(old + qsizetype(std::max<qint64>(got, 0)));
-}
-
-// A GET run to completion on the calling worker thread, with its own client, so a list of
-// tens of megabytes never passes through the interface thread.
-struct Body {
-    bool ok = false;
-    QByteArray bytes;
-};
-
-Body blockingGet(const QUrl& url) {
-    std::unique_ptr<QNetworkAccessManager> client(MyHttpOverrides::createClient());
-    QNetworkRequest request(url);
-    request.setTransferTimeout(ContentRepository::kTimeoutMs);
-    std::unique_ptr<QNetworkReply> reply(client->get(request));
-    // Taken as it arrives: the reply's own buffer then never holds the whole answer beside
-    // the copy made of it.
-    QByteArray bytes;
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] { appendAvailable(*reply, bytes); });
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    Body out;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || (status != 0 && (status < 200 || status > 299)))
-        return out;
-    appendAvailable(*reply, bytes);
-    out.ok = true;
-    out.bytes = std::move(bytes);
-    return out;
 }
 
 QUrl panelUrl(const QString& action) { return QUrl(AppConstants::PANEL_API_URL + QStringLiteral("&action=") + action); }
@@ -190,6 +143,28 @@ QList<CategoryPtr> withSpecials(ContentsType kind, QList<CategoryPtr> list) {
     return list;
 }
 
+// A list from the cache, or else from the panel. Cached text is read and built in one job; a
+// panel answer is downloaded on the download thread first and built in a job of its own, so no
+// worker of the pool waits for the network.
+template <typename T, typename Build>
+QCoro::Task<Built<T>> loadList(std::function<QByteArray()> read, QUrl url, std::shared_ptr<ListDownloader> downloads,
+                               Build build) {
+    auto cachedJob = QtConcurrent::run([read, build] {
+        const QByteArray cached = read();
+        return cached.isEmpty() ? std::optional<Built<T>>() : std::optional<Built<T>>(build(cached, false));
+    });
+    std::optional<Built<T>> cached = co_await cachedJob;
+    if (cached)
+        co_return std::move(*cached);
+    auto download = downloads->get(url, ContentRepository::kTimeoutMs);
+    const ListDownloader::Body body = co_await download;
+    if (!body.ok)
+        co_return Built<T>{};
+    auto buildJob = QtConcurrent::run([bytes = body.bytes, build] { return build(bytes, true); });
+    Built<T> built = co_await buildJob;
+    co_return built;
+}
+
 // Helpers for the coroutines below: GCC 12 destroys temporaries of the arm of ?: that was not
 // taken when the expression sits in a coroutine, so choices are made in plain functions.
 QString contentsAction(ContentsType kind) {
@@ -265,7 +240,7 @@ QList<T> castList(const QByteArray& json, std::shared_ptr<T> (*make)(const JsonM
 }  // namespace
 
 ContentRepository::ContentRepository(QObject* parent)
-    : QObject(parent), m_network(MyHttpOverrides::createClient()) {}
+    : QObject(parent), m_network(MyHttpOverrides::createClient()), m_downloads(std::make_shared<ListDownloader>()) {}
 
 ContentRepository::~ContentRepository() = default;
 
@@ -317,7 +292,9 @@ ContentRepository::SavedData ContentRepository::getSavedData(ContentsType kind, 
     auto storage = service<StorageRepository>();
     out.usable = true;
     if (kind == ContentsType::m3u) {
-        out.data = storage ? storage->getStringData(out.key).toUtf8() : QByteArray();
+        // No refresh period; the text comes as the UTF-8 it is stored in.
+        out.read =
+            storage ? storage->dataReader(out.key) : std::function<QByteArray()>([] { return QByteArray(); });
         return out;
     }
     if (isRefresh() || !storage) {
@@ -355,18 +332,13 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ki
     const SavedData saved = getSavedData(kind, true);
     if (!saved.usable)
         co_return {};
-    // The panel's answer (when the cache has none) is fetched and read on a worker.
-    const auto read = saved.read;
-    const QUrl url = panelUrl(categoryAction(kind));
-    auto job = QtConcurrent::run([read, url] {
-        const QByteArray cached = read();
-        const bool fromPanel = cached.isEmpty();
-        const Body body = fromPanel ? blockingGet(url) : Body{true, cached};
-        if (!body.ok)
-            return Built<CategoryPtr>{};
-        return buildList<CategoryPtr>(body.bytes, fromPanel, [](const JsonMap& m) { return PanelRecords::category(m); });
-    });
-    const Built<CategoryPtr> built = co_await job;
+    auto task = loadList<CategoryPtr>(saved.read, panelUrl(categoryAction(kind)), m_downloads,
+                                      [](const QByteArray& text, bool fromPanel) {
+                                          return buildList<CategoryPtr>(text, fromPanel, [](const JsonMap& m) {
+                                              return PanelRecords::category(m);
+                                          });
+                                      });
+    const Built<CategoryPtr> built = co_await task;
     if (!built.ok)
         co_return {};
     if (!built.cacheText.isEmpty())
@@ -383,22 +355,16 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind)
         co_return {};
     auto storage = service<StorageRepository>();
     const ViewingLists lists = listsFor(kind);
-    const auto read = saved.read;
-    const QUrl url = panelUrl(contentsAction(kind));
-    auto job = QtConcurrent::run([read, url, kind, lists] {
-        const QByteArray cached = read();
-        const bool fromPanel = cached.isEmpty();
-        const Body body = fromPanel ? blockingGet(url) : Body{true, cached};
-        if (!body.ok)
-            return Built<ContentPtr>{};
-        ContentChunks chunks;
-        return buildList<ContentPtr>(body.bytes, fromPanel, [&](const JsonMap& m) {
-            ContentPtr c = chunks.next();
-            PanelRecords::fillContent(*c, m, kind, lists);
-            return c;
-        });
-    });
-    const Built<ContentPtr> built = co_await job;
+    auto task = loadList<ContentPtr>(saved.read, panelUrl(contentsAction(kind)), m_downloads,
+                                     [kind, lists](const QByteArray& text, bool fromPanel) {
+                                         ContentChunks chunks;
+                                         return buildList<ContentPtr>(text, fromPanel, [&](const JsonMap& m) {
+                                             ContentPtr c = chunks.next();
+                                             PanelRecords::fillContent(*c, m, kind, lists);
+                                             return c;
+                                         });
+                                     });
+    const Built<ContentPtr> built = co_await task;
     if (!built.ok)
         co_return {};
     if (!built.cacheText.isEmpty() && storage)
@@ -412,18 +378,14 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
         co_return {};
     auto storage = service<StorageRepository>();
     const ViewingLists lists = listsFor(ContentsType::channel);
-    const auto read = saved.read;
     // Panels often label this list as text; it is read like the others.
-    const QUrl url = panelUrl(QString::fromLatin1("get_live_streams"));
-    auto job = QtConcurrent::run([read, url, lists] {
-        const QByteArray cached = read();
-        const bool fromPanel = cached.isEmpty();
-        const Body body = fromPanel ? blockingGet(url) : Body{true, cached};
-        if (!body.ok)
-            return Built<ChannelPtr>{};
-        return buildList<ChannelPtr>(body.bytes, fromPanel, [&](const JsonMap& m) { return PanelRecords::channel(m, lists); });
-    });
-    const Built<ChannelPtr> built = co_await job;
+    auto task = loadList<ChannelPtr>(saved.read, panelUrl(QString::fromLatin1("get_live_streams")), m_downloads,
+                                     [lists](const QByteArray& text, bool fromPanel) {
+                                         return buildList<ChannelPtr>(text, fromPanel, [&](const JsonMap& m) {
+                                             return PanelRecords::channel(m, lists);
+                                         });
+                                     });
+    const Built<ChannelPtr> built = co_await task;
     if (!built.ok)
         co_return {};
     if (!built.cacheText.isEmpty() && storage)
@@ -451,7 +413,10 @@ void ContentRepository::clearLocalContentsData() {
 
 QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString address) {
     auto storage = service<StorageRepository>();
-    QByteArray text = getSavedData(ContentsType::m3u, false).data;
+    // The cached text is copied out of the store on a worker, as UTF-8.
+    const auto read = getSavedData(ContentsType::m3u, false).read;
+    auto cached = QtConcurrent::run(read);
+    QByteArray text = co_await cached;
     const bool download = text.isEmpty();
     Fetched answer;
     if (download)
@@ -461,7 +426,7 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
     if (download) {
         text = answer.body;
         if (!text.isEmpty() && storage)
-            storage->saveStringData(StorageKeys::savedM3uData, QString::fromUtf8(text));
+            storage->saveTextBytes(StorageKeys::savedM3uData, text);
     }
     M3uLists lists;
     if (storage) {

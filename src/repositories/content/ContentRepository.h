@@ -21,11 +21,13 @@ class QNetworkAccessManager;
 
 namespace orvane {
 
+class ListDownloader;
 struct M3uResult;
 
 // The catalogue of the selected playlist: panel lists with a per-playlist cache, the M3U
-// playlist, details, the programme guide and cast look-ups. Large answers are parsed and turned
-// into records on a worker thread; stores and state changes stay on this thread.
+// playlist, details, the programme guide and cast look-ups. The catalogue lists are downloaded on
+// a thread of their own and parsed and turned into records on a worker thread; stores and state
+// changes stay on this thread.
 class ContentRepository : public QObject {
     Q_OBJECT
 public:
@@ -34,8 +36,8 @@ public:
     struct SavedData {
         bool usable = false;  // false: the cache could not be read (a failure for the caller)
         QString key;
-        QByteArray data;  // m3u: the stored text
-        std::function<QByteArray()> read;  // lists: reads the cached text (empty: fetch), on a worker
+        // Reads the cached text (empty: fetch), on a worker; for m3u always the stored text.
+        std::function<QByteArray()> read;
     };
     struct Programs {
         std::optional<QList<ProgramPtr>> programs;
@@ -86,6 +88,7 @@ private:
 
     std::unique_ptr<QNetworkAccessManager> m_network;
     Clock m_clock;
+    std::shared_ptr<ListDownloader> m_downloads;  // shared with the list loads still under way
     std::optional<bool> m_refresh;  // the decision of the load under way
     bool m_inLoad = false;
 };

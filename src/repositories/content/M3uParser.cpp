@@ -1,5 +1,7 @@
 #include "M3uParser.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -208,12 +210,31 @@ bool widenAscii(View in, char16_t* out) {
     size_t i = 0;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= in.size(); i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in.data() + i));
+    const auto widen16 = [&](size_t at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in.data() + at));
         if (_mm_movemask_epi8(bytes))
             return false;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(bytes, zero));
+        return true;
+    };
+    if (in.size() >= 16) {
+        for (; i + 16 <= in.size(); i += 16)
+            if (!widen16(i))
+                return false;
+        // The tail as one more block that overlaps the last one: most texts are short, and a
+        // byte-by-byte tail would cost as much as the rest.
+        return i == in.size() || widen16(in.size() - 16);
+    }
+    if (in.size() >= 8) {
+        const auto widen8 = [&](size_t at) {
+            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in.data() + at));
+            if (_mm_movemask_epi8(bytes))
+                return false;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(bytes, zero));
+            return true;
+        };
+        return widen8(0) && widen8(in.size() - 8);
     }
 #endif
     for (; i < in.size(); ++i) {
@@ -236,7 +257,13 @@ public:
         if (utf8.empty())
             return QString::fromUtf8("", 0);
         char16_t* out = room(utf8.size());
-        return widenAscii(utf8, out) ? take(utf8.size()) : orvane::text(utf8);
+        if (widenAscii(utf8, out))
+            return take(utf8.size());
+        // Decoded in place as QString::fromUtf8 decodes (a leading byte order mark dropped, bad
+        // sequences replaced); UTF-16 never takes more units than UTF-8 takes bytes.
+        QChar* end = m_decoder.appendToBuffer(reinterpret_cast<QChar*>(out),
+                                              QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+        return take(size_t(end - reinterpret_cast<QChar*>(out)));
     }
 
     QString number(qint64 n) {
@@ -276,6 +303,7 @@ private:
     QString m_block;
     qsizetype m_used = 0;
     qsizetype m_next = 32 << 10;
+    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };
 
 // The first `name="…"` of each attribute. Every match of `name="([^"]*)"` ends in `="`, so one
@@ -400,6 +428,14 @@ size_t findMarker(View text, size_t from) {
 class M3uParser::Builder {
 public:
     explicit Builder(const M3uLists& lists) : m_lists(lists) {}
+
+    // Room in the lists for a text of this size, so that they are not copied again and again as
+    // they grow. Sized for short entries: what is reserved and never filled is never touched.
+    void expect(size_t bytes) {
+        constexpr size_t kShortEntry = 128;
+        m_out.movies.reserve(qsizetype(bytes / kShortEntry));
+        m_out.channels.reserve(qsizetype(bytes / kShortEntry));
+    }
 
     qsizetype feed(View text) {
         // A playlist without a single tvg- attribute is not read at all; whether it has one is
@@ -639,10 +675,14 @@ M3uResult M3uParser::parse(QByteArrayView text, const M3uLists& lists) {
     // Without a single tvg- attribute nothing is read: one search instead of a parse.
     if (all.empty() || !memmem(all.data(), all.size(), "tvg-", 4))
         return {};
-    return Builder(lists).finish(all);
+    Builder builder(lists);
+    builder.expect(all.size());
+    return builder.finish(all);
 }
 
-M3uParser::M3uParser(const M3uLists& lists) : m_builder(std::make_unique<Builder>(lists)) {}
+M3uParser::M3uParser(const M3uLists& lists, qsizetype expectedBytes) : m_builder(std::make_unique<Builder>(lists)) {
+    m_builder->expect(size_t(std::max<qsizetype>(expectedBytes, 0)));
+}
 
 M3uParser::~M3uParser() = default;
 

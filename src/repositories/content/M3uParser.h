@@ -34,8 +34,9 @@ public:
     // The same parse over text that arrives in parts, for a caller reading a large file through a
     // small buffer. feed() reads every entry that is complete in `text` and returns how many
     // leading bytes it is done with; the caller passes the rest again in front of the next part,
-    // and finally to finish(). The result equals parse() of the whole text.
-    explicit M3uParser(const M3uLists& lists);
+    // and finally to finish(). The result equals parse() of the whole text. expectedBytes, the
+    // size of the whole text when known, lets the lists be sized once.
+    explicit M3uParser(const M3uLists& lists, qsizetype expectedBytes = 0);
     ~M3uParser();
     M3uParser(const M3uParser&) = delete;
     M3uParser& operator=(const M3uParser&) = delete;

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QtConcurrent>
 
+#include <simdjson.h>
+
 namespace orvane {
 
 StorageRepository::StorageRepository(QObject* parent) : QObject(parent) {}
@@ -122,6 +124,18 @@ void StorageRepository::saveStringData(const QString& key, const QString& value)
 void StorageRepository::saveUtf8Data(const QString& key, const QByteArray& utf8) {
     if (m_data)
         m_data->putUtf8(key, utf8);
+}
+
+void StorageRepository::saveTextBytes(const QString& key, const QByteArray& bytes) {
+    if (!m_data)
+        return;
+    if (!simdjson::validate_utf8(bytes.constData(), size_t(bytes.size()))) {
+        m_data->put(key, QString::fromUtf8(bytes));  // bad sequences are stored as U+FFFD
+        return;
+    }
+    // QString::fromUtf8 drops one leading byte order mark, so the stored text never had it.
+    static constexpr char kBom[] = "\xEF\xBB\xBF";
+    m_data->putUtf8(key, bytes.startsWith(kBom) ? bytes.sliced(3) : bytes);
 }
 
 std::function<QByteArray()> StorageRepository::dataReader(const QString& key) const {

@@ -41,6 +41,9 @@ public:
     void saveStringData(const QString& key, const QString& value);
     // The same for a value that already is valid UTF-8, which is stored as it is.
     void saveUtf8Data(const QString& key, const QByteArray& utf8);
+    // Bytes from outside (a download), stored exactly as saveStringData(QString::fromUtf8(bytes))
+    // would store them; valid UTF-8 is kept as it is instead of making the trip through UTF-16.
+    void saveTextBytes(const QString& key, const QByteArray& bytes);
     QStringList getListData(const QString& key) const;
     // Reads a data-store value as UTF-8 when called, on any thread; bound to the store selected
     // now. Empty when the key has no value.

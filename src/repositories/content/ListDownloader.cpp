@@ -1,0 +1,113 @@
+#include "ListDownloader.h"
+
+#include "shared/extensions/MyHttpOverrides.h"
+#include "shared/utils/HugePages.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPromise>
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace orvane {
+
+namespace {
+
+// Reads what has arrived onto the end of out, keeping the parser's padding free past the end.
+// Growth doubles, and large blocks grow in place, so each byte is written once.
+void appendAvailable(QNetworkReply& reply, QByteArray& out) {
+    const qint64 available = reply.bytesAvailable();
+    if (available <= 0)
+        return;
+    const qsizetype old = out.size();
+    const qsizetype needed = old + qsizetype(available) + qsizetype(simdjson::SIMDJSON_PADDING);
+    if (out.capacity() < needed) {
+        out.reserve(std::max(needed, 2 * out.capacity()));
+        adviseHugePages(out.constData(), size_t(out.capacity()));
+    }
+    out.resize(old + qsizetype(available));
+    const qint64 got = reply.read(out.data() + old, available);
+    out.resize(old + qsizetype(std::max<qint64>(got, 0)));
+}
+
+// One download's promise and what has arrived. Whatever drops the last reference (the reply's
+// end, or the reply or a queued start being deleted with the thread) settles the promise, so
+// the awaiting side always resumes.
+struct Pending {
+    QPromise<ListDownloader::Body> promise;
+    QByteArray bytes;
+    bool settled = false;
+
+    void settle(ListDownloader::Body body) {
+        if (settled)
+            return;
+        settled = true;
+        promise.addResult(std::move(body));
+        promise.finish();
+    }
+    ~Pending() { settle({}); }
+};
+
+}  // namespace
+
+ListDownloader::ListDownloader() {
+    m_thread.setObjectName(QStringLiteral("list downloads"));
+}
+
+ListDownloader::~ListDownloader() {
+    if (!m_thread.isRunning())
+        return;
+    // The client and any reply still under way go with the thread's last deferred deletions.
+    m_thread.quit();
+    m_thread.wait();
+}
+
+QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs) {
+    if (!m_context) {
+        m_context = new QObject;
+        m_context->moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::finished, m_context, &QObject::deleteLater);
+        m_thread.start();
+    }
+    auto pending = std::make_shared<Pending>();
+    pending->promise.start();
+    QFuture<Body> future = pending->promise.future();
+    QObject* context = m_context;
+    QMetaObject::invokeMethod(
+        context,
+        [context, url, timeoutMs, pending] {
+            // The client is made on the download thread and goes with the context.
+            auto* client = context->findChild<QNetworkAccessManager*>(QString(), Qt::FindDirectChildrenOnly);
+            if (!client)
+                client = MyHttpOverrides::createClient(context);
+            QNetworkRequest request(url);
+            request.setTransferTimeout(timeoutMs);
+            QNetworkReply* reply = client->get(request);
+            // Taken as it arrives: the reply's own buffer then never holds the whole answer
+            // beside the copy made of it.
+            QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                             [reply, pending] { appendAvailable(*reply, pending->bytes); });
+            auto done = [reply, pending] {
+                if (pending->settled)
+                    return;
+                reply->deleteLater();
+                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                if (reply->error() != QNetworkReply::NoError || (status != 0 && (status < 200 || status > 299))) {
+                    pending->settle({});
+                    return;
+                }
+                appendAvailable(*reply, pending->bytes);
+                pending->settle({true, std::move(pending->bytes)});
+            };
+            QObject::connect(reply, &QNetworkReply::finished, reply, done);
+            if (reply->isFinished())
+                done();
+        },
+        Qt::QueuedConnection);
+    return future;
+}
+
+}  // namespace orvane

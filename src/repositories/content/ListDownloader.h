@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFuture>
+#include <QThread>
+#include <QUrl>
+
+namespace orvane {
+
+// Downloads the large panel answers (the catalogue lists) on a thread of its own, straight into
+// a buffer that the JSON parser reads in place. No worker of the thread pool waits for the
+// network, and the bytes never pass through the interface thread. The thread starts with the
+// first download.
+class ListDownloader {
+public:
+    struct Body {
+        bool ok = false;  // false: network error, time-out, or a status outside 200 to 299
+        QByteArray bytes;  // the parser's padding is free past the end
+    };
+
+    ListDownloader();
+    ~ListDownloader();
+    ListDownloader(const ListDownloader&) = delete;
+    ListDownloader& operator=(const ListDownloader&) = delete;
+
+    // A GET with the given transfer time-out. The future always gets exactly one body: a download
+    // still under way when the downloader goes ends as a failure.
+    QFuture<Body> get(const QUrl& url, int timeoutMs);
+
+private:
+    QThread m_thread;
+    QObject* m_context = nullptr;  // lives on m_thread; owns the client and its replies
+};
+
+}  // namespace orvane

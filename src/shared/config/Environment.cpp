@@ -1,0 +1,33 @@
+#include "Environment.h"
+
+#include "EnvFile.h"
+#include "repositories/data_encode/DataEncodeRepository.h"
+#include "shared/utils/AppConstants.h"
+
+namespace orvane {
+
+QString applyEnvironment(const QString& envPath) {
+    const EnvFile::Result env = EnvFile::load(envPath);
+    if (!env.ok)
+        return env.error;
+    const QString alphabet = env.values.value(QStringLiteral("ENVELOPE_ALPHABET"));
+    if (!alphabet.isEmpty()) {
+        const QString problem = DataEncodeRepository::validateAlphabet(alphabet);
+        if (!problem.isEmpty())
+            return problem;
+        AppConstants::ENVELOPE_ALPHABET = alphabet;
+    }
+    const QString pin = env.values.value(QStringLiteral("DEFAULT_PIN"));
+    AppConstants::DEFAULT_PIN = pin.isEmpty() ? AppConstants::DEFAULT_PIN_DEFAULT : pin;
+    AppConstants::API_BASE_URL = env.values.value(QStringLiteral("API_URL"));
+    AppConstants::TMDB_API_KEY = env.values.value(QStringLiteral("TMDB_KEY"));
+    const QString tmdbApi = env.values.value(QStringLiteral("TMDB_API_URL"));
+    AppConstants::TMDB_API_BASE = tmdbApi.isEmpty() ? QStringLiteral("https://api.themoviedb.org") : tmdbApi;
+    const QString tmdbImages = env.values.value(QStringLiteral("TMDB_IMAGE_URL"));
+    AppConstants::TMDB_IMAGE_BASE = tmdbImages.isEmpty() ? QStringLiteral("https://image.tmdb.org") : tmdbImages;
+    AppConstants::CLIENT_VERSION = env.values.value(QStringLiteral("APP_VERSION"));
+    AppConstants::STORE_BUILD = env.values.value(QStringLiteral("IS_BUILD_FOR_STORE")) == QLatin1String("1");
+    return {};
+}
+
+}  // namespace orvane
