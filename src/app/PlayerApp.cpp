@@ -2,7 +2,7 @@
 
 #include "platform/PlatformInfo.h"
 #include "player/MediaRuntime.h"
-#include "repositories/playlist/PlaylistRepository.h"
+#include "blocs/session/SessionFlow.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/EnvFile.h"
@@ -65,26 +65,19 @@ std::unique_ptr<AppRoot> PlayerApp::mountRoot(QQmlApplicationEngine& engine, boo
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     MyHttpOverrides::install(&engine);
     auto root = std::make_unique<AppRoot>(&engine);
-    if (auto playlists = service<PlaylistRepository>()) {
-        playlists->attach(root->playListBloc(), root->userBloc(), root->contentBloc());
-        // Selection without navigation, for the playlist state's select event.
-        root->playListBloc()->setSelector([](QObject* context, QString id) -> QCoro::Task<> {
-            co_await service<PlaylistRepository>()->select(context, id, false);
-        });
-        // The start-up selection after the list is loaded.
-        playlists->setSelector([](QObject* context, QString id) -> QCoro::Task<> {
-            co_await service<PlaylistRepository>()->select(context, id, true);
-        });
-        QObject::connect(playlists.get(), &PlaylistRepository::identityChanged, root.get(), &AppRoot::notifyIdentity);
+    if (SessionFlow* flow = root->sessionFlow()) {
+        QObject::connect(flow, &SessionFlow::identityChanged, root.get(), &AppRoot::notifyIdentity);
         // 2 s after the catalogue load is asked for, the home screen replaces the splash.
-        playlists->setNavigator([r = root.get()] { r->showScreen(QStringLiteral("home")); });
+        QObject::connect(flow, &SessionFlow::readyForHome, root.get(),
+                         [r = root.get()] { r->showScreen(QStringLiteral("home")); });
         if (withSession) {
             // Device identity first, then the session; the splash waits for neither.
-            root->setSessionStarter([](QObject* context) {
-                [](QPointer<QObject> ctx) -> QCoro::Task<> {
+            root->setSessionStarter([flow = QPointer<SessionFlow>(flow)](QObject* context) {
+                [](QPointer<SessionFlow> f, QPointer<QObject> ctx) -> QCoro::Task<> {
                     co_await service<UtilRepository>()->getDeviceId();
-                    co_await service<PlaylistRepository>()->load(ctx.data());
-                }(context);
+                    if (f)
+                        co_await f->load(ctx.data());
+                }(flow, context);
             });
         }
     }

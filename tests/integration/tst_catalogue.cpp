@@ -5,6 +5,7 @@
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
+#include "blocs/session/SessionFlow.h"
 #include "blocs/user/UserBloc.h"
 #include "repositories/content/ContentRepository.h"
 #include "repositories/data_encode/DataEncodeRepository.h"
@@ -601,8 +602,7 @@ private slots:
         PlayListBloc playlists;
         UserBloc user;
         ContentBloc content;
-        PlaylistRepository repo;
-        repo.attach(&playlists, &user, &content);
+        SessionFlow repo(flowParts(), &playlists, &user, &content);
         const QString address = m_panel->server.baseUrl() + "get.php?username=u&password=p";
         playlists.updatePlayLists({PlayListModel::fromJson(QJsonObject{{"id", "4"}, {"url", address}})});
         QTRY_VERIFY(playlists.idle());
@@ -644,8 +644,7 @@ private slots:
         m_storage->saveCoreData(StorageKeys::recentPlaylistId, recent);
         PlayListBloc playlists;
         ContentBloc content;
-        PlaylistRepository repo;
-        repo.attach(&playlists, nullptr, &content);
+        SessionFlow repo(flowParts(), &playlists, nullptr, &content);
         const QString base = m_panel->server.baseUrl();
         playlists.updatePlayLists({playlist("1", base + "get.php?username=one&password=p"),
                                    playlist("2", base + "get.php?username=two&password=p")});
@@ -664,8 +663,7 @@ private slots:
         m_panel->answers[""] = loginAnswer();
         PlayListBloc playlists;
         ContentBloc content;
-        PlaylistRepository repo;
-        repo.attach(&playlists, nullptr, &content);
+        SessionFlow repo(flowParts(), &playlists, nullptr, &content);
         const QString base = m_panel->server.baseUrl();
         playlists.updatePlayLists({playlist("1", base + "get.php?username=one&password=p"),
                                    playlist("2", base + "playlist/ann")});
@@ -706,10 +704,7 @@ private slots:
         PlayListBloc playlists;
         UserBloc user;
         ContentBloc content;
-        PlaylistRepository repo;
-        repo.attach(&playlists, &user, &content);
-        PlaylistRepository* self = &repo;
-        repo.setSelector([self](QObject* context, QString id) -> QCoro::Task<> { co_await self->select(context, id, true); });
+        SessionFlow repo(flowParts(), &playlists, &user, &content);
         QElapsedTimer clock;
         qint64 loadAsked = -1;
         QList<qint64> homes;
@@ -717,7 +712,7 @@ private slots:
             if (content.state().status == ContentProcessStatus::LOADING && loadAsked < 0)
                 loadAsked = clock.elapsed();
         });
-        repo.setNavigator([&] { homes << clock.elapsed(); });
+        connect(&repo, &SessionFlow::readyForHome, this, [&] { homes << clock.elapsed(); });
         clock.start();
         const QCoro::Task<> started = repo.load(nullptr);  // ready once the home screen was asked for
         QTRY_VERIFY_WITH_TIMEOUT(started.isReady(), 20000);
@@ -735,6 +730,8 @@ private slots:
     }
 
 private:
+    SessionFlow::Parts flowParts() const { return {std::make_shared<PlaylistRepository>(), m_storage, nullptr}; }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     std::shared_ptr<ContentRepository> m_repo;

@@ -1,6 +1,8 @@
 #include "FakeHttpServer.h"
 #include "TestSupport.h"
+#include "blocs/content/ContentBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
+#include "blocs/session/SessionFlow.h"
 #include "repositories/data_encode/DataEncodeRepository.h"
 #include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/storage/StorageKeys.h"
@@ -58,13 +60,17 @@ private slots:
         r.registerInstance(std::make_shared<DataEncodeRepository>());
         m_util = std::make_shared<UtilRepository>();
         r.registerInstance(m_util);
-        m_repo = std::make_unique<PlaylistRepository>();
+        m_repo = std::make_shared<PlaylistRepository>();
         m_bloc = std::make_unique<PlayListBloc>();
-        m_repo->attach(m_bloc.get());
+        m_content = std::make_unique<ContentBloc>();
+        m_flow = std::make_unique<SessionFlow>(SessionFlow::Parts{m_repo, m_storage, m_util}, m_bloc.get(), nullptr,
+                                               m_content.get());
     }
     void cleanup() {
+        m_flow.reset();
         m_repo.reset();
         m_bloc.reset();
+        m_content.reset();
         m_backend.reset();
     }
 
@@ -82,8 +88,8 @@ private slots:
         QFETCH(QByteArray, body);
         FakeHttpServer service([&](const auto&) { return FakeHttpServer::Answer{status, body}; });
         AppConstants::API_BASE_URL = service.baseUrl();
-        QSignalSpy shown(m_repo.get(), &PlaylistRepository::noConnection);
-        m_repo->load(nullptr);
+        QSignalSpy shown(m_flow.get(), &SessionFlow::noConnection);
+        m_flow->load(nullptr);
         QTRY_COMPARE(shown.count(), 1);
         QCOMPARE(service.count("/authenticate"), 3);
         QCOMPARE(m_util->dialogs()->topKind(), QStringLiteral("noconnect"));
@@ -113,15 +119,17 @@ private slots:
         m_storage->saveCoreData(StorageKeys::macAddress, "AA:BB:CC:DD:EE:01");
         FakeHttpServer service([](const auto&) { return FakeHttpServer::Answer{200, "garbage"}; });
         AppConstants::API_BASE_URL = service.baseUrl();
-        QSignalSpy shown(m_repo.get(), &PlaylistRepository::noConnection);
-        QCoro::waitFor(m_repo->load(nullptr));
+        QSignalSpy shown(m_flow.get(), &SessionFlow::noConnection);
+        QCoro::waitFor(m_flow->load(nullptr));
         QCOMPARE(service.count("/authenticate"), attempts);
         if (attempts == 3) {
             QCOMPARE(shown.count(), 1);
             QCOMPARE(m_storage->getCoreData(StorageKeys::playlists), stored);  // nothing lost
             return;
         }
-        QTRY_COMPARE(m_bloc->state().status, PlayListProcessStatus::UPDATED);
+        // Published, and then selected when there is anything to select.
+        const auto expected = published.isEmpty() ? PlayListProcessStatus::UPDATED : PlayListProcessStatus::SELECTED;
+        QTRY_COMPARE(m_bloc->state().status, expected);
         QCOMPARE(ids(*m_bloc), published);
         QCOMPARE(AppConstants::DEVICE_KEY, QStringLiteral("K1"));
     }
@@ -148,7 +156,7 @@ private slots:
             return FakeHttpServer::Answer{200, R"({"status":true})"};
         });
         AppConstants::API_BASE_URL = service.baseUrl();
-        QCoro::waitFor(m_repo->load(nullptr));
+        QCoro::waitFor(m_flow->load(nullptr));
         QCOMPARE(service.count("/parent-control/update"), pinRequests);
         if (pinRequests)
             QCOMPARE(pinSent.value("parent_control").toString(), QStringLiteral("5826"));
@@ -165,7 +173,7 @@ private slots:
         FakeHttpServer service([&](const auto&) { return authAnswer(auth); });
         AppConstants::API_BASE_URL = service.baseUrl();
         m_storage->saveCoreData(StorageKeys::playlists, R"([{"id":"9","url":"u"}])");
-        QCoro::waitFor(m_repo->load(nullptr));
+        QCoro::waitFor(m_flow->load(nullptr));
         QCOMPARE(m_bloc->state().status, PlayListProcessStatus::INIT);
         QCOMPARE(m_storage->getCoreData(StorageKeys::playlists), QStringLiteral(R"([{"id":"9","url":"u"}])"));
     }
@@ -195,16 +203,19 @@ private slots:
         m_bloc->updatePlayLists(models);
         m_bloc->selectPlayList(nullptr, selected, true);
         QTRY_VERIFY(m_bloc->idle());
-        bool wasCleared = false;
-        m_repo->setCatalogueClearer([&] { wasCleared = true; });
+        ContentState loaded;
+        loaded.status = ContentProcessStatus::LOADED;
+        m_content->seed(loaded);
         QStringList selections;
         m_bloc->setSelector([&](QObject*, QString id) -> QCoro::Task<> {
             selections << id;
             co_return;
         });
-        QVERIFY(QCoro::waitFor(m_repo->deletePlaylist(nullptr, deleted)));
+        QVERIFY(QCoro::waitFor(m_flow->deletePlaylist(nullptr, deleted)));
         QTRY_VERIFY(m_bloc->idle());
         QCOMPARE(m_bloc->selectedPlaylistId(), selectedAfter);
+        QTRY_VERIFY(m_content->running() == 0);
+        const bool wasCleared = m_content->state().status == ContentProcessStatus::INIT;
         QCOMPARE(wasCleared, cleared);
         QStringList remaining = list;
         remaining.removeAll(deleted);
@@ -220,17 +231,17 @@ private slots:
         AppConstants::API_BASE_URL = service.baseUrl();
         m_bloc->updatePlayLists({PlayListModel::fromJson(QJsonObject{{"id", "1"}, {"url", "u"}})});
         QTRY_VERIFY(m_bloc->idle());
-        QVERIFY(!QCoro::waitFor(m_repo->deletePlaylist(nullptr, "1")));
-        QVERIFY(!QCoro::waitFor(m_repo->editPlaylist(nullptr, "", "New", "http://n")));
+        QVERIFY(!QCoro::waitFor(m_flow->deletePlaylist(nullptr, "1")));
+        QVERIFY(!QCoro::waitFor(m_flow->editPlaylist(nullptr, "", "New", "http://n")));
         QVERIFY(!QCoro::waitFor(m_repo->updatePin("1234")));
         QCOMPARE(ids(*m_bloc), QStringList{"1"});
     }
 
     void realServiceSession() {
         startBackend();
-        QSignalSpy identity(m_repo.get(), &PlaylistRepository::identityChanged);
-        QCoro::waitFor(m_repo->load(nullptr));
-        QTRY_COMPARE(m_bloc->state().status, PlayListProcessStatus::UPDATED);
+        QSignalSpy identity(m_flow.get(), &SessionFlow::identityChanged);
+        QCoro::waitFor(m_flow->load(nullptr));
+        QTRY_COMPARE(m_bloc->state().status, PlayListProcessStatus::SELECTED);  // published, then selected
         QCOMPARE(ids(*m_bloc), QStringList{"0"});
         QVERIFY(m_bloc->state().playlistsOrEmpty().first()->isDemo);
         QCOMPARE(AppConstants::MAC_ADDRESS, QStringLiteral("AA:BB:CC:DD:EE:01"));
@@ -239,19 +250,19 @@ private slots:
         QVERIFY(identity.count() >= 1);
 
         // Add: the first own playlist after the demo; edit it; delete it.
-        QVERIFY(QCoro::waitFor(m_repo->editPlaylist(nullptr, "", "News & Sport", "http://panel.example/get.php")));
+        QVERIFY(QCoro::waitFor(m_flow->editPlaylist(nullptr, "", "News & Sport", "http://panel.example/get.php")));
         QTRY_COMPARE(ids(*m_bloc).size(), 2);
         const QString added = ids(*m_bloc).last();
-        QVERIFY(QCoro::waitFor(m_repo->editPlaylist(nullptr, added, "Renamed", "http://panel.example/get.php")));
+        QVERIFY(QCoro::waitFor(m_flow->editPlaylist(nullptr, added, "Renamed", "http://panel.example/get.php")));
         QTRY_COMPARE(m_bloc->state().playlistsOrEmpty().last()->name, QStringLiteral("Renamed"));
-        QVERIFY(!QCoro::waitFor(m_repo->editPlaylist(nullptr, "0", "Mine", "http://x")));  // the demo
-        QVERIFY(!QCoro::waitFor(m_repo->deletePlaylist(nullptr, "0")));
-        QVERIFY(QCoro::waitFor(m_repo->deletePlaylist(nullptr, added)));
+        QVERIFY(!QCoro::waitFor(m_flow->editPlaylist(nullptr, "0", "Mine", "http://x")));  // the demo
+        QVERIFY(!QCoro::waitFor(m_flow->deletePlaylist(nullptr, "0")));
+        QVERIFY(QCoro::waitFor(m_flow->deletePlaylist(nullptr, added)));
         QTRY_COMPARE(ids(*m_bloc), QStringList{"0"});
 
         // A fresh session sees the same list and now reports the PIN as synchronised.
         QVERIFY(QCoro::waitFor(m_repo->updatePin("2468")));
-        QCoro::waitFor(m_repo->load(nullptr));
+        QCoro::waitFor(m_flow->load(nullptr));
         QCOMPARE(m_storage->getCoreData(StorageKeys::playlists).count("\"id\""), 1);
     }
 
@@ -271,8 +282,10 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     std::shared_ptr<UtilRepository> m_util;
-    std::unique_ptr<PlaylistRepository> m_repo;
+    std::shared_ptr<PlaylistRepository> m_repo;
     std::unique_ptr<PlayListBloc> m_bloc;
+    std::unique_ptr<ContentBloc> m_content;
+    std::unique_ptr<SessionFlow> m_flow;
     std::unique_ptr<QProcess> m_backend;
 };
 

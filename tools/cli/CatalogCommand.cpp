@@ -3,6 +3,7 @@
 
 #include "blocs/content/ContentBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
+#include "blocs/session/SessionFlow.h"
 #include "blocs/user/UserBloc.h"
 #include "models/RecordJson.h"
 #include "repositories/content/ContentRepository.h"
@@ -75,7 +76,7 @@ struct Session {
     PlayListBloc playlists;
     UserBloc user;
     ContentBloc content;
-    std::shared_ptr<PlaylistRepository> repo;
+    std::unique_ptr<SessionFlow> flow;
     bool ok = false;
 
     explicit Session(const Options& o) {
@@ -89,8 +90,8 @@ struct Session {
             std::fprintf(stderr, "orvane-cli: %s\n", qPrintable(opened.error));
             return;
         }
-        repo = service<PlaylistRepository>();
-        repo->attach(&playlists, &user, &content);
+        flow = std::make_unique<SessionFlow>(SessionFlow::Parts{service<PlaylistRepository>(), storage, nullptr},
+                                             &playlists, &user, &content);
         playlists.updatePlayLists(
             {PlayListModel::fromJson(QJsonObject{{QStringLiteral("id"), o.id}, {QStringLiteral("url"), o.url}})});
         ok = true;
@@ -122,7 +123,7 @@ int catalogCommand(const QStringList& args) {
         gap.start();
         tick.start();
     }
-    QCoro::waitFor(s.repo->select(nullptr, o->id, false));
+    QCoro::waitFor(s.flow->select(nullptr, o->id, false));
     QElapsedTimer wait;
     wait.start();
     // Sleeps between events: processEvents with a time limit never waits, so it would spin and
@@ -166,7 +167,7 @@ int epgCommand(const QStringList& args) {
     Session s(*o);
     if (!s.ok)
         return 2;
-    QCoro::waitFor(s.repo->select(nullptr, o->id, false));
+    QCoro::waitFor(s.flow->select(nullptr, o->id, false));
     const auto programs = QCoro::waitFor(service<ContentRepository>()->getPrograms(o->channel, o->archiveOnly));
     QJsonObject out;
     if (programs.programs)

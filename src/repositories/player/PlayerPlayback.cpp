@@ -57,7 +57,7 @@ void openChooser(MediaEngine& engine, bool subtitles, std::function<void(const M
     d.width = 400;
     d.height = choice->dialogHeight;
     d.bgColor = QColor::fromRgba(0xFF141414);
-    d.content = PlayerRepository::trackChooserUrl;
+    d.content = PlayerRepository::trackChooserBody;
     d.options = {{QStringLiteral("rows"), rows}, {QStringLiteral("selected"), choice->selected}};
     d.onChoose = [tracks = choice->rows, chosen = std::move(chosen)](int row) {
         if (row < tracks.size() && chosen)

@@ -82,7 +82,8 @@ public:
     static void setSubtitle(MediaEngine& engine, std::function<void(const MediaTrack&)> chosen);
     static void setAutioTrack(MediaEngine& engine, std::function<void(const MediaTrack&)> chosen);
     // The QML file of the chooser's body (set by the playback views).
-    static inline QString trackChooserUrl = QStringLiteral("qrc:/qt/qml/Orvane/Playback/SetSubtitleWidget.qml");
+    // The dialog body that lists tracks, by name; the dialog layer knows its file.
+    static inline QString trackChooserBody = QStringLiteral("tracks");
 
     // The look of the video view's seek bar and full-screen button.
     static QVariantMap setPlayerTheme();

@@ -1,20 +1,12 @@
 #include "PlaylistRepository.h"
 
-#include "blocs/content/ContentBloc.h"
-#include "blocs/playlist/PlayListBloc.h"
-#include "blocs/user/UserBloc.h"
 #include "repositories/data_encode/DataEncodeRepository.h"
-#include "repositories/storage/StorageKeys.h"
-#include "repositories/storage/StorageRepository.h"
-#include "repositories/util/UtilRepository.h"
-#include "shared/config/ServiceRegistry.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/JsonText.h"
 #include "shared/utils/LogCategories.h"
 
 #include <QCoro/QCoroNetworkReply>
-#include <QCoro/QCoroTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -22,22 +14,9 @@
 #include <QDateTime>
 #include <QUrl>
 
-#include <chrono>
-
 namespace orvane {
 
 namespace {
-QString text(const QJsonObject& o, const char* key) { return jsonText(o.value(QLatin1String(key))); }
-
-// The stored list, when it is a JSON array; a damaged value counts as none.
-std::optional<QJsonArray> storedList(const QString& stored) {
-    if (stored.isEmpty())
-        return std::nullopt;
-    const QJsonDocument doc = QJsonDocument::fromJson(stored.toUtf8());
-    if (!doc.isArray())
-        return std::nullopt;
-    return doc.array();
-}
 QString deviceIdBase64() { return QString::fromLatin1(AppConstants::DEVICE_ID.toUtf8().toBase64()); }
 
 QJsonObject authRequest() {
@@ -79,30 +58,21 @@ QNetworkRequest backendRequest(const QString& path) {
     return req;
 }
 
-QByteArray envelopeBody(const QJsonObject& request) {
-    auto encoder = service<DataEncodeRepository>();
-    const DataEncodeRepository fallback;
-    const DataEncodeRepository& envelope = encoder ? *encoder : fallback;
+QByteArray envelopeBody(const DataEncodeRepository& envelope, const QJsonObject& request) {
     const QString payload = QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact));
     return QJsonDocument(QJsonObject{{QStringLiteral("data"), envelope.customEncode(payload)}})
         .toJson(QJsonDocument::Compact);
 }
 
 // The authentication object inside an answer, when there is one.
-std::optional<QJsonObject> openAuthentication(const std::optional<QJsonObject>& answer) {
+std::optional<QJsonObject> openAuthentication(const DataEncodeRepository& envelope,
+                                              const std::optional<QJsonObject>& answer) {
     if (!answer || !answer->value(QLatin1String("data")).isString())
         return std::nullopt;
-    auto encoder = service<DataEncodeRepository>();
-    const auto decoded = (encoder ? *encoder : DataEncodeRepository())
-                             .customDecode(answer->value(QLatin1String("data")).toString());
+    const auto decoded = envelope.customDecode(answer->value(QLatin1String("data")).toString());
     if (!decoded.hasValue() || !decoded.value.isObject())
         return std::nullopt;
     return decoded.value.toObject();
-}
-
-bool pinSynced(const QJsonObject& auth) {
-    const QJsonValue synced = auth.value(QLatin1String("parent_synced"));
-    return !synced.isUndefined() && jsonText(synced) == QLatin1String("1");
 }
 
 // Query values the way an address parser reads them: "+" is a space, then percent-decoding.
@@ -151,30 +121,10 @@ std::optional<qint64> timeOffset(const QJsonObject& serverInfo) {
     return timestamp - local.toMSecsSinceEpoch() / 1000;
 }
 
-// Choices made outside the coroutines (GCC 12 and coroutines: docs/architecture.md).
-QString currentPin() {
-    auto util = service<UtilRepository>();
-    return util ? util->getLockCode() : AppConstants::DEFAULT_PIN;
-}
-
-QString storedPlaylists() {
-    auto storage = service<StorageRepository>();
-    return storage ? storage->getCoreData(StorageKeys::playlists) : QString();
-}
-
-PlayListPtr playlistFrom(const QJsonValue& element) {
-    return element.isObject() ? PlayListModel::fromJson(element.toObject()) : nullptr;
-}
-
 QString expiryText(const QJsonValue& expiry) {
     return expiry.isNull() || expiry.isUndefined() ? QStringLiteral("null") : jsonText(expiry);
 }
 
-QString m3uAddress(bool panel, const PlayListPtr& chosen) { return panel ? QString() : chosen->url; }
-
-QString listText(const QJsonArray& urls) {
-    return QString::fromUtf8(QJsonDocument(urls).toJson(QJsonDocument::Compact));
-}
 }  // namespace
 
 std::optional<PanelAddress> PanelAddress::split(const QString& address) {
@@ -211,21 +161,16 @@ QString PanelAddress::apiUrl() const {
            QStringLiteral("&password=") + QString::fromLatin1(QUrl::toPercentEncoding(password));
 }
 
-PlaylistRepository::PlaylistRepository(QObject* parent)
-    : QObject(parent), m_network(MyHttpOverrides::createClient()) {}
+PlaylistRepository::PlaylistRepository(std::shared_ptr<DataEncodeRepository> envelope, QObject* parent)
+    : QObject(parent),
+      m_network(MyHttpOverrides::createClient()),
+      m_envelope(envelope ? std::move(envelope) : std::make_shared<DataEncodeRepository>()) {}
 
 PlaylistRepository::~PlaylistRepository() = default;
 
-void PlaylistRepository::attach(PlayListBloc* playlists, UserBloc* user, ContentBloc* content) {
-    m_playlists = playlists;
-    m_user = user;
-    m_content = content;
-}
-
-
 QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::post(QString path, QJsonObject request) {
     const QNetworkRequest req = backendRequest(path);
-    const QByteArray body = envelopeBody(request);
+    const QByteArray body = envelopeBody(*m_envelope, request);
     QPointer<PlaylistRepository> self(this);
     std::unique_ptr<QNetworkReply> reply(co_await m_network->post(req, body));
     if (!self || !reply)
@@ -242,98 +187,15 @@ QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::post(QString path, Q
     co_return answer.object();
 }
 
-QCoro::Task<> PlaylistRepository::load(QObject* context) {
+QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::authenticate() {
     QPointer<PlaylistRepository> self(this);
     const auto answer = co_await post(QString::fromLatin1("authenticate"), authRequest());
     if (!self)
-        co_return;
-    const std::optional<QJsonObject> auth = openAuthentication(answer);
+        co_return std::nullopt;
+    std::optional<QJsonObject> auth = openAuthentication(*m_envelope, answer);
     if (answer && !auth)
         qCWarning(lcSession) << "authentication answer without a readable envelope";
-    if (!auth) {
-        co_await loadLocalContents(context);
-        co_return;
-    }
-
-    auto storage = service<StorageRepository>();
-    AppConstants::DEVICE_KEY = text(*auth, "device_key");
-    AppConstants::MAC_ADDRESS = text(*auth, "mac_address");
-    if (storage && !AppConstants::DEVICE_KEY.isEmpty())
-        storage->saveCoreData(StorageKeys::deviceKey, AppConstants::DEVICE_KEY);
-    if (storage && !AppConstants::MAC_ADDRESS.isEmpty())
-        storage->saveCoreData(StorageKeys::macAddress, AppConstants::MAC_ADDRESS);
-    emit identityChanged();
-
-    if (!pinSynced(*auth)) {
-        auto util = service<UtilRepository>();
-        co_await updatePin(currentPin());
-        if (!self)
-            co_return;
-    }
-    co_await loadData(context, false, *auth);
-}
-
-QCoro::Task<> PlaylistRepository::loadLocalContents(QObject* context) {
-    auto storage = service<StorageRepository>();
-    const QString stored = storedPlaylists();
-    if (storedList(stored)) {
-        AppConstants::DEVICE_KEY = storage->getCoreData(StorageKeys::deviceKey);
-        AppConstants::MAC_ADDRESS = storage->getCoreData(StorageKeys::macAddress);
-        emit identityChanged();
-        co_await loadData(context, true, {});
-        co_return;
-    }
-    if (m_retry == 2) {
-        m_retry = 0;
-        QPointer<QObject> ctx(context);
-        showNoConnectAlert(context, [this, ctx] { load(ctx.data()); });
-        co_return;
-    }
-    ++m_retry;
-    co_await load(context);
-}
-
-void PlaylistRepository::showNoConnectAlert(QObject*, std::function<void()> retry) {
-    if (auto util = service<UtilRepository>())
-        util->showNoConnect(std::move(retry));
-    emit noConnection();
-}
-
-QCoro::Task<> PlaylistRepository::loadData(QObject* context, bool fromStore, QJsonObject auth) {
-    QJsonValue urls;
-    auto storage = service<StorageRepository>();
-    if (fromStore) {
-        const auto list = storedList(storedPlaylists());
-        if (list)
-            urls = *list;
-    } else {
-        urls = auth.value(QLatin1String("urls"));
-    }
-    if (!urls.isArray())
-        co_return;  // the splash stays
-
-    QList<PlayListPtr> playlists;
-    for (const QJsonValue& element : urls.toArray()) {
-        PlayListPtr model = playlistFrom(element);
-        if (!model)
-            co_return;
-        playlists.append(std::move(model));
-    }
-    if (storage)
-        storage->saveCoreData(StorageKeys::playlists, listText(urls.toArray()));
-    if (m_playlists)
-        m_playlists->updatePlayLists(playlists);
-
-    QPointer<PlaylistRepository> self(this);
-    co_await QCoro::sleepFor(std::chrono::milliseconds(50));
-    if (!self)
-        co_return;
-    co_await runSelection(context, QString());
-}
-
-QCoro::Task<> PlaylistRepository::runSelection(QObject* context, QString playlistId) {
-    if (m_selector)
-        co_await m_selector(context, playlistId);
+    co_return auth;
 }
 
 QCoro::Task<bool> PlaylistRepository::updatePin(QString pin) {
@@ -341,158 +203,60 @@ QCoro::Task<bool> PlaylistRepository::updatePin(QString pin) {
     co_return answer.has_value();
 }
 
-QCoro::Task<bool> PlaylistRepository::editPlaylist(QObject* context, QString playlistId, QString name, QString url) {
-    QPointer<PlaylistRepository> self(this);
+QCoro::Task<PlayListPtr> PlaylistRepository::editPlaylist(QString playlistId, QString name, QString url) {
     const auto answer = co_await post(QString::fromLatin1("/playlists"), editRequest(playlistId, name, url));
-    if (!self || !answer || !m_playlists)
-        co_return false;
+    if (!answer)
+        co_return PlayListPtr();
     PlayListPtr model = PlayListModel::fromJson(*answer);
     if (!model)
-        co_return false;
-    QList<PlayListPtr> list = m_playlists->state().playlistsOrEmpty();
-    if (!playlistId.isEmpty()) {
-        auto it = std::find_if(list.begin(), list.end(), [&](const PlayListPtr& p) { return p->id == playlistId; });
-        if (it == list.end())
-            co_return false;
-        *it = model;
-        m_playlists->updatePlayLists(list);
-    } else {
-        list.append(model);
-        m_playlists->updatePlayLists(list);
-        if (list.size() == 1)
-            m_playlists->selectPlayList(context, model->id, false);
-    }
-    co_return true;
+        qCWarning(lcSession) << "the account service refused or garbled a playlist change";
+    co_return model;
 }
 
-QCoro::Task<bool> PlaylistRepository::deletePlaylist(QObject* context, QString playlistId) {
-    QPointer<PlaylistRepository> self(this);
+QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId) {
     const auto answer = co_await post(QString::fromLatin1("/playlists/delete"), deleteRequest(playlistId));
-    if (!self || !answer || answer->value(QLatin1String("status")) != QJsonValue(true) || !m_playlists)
-        co_return false;
-    // The deleted playlist's store lets go of its file; its data is not needed again.
-    if (auto storage = service<StorageRepository>())
-        storage->closeDataStorage(playlistId);
-
-    QList<PlayListPtr> list = m_playlists->state().playlistsOrEmpty();
-    const auto it = std::find_if(list.begin(), list.end(), [&](const PlayListPtr& p) { return p->id == playlistId; });
-    if (it == list.end())
-        co_return false;
-    const int position = int(it - list.begin());
-    if (m_playlists->selectedPlaylistId() == playlistId) {
-        if (list.size() == 1) {
-            if (m_clearCatalogue)
-                m_clearCatalogue();
-        } else {
-            const int next = position == 0 ? 1 : position - 1;
-            m_playlists->selectPlayList(context, list.at(next)->id, false);
-        }
-    }
-    list.removeAt(position);
-    m_playlists->updatePlayLists(list);
-    co_return true;
+    co_return answer && answer->value(QLatin1String("status")) == QJsonValue(true);
 }
 
-}  // namespace orvane
-
-namespace orvane {
-
-PlayListPtr PlaylistRepository::getCurrentPlaylst(QObject*) const {
-    if (!m_playlists)
-        return nullptr;
-    const QString selected = m_playlists->selectedPlaylistId();
-    for (const PlayListPtr& p : m_playlists->state().playlistsOrEmpty())
-        if (p->id == selected)
-            return p;
-    return nullptr;
-}
-
-QCoro::Task<bool> PlaylistRepository::login(QObject*) {
+QCoro::Task<std::optional<QString>> PlaylistRepository::login() {
     QPointer<PlaylistRepository> self(this);
     std::unique_ptr<QNetworkReply> reply(co_await m_network->get(loginRequest()));
     if (!self || !reply)
-        co_return false;
+        co_return std::nullopt;
     if (reply->error() != QNetworkReply::NoError) {
         qCWarning(lcNetwork).noquote() << "panel login failed:" << reply->errorString();
-        co_return false;
+        co_return std::nullopt;
     }
     const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
     if (!answer.isObject()) {
         qCWarning(lcSession) << "panel login answer is not a JSON object";
-        co_return false;
+        co_return std::nullopt;
     }
     const QJsonValue user = answer.object().value(QLatin1String("user_info"));
     const QJsonValue server = answer.object().value(QLatin1String("server_info"));
     if (user.isNull() || user.isUndefined() || server.isNull() || server.isUndefined() || !server.isObject()) {
         qCWarning(lcSession) << "panel login answer lacks user_info or server_info";
-        co_return false;
+        co_return std::nullopt;
     }
     const std::optional<qint64> offset = timeOffset(server.toObject());
     if (!offset) {
         qCWarning(lcSession) << "panel login answer has no readable server time";
-        co_return false;
+        co_return std::nullopt;
     }
     AppConstants::PANEL_TIME_OFFSET = QString::number(*offset);
-    const QJsonValue expiry = user.toObject().value(QLatin1String("exp_date"));
-    const QString expireAt = expiryText(expiry);
-    if (m_user)
-        m_user->updateExpired(expireAt);
-    co_return true;
+    co_return expiryText(user.toObject().value(QLatin1String("exp_date")));
 }
 
-QCoro::Task<bool> PlaylistRepository::checkIsXtreme(QObject* context, QString address) {
+QCoro::Task<PlaylistRepository::PanelLogin> PlaylistRepository::checkIsXtreme(QString address) {
     const std::optional<PanelAddress> panel = PanelAddress::split(address);
     if (!panel)
-        co_return true;  // the previous panel values stay
+        co_return PanelLogin{true, std::nullopt};  // the previous panel values stay
     AppConstants::PANEL_HOST = panel->host;
     AppConstants::PANEL_USERNAME = panel->username;
     AppConstants::PANEL_PASSWORD = panel->password;
     AppConstants::PANEL_API_URL = panel->apiUrl();
-    const bool loggedIn = co_await login(context);
-    co_return loggedIn;
-}
-
-QCoro::Task<> PlaylistRepository::select(QObject* context, QString playlistId, bool navigate) {
-    QPointer<PlaylistRepository> self(this);
-    QPointer<QObject> ctx(context);
-    if (!m_playlists)
-        co_return;
-    const QList<PlayListPtr> list = m_playlists->state().playlistsOrEmpty();
-    if (list.isEmpty())
-        co_return;
-    auto storage = service<StorageRepository>();
-    if (!storage)
-        co_return;
-    QString target = playlistId;
-    if (target.isEmpty())
-        target = storage->getCoreData(StorageKeys::recentPlaylistId);
-    if (target.isEmpty())
-        target = list.first()->id;
-    PlayListPtr chosen = list.first();
-    for (const PlayListPtr& p : list)
-        if (p->id == target) {
-            chosen = p;
-            break;
-        }
-    storage->saveCoreData(StorageKeys::recentPlaylistId, chosen->id);
-    const auto opened = co_await storage->initDataStroage(chosen->id);
-    if (!self || !opened.ok)
-        co_return;
-    if (navigate && m_playlists)
-        m_playlists->selectPlayList(ctx.data(), chosen->id, true);
-    const QString agent = storage->getStringData(StorageKeys::userAgent);
-    AppConstants::USER_AGENT = agent.isEmpty() ? AppConstants::USER_AGENT_DEFAULT : agent;
-    const bool panel = co_await checkIsXtreme(ctx.data(), chosen->url);
-    if (!self)
-        co_return;
-    AppConstants::IS_M3U = !panel;
-    if (m_content)
-        m_content->loadContents(m3uAddress(panel, chosen));
-    if (!navigate)
-        co_return;
-    co_await QCoro::sleepFor(std::chrono::milliseconds(kNavigateDelayMs));
-    if (self && m_navigate)
-        m_navigate();
+    const std::optional<QString> expiry = co_await login();
+    co_return PanelLogin{expiry.has_value(), expiry};
 }
 
 }  // namespace orvane

@@ -2,14 +2,6 @@
 
 namespace orvane {
 
-namespace {
-std::function<void()> wrap(QJSValue fn) {
-    if (!fn.isCallable())
-        return {};
-    return [fn]() mutable { fn.call(); };
-}
-}  // namespace
-
 DialogStack::DialogStack(QObject* parent) : QAbstractListModel(parent) {}
 
 int DialogStack::open(Dialog dialog) {
@@ -96,19 +88,6 @@ void DialogStack::dismiss(int id) {
     if (row < 0 || m_dialogs[row].kind == Kind::NoConnect)
         return;
     close(id);
-}
-
-int DialogStack::showYesNo(const QString& title, const QString& message, double height, QJSValue onYes,
-                           QJSValue onCancel) {
-    Dialog d;
-    d.kind = Kind::YesNo;
-    d.title = title;
-    d.message = message;
-    d.height = height;
-    d.width = 600;
-    d.onYes = wrap(std::move(onYes));
-    d.onCancel = wrap(std::move(onCancel));
-    return open(std::move(d));
 }
 
 int DialogStack::showAlert(const QVariant& content, const QString& title, double height, double width,

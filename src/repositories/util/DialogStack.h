@@ -2,7 +2,6 @@
 
 #include <QAbstractListModel>
 #include <QColor>
-#include <QJSValue>
 #include <QVariant>
 
 #include <functional>
@@ -68,8 +67,6 @@ public:
     Q_INVOKABLE void close(int id);
 
     // For QML callers.
-    Q_INVOKABLE int showYesNo(const QString& title, const QString& message, double height, QJSValue onYes,
-                              QJSValue onCancel = QJSValue());
     Q_INVOKABLE int showAlert(const QVariant& content, const QString& title, double height, double width,
                               const QVariantMap& options = {});
 

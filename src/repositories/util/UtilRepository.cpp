@@ -69,13 +69,6 @@ int UtilRepository::showLockAlert(std::function<void()> onSuccess) {
     return m_dialogs.open(std::move(d));
 }
 
-int UtilRepository::showLockAlert(QJSValue onSuccess) {
-    return showLockAlert([fn = std::move(onSuccess)]() mutable {
-        if (fn.isCallable())
-            fn.call();
-    });
-}
-
 int UtilRepository::showNoConnect(std::function<void()> onRetry) {
     DialogStack::Dialog d;
     d.kind = DialogStack::Kind::NoConnect;

@@ -37,7 +37,6 @@ public:
                              double height, std::function<void()> onCancel = {});
     // The PIN prompt; the action runs only after a correct PIN.
     int showLockAlert(std::function<void()> onSuccess);
-    Q_INVOKABLE int showLockAlert(QJSValue onSuccess);
     // The no-connection view; it cannot be dismissed, only retried or left.
     int showNoConnect(std::function<void()> onRetry);
 

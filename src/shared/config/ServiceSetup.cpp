@@ -23,7 +23,8 @@ QCoro::Task<> setupServices() {
     if (!r.isRegistered<UtilRepository>())
         r.registerLazy<UtilRepository>([] { return std::make_shared<UtilRepository>(); });
     if (!r.isRegistered<PlaylistRepository>())
-        r.registerLazy<PlaylistRepository>([] { return std::make_shared<PlaylistRepository>(); });
+        r.registerLazy<PlaylistRepository>(
+            [&r] { return std::make_shared<PlaylistRepository>(r.get<DataEncodeRepository>()); });
     if (!r.isRegistered<ContentRepository>())
         r.registerLazy<ContentRepository>([] { return std::make_shared<ContentRepository>(); });
     if (!r.isRegistered<PlayerRepository>())

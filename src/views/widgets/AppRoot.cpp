@@ -1,5 +1,6 @@
 #include "AppRoot.h"
 
+#include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
@@ -35,11 +36,17 @@ AppRoot::AppRoot(QQmlEngine* engine, QObject* parent)
     m_userBloc = std::make_unique<UserBloc>();
     m_contentBloc = std::make_unique<ContentBloc>();
     m_episodsBloc->setContentBloc(m_contentBloc.get());
+    if (auto playlists = service<PlaylistRepository>())
+        m_sessionFlow = std::make_unique<SessionFlow>(
+            SessionFlow::Parts{playlists, service<StorageRepository>(), m_util}, m_playListBloc.get(),
+            m_userBloc.get(), m_contentBloc.get());
     for (QObject* o : {static_cast<QObject*>(m_util.get()), static_cast<QObject*>(m_language.get()),
                        static_cast<QObject*>(m_localizationBloc.get()),
                        static_cast<QObject*>(m_playListBloc.get()), static_cast<QObject*>(m_userBloc.get()),
-                       static_cast<QObject*>(m_episodsBloc.get()), static_cast<QObject*>(m_contentBloc.get())})
-        QQmlEngine::setObjectOwnership(o, QQmlEngine::CppOwnership);
+                       static_cast<QObject*>(m_episodsBloc.get()), static_cast<QObject*>(m_contentBloc.get()),
+                       static_cast<QObject*>(m_sessionFlow.get())})
+        if (o)
+            QQmlEngine::setObjectOwnership(o, QQmlEngine::CppOwnership);
 
     chooseLanguage();
     connect(m_localizationBloc.get(), &LocalizationBloc::stateChanged, this, &AppRoot::applyLanguage);

@@ -4,6 +4,7 @@
 #include "blocs/episods/EpisodsBloc.h"
 #include "blocs/localization/LocalizationBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
+#include "blocs/session/SessionFlow.h"
 #include "blocs/user/UserBloc.h"
 #include "l10n/CurrentLanguage.h"
 #include "repositories/util/UtilRepository.h"
@@ -33,6 +34,7 @@ class AppRoot : public QObject {
     Q_PROPERTY(orvane::LocalizationBloc* localizationBloc READ localizationBloc CONSTANT)
     Q_PROPERTY(orvane::PlayListBloc* playListBloc READ playListBloc CONSTANT)
     Q_PROPERTY(orvane::UserBloc* userBloc READ userBloc CONSTANT)
+    Q_PROPERTY(orvane::SessionFlow* sessionFlow READ sessionFlow CONSTANT)
     Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(QString title READ title CONSTANT)
 public:
@@ -49,6 +51,8 @@ public:
     UserBloc* userBloc() const { return m_userBloc.get(); }
     EpisodsBloc* episodsBloc() const { return m_episodsBloc.get(); }
     ContentBloc* contentBloc() const { return m_contentBloc.get(); }
+    // The session's steps over the states above; null when no account service is set up.
+    SessionFlow* sessionFlow() const { return m_sessionFlow.get(); }
     QString screen() const { return m_screen; }
     QString title() const;
     QString chosenLanguage() const { return m_chosenLanguage; }
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<EpisodsBloc> m_episodsBloc;
     std::unique_ptr<UserBloc> m_userBloc;
     std::unique_ptr<ContentBloc> m_contentBloc;
+    std::unique_ptr<SessionFlow> m_sessionFlow;  // after the states: it goes first
     QString m_chosenLanguage;
     QString m_screen = QStringLiteral("splash");
     std::function<void(int)> m_exit;

@@ -17,6 +17,9 @@ Item {
     readonly property int kindNoConnect: 4
     // The screen's natural holder of the keys when the one from before is gone.
     property var fallbackFocus: function() { return null }
+    // Dialog bodies that code below the views names rather than addresses.
+    readonly property var namedBodies: ({ "tracks": "qrc:/qt/qml/Orvane/Playback/SetSubtitleWidget.qml" })
+    function bodyAddress(content) { return namedBodies[content] !== undefined ? namedBodies[content] : content }
     property Item focusBefore: null
 
     Connections {
@@ -160,7 +163,7 @@ Item {
                         id: bodyLoader
                         anchors.fill: parent
                         sourceComponent: host.content instanceof Component ? host.content : null
-                        source: host.content instanceof Component ? "" : host.content
+                        source: host.content instanceof Component ? "" : root.bodyAddress(host.content)
                         onLoaded: {
                             if (item && item.hasOwnProperty("options")) item.options = host.options
                             if (item && item.hasOwnProperty("dialogId")) item.dialogId = host.dialogId
