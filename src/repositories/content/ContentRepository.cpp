@@ -9,6 +9,7 @@
 #include "shared/config/ServiceRegistry.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
+#include "shared/utils/LogCategories.h"
 #include "shared/utils/HugePages.h"
 
 #include <QCoro/QCoroFuture>
@@ -177,8 +178,7 @@ QString detailsAction(ContentsType kind, const QString& id) {
            QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
-ViewingLists listsFor(ContentsType kind) {
-    auto storage = service<StorageRepository>();
+ViewingLists listsFor(const std::shared_ptr<StorageRepository>& storage, ContentsType kind) {
     if (!storage)
         return {};
     return ViewingLists::read(*storage, kind,
@@ -240,7 +240,10 @@ QList<T> castList(const QByteArray& json, std::shared_ptr<T> (*make)(const JsonM
 }  // namespace
 
 ContentRepository::ContentRepository(QObject* parent)
-    : QObject(parent), m_network(MyHttpOverrides::createClient()), m_downloads(std::make_shared<ListDownloader>()) {}
+    : QObject(parent),
+      m_network(MyHttpOverrides::createClient()),
+      m_storage(service<StorageRepository>()),
+      m_downloads(std::make_shared<ListDownloader>()) {}
 
 ContentRepository::~ContentRepository() = default;
 
@@ -250,7 +253,7 @@ void ContentRepository::beginLoad() {
 }
 
 void ContentRepository::endLoad() {
-    auto storage = service<StorageRepository>();
+    StorageRepository* storage = m_storage.get();
     if (m_refresh.value_or(false) && storage)
         storage->saveCoreData(StorageKeys::savedContentUpdateDate,
                               now().toString(QString::fromLatin1(kDateFormat)));
@@ -261,7 +264,7 @@ void ContentRepository::endLoad() {
 bool ContentRepository::isRefresh() {
     if (m_refresh)
         return *m_refresh;
-    auto storage = service<StorageRepository>();
+    StorageRepository* storage = m_storage.get();
     bool refresh = true;
     if (storage) {
         // A damaged period or date must not lock the catalogue out: they count as the default
@@ -289,7 +292,7 @@ ContentRepository::SavedData ContentRepository::getSavedData(ContentsType kind, 
     out.key = listKey(kind, categories);
     if (out.key.isEmpty())
         return {};
-    auto storage = service<StorageRepository>();
+    StorageRepository* storage = m_storage.get();
     out.usable = true;
     if (kind == ContentsType::m3u) {
         // No refresh period; the text comes as the UTF-8 it is stored in.
@@ -311,11 +314,17 @@ QCoro::Task<ContentRepository::Fetched> ContentRepository::fetch(QUrl url) {
     QPointer<ContentRepository> self(this);
     std::unique_ptr<QNetworkReply> reply(co_await m_network->get(request));
     Fetched out;
-    if (!self || !reply || reply->error() != QNetworkReply::NoError)
+    if (!self || !reply)
         co_return out;
+    if (reply->error() != QNetworkReply::NoError) {
+        qCWarning(lcNetwork).noquote() << "request failed:" << reply->errorString();
+        co_return out;
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status != 0 && (status < 200 || status > 299))
+    if (status != 0 && (status < 200 || status > 299)) {
+        qCWarning(lcNetwork).noquote() << "request answered with status" << status;
         co_return out;
+    }
     out.ok = true;
     out.body = reply->readAll();
     co_return out;
@@ -339,11 +348,13 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ki
                                           });
                                       });
     const Built<CategoryPtr> built = co_await task;
-    if (!built.ok)
+    if (!built.ok) {
+        qCWarning(lcCatalogue) << "category list failed:" << int(kind);
         co_return {};
+    }
     if (!built.cacheText.isEmpty())
-        if (auto storage = service<StorageRepository>())
-            storage->saveUtf8Data(saved.key, built.cacheText);
+        if (m_storage)
+            m_storage->saveUtf8Data(saved.key, built.cacheText);
     co_return withSpecials(kind, built.list);
 }
 
@@ -353,8 +364,8 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind)
     const SavedData saved = getSavedData(kind, false);
     if (!saved.usable)
         co_return {};
-    auto storage = service<StorageRepository>();
-    const ViewingLists lists = listsFor(kind);
+    StorageRepository* storage = m_storage.get();
+    const ViewingLists lists = listsFor(m_storage, kind);
     auto task = loadList<ContentPtr>(saved.read, panelUrl(contentsAction(kind)), m_downloads,
                                      [kind, lists](const QByteArray& text, bool fromPanel) {
                                          ContentChunks chunks;
@@ -365,8 +376,10 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind)
                                          });
                                      });
     const Built<ContentPtr> built = co_await task;
-    if (!built.ok)
+    if (!built.ok) {
+        qCWarning(lcCatalogue) << "title list failed:" << int(kind);
         co_return {};
+    }
     if (!built.cacheText.isEmpty() && storage)
         storage->saveUtf8Data(saved.key, built.cacheText);
     co_return built.list;
@@ -376,8 +389,8 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
     const SavedData saved = getSavedData(ContentsType::channel, false);
     if (!saved.usable)
         co_return {};
-    auto storage = service<StorageRepository>();
-    const ViewingLists lists = listsFor(ContentsType::channel);
+    StorageRepository* storage = m_storage.get();
+    const ViewingLists lists = listsFor(m_storage, ContentsType::channel);
     // Panels often label this list as text; it is read like the others.
     auto task = loadList<ChannelPtr>(saved.read, panelUrl(QString::fromLatin1("get_live_streams")), m_downloads,
                                      [lists](const QByteArray& text, bool fromPanel) {
@@ -386,8 +399,10 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
                                          });
                                      });
     const Built<ChannelPtr> built = co_await task;
-    if (!built.ok)
+    if (!built.ok) {
+        qCWarning(lcCatalogue) << "channel list failed";
         co_return {};
+    }
     if (!built.cacheText.isEmpty() && storage)
         storage->saveUtf8Data(saved.key, built.cacheText);
     co_return built.list;
@@ -398,13 +413,15 @@ QCoro::Task<ContentRepository::Details> ContentRepository::getDetails(ContentsTy
     if (!answer.ok)
         co_return Details{};
     auto root = parseJson(answer.body);
-    if (root.error() || !root.value_unsafe().is_object())
+    if (root.error() || !root.value_unsafe().is_object()) {
+        qCWarning(lcCatalogue) << "details answer is not a JSON object";
         co_return Details{};
+    }
     co_return Details{answer.body};
 }
 
 void ContentRepository::clearLocalContentsData() {
-    auto storage = service<StorageRepository>();
+    StorageRepository* storage = m_storage.get();
     if (!storage)
         return;
     for (const QString& key : StorageKeys::cacheKeys)
@@ -412,7 +429,7 @@ void ContentRepository::clearLocalContentsData() {
 }
 
 QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString address) {
-    auto storage = service<StorageRepository>();
+    StorageRepository* storage = m_storage.get();
     // The cached text is copied out of the store on a worker, as UTF-8.
     const auto read = getSavedData(ContentsType::m3u, false).read;
     auto cached = QtConcurrent::run(read);
@@ -421,8 +438,10 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
     Fetched answer;
     if (download)
         answer = co_await fetch(QUrl(address));
-    if (download && !answer.ok)
+    if (download && !answer.ok) {
+        qCWarning(lcCatalogue) << "the M3U playlist could not be downloaded";
         co_return std::nullopt;
+    }
     if (download) {
         text = answer.body;
         if (!text.isEmpty() && storage)
@@ -502,6 +521,8 @@ QCoro::Task<ContentRepository::Programs> ContentRepository::getPrograms(QString 
         return programsFrom(body, isOnlyReply, now, offset);
     });
     auto result = co_await job;
+    if (!result.programs)
+        qCWarning(lcCatalogue) << "guide answer for a channel could not be read";
     co_return result;
 }
 

@@ -22,6 +22,7 @@ class QNetworkAccessManager;
 namespace orvane {
 
 class ListDownloader;
+class StorageRepository;
 struct M3uResult;
 
 // The catalogue of the selected playlist: panel lists with a per-playlist cache, the M3U
@@ -87,6 +88,7 @@ private:
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
     std::unique_ptr<QNetworkAccessManager> m_network;
+    std::shared_ptr<StorageRepository> m_storage;  // the registry's, taken when made
     Clock m_clock;
     std::shared_ptr<ListDownloader> m_downloads;  // shared with the list loads still under way
     std::optional<bool> m_refresh;  // the decision of the load under way

@@ -81,7 +81,6 @@ public:
     // gets the confirmed track.
     static void setSubtitle(MediaEngine& engine, std::function<void(const MediaTrack&)> chosen);
     static void setAutioTrack(MediaEngine& engine, std::function<void(const MediaTrack&)> chosen);
-    // The QML file of the chooser's body (set by the playback views).
     // The dialog body that lists tracks, by name; the dialog layer knows its file.
     static inline QString trackChooserBody = QStringLiteral("tracks");
 

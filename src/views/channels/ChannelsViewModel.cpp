@@ -446,8 +446,8 @@ QVariantMap ChannelsViewModel::previewChannelMap() const {
 QVariantMap ChannelsViewModel::programMap(const ProgramPtr& program) const {
     if (!program)
         return {};
-    auto util = service<UtilRepository>();
-    const auto time = [&util](const QString& seconds) {
+    UtilRepository* util = m_util.get();
+    const auto time = [util](const QString& seconds) {
         return util ? util->getProgramTime(seconds).value_or(QString()) : QString();
     };
     return QVariantMap{

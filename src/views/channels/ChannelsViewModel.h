@@ -5,6 +5,8 @@
 #include "models/ProgramModel.h"
 #include "views/channels/ChannelRowsModel.h"
 #include "views/channels/VariantRowsModel.h"
+#include "repositories/util/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -126,6 +128,7 @@ private:
     CatalogueIndex m_index;
 
     QPointer<ContentBloc> m_content;
+    std::shared_ptr<UtilRepository> m_util = service<UtilRepository>();  // guide times in every row
     QList<CategoryPtr> m_categories;
     QList<ChannelPtr> m_channels;
     VariantRowsModel m_categoryRows;

@@ -330,8 +330,7 @@ QVariantMap ReplyViewModel::channelMap() const {
 QVariantMap ReplyViewModel::programMap(const ProgramPtr& program) const {
     if (!program)
         return {};
-    auto util = service<UtilRepository>();
-    const QString pattern = util ? util->getTimeFormat(true) : QStringLiteral("MMM dd . HH:mm");
+    const QString pattern = m_util ? m_util->getTimeFormat(true) : QStringLiteral("MMM dd . HH:mm");
     const auto time = [&pattern](const QString& text) {
         const auto s = seconds(text);
         return s ? UtilRepository::formatTime(QDateTime::fromSecsSinceEpoch(*s), pattern) : QString();

@@ -5,6 +5,8 @@
 #include "models/ProgramModel.h"
 #include "views/channels/ChannelRowsModel.h"
 #include "views/channels/VariantRowsModel.h"
+#include "repositories/util/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -115,6 +117,7 @@ private:
     QVariantMap programMap(const ProgramPtr& program) const;
 
     QPointer<ContentBloc> m_content;
+    std::shared_ptr<UtilRepository> m_util = service<UtilRepository>();  // times in every row
     bool m_single = false;
     QList<CategoryPtr> m_categories;
     QList<ChannelPtr> m_channels;

@@ -35,8 +35,7 @@ QString programTitle(const ProgramModel& p) {
     return decoded ? *decoded : p.title;
 }
 
-QString clockText(const QString& unixSeconds) {
-    auto util = service<UtilRepository>();
+QString clockText(const UtilRepository* util, const QString& unixSeconds) {
     const auto text = util ? util->getProgramTime(unixSeconds) : std::nullopt;
     return text ? *text : QString();
 }
@@ -209,7 +208,7 @@ QVariantMap PlayerControlModel::makeChannelInfo() const {
         if (!p)
             return;
         const auto start = seconds(p->start), stop = seconds(p->stop);
-        info[prefix + QStringLiteral("Start")] = clockText(p->start);
+        info[prefix + QStringLiteral("Start")] = clockText(m_util.get(), p->start);
         info[prefix + QStringLiteral("Title")] = programTitle(*p);
         info[prefix + QStringLiteral("Live")] = start && stop && *start < t && t < *stop;
     };
@@ -232,8 +231,8 @@ QVariantMap PlayerControlModel::makeIndicator() const {
     if (start && stop && *start <= t && t <= *stop && *stop > *start)
         return {{QStringLiteral("mode"), mode(IndicatorMode::Progress)},
                 {QStringLiteral("fraction"), double(t - *start) / double(*stop - *start)},
-                {QStringLiteral("start"), clockText(current->start)},
-                {QStringLiteral("stop"), clockText(current->stop)}};
+                {QStringLiteral("start"), clockText(m_util.get(), current->start)},
+                {QStringLiteral("stop"), clockText(m_util.get(), current->stop)}};
     return {{QStringLiteral("mode"), mode(IndicatorMode::Line)}};
 }
 

@@ -8,6 +8,8 @@
 #include "PictureWindow.h"
 #include "ViewingMarks.h"
 #include "platform/WindowControl.h"
+#include "repositories/util/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
 #include "shared/utils/ContentsType.h"
 
 #include <QObject>
@@ -241,6 +243,7 @@ private:
     double m_panelSubtitleSize = 40;
     int m_pictureCorner = 0;
     QString m_videoSizeText;
+    std::shared_ptr<UtilRepository> m_util = service<UtilRepository>();  // clock texts of the channel bar
 };
 
 }  // namespace orvane
