@@ -105,7 +105,7 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("attempts");
         QTest::addColumn<QStringList>("published");
-        QTest::newRow("stored list") << R"([{"id":"3","url":"http://a/get.php","name":"A"}])" << 1
+        QTest::newRow("stored list") << R"([{"id":"3","url":"http://127.0.0.1:9/get.php","name":"A"}])" << 1
                                      << QStringList{"3"};
         QTest::newRow("empty array") << "[]" << 1 << QStringList{};
         QTest::newRow("damaged text counts as none") << "[{oops" << 3 << QStringList{};
