@@ -92,7 +92,9 @@ QCoro::Task<> SessionFlow::load(QObject* context) {
     emit identityChanged();
 
     if (!pinSynced(*auth)) {
-        co_await m_parts.playlists->updatePin(currentPin(m_parts.util));
+        // The task is built in a statement of its own (GCC 12 and coroutines: docs/architecture.md).
+        auto sent = m_parts.playlists->updatePin(currentPin(m_parts.util));
+        co_await sent;
         if (!self)
             co_return;
     }
@@ -162,7 +164,8 @@ QCoro::Task<> SessionFlow::loadData(QObject* context, bool fromStore, QJsonObjec
     co_await QCoro::sleepFor(std::chrono::milliseconds(50));
     if (!self)
         co_return;
-    co_await select(ctx.data(), QString(), true);
+    auto selection = select(ctx.data(), QString(), true);
+    co_await selection;
 }
 
 QCoro::Task<> SessionFlow::select(QObject* context, QString playlistId, bool navigate) {
@@ -186,13 +189,15 @@ QCoro::Task<> SessionFlow::select(QObject* context, QString playlistId, bool nav
             break;
         }
     storage.saveCoreData(StorageKeys::recentPlaylistId, chosen->id);
-    const auto opened = co_await storage.initDataStroage(chosen->id);
+    auto opening = storage.initDataStroage(chosen->id);
+    const auto opened = co_await opening;
     if (!self || !opened.ok)
         co_return;
     if (navigate && m_playlists)
         m_playlists->selectPlayList(ctx.data(), chosen->id, true);
     AppConstants::USER_AGENT = userAgentOf(storage.getStringData(StorageKeys::userAgent));
-    const PlaylistRepository::PanelLogin panel = co_await m_parts.playlists->checkIsXtreme(chosen->url);
+    auto classify = m_parts.playlists->checkIsXtreme(chosen->url);
+    const PlaylistRepository::PanelLogin panel = co_await classify;
     if (!self)
         co_return;
     AppConstants::IS_M3U = !panel.isPanel;
@@ -210,7 +215,8 @@ QCoro::Task<> SessionFlow::select(QObject* context, QString playlistId, bool nav
 QCoro::Task<bool> SessionFlow::editPlaylist(QObject* context, QString playlistId, QString name, QString url) {
     QPointer<SessionFlow> self(this);
     QPointer<QObject> ctx(context);
-    const PlayListPtr model = co_await m_parts.playlists->editPlaylist(playlistId, name, url);
+    auto change = m_parts.playlists->editPlaylist(playlistId, name, url);
+    const PlayListPtr model = co_await change;
     if (!self || !model || !m_playlists)
         co_return false;
     QList<PlayListPtr> list = m_playlists->state().playlistsOrEmpty();
@@ -232,7 +238,8 @@ QCoro::Task<bool> SessionFlow::editPlaylist(QObject* context, QString playlistId
 QCoro::Task<bool> SessionFlow::deletePlaylist(QObject* context, QString playlistId) {
     QPointer<SessionFlow> self(this);
     QPointer<QObject> ctx(context);
-    const bool deleted = co_await m_parts.playlists->deletePlaylist(playlistId);
+    auto removal = m_parts.playlists->deletePlaylist(playlistId);
+    const bool deleted = co_await removal;
     if (!self || !deleted || !m_playlists)
         co_return false;
     // The deleted playlist's store lets go of its file; its data is not needed again.

@@ -189,7 +189,9 @@ QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::post(QString path, Q
 
 QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::authenticate() {
     QPointer<PlaylistRepository> self(this);
-    const auto answer = co_await post(QString::fromLatin1("authenticate"), authRequest());
+    // Tasks are built in statements of their own (GCC 12 and coroutines: docs/architecture.md).
+    auto request = post(QString::fromLatin1("authenticate"), authRequest());
+    const auto answer = co_await request;
     if (!self)
         co_return std::nullopt;
     std::optional<QJsonObject> auth = openAuthentication(*m_envelope, answer);
@@ -199,12 +201,14 @@ QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::authenticate() {
 }
 
 QCoro::Task<bool> PlaylistRepository::updatePin(QString pin) {
-    const auto answer = co_await post(QString::fromLatin1("/parent-control/update"), pinRequest(pin));
+    auto request = post(QString::fromLatin1("/parent-control/update"), pinRequest(pin));
+    const auto answer = co_await request;
     co_return answer.has_value();
 }
 
 QCoro::Task<PlayListPtr> PlaylistRepository::editPlaylist(QString playlistId, QString name, QString url) {
-    const auto answer = co_await post(QString::fromLatin1("/playlists"), editRequest(playlistId, name, url));
+    auto request = post(QString::fromLatin1("/playlists"), editRequest(playlistId, name, url));
+    const auto answer = co_await request;
     if (!answer)
         co_return PlayListPtr();
     PlayListPtr model = PlayListModel::fromJson(*answer);
@@ -214,7 +218,8 @@ QCoro::Task<PlayListPtr> PlaylistRepository::editPlaylist(QString playlistId, QS
 }
 
 QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId) {
-    const auto answer = co_await post(QString::fromLatin1("/playlists/delete"), deleteRequest(playlistId));
+    auto request = post(QString::fromLatin1("/playlists/delete"), deleteRequest(playlistId));
+    const auto answer = co_await request;
     co_return answer && answer->value(QLatin1String("status")) == QJsonValue(true);
 }
 

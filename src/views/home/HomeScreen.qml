@@ -2,6 +2,8 @@ import QtQuick
 import Orvane.Widgets
 import Orvane.Home
 import Orvane.Live
+import Orvane.Latest
+import Orvane.Search
 
 // The main screen: the side menu and the page of the chosen entry.
 BackgroundWidget {
@@ -46,7 +48,8 @@ BackgroundWidget {
                 focus: true
                 property string page: home.page
                 // Pages of later screens plug in here; until then the area stays empty.
-                sourceComponent: home.page === "live" ? livePage : home.page === "catchup" ? replyPage : emptyPage
+                sourceComponent: home.page === "live" ? livePage : home.page === "catchup" ? replyPage
+                               : home.page === "home" ? latestPage : home.page === "search" ? searchPage : emptyPage
             }
             Component {
                 id: livePage
@@ -55,6 +58,18 @@ BackgroundWidget {
             Component {
                 id: replyPage
                 ReplyScreen {}
+            }
+            Component {
+                id: latestPage
+                LatestScreen { onCoverRequested: function(address) { home.setCoverImage(address) } }
+            }
+            Component {
+                id: searchPage
+                SearchScreen {
+                    onCoverRequested: function(address) { home.setCoverImage(address) }
+                    // A chosen channel: Live TV opens on it.
+                    onOpenLive: home.onClick(2)
+                }
             }
             Component {
                 id: emptyPage

@@ -9,12 +9,15 @@ Item {
     property string placeholder: "def_image.png"
     property string errorImage: "err_image.png"
     property int fillMode: Image.PreserveAspectCrop
+    // Decoded no larger than this (posters of a long list stay small in memory); empty: as is.
+    property size sourceSize: Qt.size(0, 0)
     readonly property int status: img.status
 
     Image {
         id: img
         anchors.fill: parent
         source: root.source
+        sourceSize: root.sourceSize.width > 0 ? root.sourceSize : undefined
         fillMode: root.fillMode
         asynchronous: true
         cache: true

@@ -1,0 +1,94 @@
+import QtQuick
+import Orvane.Widgets
+
+// The sort selector: a button with the chosen order; Enter or a click opens the five orders
+// below it, Up/Down move, Enter or a click picks, Escape closes without a change.
+FocusScope {
+    id: root
+    objectName: "orderByBtn"
+    // The order last picked; the label reads "Order by number" until the user picks one.
+    property int chosen: -1
+    readonly property var labels: [qsTrId("order_by_added"), qsTrId("order_by_number"), qsTrId("order_by_rating"),
+                                   qsTrId("sort_a_z"), qsTrId("sort_z_a")]
+    readonly property bool open: list.visible
+    signal picked(int order)
+
+    implicitWidth: button.implicitWidth
+    implicitHeight: button.implicitHeight
+
+    function openList() {
+        list.highlight = Math.max(0, root.chosen)
+        list.visible = true
+        list.forceActiveFocus()
+    }
+    function pick(i) {
+        list.visible = false
+        root.forceActiveFocus()
+        root.chosen = i
+        root.picked(i)
+    }
+
+    Keys.onReturnPressed: function(event) { if (!list.visible) openList() }
+    Keys.onEnterPressed: function(event) { if (!list.visible) openList() }
+
+    NormalBtn {
+        id: button
+        focus: true
+        btnWidth: 220
+        label: root.labels[root.chosen < 0 ? 1 : root.chosen]
+        highlighted: root.activeFocus && !list.visible
+        onTapped: list.visible ? list.visible = false : root.openList()
+    }
+
+    Rectangle {
+        id: list
+        objectName: "orderList"
+        property int highlight: 0
+        visible: false
+        z: 10
+        anchors.top: button.bottom
+        anchors.right: button.right
+        width: 240
+        height: column.height + 16
+        radius: 8
+        color: Theme.dialogBg
+        border.color: Theme.faintWhite
+        Keys.onUpPressed: function(event) { highlight = Math.max(0, highlight - 1) }
+        Keys.onDownPressed: function(event) { highlight = Math.min(root.labels.length - 1, highlight + 1) }
+        Keys.onReturnPressed: root.pick(highlight)
+        Keys.onEnterPressed: root.pick(highlight)
+        Keys.onEscapePressed: function(event) { list.visible = false; root.forceActiveFocus() }
+        // The list keeps every arrow while open.
+        Keys.onLeftPressed: function(event) {}
+        Keys.onRightPressed: function(event) {}
+        Column {
+            id: column
+            x: 8
+            y: 8
+            Repeater {
+                model: root.labels
+                Rectangle {
+                    required property int index
+                    required property string modelData
+                    width: 224
+                    height: 40
+                    radius: 6
+                    color: index === list.highlight ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 12
+                        text: modelData
+                        color: index === root.chosen ? Theme.gold1 : "white"
+                        font: AppFonts.mediumTitle
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: list.highlight = index
+                        onClicked: root.pick(index)
+                    }
+                }
+            }
+        }
+    }
+}
