@@ -72,6 +72,9 @@ public:
         QTRY_VERIFY(!findItem(m_window->contentItem(), "homeScreen"));
         m_root->showScreen("home");
         QTRY_VERIFY(findItem(m_window->contentItem(), "homeScreen"));
+        // The Home page gives its first poster the keys; tests start from the screen's root.
+        QTRY_VERIFY(home());
+        emit home()->focusEntry(-1);
         QTest::mouseMove(m_window, QPoint(m_window->width() / 2, 20));
         QTRY_VERIFY(m_window->activeFocusItem());
         m_exits.clear();

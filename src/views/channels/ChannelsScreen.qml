@@ -57,7 +57,7 @@ FocusScope {
             anchors.top: heading.bottom
             anchors.topMargin: 12
             width: categoryList.width
-            kind: ContentsType.channel  // the catalogue's category search
+            kind: ContentsType.Channel  // the catalogue's category search
             navDown: categoryList
             navRight: channelList
         }

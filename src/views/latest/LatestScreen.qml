@@ -1,5 +1,6 @@
 import QtQuick
 import Orvane.Widgets
+import Orvane.Latest
 
 // The Home entry's page: the header of the highlighted title over the newest movies and series.
 FocusScope {
@@ -12,7 +13,7 @@ FocusScope {
         id: latest
         onCoverRequested: function(address) { root.coverRequested(address) }
         onFocusItem: function(area, index, scroll) {
-            const row = area === ContentsType.series ? seriesRow : movieRow
+            const row = area === ContentsType.Series ? seriesRow : movieRow
             if (scroll) row.positionViewAtIndex(index, ListView.Contain)
             keys.forceActiveFocus()
             if (scroll) page.ensureVisible(row)
@@ -20,7 +21,7 @@ FocusScope {
     }
     readonly property var model: latest
 
-    Component.onCompleted: keys.forceActiveFocus()
+    Component.onCompleted: { console.log("kinds", ContentsType.Movie, ContentsType.Series, AppKey.Enter, typeof ContentsType); keys.forceActiveFocus() }
 
     Item {
         id: keys
@@ -138,9 +139,9 @@ FocusScope {
                 clip: true
                 model: latest.movies
                 delegate: LatestContentItem {
-                    focused: latest.area === ContentsType.movie && latest.index === index
-                    onHovered: latest.selectItem(ContentsType.movie, index, false)
-                    onClicked: latest.onClickItem(index, ContentsType.movie)
+                    focused: latest.area === ContentsType.Movie && latest.index === index
+                    onHovered: latest.selectItem(ContentsType.Movie, index, false)
+                    onClicked: latest.onClickItem(index, ContentsType.Movie)
                 }
             }
 
@@ -162,9 +163,9 @@ FocusScope {
                 clip: true
                 model: latest.series
                 delegate: LatestContentItem {
-                    focused: latest.area === ContentsType.series && latest.index === index
-                    onHovered: latest.selectItem(ContentsType.series, index, false)
-                    onClicked: latest.onClickItem(index, ContentsType.series)
+                    focused: latest.area === ContentsType.Series && latest.index === index
+                    onHovered: latest.selectItem(ContentsType.Series, index, false)
+                    onClicked: latest.onClickItem(index, ContentsType.Series)
                 }
             }
         }

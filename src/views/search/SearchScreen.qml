@@ -1,13 +1,16 @@
 import QtQuick
 import Orvane.Widgets
+import Orvane.Search
 
 // Finds channels, movies and series of the loaded catalogue by name. At home it sits in the
 // content area; in find mode it is a page of its own, opened with a movie title.
 FocusScope {
     id: root
     objectName: "searchScreen"
-    property bool findMode: false
-    property string initialQuery: ""
+    // As a page: {findMode, initialQuery}.
+    property var args: ({})
+    property bool findMode: args !== undefined && args.findMode === true
+    property string initialQuery: args !== undefined && args.initialQuery !== undefined ? args.initialQuery : ""
     signal coverRequested(string address)
     signal openLive()
     readonly property var model: search
@@ -17,7 +20,7 @@ FocusScope {
         findMode: root.findMode
         query: root.initialQuery
         onFocusItem: function(area, index, scroll) {
-            const row = area === ContentsType.channel ? channelRow : area === ContentsType.movie ? movieRow : seriesRow
+            const row = area === ContentsType.Channel ? channelRow : area === ContentsType.Movie ? movieRow : seriesRow
             if (scroll) {
                 row.positionViewAtIndex(index, ListView.Contain)
                 results.ensureVisible(row)
@@ -134,9 +137,9 @@ FocusScope {
                 clip: true
                 model: search.channels
                 delegate: SearchChannelItem {
-                    focused: search.area === ContentsType.channel && search.index === index
-                    onHovered: search.selectItem(ContentsType.channel, index, false)
-                    onClicked: search.onClickItem(index, ContentsType.channel)
+                    focused: search.area === ContentsType.Channel && search.index === index
+                    onHovered: search.selectItem(ContentsType.Channel, index, false)
+                    onClicked: search.onClickItem(index, ContentsType.Channel)
                 }
             }
             Text {
@@ -157,9 +160,9 @@ FocusScope {
                 clip: true
                 model: search.movies
                 delegate: SearchItem {
-                    focused: search.area === ContentsType.movie && search.index === index
-                    onHovered: search.selectItem(ContentsType.movie, index, false)
-                    onClicked: search.onClickItem(index, ContentsType.movie)
+                    focused: search.area === ContentsType.Movie && search.index === index
+                    onHovered: search.selectItem(ContentsType.Movie, index, false)
+                    onClicked: search.onClickItem(index, ContentsType.Movie)
                 }
             }
             Text {
@@ -180,9 +183,9 @@ FocusScope {
                 clip: true
                 model: search.series
                 delegate: SearchItem {
-                    focused: search.area === ContentsType.series && search.index === index
-                    onHovered: search.selectItem(ContentsType.series, index, false)
-                    onClicked: search.onClickItem(index, ContentsType.series)
+                    focused: search.area === ContentsType.Series && search.index === index
+                    onHovered: search.selectItem(ContentsType.Series, index, false)
+                    onClicked: search.onClickItem(index, ContentsType.Series)
                 }
             }
         }

@@ -21,10 +21,6 @@ AppRoot::AppRoot(QQmlEngine* engine, QObject* parent)
       m_engine(engine),
       m_util(service<UtilRepository>()),
       m_language(service<CurrentLanguage>()) {
-    // The content kinds by name in QML (ContentsType.channel) rather than by number.
-    static const int contentsType = qmlRegisterUncreatableMetaObject(
-        orvane::staticMetaObject, "Orvane.Widgets", 1, 0, "ContentsType", QStringLiteral("only values"));
-    Q_UNUSED(contentsType);
     if (!m_util)
         m_util = std::make_shared<UtilRepository>();
     if (!m_language)

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace orvane {
 
@@ -11,6 +12,7 @@ namespace orvane {
 // a result list of 100,000 titles costs nothing until it scrolls into view.
 class ContentRowsModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
