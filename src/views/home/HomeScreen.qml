@@ -2,6 +2,7 @@ import QtQuick
 import Orvane.Widgets
 import Orvane.Home
 import Orvane.Live
+import Orvane.Contents
 
 // The main screen: the side menu and the page of the chosen entry.
 BackgroundWidget {
@@ -46,7 +47,10 @@ BackgroundWidget {
                 focus: true
                 property string page: home.page
                 // Pages of later screens plug in here; until then the area stays empty.
-                sourceComponent: home.page === "live" ? livePage : home.page === "catchup" ? replyPage : emptyPage
+                sourceComponent: home.page === "live" ? livePage
+                               : home.page === "catchup" ? replyPage
+                               : home.page === "movies" ? moviesPage
+                               : home.page === "series" ? seriesPage : emptyPage
             }
             Component {
                 id: livePage
@@ -55,6 +59,22 @@ BackgroundWidget {
             Component {
                 id: replyPage
                 ReplyScreen {}
+            }
+            Component {
+                id: moviesPage
+                ContentsScreen {
+                    kind: ContentsType.movie
+                    onBackgroundRequested: function(address) { home.setCoverImage(address) }
+                    onLeaveRequested: home.focusEntry(home.selectedIndex)
+                }
+            }
+            Component {
+                id: seriesPage
+                ContentsScreen {
+                    kind: ContentsType.series
+                    onBackgroundRequested: function(address) { home.setCoverImage(address) }
+                    onLeaveRequested: home.focusEntry(home.selectedIndex)
+                }
             }
             Component {
                 id: emptyPage
