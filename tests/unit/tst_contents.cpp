@@ -503,7 +503,7 @@ private slots:
         QVERIFY(page.handleKey(AppKey::Down));
         QVERIFY(page.handleKey(AppKey::Right));
         QVERIFY(page.handleKey(AppKey::Enter));
-        QCOMPARE(opened, QList<QVariantMap>{QVariantMap{{"contentId", QString("6")}}});
+        QCOMPARE(opened, (QList<QVariantMap>{QVariantMap{{"contentId", QString("6")}}}));
         // Escape: grid to categories, categories to the menu.
         QVERIFY(page.handleKey(AppKey::Escape));
         QVERIFY(at(ContentsViewModel::CategoryArea, 3));
