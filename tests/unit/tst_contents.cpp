@@ -7,6 +7,7 @@
 
 #include "blocs/content/ContentBloc.h"
 #include "repositories/content/ContentRepository.h"
+#include "repositories/player/PlayerRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
 #include "views/contents/ContentPages.h"
@@ -210,6 +211,21 @@ private slots:
         QCOMPARE(card["done"].toInt(), 5);
         QCOMPARE(card["rest"].toInt(), 5);
         QCOMPARE(card["title"].toString(), QString("Echo"));
+    }
+
+    // A new mark shows in the counts at once; the favourites listed change at the next rebuild.
+    void marksShowBeforeMembership() {
+        ServiceRegistry::instance().registerInstance(std::make_shared<PlayerRepository>());
+        ContentBloc content;
+        content.seed(catalogue());
+        ContentsViewModel page(ContentsType::movie, &content, nullptr);
+        page.selectCategory(2);
+        QCOMPARE(ids(page.shownItems()), QStringList{"6"});
+        content.liked(ContentsType::movie, "1", true);
+        QTRY_COMPARE(page.categoryRows()->rows().at(2).toMap()["count"].toInt(), 2);
+        QCOMPARE(ids(page.shownItems()), QStringList{"6"});
+        page.selectCategory(2);
+        QCOMPARE(ids(page.shownItems()), (QStringList{"6", "1"}));
     }
 
     void hiddenCategories() {

@@ -15,6 +15,8 @@ FocusScope {
     readonly property bool large: AppRoot.util.isFullScreen(Window.width, Window.height)
     signal backgroundRequested(string address)
     signal leaveRequested()
+    // Moves made by the pointer do not scroll.
+    property bool pointerMove: false
 
     Keys.onPressed: function(event) {
         event.accepted = root.frame.handleQtKey(event.key, event.isAutoRepeat)
@@ -33,7 +35,7 @@ FocusScope {
             categoryList.forceActiveFocus()
         } else if (area === ContentsViewModel.GridArea) {
             grid.currentIndex = index
-            grid.positionViewAtIndex(index, GridView.Contain)
+            if (!root.pointerMove) grid.positionViewAtIndex(index, GridView.Contain)
             grid.forceActiveFocus()
         } else {
             orderBy.forceActiveFocus()
@@ -315,7 +317,11 @@ FocusScope {
                     large: root.large
                     showProgress: root.view.kind === ContentsType.movie
                     selected: slot.index === root.view.selectedItemIndex
-                    onPointed: root.view.selectItem(slot.index, false)
+                    onPointed: {
+                        root.pointerMove = true
+                        root.view.selectItem(slot.index, false)
+                        root.pointerMove = false
+                    }
                     onTapped: root.view.openItem(slot.index)
                 }
             }

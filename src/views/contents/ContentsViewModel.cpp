@@ -84,10 +84,18 @@ void ContentsViewModel::onStateChanged() {
     // A new catalogue is listed again; marks changed on the records only show in the counts.
     if (status == ContentProcessStatus::LOADED)
         m_reloadNeeded = true;
-    if (status == ContentProcessStatus::LOADED || status == ContentProcessStatus::LIKED ||
-        status == ContentProcessStatus::WATCHED || status == ContentProcessStatus::CLEARED) {
+    const bool marks = status == ContentProcessStatus::LIKED || status == ContentProcessStatus::WATCHED ||
+                       status == ContentProcessStatus::CLEARED;
+    if (status == ContentProcessStatus::LOADED || marks) {
         m_index.list = nullptr;
         m_sorted.list = nullptr;
+    }
+    if (marks && !m_reloadNeeded && !loading()) {
+        // The cards and counts show the new marks; which cards are listed waits for a rebuild.
+        const ContentState& state = m_content->state();
+        indexCatalogue(m_kind == ContentsType::movie ? state.movies : state.series);
+        m_categoryRows.setRows(makeCategoryRows());
+        m_itemRows.setItems(m_items);
     }
     refresh();
 }
@@ -230,9 +238,17 @@ void ContentsViewModel::sortItems(QList<ContentPtr>& items) const {
     std::vector<Keyed> keyed;
     keyed.reserve(items.size());
     static const SortKeys none;
+    const bool byTitle = m_sortIndex == AtoZ || m_sortIndex == ZtoA;
     for (const ContentPtr& c : items) {
-        const auto it = m_index.keys.constFind(c.get());
-        keyed.push_back({it == m_index.keys.cend() ? &none : &it.value(), c});
+        const auto it = m_index.keys.find(c.get());
+        if (it == m_index.keys.end()) {
+            keyed.push_back({&none, c});
+            continue;
+        }
+        // Lower-case titles are made the first time a title order asks for them.
+        if (byTitle && it->lowerTitle.isNull())
+            it->lowerTitle = c->title.toLower();
+        keyed.push_back({&it.value(), c});
     }
     switch (m_sortIndex) {
     case ByAdded:
@@ -270,7 +286,6 @@ void ContentsViewModel::indexCatalogue(const QList<ContentPtr>& all) {
         keys.added = ok ? added : 0;
         const double rating = c->rating.toDouble(&ok);
         keys.rating = ok && std::isfinite(rating) ? rating : 0.0;
-        keys.lowerTitle = c->title.toLower();
         m_index.keys.insert(c.get(), std::move(keys));
         m_index.liked += c->liked ? 1 : 0;
         m_index.watched += c->watched ? 1 : 0;
@@ -539,7 +554,7 @@ bool ContentsViewModel::handleKey(int key) {
     const int gridStart = std::clamp(m_selectedItem, 0, std::max(0, items - 1));
     switch (m_focusArea) {
     case SearchArea:
-        if (key == AppKey::Down && categories > 0) {
+        if ((key == AppKey::Down || key == AppKey::Escape) && categories > 0) {
             moveFocus(CategoryArea, std::max(0, m_selectedCategory));
             return true;
         }

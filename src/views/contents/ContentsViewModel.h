@@ -150,7 +150,7 @@ private:
     struct SortKeys {
         qint64 added = 0;
         double rating = 0;
-        QString lowerTitle;
+        QString lowerTitle;  // null until a title order needs it
     };
     struct CatalogueIndex {
         const void* list = nullptr;
@@ -161,7 +161,7 @@ private:
         int watched = 0;
         int resumed = 0;
     };
-    CatalogueIndex m_index;
+    mutable CatalogueIndex m_index;
     // The last sorted list, reused while nothing it depends on changed.
     struct SortedCache {
         const void* list = nullptr;
