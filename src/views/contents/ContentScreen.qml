@@ -63,7 +63,7 @@ FocusScope {
     Text {
         id: heading
         objectName: "contentsHeading"
-        text: root.view && root.view.kind === ContentsType.series ? qsTrId("series") : qsTrId("movies")
+        text: root.view && root.view.series ? qsTrId("series") : qsTrId("movies")
         color: "white"
         font: AppFonts.largeHeadline
         y: 10
@@ -315,7 +315,7 @@ FocusScope {
                     anchors.margins: root.large ? 5 : 0
                     row: slot.row
                     large: root.large
-                    showProgress: root.view.kind === ContentsType.movie
+                    showProgress: !root.view.series
                     selected: slot.index === root.view.selectedItemIndex
                     onPointed: {
                         root.pointerMove = true

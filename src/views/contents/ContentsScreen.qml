@@ -6,22 +6,22 @@ import Orvane.Contents
 FocusScope {
     id: root
     objectName: "contentsScreen"
-    // ContentsType.movie or ContentsType.series.
-    property int kind: ContentsType.movie
+    // "movie" or "series".
+    property string kind: "movie"
     // The home screen's background follows the card under the highlight.
     signal backgroundRequested(string address)
     // Escape from the categories: the menu takes the keys.
     signal leaveRequested()
 
-    ContentsScreenModel { id: frame }
-    Component.onCompleted: frame.start(root.kind)
+    ContentsScreenModel { id: screenModel }
+    Component.onCompleted: screenModel.start(root.kind === "series")
 
     Loader {
         anchors.fill: parent
         focus: true
-        active: frame.view !== null
+        active: screenModel.view !== null
         sourceComponent: ContentScreen {
-            frame: frame
+            frame: screenModel
             onBackgroundRequested: function(address) { root.backgroundRequested(address) }
             onLeaveRequested: root.leaveRequested()
         }

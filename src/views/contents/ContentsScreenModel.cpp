@@ -11,8 +11,8 @@ ContentsScreenModel::ContentsScreenModel(QObject* parent) : QObject(parent) {}
 
 ContentsScreenModel::~ContentsScreenModel() = default;
 
-void ContentsScreenModel::start(int kind) {
-    const ContentsType type = kind == int(ContentsType::series) ? ContentsType::series : ContentsType::movie;
+void ContentsScreenModel::start(bool series) {
+    const ContentsType type = series ? ContentsType::series : ContentsType::movie;
     AppRoot* root = AppRoot::instance();
     m_view = std::make_unique<ContentsViewModel>(type, root ? root->contentBloc() : nullptr,
                                                  root ? root->episodsBloc() : nullptr);

@@ -26,8 +26,8 @@ public:
     ContentsViewModel* view() const { return m_view.get(); }
     int tabPosition() const { return m_tab; }
 
-    // kind: a ContentsType value, movie or series.
-    Q_INVOKABLE void start(int kind);
+    // The movies browser, or the series browser.
+    Q_INVOKABLE void start(bool series);
     // True when the key was used (the view accepts the event).
     Q_INVOKABLE bool handleKeyboard(int key);
     // A Qt key press from the view; repeats of a held key are swallowed, so one press is one step.

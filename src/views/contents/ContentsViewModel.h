@@ -31,6 +31,7 @@ class StorageRepository;
 class ContentsViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(int kind READ kindValue CONSTANT)
+    Q_PROPERTY(bool series READ isSeries CONSTANT)
     Q_PROPERTY(orvane::VariantRowsModel* categories READ categoryRows CONSTANT)
     Q_PROPERTY(orvane::ContentRowsModel* items READ itemRows CONSTANT)
     Q_PROPERTY(int selectedCategoryIndex READ selectedCategoryIndex NOTIFY selectionChanged)
@@ -92,6 +93,7 @@ public:
 
     ContentsType kind() const { return m_kind; }
     int kindValue() const { return int(m_kind); }
+    bool isSeries() const { return m_kind == ContentsType::series; }
     const QList<CategoryPtr>& shownCategories() const { return m_categories; }
     const QList<ContentPtr>& shownItems() const { return m_items; }
     QStringList categoryOrder() const { return m_categoryOrder; }

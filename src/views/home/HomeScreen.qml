@@ -63,7 +63,7 @@ BackgroundWidget {
             Component {
                 id: moviesPage
                 ContentsScreen {
-                    kind: ContentsType.movie
+                    kind: "movie"
                     onBackgroundRequested: function(address) { home.setCoverImage(address) }
                     onLeaveRequested: home.focusEntry(home.selectedIndex)
                 }
@@ -71,7 +71,7 @@ BackgroundWidget {
             Component {
                 id: seriesPage
                 ContentsScreen {
-                    kind: ContentsType.series
+                    kind: "series"
                     onBackgroundRequested: function(address) { home.setCoverImage(address) }
                     onLeaveRequested: home.focusEntry(home.selectedIndex)
                 }
