@@ -193,6 +193,14 @@ int main(int argc, char** argv) {
     }
     StallWatch watch;
 
+    // What drawing the window costs with no key at all, to tell the keys' own work apart.
+    Stats idleStall;
+    for (int i = 0; i < rounds * 3; ++i) {
+        watch.start();
+        waitFor([] { return false; }, 100);
+        idleStall.values << watch.stop();
+    }
+
     // 2. One step of the highlight across the grid of "all" (every movie), Right then Left.
     view->selectItem(0, true);
     waitFor([] { return false; }, 500);
@@ -228,11 +236,12 @@ int main(int argc, char** argv) {
     // 4. Another sort of "all": from the choice to the next frame.
     view->selectCategory(1);
     waitFor([] { return false; }, 300);
-    Stats sortDone, sortStall;
+    Stats sortHandled, sortDone, sortStall;
     for (int i = 0; i < rounds; ++i) {
         watch.start();
         const double t0 = nowMs();
         view->setSort((i + 1) % 5);
+        sortHandled.values << nowMs() - t0;
         nextFrames(1);
         sortDone.values << nowMs() - t0;
         sortStall.values << watch.stop();
@@ -254,13 +263,13 @@ int main(int argc, char** argv) {
     const double after = residentMb();
 
     std::printf("{\"movies\":%lld,\"categories\":%lld,\"open_movies_ms\":%s,"
-                "\"highlight_step\":{\"handled_ms\":%s,\"longest_stall_ms\":%s},"
+                "\"idle_longest_stall_ms\":%s,\"highlight_step\":{\"handled_ms\":%s,\"longest_stall_ms\":%s},"
                 "\"search_letter\":{\"handled_ms\":%s,\"longest_stall_ms\":%s},"
-                "\"sort_all\":{\"to_next_frame_ms\":%s,\"longest_stall_ms\":%s},"
+                "\"sort_all\":{\"handled_ms\":%s,\"to_next_frame_ms\":%s,\"longest_stall_ms\":%s},"
                 "\"memory\":{\"before_mb\":%.1f,\"after_2000_cards_mb\":%.1f,\"growth_mb\":%.1f,\"card_reached\":%d}}\n",
-                (long long)movies, (long long)categories, open.json().constData(), moveHandled.json().constData(),
+                (long long)movies, (long long)categories, open.json().constData(), idleStall.json().constData(), moveHandled.json().constData(),
                 moveStall.json().constData(), letterHandled.json().constData(), letterStall.json().constData(),
-                sortDone.json().constData(), sortStall.json().constData(), before, after, after - before,
+                sortHandled.json().constData(), sortDone.json().constData(), sortStall.json().constData(), before, after, after - before,
                 view->selectedItemIndex());
     return 0;
 }

@@ -17,6 +17,10 @@ FocusScope {
     signal leaveRequested()
     // Moves made by the pointer do not scroll.
     property bool pointerMove: false
+    // Where the pointer was when it last chose a card: cards scrolled under a resting pointer
+    // do not take the highlight from the keys.
+    property point pointerAt: Qt.point(-1, -1)
+    HoverHandler { id: pointer }
 
     Keys.onPressed: function(event) {
         event.accepted = root.frame.handleQtKey(event.key, event.isAutoRepeat)
@@ -318,6 +322,10 @@ FocusScope {
                     showProgress: !root.view.series
                     selected: slot.index === root.view.selectedItemIndex
                     onPointed: {
+                        const p = pointer.point.scenePosition
+                        if (p.x === root.pointerAt.x && p.y === root.pointerAt.y)
+                            return
+                        root.pointerAt = p
                         root.pointerMove = true
                         root.view.selectItem(slot.index, false)
                         root.pointerMove = false

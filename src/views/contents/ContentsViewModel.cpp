@@ -227,48 +227,73 @@ QList<ContentPtr> ContentsViewModel::itemsOf(const CategoryPtr& category) const 
     return items;
 }
 
+namespace {
+
+// Sorts items by a key of each item's catalogue position; the keys are read once, then only
+// numbers are compared.
+template <typename Key, typename Before>
+void sortByKey(QList<ContentPtr>& items, const std::vector<int>& positions, Key key, Before before) {
+    using K = decltype(key(0));
+    std::vector<std::pair<K, int>> keyed;
+    keyed.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        keyed.emplace_back(positions[size_t(i)] < 0 ? K{} : key(positions[size_t(i)]), int(i));
+    std::sort(keyed.begin(), keyed.end(), [&before](const auto& a, const auto& b) { return before(a.first, b.first); });
+    QList<ContentPtr> sorted;
+    sorted.reserve(items.size());
+    for (const auto& k : keyed)
+        sorted.append(items[k.second]);
+    items = std::move(sorted);
+}
+
+}  // namespace
+
 void ContentsViewModel::sortItems(QList<ContentPtr>& items) const {
     if (m_sortIndex == ByNumber || items.size() < 2)
         return;
-    // Each key is looked up once, then the pairs are sorted.
-    struct Keyed {
-        const SortKeys* keys;
-        ContentPtr item;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(items.size());
-    static const SortKeys none;
-    const bool byTitle = m_sortIndex == AtoZ || m_sortIndex == ZtoA;
-    for (const ContentPtr& c : items) {
-        const auto it = m_index.keys.find(c.get());
-        if (it == m_index.keys.end()) {
-            keyed.push_back({&none, c});
-            continue;
-        }
-        // Lower-case titles are made the first time a title order asks for them.
-        if (byTitle && it->lowerTitle.isNull())
-            it->lowerTitle = c->title.toLower();
-        keyed.push_back({&it.value(), c});
-    }
+    const bool whole = items.constData() == m_index.list;
+    std::vector<int> positions(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        positions[size_t(i)] = whole ? int(i) : m_index.position.value(items[i].get(), -1);
+    const CatalogueIndex& idx = m_index;
     switch (m_sortIndex) {
     case ByAdded:
-        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.keys->added > b.keys->added; });
+        sortByKey(items, positions, [&idx](int p) { return idx.added[size_t(p)]; }, std::greater<qint64>());
         break;
     case ByRating:
-        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.keys->rating > b.keys->rating; });
+        sortByKey(items, positions, [&idx](int p) { return idx.rating[size_t(p)]; }, std::greater<double>());
         break;
     case AtoZ:
-        std::sort(keyed.begin(), keyed.end(),
-                  [](const Keyed& a, const Keyed& b) { return QString::compare(a.keys->lowerTitle, b.keys->lowerTitle) < 0; });
+    case ZtoA: {
+        const std::vector<int>& rank = titleRanks();
+        if (m_sortIndex == AtoZ)
+            sortByKey(items, positions, [&rank](int p) { return rank[size_t(p)]; }, std::less<int>());
+        else
+            sortByKey(items, positions, [&rank](int p) { return rank[size_t(p)]; }, std::greater<int>());
         break;
-    case ZtoA:
-        std::sort(keyed.begin(), keyed.end(),
-                  [](const Keyed& a, const Keyed& b) { return QString::compare(a.keys->lowerTitle, b.keys->lowerTitle) > 0; });
-        break;
-    default: return;
     }
-    for (qsizetype i = 0; i < items.size(); ++i)
-        items[i] = std::move(keyed[size_t(i)].item);
+    default: break;
+    }
+}
+
+const std::vector<int>& ContentsViewModel::titleRanks() const {
+    // Made the first time a title order is asked for: every title lower-cased once, ranked once.
+    if (!m_index.titleRank.empty() || m_index.size <= 0)
+        return m_index.titleRank;
+    const bool movies = m_kind == ContentsType::movie;
+    const QList<ContentPtr>& all = movies ? m_content->state().movies : m_content->state().series;
+    std::vector<QString> lower;
+    lower.reserve(size_t(all.size()));
+    for (const ContentPtr& c : all)
+        lower.push_back(c->title.toLower());
+    std::vector<int> order(lower.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::sort(order.begin(), order.end(), [&lower](int a, int b) { return lower[size_t(a)] < lower[size_t(b)]; });
+    m_index.titleRank.assign(order.size(), 0);
+    for (size_t r = 0; r < order.size(); ++r)
+        m_index.titleRank[size_t(order[r])] = int(r);
+    return m_index.titleRank;
 }
 
 void ContentsViewModel::indexCatalogue(const QList<ContentPtr>& all) {
@@ -277,16 +302,18 @@ void ContentsViewModel::indexCatalogue(const QList<ContentPtr>& all) {
     m_index = CatalogueIndex{};
     m_index.list = all.constData();
     m_index.size = all.size();
-    m_index.keys.reserve(all.size());
+    m_index.position.reserve(all.size());
+    m_index.added.reserve(size_t(all.size()));
+    m_index.rating.reserve(size_t(all.size()));
+    int position = 0;
     for (const ContentPtr& c : all) {
         m_index.byCategory[c->categoryId].append(c);
-        SortKeys keys;
+        m_index.position.insert(c.get(), position++);
         bool ok = false;
         const qint64 added = c->added.toLongLong(&ok);
-        keys.added = ok ? added : 0;
+        m_index.added.push_back(ok ? added : 0);
         const double rating = c->rating.toDouble(&ok);
-        keys.rating = ok && std::isfinite(rating) ? rating : 0.0;
-        m_index.keys.insert(c.get(), std::move(keys));
+        m_index.rating.push_back(ok && std::isfinite(rating) ? rating : 0.0);
         m_index.liked += c->liked ? 1 : 0;
         m_index.watched += c->watched ? 1 : 0;
         m_index.resumed += c->progress > 0 ? 1 : 0;

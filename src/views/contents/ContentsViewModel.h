@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace orvane {
 
@@ -141,6 +142,7 @@ private:
     QString readLastResumedId() const;
     QList<ContentPtr> itemsOf(const CategoryPtr& category) const;
     void sortItems(QList<ContentPtr>& items) const;
+    const std::vector<int>& titleRanks() const;
     void indexCatalogue(const QList<ContentPtr>& all);
     QVariantList makeCategoryRows() const;
     void moveFocus(Area area, int index);
@@ -149,16 +151,15 @@ private:
 
     // The catalogue's items by category with the counts the rows show and the sort keys; made
     // once per list (and again when marks change).
-    struct SortKeys {
-        qint64 added = 0;
-        double rating = 0;
-        QString lowerTitle;  // null until a title order needs it
-    };
     struct CatalogueIndex {
         const void* list = nullptr;
         qsizetype size = -1;
         QHash<QString, QList<ContentPtr>> byCategory;
-        QHash<const ContentModel*, SortKeys> keys;
+        // By catalogue position: the sort keys, read once.
+        QHash<const ContentModel*, int> position;
+        std::vector<qint64> added;
+        std::vector<double> rating;
+        std::vector<int> titleRank;  // empty until a title order needs it
         int liked = 0;
         int watched = 0;
         int resumed = 0;
