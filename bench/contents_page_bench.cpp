@@ -247,6 +247,16 @@ int main(int argc, char** argv) {
         sortStall.values << watch.stop();
     }
     view->setSort(0);
+    // The same sorts on a browser model that no view shows: the rules' own share.
+    Stats sortModel;
+    {
+        ContentsViewModel bare(ContentsType::movie, root->contentBloc(), nullptr);
+        for (int i = 0; i < rounds; ++i) {
+            const double t0 = nowMs();
+            bare.setSort((i + 1) % 5);
+            sortModel.values << nowMs() - t0;
+        }
+    }
 
     // 5. Memory: the highlight walks down over 2,000 cards, a row per key, each row's posters
     // given time to come.
@@ -265,11 +275,11 @@ int main(int argc, char** argv) {
     std::printf("{\"movies\":%lld,\"categories\":%lld,\"open_movies_ms\":%s,"
                 "\"idle_longest_stall_ms\":%s,\"highlight_step\":{\"handled_ms\":%s,\"longest_stall_ms\":%s},"
                 "\"search_letter\":{\"handled_ms\":%s,\"longest_stall_ms\":%s},"
-                "\"sort_all\":{\"handled_ms\":%s,\"to_next_frame_ms\":%s,\"longest_stall_ms\":%s},"
+                "\"sort_all\":{\"handled_ms\":%s,\"to_next_frame_ms\":%s,\"longest_stall_ms\":%s,\"model_only_ms\":%s},"
                 "\"memory\":{\"before_mb\":%.1f,\"after_2000_cards_mb\":%.1f,\"growth_mb\":%.1f,\"card_reached\":%d}}\n",
                 (long long)movies, (long long)categories, open.json().constData(), idleStall.json().constData(), moveHandled.json().constData(),
                 moveStall.json().constData(), letterHandled.json().constData(), letterStall.json().constData(),
-                sortHandled.json().constData(), sortDone.json().constData(), sortStall.json().constData(), before, after, after - before,
+                sortHandled.json().constData(), sortDone.json().constData(), sortStall.json().constData(), sortModel.json().constData(), before, after, after - before,
                 view->selectedItemIndex());
     return 0;
 }

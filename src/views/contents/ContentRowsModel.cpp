@@ -5,7 +5,10 @@
 namespace orvane {
 
 void ContentRowsModel::setItems(const QList<ContentPtr>& items) {
-    if (items == m_items) {
+    // As many cards as before (the same ones again, or another order of them): the cards on
+    // screen only read their fields again instead of the grid making them anew.
+    if (items.size() == m_items.size()) {
+        m_items = items;
         if (!m_items.isEmpty())
             emit dataChanged(index(0), index(int(m_items.size()) - 1), {RowRole});
         return;

@@ -17,7 +17,8 @@ public:
     enum Role { RowRole = Qt::UserRole + 1 };
     using QAbstractListModel::QAbstractListModel;
 
-    // The same records again only refresh the cards' fields (marks changed); others reset the view.
+    // A list as long as the shown one only refreshes the cards' fields (marks changed, another
+    // order); others reset the view.
     void setItems(const QList<ContentPtr>& items);
     const QList<ContentPtr>& items() const { return m_items; }
     int count() const { return int(m_items.size()); }
