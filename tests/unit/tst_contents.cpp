@@ -193,6 +193,42 @@ private slots:
         QTEST(ids(page.shownItems()), "expected");
     }
 
+    // A big catalogue's titles are ranked on a worker; asked before or after it is done, the
+    // title orders are the same.
+    void bigCatalogueTitleOrders_data() {
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("at once") << 0;
+        QTest::newRow("after the worker") << 1500;
+    }
+    void bigCatalogueTitleOrders() {
+        QFETCH(int, waitMs);
+        ContentState s = catalogue();
+        QList<ContentPtr> many;
+        for (int i = 0; i < 6000; ++i) {
+            const QString title = QString("%1 title %2").arg(i % 3 ? "alpha" : "ALPHA").arg((i * 7919) % 6000);
+            many.append(item(QString::number(i), title, "10", QString::number(i), "1"));
+        }
+        s.movies = many;
+        ContentBloc content;
+        content.seed(s);
+        ContentsViewModel page(ContentsType::movie, &content, nullptr);
+        QTest::qWait(waitMs);
+        QList<ContentPtr> expected = many;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const ContentPtr& a, const ContentPtr& b) { return a->title.toLower() < b->title.toLower(); });
+        const auto titles = [](const QList<ContentPtr>& list) {
+            QStringList out;
+            for (const ContentPtr& c : list)
+                out << c->title.toLower();
+            return out;
+        };
+        page.setSort(ContentsViewModel::AtoZ);
+        QCOMPARE(titles(page.shownItems()), titles(expected));
+        page.setSort(ContentsViewModel::ZtoA);
+        std::reverse(expected.begin(), expected.end());
+        QCOMPARE(titles(page.shownItems()), titles(expected));
+    }
+
     void categoryRows() {
         ContentBloc content;
         content.seed(catalogue());

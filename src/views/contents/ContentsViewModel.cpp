@@ -13,7 +13,9 @@
 #include "views/contents/ContentPages.h"
 #include "views/widgets/AppKey.h"
 
+#include <QCoro/QCoroFuture>
 #include <QJsonDocument>
+#include <QtConcurrent>
 #include <QJsonObject>
 #include <QSet>
 
@@ -276,24 +278,51 @@ void ContentsViewModel::sortItems(QList<ContentPtr>& items) const {
     }
 }
 
-const std::vector<int>& ContentsViewModel::titleRanks() const {
-    // Made the first time a title order is asked for: every title lower-cased once, ranked once.
-    if (!m_index.titleRank.empty() || m_index.size <= 0)
-        return m_index.titleRank;
-    const bool movies = m_kind == ContentsType::movie;
-    const QList<ContentPtr>& all = movies ? m_content->state().movies : m_content->state().series;
+std::vector<int> ContentsViewModel::rankTitles(const QStringList& titles) {
     std::vector<QString> lower;
-    lower.reserve(size_t(all.size()));
-    for (const ContentPtr& c : all)
-        lower.push_back(c->title.toLower());
+    lower.reserve(size_t(titles.size()));
+    for (const QString& t : titles)
+        lower.push_back(t.toLower());
     std::vector<int> order(lower.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
     std::sort(order.begin(), order.end(), [&lower](int a, int b) { return lower[size_t(a)] < lower[size_t(b)]; });
-    m_index.titleRank.assign(order.size(), 0);
+    std::vector<int> rank(order.size(), 0);
     for (size_t r = 0; r < order.size(); ++r)
-        m_index.titleRank[size_t(order[r])] = int(r);
+        rank[size_t(order[r])] = int(r);
+    return rank;
+}
+
+QStringList ContentsViewModel::catalogueTitles() const {
+    const bool movies = m_kind == ContentsType::movie;
+    const QList<ContentPtr>& all = movies ? m_content->state().movies : m_content->state().series;
+    QStringList titles;
+    titles.reserve(all.size());
+    for (const ContentPtr& c : all)
+        titles.append(c->title);
+    return titles;
+}
+
+const std::vector<int>& ContentsViewModel::titleRanks() const {
+    // Usually ranked on a worker already (rankInBackground); otherwise here, once.
+    if (m_index.titleRank.empty() && m_index.size > 0)
+        m_index.titleRank = rankTitles(catalogueTitles());
     return m_index.titleRank;
+}
+
+QCoro::Task<> ContentsViewModel::rankInBackground() {
+    // A big catalogue's titles are ranked on a worker while the user looks around, so the first
+    // title order does not stall the screen.
+    QPointer<ContentsViewModel> self(this);
+    const void* list = m_index.list;
+    const qsizetype size = m_index.size;
+    const QStringList titles = catalogueTitles();  // texts are shared, never changed in place
+    auto job = QtConcurrent::run([titles] { return rankTitles(titles); });  // see docs/architecture.md, GCC 12
+    std::vector<int> rank = co_await job;
+    if (!self || m_index.list != list || m_index.size != size || !m_index.titleRank.empty() ||
+        rank.size() != size_t(size))
+        co_return;
+    m_index.titleRank = std::move(rank);
 }
 
 void ContentsViewModel::indexCatalogue(const QList<ContentPtr>& all) {
@@ -318,6 +347,8 @@ void ContentsViewModel::indexCatalogue(const QList<ContentPtr>& all) {
         m_index.watched += c->watched ? 1 : 0;
         m_index.resumed += c->progress > 0 ? 1 : 0;
     }
+    if (all.size() >= kBackgroundRankSize)
+        rankInBackground();
 }
 
 QVariantList ContentsViewModel::makeCategoryRows() const {

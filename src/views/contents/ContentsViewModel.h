@@ -143,6 +143,11 @@ private:
     QList<ContentPtr> itemsOf(const CategoryPtr& category) const;
     void sortItems(QList<ContentPtr>& items) const;
     const std::vector<int>& titleRanks() const;
+    QCoro::Task<> rankInBackground();
+    QStringList catalogueTitles() const;
+    // Each title's place in A-Z order (lower-case titles compared).
+    static std::vector<int> rankTitles(const QStringList& titles);
+    static constexpr qsizetype kBackgroundRankSize = 5000;
     void indexCatalogue(const QList<ContentPtr>& all);
     QVariantList makeCategoryRows() const;
     void moveFocus(Area area, int index);
