@@ -347,8 +347,12 @@ void ContentsViewModel::indexCatalogue(const QList<ContentPtr>& all) {
         m_index.watched += c->watched ? 1 : 0;
         m_index.resumed += c->progress > 0 ? 1 : 0;
     }
+    // A moment after the page has opened, not while it opens.
     if (all.size() >= kBackgroundRankSize)
-        rankInBackground();
+        QTimer::singleShot(kBackgroundRankDelayMs, this, [this] {
+            if (m_index.titleRank.empty())
+                rankInBackground();
+        });
 }
 
 QVariantList ContentsViewModel::makeCategoryRows() const {

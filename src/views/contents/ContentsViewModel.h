@@ -148,6 +148,7 @@ private:
     // Each title's place in A-Z order (lower-case titles compared).
     static std::vector<int> rankTitles(const QStringList& titles);
     static constexpr qsizetype kBackgroundRankSize = 5000;
+    static constexpr int kBackgroundRankDelayMs = 1000;
     void indexCatalogue(const QList<ContentPtr>& all);
     QVariantList makeCategoryRows() const;
     void moveFocus(Area area, int index);
