@@ -156,6 +156,33 @@ private slots:
         QTRY_COMPARE(m_app.home()->focusedEntry(), 3);
     }
 
+    // Posters that fail (nothing answers) or are no picture (a JSON answer) show the error
+    // placeholder; the grid goes on working.
+    void badPosters() {
+        ContentsViewModel* view = open(3);
+        QVERIFY2(view, qPrintable(m_app.focusName()));
+        const QList<ContentPtr> items = view->shownItems();
+        QVERIFY(items.size() >= 3);
+        const QString first = items[0]->icon, second = items[1]->icon;
+        items[0]->icon = m_app.m_panel.base() + "/player_api.php?username=demo&password=demo";
+        items[1]->icon = "http://127.0.0.1:9/none.jpg";
+        view->itemRows()->setItems(items);  // the cards read their fields again
+        for (const char* name : {"contentCard0", "contentCard1"}) {
+            QTRY_VERIFY(findItem(m_app.item(name), "posterPlaceholder"));
+            QTRY_COMPARE(findItem(m_app.item(name), "posterPlaceholder")->property("source").toString(),
+                         QString("qrc:/assets/images/err_image.png"));
+            QVERIFY(!findItem(m_app.item(name), "poster"));
+        }
+        QTRY_VERIFY(findItem(m_app.item("contentCard2"), "poster"));
+        shot("movies-bad-posters");
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        QVERIFY(at(view, ContentsViewModel::GridArea, 1));
+        QCOMPARE(view->headerFields().title, items[1]->title);
+        items[0]->icon = first;
+        items[1]->icon = second;
+    }
+
     // Arabic: the browser keeps its columns left to right.
     void arabicKeepsTheLayout() {
         m_app.m_root->localizationBloc()->selectLanguage("ar");
