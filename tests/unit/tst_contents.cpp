@@ -11,6 +11,7 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
 #include "views/contents/ContentPages.h"
+#include "views/contents/ContentsScreenModel.h"
 #include "views/contents/ContentsViewModel.h"
 #include "views/widgets/AppKey.h"
 
@@ -562,6 +563,38 @@ private slots:
         QSignalSpy leave(&page, &ContentsViewModel::leaveRequested);
         QVERIFY(page.handleKey(AppKey::Escape));
         QCOMPARE(leave.size(), 1);
+    }
+
+    // The frame's Tab walks five places from 2 (movies) or 3 (series); Enter on place 0 reads
+    // the live auto-play setting again.
+    void frameTabAndEnter_data() {
+        QTest::addColumn<bool>("series");
+        QTest::addColumn<int>("tabsToZero");
+        QTest::newRow("movies") << false << 3;
+        QTest::newRow("series") << true << 2;
+    }
+    void frameTabAndEnter() {
+        QFETCH(bool, series);
+        QFETCH(int, tabsToZero);
+        m_storage->saveCoreData(StorageKeys::channelAutoPlay, "0");
+        AppConstants::LIVE_AUTO_PLAY = true;
+        ContentsScreenModel frame;
+        frame.start(series);
+        QVERIFY(frame.view());
+        QCOMPARE(frame.view()->kind(), series ? ContentsType::series : ContentsType::movie);
+        QCOMPARE(frame.tabPosition(), series ? 3 : 2);
+        QVERIFY(frame.handleKeyboard(AppKey::Tab));
+        frame.handleKeyboard(AppKey::Enter);
+        QVERIFY(AppConstants::LIVE_AUTO_PLAY);  // not on place 0 yet
+        for (int i = 1; i < tabsToZero; ++i)
+            frame.handleKeyboard(AppKey::Tab);
+        QCOMPARE(frame.tabPosition(), 0);
+        frame.handleKeyboard(AppKey::Enter);
+        QVERIFY(!AppConstants::LIVE_AUTO_PLAY);
+        // A held key moves one step only.
+        QVERIFY(frame.handleQtKey(Qt::Key_Tab, true));
+        QCOMPARE(frame.tabPosition(), 0);
+        m_storage->saveCoreData(StorageKeys::channelAutoPlay, QString());
     }
 
     void rowModelsStayConsistent() {
