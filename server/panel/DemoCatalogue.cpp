@@ -149,7 +149,7 @@ std::string DemoCatalogue::movieBaseTitle(uint64_t seed) {
     return t;
 }
 
-DemoCatalogue::DemoCatalogue(int size, int liveCategories) : m_size(std::clamp(size, MinSize, MaxSize)) {
+DemoCatalogue::DemoCatalogue(int size, int liveCategories, int movieCategories) : m_size(std::clamp(size, MinSize, MaxSize)) {
     // Proportions of a large real panel: per 17 items, 5 channels, 10 movies, 2 series.
     m_channels = std::max(1, int(int64_t(m_size) * 5 / 17));
     m_series = std::max(1, int(int64_t(m_size) * 2 / 17));
@@ -176,7 +176,8 @@ DemoCatalogue::DemoCatalogue(int size, int liveCategories) : m_size(std::clamp(s
     add(Section::Live, "Adult 18+", "Adult", "", true);
     add(Section::Live, "PPV Events", "", "", false);  // empty, as panels often have
 
-    const int movieRegular = clampCount(std::sqrt(double(m_movies)) * 0.9, 3, 400);
+    const int movieRegular = movieCategories > 0 ? std::clamp(movieCategories, 1, MaxMovieCategories)
+                                                 : clampCount(std::sqrt(double(m_movies)) * 0.9, 3, 400);
     m_firstCategoryId[int(Section::Movie)] = nextId;
     for (int j = 0; j < movieRegular; ++j) {
         const auto genre = kMovieGenres[j % kMovieGenres.size()];

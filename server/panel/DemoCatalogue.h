@@ -84,10 +84,11 @@ public:
         int64_t added = 0;
     };
 
-    // liveCategories: how many ordinary live categories; 0 picks about the square root of the
-    // channel count (at most 300).
-    explicit DemoCatalogue(int size, int liveCategories = 0);
+    // liveCategories, movieCategories: how many ordinary live and movie categories; 0 picks about
+    // the square root of the item count (at most 300 live, 400 movie).
+    explicit DemoCatalogue(int size, int liveCategories = 0, int movieCategories = 0);
     static constexpr int MaxLiveCategories = 5000;
+    static constexpr int MaxMovieCategories = 5000;
 
     int size() const { return m_size; }
     int channelCount() const { return m_channels; }

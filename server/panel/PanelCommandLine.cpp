@@ -13,7 +13,7 @@ QString PanelCommandLine::usage() {
     return QStringLiteral(
         "usage: orvane-panel [--listen HOST:PORT] [--size N] [--username U --password P]\n"
         "                    [--media-dir DIR] [--time-offset-hours H] [--html-lists]\n"
-        "                    [--live-categories N] [--throttle BYTES_PER_SEC]\n"
+        "                    [--live-categories N] [--movie-categories N] [--throttle BYTES_PER_SEC]\n"
         "  --listen HOST:PORT        address to serve (default 127.0.0.1:8766; port 0 picks a free one)\n"
         "  --size N                  catalogue items: channels, movies and series (default 60, %1..%2)\n"
         "  --username U, --password P  the one account (default demo / demo)\n"
@@ -21,6 +21,7 @@ QString PanelCommandLine::usage() {
         "  --time-offset-hours H     the panel's clock runs H hours ahead of this machine's (-24..24)\n"
         "  --html-lists              send every list as text/html (the live list always is), as some panels do\n"
         "  --live-categories N       ordinary live categories (default: about the square root of the channels)\n"
+        "  --movie-categories N      ordinary movie categories (default: about the square root of the movies)\n"
         "  --throttle BYTES_PER_SEC  send each list answer (categories, channels, movies, series) at this rate;\n"
         "                            guides and everything else go at full speed\n")
         .arg(DemoCatalogue::MinSize)
@@ -76,6 +77,15 @@ PanelCommandLine::Result PanelCommandLine::parse(const QStringList& arguments) {
                 return r;
             }
             r.options.liveCategories = count;
+        } else if (name == QLatin1String("--movie-categories")) {
+            bool ok = false;
+            const int count = value.toInt(&ok);
+            if (!ok || count < 1 || count > DemoCatalogue::MaxMovieCategories) {
+                r.error = QStringLiteral("--movie-categories expects a whole number from 1 to %1")
+                              .arg(DemoCatalogue::MaxMovieCategories);
+                return r;
+            }
+            r.options.movieCategories = count;
         } else if (name == QLatin1String("--throttle")) {
             bool ok = false;
             const qlonglong rate = value.toLongLong(&ok);

@@ -21,6 +21,7 @@ public:
         int64_t timeOffsetSeconds = 0;
         bool htmlLists = false;  // categories, movies and series as text/html too
         int liveCategories = 0;  // 0: about the square root of the channel count
+        int movieCategories = 0;  // 0: about the square root of the movie count
         int64_t throttle = 0;    // bytes per second for each list answer; 0: full speed
     };
 

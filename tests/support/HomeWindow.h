@@ -72,10 +72,14 @@ public:
         QTRY_VERIFY(!findItem(m_window->contentItem(), "homeScreen"));
         m_root->showScreen("home");
         QTRY_VERIFY(findItem(m_window->contentItem(), "homeScreen"));
-        // The Home page gives its first poster the keys; tests start from the screen's root.
-        QTRY_VERIFY(home());
-        emit home()->focusEntry(-1);
+        // The Home page gives its first poster the keys; tests start from the screen's root, with
+        // the pointer away from the posters (a hover would take the keys again).
+        QTRY_VERIFY(home() && item("latestScreen"));
         QTest::mouseMove(m_window, QPoint(m_window->width() / 2, 20));
+        QTest::qWait(100);
+        item("homeContent")->setFocus(false);
+        emit home()->focusEntry(-1);
+        QTRY_VERIFY(!focusIn("latestScreen"));
         QTRY_VERIFY(m_window->activeFocusItem());
         m_exits.clear();
     }

@@ -4,6 +4,7 @@ import Orvane.Home
 import Orvane.Live
 import Orvane.Latest
 import Orvane.Search
+import Orvane.Contents
 
 // The main screen: the side menu and the page of the chosen entry.
 BackgroundWidget {
@@ -48,8 +49,12 @@ BackgroundWidget {
                 focus: true
                 property string page: home.page
                 // Pages of later screens plug in here; until then the area stays empty.
-                sourceComponent: home.page === "live" ? livePage : home.page === "catchup" ? replyPage
-                               : home.page === "home" ? latestPage : home.page === "search" ? searchPage : emptyPage
+                sourceComponent: home.page === "live" ? livePage
+                               : home.page === "catchup" ? replyPage
+                               : home.page === "home" ? latestPage
+                               : home.page === "search" ? searchPage
+                               : home.page === "movies" ? moviesPage
+                               : home.page === "series" ? seriesPage : emptyPage
             }
             Component {
                 id: livePage
@@ -69,6 +74,22 @@ BackgroundWidget {
                     onCoverRequested: function(address) { home.setCoverImage(address) }
                     // A chosen channel: Live TV opens on it.
                     onOpenLive: home.onClick(2)
+                }
+            }
+            Component {
+                id: moviesPage
+                ContentsScreen {
+                    kind: "movie"
+                    onBackgroundRequested: function(address) { home.setCoverImage(address) }
+                    onLeaveRequested: home.focusEntry(home.selectedIndex)
+                }
+            }
+            Component {
+                id: seriesPage
+                ContentsScreen {
+                    kind: "series"
+                    onBackgroundRequested: function(address) { home.setCoverImage(address) }
+                    onLeaveRequested: home.focusEntry(home.selectedIndex)
                 }
             }
             Component {

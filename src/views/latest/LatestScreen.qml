@@ -21,7 +21,7 @@ FocusScope {
     }
     readonly property var model: latest
 
-    Component.onCompleted: { console.log("kinds", ContentsType.Movie, ContentsType.Series, AppKey.Enter, typeof ContentsType); keys.forceActiveFocus() }
+    Component.onCompleted: keys.forceActiveFocus()
 
     Item {
         id: keys
@@ -67,7 +67,7 @@ FocusScope {
                     text: latest.header.title
                     font: AppFonts.style(40, 700, 0.8)
                 }
-                OrderByBtn {
+                OrderByMenu {
                     id: order
                     anchors.verticalCenter: parent.verticalCenter
                     onPicked: function(i) { latest.order = i; keys.forceActiveFocus() }

@@ -83,7 +83,7 @@ FocusScope {
             initialText: root.initialQuery
             onEdited: function(text) { search.query = text }
         }
-        OrderByBtn {
+        OrderByMenu {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             onPicked: function(i) { search.order = i; results.contentY = 0 }

@@ -19,13 +19,13 @@ public:
     enum Role { RowRole = Qt::UserRole + 1 };
     using QAbstractListModel::QAbstractListModel;
 
-    // The same records again only refresh the rows' fields; others reset the view.
+    // A list as long as the shown one only refreshes the rows' fields; others reset the view.
     void setContents(const QList<ContentPtr>& contents);
     const QList<ContentPtr>& contents() const { return m_contents; }
     ContentPtr at(int row) const { return row >= 0 && row < m_contents.size() ? m_contents[row] : nullptr; }
     int count() const { return int(m_contents.size()); }
 
-    // id, title, icon, rating, progress (0..1), liked, watched.
+    // id, title, icon, rating, liked, watched, progress (0..1) and the bar's tenths (done, rest).
     static QVariantMap rowOf(const ContentModel& content);
 
     int rowCount(const QModelIndex& parent = {}) const override;

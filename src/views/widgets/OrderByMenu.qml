@@ -1,11 +1,12 @@
 import QtQuick
 import Orvane.Widgets
 
-// The sort selector: a button with the chosen order; Enter or a click opens the five orders
+// The sort selector of the Home page and the search (the browser drives its own from its view-model):
+// a button with the chosen order; Enter or a click opens the five orders
 // below it, Up/Down move, Enter or a click picks, Escape closes without a change.
 FocusScope {
     id: root
-    objectName: "orderByBtn"
+    objectName: "orderByMenu"
     // The order last picked; the label reads "Order by number" until the user picks one.
     property int chosen: -1
     readonly property var labels: [qsTrId("order_by_added"), qsTrId("order_by_number"), qsTrId("order_by_rating"),

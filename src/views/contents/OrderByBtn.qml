@@ -1,0 +1,100 @@
+import QtQuick
+import Orvane.Widgets
+
+// The sort selector: the current order's label; opened, the five orders with the current one
+// in amber.
+Item {
+    id: root
+    objectName: "orderByBtn"
+    property var labels: []
+    property int current: 0
+    // The keyboard highlight: on the button, or on an entry of the open list (-1: none).
+    property bool highlighted: false
+    property bool open: false
+    property int menuIndex: -1
+    signal toggled()
+    signal chosen(int index)
+
+    width: 260
+    height: 40
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: mouse.containsMouse || root.highlighted ? Qt.rgba(1, 1, 1, 0.2) : Qt.rgba(1, 1, 1, 0.08)
+        border.color: root.highlighted ? Theme.goldBorder : Theme.faintWhite
+        border.width: root.highlighted ? 2 : 1
+        Row {
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            spacing: 10
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                source: Theme.image("sort.png")
+                fillMode: Image.PreserveAspectFit
+            }
+            Text {
+                objectName: "orderByLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                width: root.width - 60
+                text: root.labels.length > root.current ? root.labels[root.current] : ""
+                color: "white"
+                font: AppFonts.mediumTitle
+                elide: Text.ElideRight
+            }
+        }
+        MouseArea {
+            id: mouse
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.toggled()
+        }
+    }
+
+    Rectangle {
+        objectName: "orderByList"
+        visible: root.open
+        z: 10
+        y: root.height + 4
+        width: root.width
+        height: list.height + 12
+        radius: 8
+        color: Theme.dialogBg
+        border.color: Theme.faintWhite
+        Column {
+            id: list
+            x: 6
+            y: 6
+            width: parent.width - 12
+            Repeater {
+                model: root.labels
+                Rectangle {
+                    required property string modelData
+                    required property int index
+                    width: list.width
+                    height: 40
+                    radius: 6
+                    color: index === root.menuIndex || entryMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+                    border.color: index === root.menuIndex ? Theme.goldBorder : "transparent"
+                    border.width: 2
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 12
+                        text: modelData
+                        color: index === root.current ? Theme.gold1 : "white"
+                        font: AppFonts.mediumTitle
+                    }
+                    MouseArea {
+                        id: entryMouse
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: root.chosen(index)
+                    }
+                }
+            }
+        }
+    }
+}
