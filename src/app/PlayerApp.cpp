@@ -29,6 +29,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_PlaybackPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_LivePlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_DetailsPlugin)
 
 namespace orvane {
 
