@@ -84,9 +84,18 @@ public:
         int64_t added = 0;
     };
 
+    // One more series, listed last, with this many seasons of this many episodes each (0: none),
+    // for measuring long season lists.
+    struct LongSeries {
+        int seasons = 0;
+        int episodes = 0;
+    };
+    static constexpr int MaxLongSeasons = 100;
+    static constexpr int MaxLongEpisodes = 200;
+
     // liveCategories: how many ordinary live categories; 0 picks about the square root of the
     // channel count (at most 300).
-    explicit DemoCatalogue(int size, int liveCategories = 0);
+    explicit DemoCatalogue(int size, int liveCategories = 0, LongSeries longSeries = {});
     static constexpr int MaxLiveCategories = 5000;
 
     int size() const { return m_size; }
@@ -118,6 +127,8 @@ private:
     int m_channels = 0;
     int m_movies = 0;
     int m_series = 0;
+    int m_longIndex = -1;  // the long series' index, -1 without one
+    LongSeries m_long;
     int64_t m_movieBase = 0;
     int64_t m_episodeBase = 0;
     std::vector<Category> m_categories[3];

@@ -13,7 +13,6 @@
 #include "views/widgets/AppKey.h"
 #include "ContentDetailViewModel.h"
 
-#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
 #include <QDesktopServices>
 #include <QTimer>
@@ -85,11 +84,10 @@ QCoro::Task<> SeriesDetailViewModel::load() {
     }
     if (!failed && m_episods) {
         m_episods->loadEpisods(record, details.json);
-        // The episodes are built on a worker: wait for that load's outcome rather than a fixed time.
-        while (self && m_episods && m_episods->state().status == EpisodsProcessStatus::LOADING) {
-            auto wait = qCoro(m_episods.data(), &EpisodsBloc::stateChanged, 10s);
-            co_await wait;
-        }
+        // The episodes are built on a worker: wait for that load's outcome (at most 10 s) rather
+        // than a fixed time, so a long series is restored too.
+        for (int i = 0; i < 1000 && self && m_episods && m_episods->state().status == EpisodsProcessStatus::LOADING; ++i)
+            co_await QCoro::sleepFor(10ms);
         if (!self)
             co_return;
         co_await QCoro::sleepFor(50ms);
