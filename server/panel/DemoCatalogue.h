@@ -7,6 +7,13 @@
 
 namespace orvane::panel {
 
+// One more series, listed last, with this many seasons of this many episodes each (0: none), for
+// measuring long season lists.
+struct DemoLongSeries {
+    int seasons = 0;
+    int episodes = 0;
+};
+
 // The panel's whole catalogue, derived from its size alone: every record is computed from its
 // index on demand, so half a million items cost no memory and every run lists the same items.
 class DemoCatalogue {
@@ -84,12 +91,7 @@ public:
         int64_t added = 0;
     };
 
-    // One more series, listed last, with this many seasons of this many episodes each (0: none),
-    // for measuring long season lists.
-    struct LongSeries {
-        int seasons = 0;
-        int episodes = 0;
-    };
+    using LongSeries = DemoLongSeries;
     static constexpr int MaxLongSeasons = 100;
     static constexpr int MaxLongEpisodes = 200;
 
