@@ -46,7 +46,8 @@ Row {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 30
                 height: 30
-                sourceSize: Qt.size(30, 30)
+                sourceSize.width: 30
+                sourceSize.height: 30
                 source: Theme.image("favorite.svg")
             }
         }

@@ -1,6 +1,7 @@
 #include "SeriesSeasonViewModel.h"
 
 #include "blocs/episods/EpisodsBloc.h"
+#include "l10n/CurrentLanguage.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
@@ -66,7 +67,8 @@ void SeriesSeasonViewModel::onState() {
     QStringList titles;
     QList<EpisodPtr> shown;
     if (m_episods) {
-        const QString word = qtTrId("season");
+        auto language = service<CurrentLanguage>();
+        const QString word = language ? language->texts().season() : QStringLiteral("Season");
         for (const SeasonPtr& s : m_episods->state().seasons)
             titles.append(word + QLatin1Char(' ') + s->seasonNumber);
         shown = seasonEpisodes(m_episods->state());
