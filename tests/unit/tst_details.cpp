@@ -13,6 +13,7 @@
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
+#include "shared/config/TrailerSite.h"
 #include "views/details/CastMoviesViewModel.h"
 #include "views/details/ContentDetailViewModel.h"
 #include "views/details/DetailPages.h"
@@ -117,7 +118,7 @@ private slots:
         AppConstants::PANEL_API_URL = base + "player_api.php?username=user&password=pass";
         AppConstants::TMDB_API_BASE = base + "tmdb";
         AppConstants::TMDB_IMAGE_BASE = "http://tmdb-images";
-        AppConstants::YOUTUBE_BASE = "https://www.youtube.com";
+        TrailerSite::BASE = "https://www.youtube.com";
         AppConstants::IS_M3U = false;
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);

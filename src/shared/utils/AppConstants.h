@@ -13,8 +13,6 @@ struct AppConstants {
     // TMDB addresses (.env TMDB_API_URL, TMDB_IMAGE_URL): scheme and host.
     static inline QString TMDB_API_BASE = QStringLiteral("https://api.themoviedb.org");
     static inline QString TMDB_IMAGE_BASE = QStringLiteral("https://image.tmdb.org");
-    // Trailers open as this site's watch page, "/watch?v=" and the video id (.env YOUTUBE_URL).
-    static inline QString YOUTUBE_BASE = QStringLiteral("https://www.youtube.com");
     static inline QString LOCAL_DATA_PATH;
     static inline QString DEVICE_ID;
     static inline QString MAC_ADDRESS;

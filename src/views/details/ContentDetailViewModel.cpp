@@ -5,6 +5,7 @@
 #include "repositories/content/ContentRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
+#include "shared/config/TrailerSite.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
 #include "views/widgets/AppKey.h"
@@ -40,7 +41,7 @@ ContentDetailViewModel::ContentDetailViewModel(ContentBloc* content, EpisodsBloc
 ContentDetailViewModel::~ContentDetailViewModel() = default;
 
 QString ContentDetailViewModel::trailerAddress(const QString& videoId) {
-    QString base = AppConstants::YOUTUBE_BASE;
+    QString base = TrailerSite::BASE;
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return base + QStringLiteral("/watch?v=") + QString::fromLatin1(QUrl::toPercentEncoding(videoId));
