@@ -28,6 +28,7 @@
 #include <QtTest>
 
 using namespace orvane;
+using test::FakeEngine;
 
 namespace {
 
