@@ -184,8 +184,8 @@ private slots:
         QTRY_VERIFY(focusIn("seasonEpisode0"));
         shot("season-screen");
 
-        // Enter plays the first episode; the demo episode is 10 s long, and when it ends the
-        // next one of the season plays, and the season list's selection goes along.
+        // Enter plays the first episode; the overlay's next plays the next one of the season, and
+        // the season list's selection goes along.
         const QList<EpisodPtr> shown = seasons->shownEpisodes();
         QVERIFY(shown.size() >= 2);
         key(Qt::Key_Return);
@@ -193,10 +193,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /series/demo/demo/" + shown[0]->id +
                                                               ".mp4 ua=OrvaneRoad/1.0"),
                                  20000);
+        auto* player = m_window->findChild<PlayerScreenModel*>();
+        QTRY_VERIFY_WITH_TIMEOUT(player->engine()->playing(), 20000);
+        player->control()->skip(true);
         QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /series/demo/demo/" + shown[1]->id + ".mp4"),
-                                 40000);
+                                 20000);
         QTRY_COMPARE(seasons->selectedEpisodIndex(), 1);
-        QVERIFY(m_window->findChild<PlayerScreenModel*>()->episode()->id == shown[1]->id);
+        QCOMPARE(player->episode()->id, shown[1]->id);
         leavePlayer();
         QTRY_VERIFY(focusIn("seriesSeasonScreen"));
 

@@ -166,6 +166,7 @@ BackgroundWidget {
 
         ListView {
             id: movieList
+            keyNavigationEnabled: false  // the page's view-model takes the keys
             objectName: "castMovieList"
             x: 40
             anchors.top: detail.bottom

@@ -92,6 +92,7 @@ BackgroundWidget {
             }
             ListView {
                 id: castList
+            keyNavigationEnabled: false  // the page's view-model takes the keys
                 objectName: "castList"
                 width: parent.width
                 height: root.large ? 210 : 180

@@ -5,6 +5,8 @@
 #include "shared/config/ServiceRegistry.h"
 #include "views/widgets/AppRoot.h"
 
+#include <QTimer>
+
 namespace orvane::DetailPages {
 
 ContentPtr find(ContentsType kind, const QString& id) {
@@ -36,8 +38,9 @@ void open(ContentsType kind, const QString& id, bool locked) {
         push();
         return;
     }
+    // The page comes once the prompt has closed, not from inside its answer.
     if (auto util = service<UtilRepository>())
-        util->showLockAlert(push);
+        util->showLockAlert([push] { QTimer::singleShot(0, push); });
 }
 
 }  // namespace orvane::DetailPages

@@ -81,6 +81,7 @@ BackgroundWidget {
 
                 ListView {
                     id: tabs
+            keyNavigationEnabled: false  // the page's view-model takes the keys
                     objectName: "seasonTabs"
                     width: parent.width
                     height: 46
@@ -122,6 +123,7 @@ BackgroundWidget {
 
                 GridView {
                     id: grid
+            keyNavigationEnabled: false  // the page's view-model takes the keys
                     objectName: "seriesEpisodes"
                     readonly property int columns: root.large ? 5 : 4
                     width: parent.width

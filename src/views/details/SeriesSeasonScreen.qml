@@ -50,6 +50,7 @@ BackgroundWidget {
             }
             ListView {
                 id: seasonList
+            keyNavigationEnabled: false  // the page's view-model takes the keys
                 objectName: "seasonList"
                 x: 20
                 anchors.top: back.bottom
@@ -85,6 +86,7 @@ BackgroundWidget {
         }
         ListView {
             id: episodeList
+            keyNavigationEnabled: false  // the page's view-model takes the keys
             objectName: "seasonEpisodes"
             x: left.width + 20
             anchors.top: heading.bottom
