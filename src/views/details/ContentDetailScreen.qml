@@ -119,5 +119,20 @@ BackgroundWidget {
             visible: root.view !== null && root.view.loading
         }
     }
+    // The entry that had the keys when a page went on top may have been remade meanwhile (an
+    // episode marked watched remakes the cards); the page takes the keys back itself then.
+    Connections {
+        target: AppRoot
+        function onPagePopped() { refocus.restart() }
+    }
+    Timer {
+        id: refocus
+        interval: 100  // after the closed page is gone
+        onTriggered: {
+            const stack = root.parent ? root.parent.children : []
+            if (stack.length > 0 && stack[stack.length - 1] === root && !root.activeFocus)
+                keys.forceActiveFocus()
+        }
+    }
     function forceActiveFocus() { keys.forceActiveFocus() }
 }
