@@ -149,13 +149,19 @@ std::string DemoCatalogue::movieBaseTitle(uint64_t seed) {
     return t;
 }
 
-DemoCatalogue::DemoCatalogue(int size, int liveCategories, int movieCategories) : m_size(std::clamp(size, MinSize, MaxSize)) {
+DemoCatalogue::DemoCatalogue(int size, int liveCategories, int movieCategories, LongSeries longSeries)
+    : m_size(std::clamp(size, MinSize, MaxSize)) {
     // Proportions of a large real panel: per 17 items, 5 channels, 10 movies, 2 series.
     m_channels = std::max(1, int(int64_t(m_size) * 5 / 17));
     m_series = std::max(1, int(int64_t(m_size) * 2 / 17));
     m_movies = std::max(1, m_size - m_channels - m_series);
     m_movieBase = (int64_t(kLiveBase + m_channels) / 10000 + 1) * 10000;
     m_episodeBase = ((m_movieBase + m_movies) / 100000 + 1) * 100000;
+    if (longSeries.seasons > 0 && longSeries.episodes > 0) {
+        m_long.seasons = std::min(longSeries.seasons, MaxLongSeasons);
+        m_long.episodes = std::min(longSeries.episodes, MaxLongEpisodes);
+        m_longIndex = m_series++;
+    }
 
     int nextId = 1;
     auto add = [&](Section s, std::string name, std::string genre, std::string prefix, bool adult) {
@@ -308,6 +314,11 @@ DemoCatalogue::Series DemoCatalogue::series(int index) const {
     s.plot = plotFor(hash(h), s.title);
     s.director = personName(hash(h, 1));
     s.actors = people(hash(h, 2), 3);
+    if (index == m_longIndex) {
+        s.title = cat.prefix + "The Long Saga";
+        s.episodesPerSeason.assign(size_t(m_long.seasons), m_long.episodes);
+        return s;
+    }
     const int seasons = 2 + int((h >> 52) % 2);
     for (int n = 0; n < seasons; ++n)
         s.episodesPerSeason.push_back(3 + int(hash(h, 3, uint64_t(n)) % 3));
@@ -319,12 +330,15 @@ DemoCatalogue::Episode DemoCatalogue::episode(const Series& s, int season, int n
     e.seriesIndex = s.index;
     e.season = season;
     e.number = number;
-    e.id = m_episodeBase + int64_t(s.index) * kEpisodeSlotsPerSeries + (season - 1) * kMaxEpisodes + (number - 1);
+    // The long series comes last, so its episodes may run past its 64 slots.
+    const int perSeason = s.index == m_longIndex ? m_long.episodes : kMaxEpisodes;
+    e.id = m_episodeBase + int64_t(s.index) * kEpisodeSlotsPerSeries + int64_t(season - 1) * perSeason + (number - 1);
     e.title = season == 1 && number == 1 ? std::string("Pilot")
                                          : std::string(pick(kEpisodeNames, hash(uint64_t(e.id), 44)));
     e.durationSecs = s.episodeMinutes * 60 + int(hash(uint64_t(e.id), 45) % 240) - 120;
     // A week between episodes, the last one added when the series was last changed.
-    e.added = s.lastModified - int64_t((kMaxSeasons - season) * kMaxEpisodes + (kMaxEpisodes - number)) * 7 * 86400;
+    const int seasons = std::max(kMaxSeasons, int(s.episodesPerSeason.size()));
+    e.added = s.lastModified - int64_t((seasons - season) * perSeason + (perSeason - number)) * 7 * 86400;
     return e;
 }
 
@@ -351,6 +365,12 @@ std::optional<int> DemoCatalogue::seriesIndex(int64_t seriesId) const {
 
 std::optional<DemoCatalogue::Episode> DemoCatalogue::episodeById(int64_t id) const {
     const int64_t slot = id - m_episodeBase;
+    if (m_longIndex >= 0 && slot >= int64_t(m_longIndex) * kEpisodeSlotsPerSeries) {
+        const int64_t local = slot - int64_t(m_longIndex) * kEpisodeSlotsPerSeries;
+        if (local >= int64_t(m_long.seasons) * m_long.episodes)
+            return std::nullopt;
+        return episode(series(m_longIndex), int(local / m_long.episodes) + 1, int(local % m_long.episodes) + 1);
+    }
     if (slot < 0 || slot >= int64_t(m_series) * kEpisodeSlotsPerSeries)
         return std::nullopt;
     const int seriesIdx = int(slot / kEpisodeSlotsPerSeries);

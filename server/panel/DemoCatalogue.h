@@ -7,6 +7,13 @@
 
 namespace orvane::panel {
 
+// One more series, listed last, with this many seasons of this many episodes each (0: none), for
+// measuring long season lists.
+struct DemoLongSeries {
+    int seasons = 0;
+    int episodes = 0;
+};
+
 // The panel's whole catalogue, derived from its size alone: every record is computed from its
 // index on demand, so half a million items cost no memory and every run lists the same items.
 class DemoCatalogue {
@@ -84,9 +91,13 @@ public:
         int64_t added = 0;
     };
 
+    using LongSeries = DemoLongSeries;
+    static constexpr int MaxLongSeasons = 100;
+    static constexpr int MaxLongEpisodes = 200;
+
     // liveCategories, movieCategories: how many ordinary live and movie categories; 0 picks about
     // the square root of the item count (at most 300 live, 400 movie).
-    explicit DemoCatalogue(int size, int liveCategories = 0, int movieCategories = 0);
+    explicit DemoCatalogue(int size, int liveCategories = 0, int movieCategories = 0, LongSeries longSeries = {});
     static constexpr int MaxLiveCategories = 5000;
     static constexpr int MaxMovieCategories = 5000;
 
@@ -119,6 +130,8 @@ private:
     int m_channels = 0;
     int m_movies = 0;
     int m_series = 0;
+    int m_longIndex = -1;  // the long series' index, -1 without one
+    LongSeries m_long;
     int64_t m_movieBase = 0;
     int64_t m_episodeBase = 0;
     std::vector<Category> m_categories[3];

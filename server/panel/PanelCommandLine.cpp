@@ -14,6 +14,7 @@ QString PanelCommandLine::usage() {
         "usage: orvane-panel [--listen HOST:PORT] [--size N] [--username U --password P]\n"
         "                    [--media-dir DIR] [--time-offset-hours H] [--html-lists]\n"
         "                    [--live-categories N] [--movie-categories N] [--throttle BYTES_PER_SEC]\n"
+        "                    [--long-series SxE]\n"
         "  --listen HOST:PORT        address to serve (default 127.0.0.1:8766; port 0 picks a free one)\n"
         "  --size N                  catalogue items: channels, movies and series (default 60, %1..%2)\n"
         "  --username U, --password P  the one account (default demo / demo)\n"
@@ -23,10 +24,13 @@ QString PanelCommandLine::usage() {
         "  --live-categories N       ordinary live categories (default: about the square root of the channels)\n"
         "  --movie-categories N      ordinary movie categories (default: about the square root of the movies)\n"
         "  --throttle BYTES_PER_SEC  send each list answer (categories, channels, movies, series) at this rate;\n"
-        "                            guides and everything else go at full speed\n")
+        "                            guides and everything else go at full speed\n"
+        "  --long-series SxE         one more series, listed last, with S seasons of E episodes (up to %4x%5)\n")
         .arg(DemoCatalogue::MinSize)
         .arg(DemoCatalogue::MaxSize)
-        .arg(DemoMedia::defaultDirectory());
+        .arg(DemoMedia::defaultDirectory())
+        .arg(DemoCatalogue::MaxLongSeasons)
+        .arg(DemoCatalogue::MaxLongEpisodes);
 }
 
 PanelCommandLine::Result PanelCommandLine::parse(const QStringList& arguments) {
@@ -94,6 +98,20 @@ PanelCommandLine::Result PanelCommandLine::parse(const QStringList& arguments) {
                 return r;
             }
             r.options.throttle = rate;
+        } else if (name == QLatin1String("--long-series")) {
+            const QStringList parts = value.split(u'x');
+            bool okSeasons = false, okEpisodes = false;
+            const int seasons = parts.value(0).toInt(&okSeasons);
+            const int episodes = parts.value(1).toInt(&okEpisodes);
+            if (parts.size() != 2 || !okSeasons || !okEpisodes || seasons < 1 || episodes < 1 ||
+                seasons > DemoCatalogue::MaxLongSeasons || episodes > DemoCatalogue::MaxLongEpisodes) {
+                r.error = QStringLiteral("--long-series expects SEASONSxEPISODES, up to %1x%2")
+                              .arg(DemoCatalogue::MaxLongSeasons)
+                              .arg(DemoCatalogue::MaxLongEpisodes);
+                return r;
+            }
+            r.options.longSeasons = seasons;
+            r.options.longEpisodes = episodes;
         } else if (name == QLatin1String("--username")) {
             r.options.username = value;
         } else if (name == QLatin1String("--password")) {

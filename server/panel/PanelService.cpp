@@ -462,7 +462,9 @@ PanelService::PanelService(Options options) : d(std::make_unique<Impl>()) {
 PanelService::~PanelService() = default;
 
 bool PanelService::start(QString* error) {
-    d->catalogue = std::make_unique<DemoCatalogue>(d->options.size, d->options.liveCategories, d->options.movieCategories);
+    d->catalogue = std::make_unique<DemoCatalogue>(
+        d->options.size, d->options.liveCategories, d->options.movieCategories,
+        DemoCatalogue::LongSeries{d->options.longSeasons, d->options.longEpisodes});
     d->answers = std::make_unique<PanelAnswers>(*d->catalogue, d->clock);
     d->guide = std::make_unique<ProgrammeGuide>(d->clock);
     d->tmdb = std::make_unique<TmdbStandIn>(*d->catalogue);

@@ -1,6 +1,7 @@
 #include "Environment.h"
 
 #include "EnvFile.h"
+#include "TrailerSite.h"
 #include "repositories/data_encode/DataEncodeRepository.h"
 #include "shared/utils/AppConstants.h"
 
@@ -25,6 +26,8 @@ QString applyEnvironment(const QString& envPath) {
     AppConstants::TMDB_API_BASE = tmdbApi.isEmpty() ? QStringLiteral("https://api.themoviedb.org") : tmdbApi;
     const QString tmdbImages = env.values.value(QStringLiteral("TMDB_IMAGE_URL"));
     AppConstants::TMDB_IMAGE_BASE = tmdbImages.isEmpty() ? QStringLiteral("https://image.tmdb.org") : tmdbImages;
+    const QString youtube = env.values.value(QStringLiteral("YOUTUBE_URL"));
+    TrailerSite::BASE = youtube.isEmpty() ? QStringLiteral("https://www.youtube.com") : youtube;
     AppConstants::CLIENT_VERSION = env.values.value(QStringLiteral("APP_VERSION"));
     AppConstants::STORE_BUILD = env.values.value(QStringLiteral("IS_BUILD_FOR_STORE")) == QLatin1String("1");
     return {};

@@ -1,0 +1,257 @@
+#include "SeriesDetailViewModel.h"
+
+#include "SeriesSeasonViewModel.h"
+#include "blocs/content/ContentBloc.h"
+#include "blocs/episods/EpisodsBloc.h"
+#include "repositories/content/ContentRepository.h"
+#include "repositories/storage/StorageKeys.h"
+#include "repositories/storage/StorageRepository.h"
+#include "repositories/util/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/utils/AppConstants.h"
+#include "shared/utils/LogCategories.h"
+#include "views/widgets/AppKey.h"
+#include "ContentDetailViewModel.h"
+
+#include <QCoro/QCoroTimer>
+#include <QDesktopServices>
+#include <QTimer>
+#include <QUrl>
+
+#include <chrono>
+
+namespace orvane {
+
+using namespace std::chrono_literals;
+
+SeriesDetailViewModel::SeriesDetailViewModel(ContentBloc* content, EpisodsBloc* episods, ContentsType kind,
+                                             ContentPtr record, QObject* parent)
+    : QObject(parent),
+      m_content(content),
+      m_episods(episods),
+      m_kind(kind == ContentsType::movie ? ContentsType::movie : ContentsType::series),
+      m_record(record ? std::move(record) : std::make_shared<ContentModel>()),
+      m_liked(m_record->liked),
+      m_loading(!AppConstants::IS_M3U) {
+    m_info.trailer = m_record->trailer;
+    m_info.cover = m_record->icon;
+    if (m_episods) {
+        connect(m_episods, &EpisodsBloc::stateChanged, this, &SeriesDetailViewModel::onEpisodsState);
+        // An M3U series brings its own seasons and episodes: they are there at once.
+        if (AppConstants::IS_M3U)
+            m_episods->loadEpisods(m_record, QByteArray());
+        else
+            m_episods->clear();
+    }
+    onEpisodsState();
+}
+
+SeriesDetailViewModel::~SeriesDetailViewModel() = default;
+
+QString SeriesDetailViewModel::lastEpisodeId(const QStringList& entries, const QString& seriesId) {
+    for (const QString& entry : entries)
+        if (entry.section(QLatin1Char(':'), 0, 0) == seriesId && entry.contains(QLatin1Char(':')))
+            return entry.section(QLatin1Char(':'), -1).section(QLatin1Char('-'), 0, 0);
+    return {};
+}
+
+QCoro::Task<> SeriesDetailViewModel::load() {
+    if (AppConstants::IS_M3U) {
+        m_loading = false;
+        emit changed();
+        co_return;
+    }
+    QPointer<SeriesDetailViewModel> self(this);
+    const ContentPtr record = m_record;
+    // Awaited values at function scope (GCC 12 and coroutines: docs/architecture.md).
+    ContentRepository::Details details;
+    bool failed = false;
+    if (m_episods)
+        m_episods->loadEpisods(record, QByteArray());
+    co_await QCoro::sleepFor(100ms);
+    if (!self)
+        co_return;
+    if (auto repo = service<ContentRepository>()) {
+        auto job = repo->getDetails(m_kind, record->id);
+        details = co_await job;
+        if (!self)
+            co_return;
+    }
+    {
+        const DetailInfo::Read read = m_info.take(m_kind, details.json, QStringLiteral("h264"));
+        failed = read.empty || read.failed;
+        emit changed();
+    }
+    if (!failed && m_episods) {
+        m_episods->loadEpisods(record, details.json);
+        // The episodes are built on a worker: wait for that load's outcome (at most 10 s) rather
+        // than a fixed time, so a long series is restored too.
+        for (int i = 0; i < 1000 && self && m_episods && m_episods->state().status == EpisodsProcessStatus::LOADING; ++i)
+            co_await QCoro::sleepFor(10ms);
+        if (!self)
+            co_return;
+        co_await QCoro::sleepFor(50ms);
+        if (!self)
+            co_return;
+        restoreLastEpisode();
+        co_await QCoro::sleepFor(100ms);
+        if (!self)
+            co_return;
+    }
+    m_loading = false;
+    emit changed();
+    if (failed) {
+        qCWarning(lcViews) << "details of series" << record->id << "did not come or could not be read";
+        if (auto util = service<UtilRepository>())
+            util->showToast(QStringLiteral("Failed to load the details"));
+    }
+}
+
+void SeriesDetailViewModel::restoreLastEpisode() {
+    auto storage = service<StorageRepository>();
+    if (!storage || !m_episods || !storage->hasDataStore())
+        return;
+    const QString episodeId = lastEpisodeId(
+        storage->getStringData(StorageKeys::continueWatchEpisods).split(QLatin1Char(',')), m_record->id);
+    if (episodeId.isEmpty())
+        return;
+    const EpisodsState& state = m_episods->state();
+    EpisodPtr episode;
+    for (const EpisodPtr& e : state.episods)
+        if (e->id == episodeId) {
+            episode = e;
+            break;
+        }
+    if (!episode)
+        return;
+    int season = -1;
+    for (int i = 0; i < state.seasons.size() && season < 0; ++i)
+        if (state.seasons[i]->seasonNumber == episode->season)
+            season = i;
+    if (season < 0)
+        return;
+    int index = 0;
+    for (const EpisodPtr& e : state.episods) {
+        if (e == episode)
+            break;
+        index += e->season == episode->season;
+    }
+    // The season first: choosing one clears the episode.
+    EpisodsBloc* episods = m_episods;
+    episods->selectEpisod(true, season);
+    QTimer::singleShot(50, episods, [episods, index] { episods->selectEpisod(false, index); });
+}
+
+QStringList SeriesDetailViewModel::seasonTitles() const {
+    QStringList out;
+    if (m_episods)
+        for (const SeasonPtr& s : m_episods->state().seasons)
+            out.append(s->title);
+    return out;
+}
+
+int SeriesDetailViewModel::selectedSeasonIndex() const {
+    return m_episods ? m_episods->state().selectedSeasonIndex : 0;
+}
+
+int SeriesDetailViewModel::selectedEpisodIndex() const {
+    return m_episods ? m_episods->state().selectedEpisodIndex : -1;
+}
+
+void SeriesDetailViewModel::onEpisodsState() {
+    using S = EpisodsProcessStatus;
+    const S status = m_episods ? m_episods->state().status : S::INIT;
+    if (status == S::LOADED || status == S::FAILED || status == S::INIT || status == S::LOADING)
+        emit seasonsChanged();
+    m_shown = m_episods ? SeriesSeasonViewModel::seasonEpisodes(m_episods->state()) : QList<EpisodPtr>();
+    QVariantList rows;
+    rows.reserve(m_shown.size());
+    const int season = selectedSeasonIndex();
+    for (int i = 0; i < m_shown.size(); ++i)
+        rows.append(SeriesSeasonViewModel::episodeRow(
+            *m_shown[i], QStringLiteral("S%1 E%2").arg(season + 1).arg(i + 1)));
+    if (rows != m_rows) {
+        m_rows = rows;
+        emit episodesChanged();
+    }
+    emit selectionChanged();
+}
+
+void SeriesDetailViewModel::handleKeyboard(int key) {
+    if (!m_navigation)
+        return;
+    // Enter plays as the Play button does, so the page can be left for the season list by keys.
+    if (key == AppKey::Escape)
+        goBack();
+    else if (key == AppKey::Enter)
+        goToNext();
+}
+
+void SeriesDetailViewModel::goToNext() {
+    if (!m_navigation)
+        return;
+    m_navigation = false;
+    emit changed();
+    if (m_kind == ContentsType::series)
+        emit seasonsRequested(m_record->id);
+    else
+        emit playRequested(QStringLiteral("movie"), m_record->id);
+}
+
+void SeriesDetailViewModel::onLike() {
+    m_liked = !m_liked;
+    emit changed();
+    if (m_content)
+        m_content->liked(m_kind, m_record->id, m_liked);
+    if (auto util = service<UtilRepository>())
+        util->showToast(m_liked ? QStringLiteral("Added to favorite") : QStringLiteral("Removed from favorite"), 50);
+}
+
+void SeriesDetailViewModel::openYoutubeTrailer() {
+    if (m_info.trailer.isEmpty())
+        return;
+    if (!QDesktopServices::openUrl(QUrl(ContentDetailViewModel::trailerAddress(m_info.trailer))))
+        qCWarning(lcViews) << "the trailer page could not be opened";
+}
+
+void SeriesDetailViewModel::selectSeason(int index) {
+    if (!m_episods || index < 0)
+        return;
+    m_episods->selectEpisod(true, index);
+    QTimer::singleShot(100, this, [this] { emit scrollEpisodesToStart(); });
+}
+
+void SeriesDetailViewModel::onClickEpisod(int index) {
+    if (!m_episods || !m_navigation)
+        return;
+    if (index < 0)
+        index = 0;
+    if (index >= m_shown.size())
+        return;
+    const EpisodPtr episode = m_shown[index];
+    if (!SeriesSeasonViewModel::playable(*episode)) {
+        SeriesSeasonViewModel::reportUnplayable(*episode);
+        return;
+    }
+    m_navigation = false;
+    emit changed();
+    if (m_episods->state().selectedSeasonIndex < 0)
+        m_episods->selectEpisod(true, 0);
+    m_episods->selectEpisod(false, index);
+    emit playRequested(QStringLiteral("episod"), episode->id);
+}
+
+void SeriesDetailViewModel::goBack() {
+    if (m_kind == ContentsType::series && m_episods)
+        m_episods->clear();
+    emit closeRequested();
+}
+
+void SeriesDetailViewModel::pageClosed() {
+    if (m_navigation)
+        return;
+    m_navigation = true;
+    emit changed();
+}
+
+}  // namespace orvane
