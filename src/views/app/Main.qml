@@ -41,6 +41,17 @@ Window {
         HomeScreen {}
     }
 
+    // While a page is up, the pointer reaches nothing below it: a hover there would hand the keys
+    // to the screen underneath.
+    MouseArea {
+        anchors.fill: parent
+        z: 4
+        visible: pages.children.length > 0
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: function(wheel) { wheel.accepted = true }
+    }
+
     // Pages pushed over the screen; the top one has the keys.
     Item {
         id: pages
