@@ -36,7 +36,9 @@ namespace {
 
 QElapsedTimer g_clock;
 
-double nowMs() { return double(g_clock.nsecsElapsed()) / 1e6; }
+double nowMs() {
+    return double(g_clock.nsecsElapsed()) / 1e6;
+}
 
 // The longest stretch the UI thread spent away from its event loop: a 1 ms timer's largest gap.
 class StallWatch : public QObject {
@@ -75,8 +77,8 @@ struct Stats {
     }
     double max() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
     QByteArray json() const {
-        return "{\"median\":" + QByteArray::number(median(), 'f', 1) + ",\"max\":" + QByteArray::number(max(), 'f', 1) +
-               "}";
+        return "{\"median\":" + QByteArray::number(median(), 'f', 1) +
+               ",\"max\":" + QByteArray::number(max(), 'f', 1) + "}";
     }
 };
 
@@ -90,11 +92,9 @@ void sendKey(QQuickWindow* window, int key, const QString& text = {}) {
 // Resident memory of this process in MB, from /proc.
 double residentMb() {
     QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
+    if (!f.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
 }
 
@@ -110,8 +110,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QString base = QString::fromUtf8(argv[1]);
-    if (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
+    if (base.endsWith(QLatin1Char('/'))) base.chop(1);
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
 
     QTemporaryDir dir;
@@ -143,7 +142,8 @@ int main(int argc, char** argv) {
     }
     PlayerApp::windowReady(window);
     window->showNormal();
-    const QStringList size = qEnvironmentVariable("ORVANE_BENCH_WINDOW", QStringLiteral("1600x900")).split(u'x');
+    const QStringList size =
+        qEnvironmentVariable("ORVANE_BENCH_WINDOW", QStringLiteral("1600x900")).split(u'x');
     window->resize(size.value(0).toInt(), size.value(1).toInt());
     window->requestActivate();
     if (!waitFor([&] { return window->isExposed(); }, 10000)) {
@@ -151,14 +151,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     int frames = 0;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
     const auto nextFrames = [&](int count) {
         const int seen = frames;
         waitFor([&] { return frames >= seen + count; }, 3000);
     };
 
     root->contentBloc()->loadContents();
-    if (!waitFor([&] { return root->contentBloc()->state().status == ContentProcessStatus::LOADED; }, 600000)) {
+    if (!waitFor([&] { return root->contentBloc()->state().status == ContentProcessStatus::LOADED; },
+                 600000)) {
         std::fprintf(stderr, "the catalogue did not load\n");
         return 1;
     }
@@ -166,8 +168,7 @@ int main(int argc, char** argv) {
     const qsizetype categories = root->contentBloc()->state().movieCategories.size();
     root->showScreen(QStringLiteral("home"));
     HomeModel* home = nullptr;
-    if (!waitFor([&] { return (home = window->findChild<HomeModel*>()) != nullptr; }, 10000))
-        return 1;
+    if (!waitFor([&] { return (home = window->findChild<HomeModel*>()) != nullptr; }, 10000)) return 1;
 
     // 1. Opening Movies from another entry until a frame with the posters' cards is on screen.
     Stats open;
@@ -177,10 +178,12 @@ int main(int argc, char** argv) {
         waitFor([] { return false; }, 300);
         const double t0 = nowMs();
         home->onClick(3);
-        waitFor([&] {
-            QQuickItem* grid = findItem(window->contentItem(), QStringLiteral("contentGrid"));
-            return grid && grid->property("count").toInt() > 0 && grid->isVisible();
-        }, 10000);
+        waitFor(
+            [&] {
+                QQuickItem* grid = findItem(window->contentItem(), QStringLiteral("contentGrid"));
+                return grid && grid->property("count").toInt() > 0 && grid->isVisible();
+            },
+            10000);
         nextFrames(1);
         if (i > 0)  // the first round also loads the page's QML
             open.values << nowMs() - t0;
@@ -272,14 +275,18 @@ int main(int argc, char** argv) {
     waitFor([] { return false; }, 1500);
     const double after = residentMb();
 
-    std::printf("{\"movies\":%lld,\"categories\":%lld,\"open_movies_ms\":%s,"
-                "\"idle_longest_stall_ms\":%s,\"highlight_step\":{\"handled_ms\":%s,\"longest_stall_ms\":%s},"
-                "\"search_letter\":{\"handled_ms\":%s,\"longest_stall_ms\":%s},"
-                "\"sort_all\":{\"handled_ms\":%s,\"to_next_frame_ms\":%s,\"longest_stall_ms\":%s,\"model_only_ms\":%s},"
-                "\"memory\":{\"before_mb\":%.1f,\"after_2000_cards_mb\":%.1f,\"growth_mb\":%.1f,\"card_reached\":%d}}\n",
-                (long long)movies, (long long)categories, open.json().constData(), idleStall.json().constData(), moveHandled.json().constData(),
-                moveStall.json().constData(), letterHandled.json().constData(), letterStall.json().constData(),
-                sortHandled.json().constData(), sortDone.json().constData(), sortStall.json().constData(), sortModel.json().constData(), before, after, after - before,
-                view->selectedItemIndex());
+    std::printf(
+        "{\"movies\":%lld,\"categories\":%lld,\"open_movies_ms\":%s,"
+        "\"idle_longest_stall_ms\":%s,\"highlight_step\":{\"handled_ms\":%s,\"longest_stall_ms\":%s},"
+        "\"search_letter\":{\"handled_ms\":%s,\"longest_stall_ms\":%s},"
+        "\"sort_all\":{\"handled_ms\":%s,\"to_next_frame_ms\":%s,\"longest_stall_ms\":%s,\"model_only_ms\":%"
+        "s},"
+        "\"memory\":{\"before_mb\":%.1f,\"after_2000_cards_mb\":%.1f,\"growth_mb\":%.1f,\"card_reached\":%d}}"
+        "\n",
+        (long long)movies, (long long)categories, open.json().constData(), idleStall.json().constData(),
+        moveHandled.json().constData(), moveStall.json().constData(), letterHandled.json().constData(),
+        letterStall.json().constData(), sortHandled.json().constData(), sortDone.json().constData(),
+        sortStall.json().constData(), sortModel.json().constData(), before, after, after - before,
+        view->selectedItemIndex());
     return 0;
 }

@@ -66,8 +66,7 @@ double untilGuideShown(ChannelsViewModel& page, const ChannelPtr& channel, const
     QObject::connect(&page, &ChannelsViewModel::changed, &loop, check);
     QTimer::singleShot(kRoundTimeoutMs, &loop, &QEventLoop::quit);
     check();
-    if (at < 0)
-        loop.exec();
+    if (at < 0) loop.exec();
     return at;
 }
 
@@ -85,17 +84,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     QString base = QString::fromUtf8(argv[1]);
-    if (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
+    if (base.endsWith(QLatin1Char('/'))) base.chop(1);
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
 
     QTemporaryDir dir;
-    if (!dir.isValid())
-        return 1;
+    if (!dir.isValid()) return 1;
     QCoro::waitFor(setupServices());
     AppConstants::LOCAL_DATA_PATH = dir.path();
     auto storage = service<StorageRepository>();
-    if (!QCoro::waitFor(storage->initCoreStorage()).ok || !QCoro::waitFor(storage->initDataStroage(QStringLiteral("1"))).ok) {
+    if (!QCoro::waitFor(storage->initCoreStorage()).ok ||
+        !QCoro::waitFor(storage->initDataStroage(QStringLiteral("1"))).ok) {
         std::fprintf(stderr, "no data store\n");
         return 1;
     }
@@ -157,8 +155,7 @@ int main(int argc, char** argv) {
             QEventLoop pause;
             QTimer::singleShot(200, &pause, &QEventLoop::quit);
             pause.exec();
-            if (!loading())
-                break;
+            if (!loading()) break;
             QElapsedTimer r;
             r.start();
             page.selectChannelRow(i);
@@ -167,12 +164,15 @@ int main(int argc, char** argv) {
     }
     tick.stop();
     const bool stillLoading = loading();
-    std::printf("{\"rounds_during_load\":%lld,\"guide_ms\":{\"first\":%.1f,\"median\":%.1f,\"max\":%.1f},"
-                "\"slowest_at_s\":%.1f,\"longest_ui_stall_ms\":%.1f,\"with_programmes\":%d,\"rounds_after_load\":%lld,\"timed_out\":%d,\"load_still_running\":%s,"
-                "\"elapsed_s\":%.1f}\n",
-                (long long)during.size(), first, median(during),
-                during.isEmpty() ? -1.0 : *std::max_element(during.begin(), during.end()), slowestAt, longestStall, withProgrammes,
-                (long long)after.size(), timedOut, stillLoading ? "true" : "false", double(clock.elapsed()) / 1000);
+    std::printf(
+        "{\"rounds_during_load\":%lld,\"guide_ms\":{\"first\":%.1f,\"median\":%.1f,\"max\":%.1f},"
+        "\"slowest_at_s\":%.1f,\"longest_ui_stall_ms\":%.1f,\"with_programmes\":%d,\"rounds_after_load\":%"
+        "lld,\"timed_out\":%d,\"load_still_running\":%s,"
+        "\"elapsed_s\":%.1f}\n",
+        (long long)during.size(), first, median(during),
+        during.isEmpty() ? -1.0 : *std::max_element(during.begin(), during.end()), slowestAt, longestStall,
+        withProgrammes, (long long)after.size(), timedOut, stillLoading ? "true" : "false",
+        double(clock.elapsed()) / 1000);
     std::fflush(stdout);
     // The lists may still be on their way at the throttled rate; nothing here needs an orderly end.
     std::_Exit(0);

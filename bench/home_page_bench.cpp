@@ -43,25 +43,24 @@ int main(int argc, char** argv) {
     MediaRuntime::initialise();
     const int rounds = argc > 1 ? atoi(argv[1]) : 10;
     QTemporaryDir dir;
-    if (!bench::useTemporaryAppData(dir))
-        return 1;
+    if (!bench::useTemporaryAppData(dir)) return 1;
     const QString error = QCoro::waitFor(PlayerApp::prepare());
-    if (!error.isEmpty() || !QCoro::waitFor(service<StorageRepository>()->initDataStroage(QStringLiteral("1"))).ok) {
+    if (!error.isEmpty() ||
+        !QCoro::waitFor(service<StorageRepository>()->initDataStroage(QStringLiteral("1"))).ok) {
         std::fprintf(stderr, "no store: %s\n", qPrintable(error));
         return 1;
     }
     QQmlApplicationEngine engine;
     std::unique_ptr<AppRoot> root = PlayerApp::mountRoot(engine, false);
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!root || !window)
-        return 1;
+    if (!root || !window) return 1;
     PlayerApp::windowReady(window);
     window->showNormal();
     window->resize(1600, 900);
-    if (!bench::waitFor([&] { return window->isExposed(); }, 10000))
-        return 1;
+    if (!bench::waitFor([&] { return window->isExposed(); }, 10000)) return 1;
     int frames = 0;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
 
     ContentState state;
     state.status = ContentProcessStatus::LOADED;
@@ -75,33 +74,33 @@ int main(int argc, char** argv) {
         c->categoryId = "1";
         state.channels << c;
     }
-    for (int i = 0; i < 150000; ++i)
-        state.movies << title(i, "2");
-    for (int i = 0; i < 50000; ++i)
-        state.series << title(i, "3");
+    for (int i = 0; i < 150000; ++i) state.movies << title(i, "2");
+    for (int i = 0; i < 50000; ++i) state.series << title(i, "3");
     root->contentBloc()->seed(state);
 
     QList<double> times;
     for (int i = 0; i < rounds; ++i) {
         root->showScreen(QStringLiteral("none"));
-        bench::waitFor([&] { return !bench::findItem(window->contentItem(), QStringLiteral("latestMovies")); }, 5000);
+        bench::waitFor(
+            [&] { return !bench::findItem(window->contentItem(), QStringLiteral("latestMovies")); }, 5000);
         bench::waitFor([] { return false; }, 200);
         QElapsedTimer t;
         t.start();
         root->showScreen(QStringLiteral("home"));
         QQuickItem* row = nullptr;
-        bench::waitFor([&] {
-            row = bench::findItem(window->contentItem(), QStringLiteral("latestMovies"));
-            return row && row->property("count").toInt() > 0;
-        }, 10000);
+        bench::waitFor(
+            [&] {
+                row = bench::findItem(window->contentItem(), QStringLiteral("latestMovies"));
+                return row && row->property("count").toInt() > 0;
+            },
+            10000);
         const int seen = frames;
         bench::waitFor([&] { return frames > seen; }, 5000);
         times << double(t.nsecsElapsed()) / 1e6;
     }
     std::sort(times.begin(), times.end());
     QJsonArray all;
-    for (double v : times)
-        all.append(v);
+    for (double v : times) all.append(v);
     const QJsonObject out{{"titles", 500000},
                           {"home_drawn_median_ms", times.value(times.size() / 2)},
                           {"home_drawn_max_ms", times.isEmpty() ? -1 : times.last()},

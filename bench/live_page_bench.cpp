@@ -20,10 +20,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -40,7 +40,9 @@ namespace {
 
 QElapsedTimer g_clock;
 
-double nowMs() { return double(g_clock.nsecsElapsed()) / 1e6; }
+double nowMs() {
+    return double(g_clock.nsecsElapsed()) / 1e6;
+}
 
 // The longest stretch the UI thread spent away from its event loop: a 1 ms timer's largest gap.
 class StallWatch : public QObject {
@@ -79,8 +81,8 @@ struct Stats {
     }
     double max() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
     QByteArray json() const {
-        return "{\"median\":" + QByteArray::number(median(), 'f', 1) + ",\"max\":" + QByteArray::number(max(), 'f', 1) +
-               "}";
+        return "{\"median\":" + QByteArray::number(median(), 'f', 1) +
+               ",\"max\":" + QByteArray::number(max(), 'f', 1) + "}";
     }
 };
 
@@ -105,7 +107,8 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
         if (context.category && qstrcmp(context.category, "qt.scenegraph.time.renderloop") == 0) {
-            static const QRegularExpression frame(QStringLiteral("Frame prepared, .*blockedForSync=(\\d+) ms"));
+            static const QRegularExpression frame(
+                QStringLiteral("Frame prepared, .*blockedForSync=(\\d+) ms"));
             const auto m = frame.match(message);
             if (m.hasMatch()) {
                 std::lock_guard lock(s_mutex);
@@ -113,8 +116,7 @@ private:
             }
             return;
         }
-        if (s_previous)
-            s_previous(type, context, message);
+        if (s_previous) s_previous(type, context, message);
     }
     static inline QtMessageHandler s_previous = nullptr;
     static inline std::mutex s_mutex;
@@ -141,8 +143,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QString base = QString::fromUtf8(argv[1]);
-    if (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
+    if (base.endsWith(QLatin1Char('/'))) base.chop(1);
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
 
     QTemporaryDir dir;
@@ -176,7 +177,8 @@ int main(int argc, char** argv) {
     PlayerApp::windowReady(window);
     window->showNormal();
     // ORVANE_BENCH_WINDOW=WxH: another window size (drawing cost grows with it on software GL).
-    const QStringList size = qEnvironmentVariable("ORVANE_BENCH_WINDOW", QStringLiteral("1600x900")).split(u'x');
+    const QStringList size =
+        qEnvironmentVariable("ORVANE_BENCH_WINDOW", QStringLiteral("1600x900")).split(u'x');
     window->resize(size.value(0).toInt(), size.value(1).toInt());
     window->requestActivate();
     if (!waitFor([&] { return window->isExposed(); }, 10000)) {
@@ -184,10 +186,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     int frames = 0;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
 
     root->contentBloc()->loadContents();
-    if (!waitFor([&] { return root->contentBloc()->state().status == ContentProcessStatus::LOADED; }, 300000)) {
+    if (!waitFor([&] { return root->contentBloc()->state().status == ContentProcessStatus::LOADED; },
+                 300000)) {
         std::fprintf(stderr, "the catalogue did not load\n");
         return 1;
     }
@@ -198,8 +202,7 @@ int main(int argc, char** argv) {
         service<StorageRepository>()->saveCoreData(StorageKeys::channelAutoPlay, QStringLiteral("0"));
     root->showScreen(QStringLiteral("home"));
     HomeModel* home = nullptr;
-    if (!waitFor([&] { return (home = window->findChild<HomeModel*>()) != nullptr; }, 10000))
-        return 1;
+    if (!waitFor([&] { return (home = window->findChild<HomeModel*>()) != nullptr; }, 10000)) return 1;
 
     // 1. Opening Live TV from another entry until a frame with the channel rows is on screen.
     Stats open;
@@ -210,10 +213,12 @@ int main(int argc, char** argv) {
         const double t0 = nowMs();
         home->onClick(2);
         QQuickItem* list = nullptr;
-        waitFor([&] {
-            list = findItem(window->contentItem(), QStringLiteral("channelList"));
-            return list && list->property("count").toInt() > 0;
-        }, 10000);
+        waitFor(
+            [&] {
+                list = findItem(window->contentItem(), QStringLiteral("channelList"));
+                return list && list->property("count").toInt() > 0;
+            },
+            10000);
         const int seen = frames;
         waitFor([&] { return frames > seen; }, 5000);
         if (i > 0)  // the first round also loads the page's QML
@@ -282,7 +287,8 @@ int main(int argc, char** argv) {
     // 4. Channel up in full screen: from the key to the next channel's first decoded frame.
     list->forceActiveFocus();
     live->view()->selectChannelRow(0);
-    waitFor([&] { return live->engine() && live->engine()->playing() && !live->engine()->buffering(); }, 20000);
+    waitFor([&] { return live->engine() && live->engine()->playing() && !live->engine()->buffering(); },
+            20000);
     live->view()->selectChannelRow(0);
     if (!waitFor([&] { return live->fullPlayer() != nullptr; }, 5000)) {
         std::fprintf(stderr, "no full screen\n");
@@ -295,22 +301,25 @@ int main(int argc, char** argv) {
         const QString before = live->engine()->url();
         const double t0 = nowMs();
         live->fullPlayer()->control()->skip(i % 2 == 0);
-        const bool ok = waitFor([&] {
-            return live->engine()->url() != before && !live->engine()->buffering() && live->engine()->error().isEmpty();
-        }, 20000);
-        if (ok)
-            zap.values << nowMs() - t0;
+        const bool ok = waitFor(
+            [&] {
+                return live->engine()->url() != before && !live->engine()->buffering() &&
+                       live->engine()->error().isEmpty();
+            },
+            20000);
+        if (ok) zap.values << nowMs() - t0;
     }
 
     // blocked_for_render_ms: the longest time in one frame the UI thread waited for the render
     // thread; when it is most of the longest stall, the stall is the drawing's, not the key's work.
-    std::printf("{\"channels\":%lld,\"categories\":%lld,\"open_live_ms\":%s,\"idle_longest_stall_ms\":%s,"
-                "\"highlight_down\":{\"handled_ms\":%s,\"longest_stall_ms\":%s,\"blocked_for_render_ms\":%s},"
-                "\"search_letter\":{\"handled_ms\":%s,\"longest_stall_ms\":%s,\"blocked_for_render_ms\":%s},"
-                "\"channel_up_first_frame_ms\":%s}\n",
-                (long long)channels, (long long)categories, open.json().constData(), idleStall.json().constData(),
-                moveHandled.json().constData(), moveStall.json().constData(), moveBlocked.json().constData(),
-                letterHandled.json().constData(), letterStall.json().constData(), letterBlocked.json().constData(),
-                zap.json().constData());
+    std::printf(
+        "{\"channels\":%lld,\"categories\":%lld,\"open_live_ms\":%s,\"idle_longest_stall_ms\":%s,"
+        "\"highlight_down\":{\"handled_ms\":%s,\"longest_stall_ms\":%s,\"blocked_for_render_ms\":%s},"
+        "\"search_letter\":{\"handled_ms\":%s,\"longest_stall_ms\":%s,\"blocked_for_render_ms\":%s},"
+        "\"channel_up_first_frame_ms\":%s}\n",
+        (long long)channels, (long long)categories, open.json().constData(), idleStall.json().constData(),
+        moveHandled.json().constData(), moveStall.json().constData(), moveBlocked.json().constData(),
+        letterHandled.json().constData(), letterStall.json().constData(), letterBlocked.json().constData(),
+        zap.json().constData());
     return 0;
 }

@@ -10,7 +10,8 @@ namespace {
 
 QByteArray playlist(int entries) {
     std::mt19937 rng(20240611);
-    const char* groups[] = {"UK | News", "UK | Sports", "US | Entertainment", "DE | Kids", "FR | Music,Radio"};
+    const char* groups[] = {"UK | News", "UK | Sports", "US | Entertainment", "DE | Kids",
+                            "FR | Music,Radio"};
     QByteArray out = "#EXTM3U x-tvg-url=\"http://epg.example/xmltv.php\"\n";
     out.reserve(qsizetype(entries) * 260);
     int stream = 100000;
@@ -21,25 +22,27 @@ QByteArray playlist(int entries) {
             const QByteArray name = "UK: Channel " + id + " HD";
             out += "#EXTINF:-1 tvg-id=\"ch" + id + ".uk\" tvg-name=\"" + name +
                    "\" tvg-logo=\"http://logos.example-cdn.net/picons/ch" + id + ".png\" group-title=\"" +
-                   groups[rng() % 5] + "\"," + name + "\nhttp://line.example-iptv.net:8080/user/pass/" + id + "\n";
+                   groups[rng() % 5] + "\"," + name + "\nhttp://line.example-iptv.net:8080/user/pass/" + id +
+                   "\n";
             ++n;
         } else if (roll < 85) {
             const QByteArray name = "Movie " + id + " (2001)";
             out += "#EXTINF:-1 tvg-id=\"\" tvg-name=\"" + name +
-                   "\" tvg-logo=\"http://image.example-posters.org/t/p/w600/" + id + ".jpg\" group-title=\"VOD | " +
-                   groups[rng() % 5] + "\"," + name + "\nhttp://line.example-iptv.net:8080/movie/user/pass/" + id +
-                   ".mkv\n";
+                   "\" tvg-logo=\"http://image.example-posters.org/t/p/w600/" + id +
+                   ".jpg\" group-title=\"VOD | " + groups[rng() % 5] + "\"," + name +
+                   "\nhttp://line.example-iptv.net:8080/movie/user/pass/" + id + ".mkv\n";
             ++n;
         } else {
             const QByteArray show = "Show " + id;
             for (int s = 1; s <= 2; ++s)
                 for (int e = 1; e <= 5 && n < entries; ++e, ++n) {
-                    const QByteArray name = show + " S0" + QByteArray::number(s) + " E0" + QByteArray::number(e);
+                    const QByteArray name =
+                        show + " S0" + QByteArray::number(s) + " E0" + QByteArray::number(e);
                     out += "#EXTINF:-1 tvg-id=\"\" tvg-name=\"" + name +
                            "\" tvg-logo=\"http://image.example-posters.org/t/p/w600/" + id +
                            ".jpg\" group-title=\"SERIES | Drama\"," + name +
-                           "\nhttp://line.example-iptv.net:8080/series/user/pass/" + QByteArray::number(stream++) +
-                           ".mkv\n";
+                           "\nhttp://line.example-iptv.net:8080/series/user/pass/" +
+                           QByteArray::number(stream++) + ".mkv\n";
                 }
         }
     }

@@ -11,8 +11,8 @@
 #include "views/widgets/AppRoot.h"
 
 #include <QCoro/QCoroTask>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -20,10 +20,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <cstdio>
-#include <ctime>
 #include <malloc.h>
 #include <unistd.h>
+#include <cstdio>
+#include <ctime>
 
 using namespace orvane;
 using bench::waitFor;
@@ -34,8 +34,7 @@ double residentMb() {
     // Freed memory that malloc still holds is not growth.
     malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
+    if (!f.open(QIODevice::ReadOnly)) return 0;
     const QList<QByteArray> parts = f.readAll().split(' ');
     return parts.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
@@ -58,8 +57,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QString base = QString::fromUtf8(argv[1]);
-    if (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
+    if (base.endsWith(QLatin1Char('/'))) base.chop(1);
     const QString movieId = QString::fromUtf8(argv[2]);
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 50;
     // ORVANE_BENCH_HEADLESS=1: engines without video output, to tell the view's share apart.
@@ -114,8 +112,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the page did not open\n");
             return false;
         }
-        if (!waitFor([&] { return page->engine() && page->engine()->playing() && page->engine()->position() > 0.5; },
-                     20000)) {
+        if (!waitFor(
+                [&] {
+                    return page->engine() && page->engine()->playing() && page->engine()->position() > 0.5;
+                },
+                20000)) {
             std::fprintf(stderr, "the movie did not play\n");
             return false;
         }
@@ -133,9 +134,12 @@ int main(int argc, char** argv) {
         root->pushPage(QStringLiteral("qrc:/qt/qml/Orvane/Playback/PlayerScreen.qml"),
                        {{QStringLiteral("kind"), QStringLiteral("movie")}, {QStringLiteral("id"), movieId}});
         PlayerScreenModel* page = nullptr;
-        if (!waitFor([&] { return (page = window->findChild<PlayerScreenModel*>()) && page->engine() &&
-                                  page->engine()->playing() && page->engine()->position() > 0.5; },
-                     20000)) {
+        if (!waitFor(
+                [&] {
+                    return (page = window->findChild<PlayerScreenModel*>()) && page->engine() &&
+                           page->engine()->playing() && page->engine()->position() > 0.5;
+                },
+                20000)) {
             std::fprintf(stderr, "the movie did not play\n");
             return 1;
         }
@@ -153,8 +157,10 @@ int main(int argc, char** argv) {
         control->setHideDelay(24 * 3600 * 1000);
         control->hover();
         const double shown = measure();
-        std::printf("{\"seconds\":%d,\"ui_cpu_ms_per_s_overlay_hidden\":%.1f,\"ui_cpu_ms_per_s_overlay_shown\":%.1f}\n",
-                    secs, hidden, shown);
+        std::printf(
+            "{\"seconds\":%d,\"ui_cpu_ms_per_s_overlay_hidden\":%.1f,\"ui_cpu_ms_per_s_overlay_shown\":%.1f}"
+            "\n",
+            secs, hidden, shown);
         return 0;
     }
 
@@ -181,9 +187,12 @@ int main(int argc, char** argv) {
         }
     waitFor([] { return false; }, 500);
     const double after = residentMb();
-    const auto threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    const auto threads =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
     std::fprintf(stderr, "threads at the end: %lld\n", (long long)threads);
-    std::printf("{\"rounds\":%d,\"rss_before_mb\":%.1f,\"rss_after_mb\":%.1f,\"growth_mb\":%.1f,\"ms_per_round\":%.0f}\n",
-                rounds, before, after, after - before, double(t.elapsed()) / rounds);
+    std::printf(
+        "{\"rounds\":%d,\"rss_before_mb\":%.1f,\"rss_after_mb\":%.1f,\"growth_mb\":%.1f,\"ms_per_round\":%."
+        "0f}\n",
+        rounds, before, after, after - before, double(t.elapsed()) / rounds);
     return 0;
 }

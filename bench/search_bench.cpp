@@ -18,9 +18,9 @@
 using namespace orvane;
 
 namespace {
-const char* const kWords[] = {"night", "river", "gold",  "shadow", "storm", "garden", "iron",  "silent",
-                              "north", "ocean", "fire",  "glass",  "crown", "winter", "light", "stone",
-                              "wild",  "secret", "city", "dream",  "broken", "last", "blue",  "hidden"};
+const char* const kWords[] = {"night", "river",  "gold", "shadow", "storm",  "garden", "iron",  "silent",
+                              "north", "ocean",  "fire", "glass",  "crown",  "winter", "light", "stone",
+                              "wild",  "secret", "city", "dream",  "broken", "last",   "blue",  "hidden"};
 constexpr int kWordCount = int(sizeof(kWords) / sizeof(kWords[0]));
 
 QString name(int i, const char* prefix) {
@@ -58,10 +58,8 @@ int main(int argc, char** argv) {
         c->categoryId = "1";
         state.channels << c;
     }
-    for (int i = 0; i < movies; ++i)
-        state.movies << title(i, "Film", "2");
-    for (int i = 0; i < series; ++i)
-        state.series << title(i, "Show", "3");
+    for (int i = 0; i < movies; ++i) state.movies << title(i, "Film", "2");
+    for (int i = 0; i < series; ++i) state.series << title(i, "Show", "3");
     ContentBloc bloc;
     bloc.seed(state);
 
@@ -112,8 +110,7 @@ int main(int argc, char** argv) {
         }
     });
     QObject::connect(&typist, &QTimer::timeout, [&] {
-        if (typedKeys < typed.size())
-            shownBefore = search.shownResults();
+        if (typedKeys < typed.size()) shownBefore = search.shownResults();
     });
     gap.start();
     tick.start();

@@ -33,7 +33,9 @@ using bench::waitFor;
 namespace {
 
 QElapsedTimer g_clock;
-double nowMs() { return double(g_clock.nsecsElapsed()) / 1e6; }
+double nowMs() {
+    return double(g_clock.nsecsElapsed()) / 1e6;
+}
 
 struct Stats {
     QList<double> values;
@@ -44,8 +46,8 @@ struct Stats {
     }
     double max() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
     QByteArray json() const {
-        return "{\"median\":" + QByteArray::number(median(), 'f', 1) + ",\"max\":" + QByteArray::number(max(), 'f', 1) +
-               "}";
+        return "{\"median\":" + QByteArray::number(median(), 'f', 1) +
+               ",\"max\":" + QByteArray::number(max(), 'f', 1) + "}";
     }
 };
 
@@ -74,20 +76,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     QString base = QString::fromUtf8(argv[1]);
-    if (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
+    if (base.endsWith(QLatin1Char('/'))) base.chop(1);
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
 
     QTemporaryDir dir;
-    if (!bench::useTemporaryAppData(dir))
-        return 1;
+    if (!bench::useTemporaryAppData(dir)) return 1;
     const QString error = QCoro::waitFor(PlayerApp::prepare());
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    if (!QCoro::waitFor(service<StorageRepository>()->initDataStroage(QStringLiteral("1"))).ok)
-        return 1;
+    if (!QCoro::waitFor(service<StorageRepository>()->initDataStroage(QStringLiteral("1"))).ok) return 1;
     AppConstants::PANEL_HOST = base;
     AppConstants::PANEL_USERNAME = QStringLiteral("demo");
     AppConstants::PANEL_PASSWORD = QStringLiteral("demo");
@@ -97,26 +96,25 @@ int main(int argc, char** argv) {
     QQmlApplicationEngine engine;
     std::unique_ptr<AppRoot> root = PlayerApp::mountRoot(engine, false);
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!root || !window)
-        return 1;
+    if (!root || !window) return 1;
     PlayerApp::windowReady(window);
     window->showNormal();
     window->resize(1600, 900);
     window->requestActivate();
-    if (!waitFor([&] { return window->isExposed(); }, 10000))
-        return 1;
+    if (!waitFor([&] { return window->isExposed(); }, 10000)) return 1;
     int frames = 0;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
 
     root->contentBloc()->loadContents();
-    if (!waitFor([&] { return root->contentBloc()->state().status == ContentProcessStatus::LOADED; }, 120000)) {
+    if (!waitFor([&] { return root->contentBloc()->state().status == ContentProcessStatus::LOADED; },
+                 120000)) {
         std::fprintf(stderr, "the catalogue did not load\n");
         return 1;
     }
     QString seriesId;
     for (const ContentPtr& s : root->contentBloc()->state().series)
-        if (s->title.endsWith(QLatin1String("The Long Saga")))
-            seriesId = s->id;
+        if (s->title.endsWith(QLatin1String("The Long Saga"))) seriesId = s->id;
     if (seriesId.isEmpty()) {
         std::fprintf(stderr, "no long series: start the panel with --long-series 30x40\n");
         return 1;
@@ -128,8 +126,12 @@ int main(int argc, char** argv) {
     const double opened = nowMs();
     root->pushPage(DetailPages::kSeries, {{QStringLiteral("seriesId"), seriesId}});
     SeriesDetailScreenModel* page = nullptr;
-    if (!waitFor([&] { return (page = window->findChild<SeriesDetailScreenModel*>()) && page->view() &&
-                               !page->view()->loading(); }, 60000)) {
+    if (!waitFor(
+            [&] {
+                return (page = window->findChild<SeriesDetailScreenModel*>()) && page->view() &&
+                       !page->view()->loading();
+            },
+            60000)) {
         std::fprintf(stderr, "the series page did not load\n");
         return 1;
     }
@@ -143,10 +145,12 @@ int main(int argc, char** argv) {
         const double t0 = nowMs();
         sendKey(window, Qt::Key_Return);
         QQuickItem* list = nullptr;
-        waitFor([&] {
-            list = shown(window, "seasonEpisodes");
-            return list && list->property("count").toInt() > 0 && shown(window, "season0");
-        }, 10000);
+        waitFor(
+            [&] {
+                list = shown(window, "seasonEpisodes");
+                return list && list->property("count").toInt() > 0 && shown(window, "season0");
+            },
+            10000);
         int seen = frames;
         waitFor([&] { return frames > seen; }, 5000);
         if (i > 0)  // the first round also compiles the page's QML
@@ -154,12 +158,16 @@ int main(int argc, char** argv) {
 
         // The next season: Down, until its episodes are drawn.
         auto* seasonPage = window->findChild<SeriesSeasonScreenModel*>();
-        const int target = seasonPage && seasonPage->view() ? seasonPage->view()->selectedSeasonIndex() + 1 : 1;
+        const int target =
+            seasonPage && seasonPage->view() ? seasonPage->view()->selectedSeasonIndex() + 1 : 1;
         const double t1 = nowMs();
         sendKey(window, Qt::Key_Down);
-        waitFor([&] {
-            return seasonPage && seasonPage->view() && seasonPage->view()->selectedSeasonIndex() == target;
-        }, 5000);
+        waitFor(
+            [&] {
+                return seasonPage && seasonPage->view() &&
+                       seasonPage->view()->selectedSeasonIndex() == target;
+            },
+            5000);
         seen = frames;
         waitFor([&] { return frames > seen; }, 5000);
         next.values << nowMs() - t1;
@@ -170,8 +178,9 @@ int main(int argc, char** argv) {
         waitFor([] { return false; }, 200);
     }
 
-    std::printf("{\"seasons\":%d,\"episodes\":%d,\"series_page_loaded_ms\":%.1f,\"season_screen_drawn_ms\":%s,"
-                "\"next_season_drawn_ms\":%s}\n",
-                seasons, episodes, pageLoaded, open.json().constData(), next.json().constData());
+    std::printf(
+        "{\"seasons\":%d,\"episodes\":%d,\"series_page_loaded_ms\":%.1f,\"season_screen_drawn_ms\":%s,"
+        "\"next_season_drawn_ms\":%s}\n",
+        seasons, episodes, pageLoaded, open.json().constData(), next.json().constData());
     return 0;
 }

@@ -17,8 +17,7 @@ void BM_Open100MBStoreWith10Keys(benchmark::State& state) {
     {
         auto s = LogStore::open(dir.path(), "big").store;
         const QString value(10 * 1000 * 1000, u'x');
-        for (int i = 0; i < 10; ++i)
-            s->put(QStringLiteral("key%1").arg(i), value);
+        for (int i = 0; i < 10; ++i) s->put(QStringLiteral("key%1").arg(i), value);
         s->flush();
     }
     for (auto _ : state) {
@@ -50,8 +49,7 @@ void BM_PutSmallValue(benchmark::State& state) {
     QTemporaryDir dir;
     auto s = LogStore::open(dir.path(), "small").store;
     int i = 0;
-    for (auto _ : state)
-        s->put(QStringLiteral("k%1").arg(i++ % 100), QStringLiteral("value"));
+    for (auto _ : state) s->put(QStringLiteral("k%1").arg(i++ % 100), QStringLiteral("value"));
     s->flush();
 }
 BENCHMARK(BM_PutSmallValue);

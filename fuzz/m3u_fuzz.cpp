@@ -21,8 +21,7 @@ void check(bool ok, const char* what) {
 }
 
 void sound(const QString& s) {
-    if (!s.isEmpty())
-        check(s.utf16()[s.size()] == 0, "text without its terminating zero");
+    if (!s.isEmpty()) check(s.utf16()[s.size()] == 0, "text without its terminating zero");
 }
 
 const M3uLists& lists() {
@@ -70,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sound(m->m3uUrl);
     }
     for (const ContentPtr& s : r.series) {
-        check(s->seasons && !s->seasons->isEmpty() && s->episods && !s->episods->isEmpty(), "series without episodes");
+        check(s->seasons && !s->seasons->isEmpty() && s->episods && !s->episods->isEmpty(),
+              "series without episodes");
         for (const EpisodPtr& e : *s->episods) {
             sound(e->title);
             sound(e->m3uUrl);
@@ -78,9 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    const QByteArray expected = QJsonDocument(test::plainReading(text, lists())).toJson(QJsonDocument::Compact);
+    const QByteArray expected =
+        QJsonDocument(test::plainReading(text, lists())).toJson(QJsonDocument::Compact);
     const QByteArray actual = QJsonDocument(test::json(r)).toJson(QJsonDocument::Compact);
     check(actual == expected, "differs from the plain reading");
-    check(QJsonDocument(test::json(streamed)).toJson(QJsonDocument::Compact) == actual, "parts differ from the whole");
+    check(QJsonDocument(test::json(streamed)).toJson(QJsonDocument::Compact) == actual,
+          "parts differ from the whole");
     return 0;
 }

@@ -29,15 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const ViewingLists none;
     static const QString imageBase = QStringLiteral("https://images.example");
     simdjson::dom::element document;
-    if (parser.parse(reinterpret_cast<const char*>(data), size).get(document))
-        return 0;
+    if (parser.parse(reinterpret_cast<const char*>(data), size).get(document)) return 0;
     simdjson::dom::array entries;
-    if (document.get_array().get(entries))
-        return 0;
+    if (document.get_array().get(entries)) return 0;
     for (simdjson::dom::element entry : entries) {
         simdjson::dom::object object;
-        if (entry.get_object().get(object))
-            continue;
+        if (entry.get_object().get(object)) continue;
         const DomMap map(object);
         attempt([&] { return PanelRecords::category(map); });
         attempt([&] { return PanelRecords::content(map, ContentsType::movie, none); });

@@ -23,8 +23,7 @@ struct AccountApi::Request {
     QString text(const char* name, bool required = true) {
         const QJsonValue v = object.value(QLatin1String(name));
         if (v.isUndefined()) {
-            if (required)
-                note(QStringLiteral("\"%1\" is missing").arg(QLatin1String(name)));
+            if (required) note(QStringLiteral("\"%1\" is missing").arg(QLatin1String(name)));
             return {};
         }
         if (!v.isString()) {
@@ -35,8 +34,7 @@ struct AccountApi::Request {
     }
 
     void note(const QString& why) {
-        if (problem.isEmpty())
-            problem = why;
+        if (problem.isEmpty()) problem = why;
     }
 
     // Fields every request carries; not used, but they must be texts when present.
@@ -106,21 +104,18 @@ std::optional<DeviceRegistry::Device> AccountApi::device(const Request& request,
         found = m_registry.findByMac(mac.toString());
     }
     // One answer for an unknown id and a MAC of someone else, so neither can be probed.
-    if (!found)
-        *failure = error(403, QStringLiteral("device not recognised"));
+    if (!found) *failure = error(403, QStringLiteral("device not recognised"));
     return found;
 }
 
 AccountApi::Reply AccountApi::authenticate(const QByteArray& body) const {
     Reply failure;
     const auto object = open(body, &failure);
-    if (!object)
-        return failure;
+    if (!object) return failure;
     Request r{*object, {}};
     const QString encodedId = r.text("app_device_id");
     r.clientFields();
-    if (!r.problem.isEmpty())
-        return error(400, r.problem);
+    if (!r.problem.isEmpty()) return error(400, r.problem);
 
     const auto bytes =
         QByteArray::fromBase64Encoding(encodedId.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
@@ -135,8 +130,7 @@ AccountApi::Reply AccountApi::authenticate(const QByteArray& body) const {
     if (!m_demoUrl.isEmpty())
         urls.append(
             QJsonObject{{"id", DEMO_ID}, {"url", m_demoUrl}, {"name", "Demo"}, {"is_protected", "0"}});
-    for (const auto& p : m_registry.playlists(dev.row))
-        urls.append(playlistObject(p));
+    for (const auto& p : m_registry.playlists(dev.row)) urls.append(playlistObject(p));
     const QJsonObject answer{{"device_key", dev.deviceKey},
                              {"mac_address", dev.macAddress},
                              {"parent_synced", dev.parentSynced ? "1" : "0"},
@@ -148,20 +142,17 @@ AccountApi::Reply AccountApi::authenticate(const QByteArray& body) const {
 AccountApi::Reply AccountApi::updatePin(const QByteArray& body) const {
     Reply failure;
     const auto object = open(body, &failure);
-    if (!object)
-        return failure;
+    if (!object) return failure;
     Request r{*object, {}};
     r.text("mac_address");
     const QString pin = r.text("parent_control");
     r.clientFields();
     if (r.problem.isEmpty() && (pin.isEmpty() || pin.size() > MAX_PIN))
         r.note(QStringLiteral("\"parent_control\" must hold 1 to %1 characters").arg(MAX_PIN));
-    if (!r.problem.isEmpty())
-        return error(400, r.problem);
+    if (!r.problem.isEmpty()) return error(400, r.problem);
 
     const auto dev = device(r, &failure);
-    if (!dev)
-        return failure;
+    if (!dev) return failure;
     m_registry.setPinHash(dev->row, Secrets::pinHash(pin));
     return {200, QJsonObject{{"status", true}}};
 }
@@ -169,8 +160,7 @@ AccountApi::Reply AccountApi::updatePin(const QByteArray& body) const {
 AccountApi::Reply AccountApi::savePlaylist(const QByteArray& body) const {
     Reply failure;
     const auto object = open(body, &failure);
-    if (!object)
-        return failure;
+    if (!object) return failure;
     Request r{*object, {}};
     r.text("app_device_id");
     const QString id = r.text("playlist_id");
@@ -179,19 +169,15 @@ AccountApi::Reply AccountApi::savePlaylist(const QByteArray& body) const {
     r.text("playlist_type", false);
     r.text("mac_address", false);
     r.clientFields();
-    if (r.problem.isEmpty())
-        r.note(DeviceRegistry::playlistProblem(name, url));
-    if (!r.problem.isEmpty())
-        return error(400, r.problem);
+    if (r.problem.isEmpty()) r.note(DeviceRegistry::playlistProblem(name, url));
+    if (!r.problem.isEmpty()) return error(400, r.problem);
 
     const auto dev = device(r, &failure);
-    if (!dev)
-        return failure;
+    if (!dev) return failure;
 
     if (id.isEmpty()) {
         const auto added = m_registry.addPlaylist(dev->row, name, url, false);
-        if (!added)
-            return error(403, QStringLiteral("this device holds the most playlists it may have"));
+        if (!added) return error(403, QStringLiteral("this device holds the most playlists it may have"));
         return {200, playlistObject(*added)};
     }
     if (id == QLatin1String(DEMO_ID))
@@ -202,42 +188,39 @@ AccountApi::Reply AccountApi::savePlaylist(const QByteArray& body) const {
         target ? m_registry.updatePlaylist(dev->row, *target, name, url, std::nullopt, false, &stored)
                : DeviceRegistry::Change::NotFound;
     switch (change) {
-    case DeviceRegistry::Change::Done:
-        return {200, playlistObject(stored)};
-    case DeviceRegistry::Change::Protected:
-        return error(403, QStringLiteral("the playlist is protected"));
-    default:
-        // Someone else's playlist looks the same as one that does not exist.
-        return error(404, QStringLiteral("this device has no such playlist"));
+        case DeviceRegistry::Change::Done:
+            return {200, playlistObject(stored)};
+        case DeviceRegistry::Change::Protected:
+            return error(403, QStringLiteral("the playlist is protected"));
+        default:
+            // Someone else's playlist looks the same as one that does not exist.
+            return error(404, QStringLiteral("this device has no such playlist"));
     }
 }
 
 AccountApi::Reply AccountApi::deletePlaylist(const QByteArray& body) const {
     Reply failure;
     const auto object = open(body, &failure);
-    if (!object)
-        return failure;
+    if (!object) return failure;
     Request r{*object, {}};
     r.text("app_device_id");
     const QString id = r.text("playlist_id");
     r.text("mac_address", false);
     r.clientFields();
-    if (!r.problem.isEmpty())
-        return error(400, r.problem);
+    if (!r.problem.isEmpty()) return error(400, r.problem);
 
     const auto dev = device(r, &failure);
-    if (!dev)
-        return failure;
+    if (!dev) return failure;
     if (id == QLatin1String(DEMO_ID))
         return error(200, QStringLiteral("the demo playlist cannot be deleted"));
     const auto target = DeviceRegistry::playlistId(id);
     switch (target ? m_registry.deletePlaylist(dev->row, *target, false) : DeviceRegistry::Change::NotFound) {
-    case DeviceRegistry::Change::Done:
-        return {200, QJsonObject{{"status", true}}};
-    case DeviceRegistry::Change::Protected:
-        return error(200, QStringLiteral("the playlist is protected"));
-    default:
-        return error(200, QStringLiteral("this device has no such playlist"));
+        case DeviceRegistry::Change::Done:
+            return {200, QJsonObject{{"status", true}}};
+        case DeviceRegistry::Change::Protected:
+            return error(200, QStringLiteral("the playlist is protected"));
+        default:
+            return error(200, QStringLiteral("this device has no such playlist"));
     }
 }
 

@@ -67,8 +67,7 @@ BackendCommandLine::Result BackendCommandLine::parse(const QStringList& argument
         const QString alphabet = env.values.value(QStringLiteral("ENVELOPE_ALPHABET"));
         if (!alphabet.isEmpty()) {
             r.error = DataEncodeRepository::validateAlphabet(alphabet);
-            if (!r.error.isEmpty())
-                return r;
+            if (!r.error.isEmpty()) return r;
             r.options.alphabet = alphabet;
         }
     }

@@ -1,9 +1,9 @@
 #include "BackendService.h"
 
-#include "common/ServerRunner.h"
 #include "AccountApi.h"
 #include "DeviceRegistry.h"
 #include "ManagementPage.h"
+#include "common/ServerRunner.h"
 
 #include <QJsonDocument>
 
@@ -30,8 +30,7 @@ QString sessionCookie(const Request& req) {
         const auto cookies = QString::fromStdString(req.get_header_value("Cookie", i)).split(u';');
         for (const QString& cookie : cookies) {
             const QString item = cookie.trimmed();
-            if (item.startsWith(prefix))
-                return item.mid(prefix.size());
+            if (item.startsWith(prefix)) return item.mid(prefix.size());
         }
     }
     return {};
@@ -43,8 +42,7 @@ ManagementPage::Request pageRequest(const Request& req) {
     r.client = QString::fromStdString(req.remote_addr);
     for (const auto& [key, value] : req.params) {
         const QString k = QString::fromStdString(key);
-        if (!r.form.contains(k))
-            r.form.insert(k, QString::fromStdString(value));
+        if (!r.form.contains(k)) r.form.insert(k, QString::fromStdString(value));
     }
     return r;
 }
@@ -64,18 +62,15 @@ void setPage(Response& res, const ManagementPage::Reply& reply) {
                                          "; Path=/; HttpOnly; SameSite=Strict");
     else if (reply.endSession)
         res.set_header("Set-Cookie", cookie + "=; Path=/; Max-Age=0; HttpOnly; SameSite=Strict");
-    if (!reply.location.isEmpty())
-        res.set_header("Location", reply.location.toStdString());
-    if (!reply.html.isEmpty())
-        res.set_content(reply.html.toStdString(), "text/html; charset=utf-8");
+    if (!reply.location.isEmpty()) res.set_header("Location", reply.location.toStdString());
+    if (!reply.html.isEmpty()) res.set_content(reply.html.toStdString(), "text/html; charset=utf-8");
 }
 
 // Paths reach the log verbatim otherwise, terminal escapes included.
 std::string printable(const std::string& s) {
     std::string out = s.substr(0, 200);
     for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = '?';
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     return out;
 }
 
@@ -131,8 +126,7 @@ struct BackendService::Impl {
 
         // Whatever ends in an error without a body of its own still answers a JSON object.
         server.set_error_handler(httplib::Server::HandlerWithResponse([](const Request&, Response& res) {
-            if (!res.body.empty())
-                return httplib::Server::HandlerResponse::Unhandled;
+            if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
             const QString reason = res.status == 413 ? QStringLiteral("the body is too large")
                                                      : QStringLiteral("the request cannot be served");
             setJson(res, res.status, AccountApi::error(res.status, reason).body);
@@ -164,8 +158,7 @@ BackendService::~BackendService() = default;
 
 bool BackendService::start(QString* error) {
     d->registry = DeviceRegistry::open(d->options.databasePath, error);
-    if (!d->registry)
-        return false;
+    if (!d->registry) return false;
     d->api = std::make_unique<AccountApi>(*d->registry, DataEncodeRepository(d->options.alphabet),
                                           d->options.demoPlaylistUrl);
     d->page = std::make_unique<ManagementPage>(*d->registry, d->options.demoPlaylistUrl);

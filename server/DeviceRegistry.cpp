@@ -43,8 +43,7 @@ CREATE INDEX IF NOT EXISTS playlists_by_device ON playlists(device, id);
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) : m_db(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
-            fail(db, "prepare");
+        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) fail(db, "prepare");
     }
     ~Statement() { sqlite3_finalize(m_stmt); }
     Statement(const Statement&) = delete;
@@ -57,18 +56,15 @@ public:
         return *this;
     }
     Statement& bind(int i, qint64 v) {
-        if (sqlite3_bind_int64(m_stmt, i, v) != SQLITE_OK)
-            fail(m_db, "bind");
+        if (sqlite3_bind_int64(m_stmt, i, v) != SQLITE_OK) fail(m_db, "bind");
         return *this;
     }
 
     // True while there is a row to read.
     bool step() {
         const int rc = sqlite3_step(m_stmt);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc == SQLITE_DONE)
-            return false;
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
         fail(m_db, "step");
     }
 
@@ -125,21 +121,17 @@ DeviceRegistry::~DeviceRegistry() {
 QString DeviceRegistry::macDigits(const QString& macAddress) {
     QString digits;
     for (QChar c : macAddress) {
-        if (c == u':' || c == u'-' || c == u'.' || c == u' ')
-            continue;
-        if (!c.isDigit() && !(c.toUpper() >= u'A' && c.toUpper() <= u'F'))
-            return {};
+        if (c == u':' || c == u'-' || c == u'.' || c == u' ') continue;
+        if (!c.isDigit() && !(c.toUpper() >= u'A' && c.toUpper() <= u'F')) return {};
         digits.append(c.toUpper());
     }
     return digits.size() == 12 ? digits : QString();
 }
 
 std::optional<qint64> DeviceRegistry::playlistId(const QString& text) {
-    if (text.isEmpty() || text.size() > 18 || text[0] == u'0')
-        return std::nullopt;
+    if (text.isEmpty() || text.size() > 18 || text[0] == u'0') return std::nullopt;
     for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
+        if (c < u'0' || c > u'9') return std::nullopt;
     return text.toLongLong();
 }
 
@@ -147,16 +139,11 @@ QString DeviceRegistry::playlistProblem(const QString& name, const QString& url)
     const auto hasControl = [](const QString& s) {
         return std::any_of(s.begin(), s.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
     };
-    if (name.size() > 200)
-        return QStringLiteral("the name is longer than 200 characters");
-    if (hasControl(name))
-        return QStringLiteral("the name holds control characters");
-    if (url.trimmed().isEmpty())
-        return QStringLiteral("the address is empty");
-    if (url.size() > 2048)
-        return QStringLiteral("the address is longer than 2048 characters");
-    if (hasControl(url))
-        return QStringLiteral("the address holds control characters");
+    if (name.size() > 200) return QStringLiteral("the name is longer than 200 characters");
+    if (hasControl(name)) return QStringLiteral("the name holds control characters");
+    if (url.trimmed().isEmpty()) return QStringLiteral("the address is empty");
+    if (url.size() > 2048) return QStringLiteral("the address is longer than 2048 characters");
+    if (hasControl(url)) return QStringLiteral("the address holds control characters");
     return {};
 }
 
@@ -174,8 +161,7 @@ std::optional<DeviceRegistry::Device> DeviceRegistry::findDevice(const char* col
         " = ?1";
     Statement s(m_db, sql.constData());
     s.bind(1, value);
-    if (!s.step())
-        return std::nullopt;
+    if (!s.step()) return std::nullopt;
     return Device{s.integer(0), s.text(1), s.text(2), s.text(3), !s.isNull(4)};
 }
 
@@ -191,8 +177,7 @@ std::optional<DeviceRegistry::Device> DeviceRegistry::findByRow(qint64 row) {
 
 std::optional<DeviceRegistry::Device> DeviceRegistry::findByMac(const QString& macAddress) {
     const QString digits = macDigits(macAddress);
-    if (digits.isEmpty())
-        return std::nullopt;
+    if (digits.isEmpty()) return std::nullopt;
     std::lock_guard lock(m_mutex);
     return findDevice(BY_MAC, digits);
 }
@@ -207,16 +192,14 @@ QString DeviceRegistry::freeMacFor(const QString& deviceId) {
         const QString mac = attempt < 0 ? m.captured(1).toUpper() : Secrets::derivedMac(deviceId, attempt);
         Statement s(m_db, "SELECT 1 FROM devices WHERE mac_digits = ?1");
         s.bind(1, macDigits(mac));
-        if (!s.step())
-            return mac;
+        if (!s.step()) return mac;
     }
     throw std::runtime_error("no free MAC address");
 }
 
 DeviceRegistry::Device DeviceRegistry::registerDevice(const QString& deviceId) {
     std::lock_guard lock(m_mutex);
-    if (auto known = findDevice(BY_DEVICE_ID, deviceId))
-        return *known;
+    if (auto known = findDevice(BY_DEVICE_ID, deviceId)) return *known;
     const QString mac = freeMacFor(deviceId);
     Statement s(m_db,
                 "INSERT INTO devices (device_id, mac_address, mac_digits, device_key, created_at) "
@@ -231,16 +214,14 @@ std::vector<DeviceRegistry::Playlist> DeviceRegistry::playlists(qint64 device) {
     Statement s(m_db, "SELECT id, name, url, is_protected FROM playlists WHERE device = ?1 ORDER BY id");
     s.bind(1, device);
     std::vector<Playlist> out;
-    while (s.step())
-        out.push_back(playlistFrom(s));
+    while (s.step()) out.push_back(playlistFrom(s));
     return out;
 }
 
 std::optional<DeviceRegistry::Playlist> DeviceRegistry::findPlaylist(qint64 device, qint64 id) {
     Statement s(m_db, "SELECT id, name, url, is_protected FROM playlists WHERE device = ?1 AND id = ?2");
     s.bind(1, device).bind(2, id);
-    if (!s.step())
-        return std::nullopt;
+    if (!s.step()) return std::nullopt;
     return playlistFrom(s);
 }
 
@@ -250,8 +231,7 @@ std::optional<DeviceRegistry::Playlist> DeviceRegistry::addPlaylist(qint64 devic
     Statement count(m_db, "SELECT COUNT(*) FROM playlists WHERE device = ?1");
     count.bind(1, device);
     count.step();
-    if (count.integer(0) >= MAX_PLAYLISTS)
-        return std::nullopt;
+    if (count.integer(0) >= MAX_PLAYLISTS) return std::nullopt;
     // AUTOINCREMENT never hands out an id twice, so a deleted playlist's id stays dead; ids start at 1.
     Statement s(
         m_db,
@@ -266,27 +246,22 @@ DeviceRegistry::Change DeviceRegistry::updatePlaylist(qint64 device, qint64 id, 
                                                       bool lockedToo, Playlist* stored) {
     std::lock_guard lock(m_mutex);
     const auto current = findPlaylist(device, id);
-    if (!current)
-        return Change::NotFound;
-    if (current->isProtected && !lockedToo)
-        return Change::Protected;
+    if (!current) return Change::NotFound;
+    if (current->isProtected && !lockedToo) return Change::Protected;
     Statement s(m_db,
                 "UPDATE playlists SET name = ?1, url = ?2, is_protected = ?3 WHERE device = ?4 AND id = ?5");
     s.bind(1, name).bind(2, url).bind(3, qint64(protect.value_or(current->isProtected) ? 1 : 0));
     s.bind(4, device).bind(5, id);
     s.step();
-    if (stored)
-        *stored = *findPlaylist(device, id);
+    if (stored) *stored = *findPlaylist(device, id);
     return Change::Done;
 }
 
 DeviceRegistry::Change DeviceRegistry::deletePlaylist(qint64 device, qint64 id, bool lockedToo) {
     std::lock_guard lock(m_mutex);
     const auto current = findPlaylist(device, id);
-    if (!current)
-        return Change::NotFound;
-    if (current->isProtected && !lockedToo)
-        return Change::Protected;
+    if (!current) return Change::NotFound;
+    if (current->isProtected && !lockedToo) return Change::Protected;
     Statement s(m_db, "DELETE FROM playlists WHERE device = ?1 AND id = ?2");
     s.bind(1, device).bind(2, id);
     s.step();

@@ -59,15 +59,13 @@ QString csrfField(const WebSessions::Session& s) {
 }
 
 QString notice(const QString& text, bool isError) {
-    if (text.isEmpty())
-        return {};
+    if (text.isEmpty()) return {};
     return QStringLiteral("<p class=\"notice%1\" role=\"status\">%2</p>")
         .arg(isError ? QStringLiteral(" error") : QString(), ManagementPage::escape(text));
 }
 
 QString sentence(QString text) {
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
     return text + u'.';
 }
 
@@ -81,23 +79,23 @@ QString ManagementPage::escape(QStringView text) {
     out.reserve(text.size());
     for (QChar c : text) {
         switch (c.unicode()) {
-        case '&':
-            out += QLatin1String("&amp;");
-            break;
-        case '<':
-            out += QLatin1String("&lt;");
-            break;
-        case '>':
-            out += QLatin1String("&gt;");
-            break;
-        case '"':
-            out += QLatin1String("&quot;");
-            break;
-        case '\'':
-            out += QLatin1String("&#39;");
-            break;
-        default:
-            out += c;
+            case '&':
+                out += QLatin1String("&amp;");
+                break;
+            case '<':
+                out += QLatin1String("&lt;");
+                break;
+            case '>':
+                out += QLatin1String("&gt;");
+                break;
+            case '"':
+                out += QLatin1String("&quot;");
+                break;
+            case '\'':
+                out += QLatin1String("&#39;");
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -131,8 +129,7 @@ ManagementPage::Reply ManagementPage::back(const QString& sessionId, const QStri
 bool ManagementPage::signInAllowed(const QString& client) {
     std::lock_guard lock(m_failuresMutex);
     auto it = m_failures.find(client);
-    if (it == m_failures.end())
-        return true;
+    if (it == m_failures.end()) return true;
     if (Clock::now() - it->since > FAILURE_WINDOW) {
         m_failures.erase(it);
         return true;
@@ -147,8 +144,7 @@ void ManagementPage::noteSignIn(const QString& client, bool succeeded) {
         return;
     }
     auto& f = m_failures[client];
-    if (f.count == 0)
-        f.since = Clock::now();
+    if (f.count == 0) f.since = Clock::now();
     ++f.count;
 }
 
@@ -167,8 +163,7 @@ ManagementPage::Reply ManagementPage::show(const Request& request) {
 
 ManagementPage::Reply ManagementPage::signIn(const Request& request) {
     const auto session = checked(request);
-    if (!session)
-        return refused();
+    if (!session) return refused();
     const QString mac = request.form.value(QStringLiteral("mac"));
     const QString key = request.form.value(QStringLiteral("key")).trimmed().toUpper();
     bool ok = false;
@@ -194,8 +189,7 @@ ManagementPage::Reply ManagementPage::signIn(const Request& request) {
 
 ManagementPage::Reply ManagementPage::signOut(const Request& request) {
     const auto session = checked(request);
-    if (!session)
-        return refused();
+    if (!session) return refused();
     m_sessions.end(session->id);
     Reply r;
     r.status = 303;
@@ -206,10 +200,8 @@ ManagementPage::Reply ManagementPage::signOut(const Request& request) {
 
 ManagementPage::Reply ManagementPage::save(const Request& request) {
     const auto session = checked(request);
-    if (!session)
-        return refused();
-    if (!session->device)
-        return back(session->id, {}, false);
+    if (!session) return refused();
+    if (!session->device) return back(session->id, {}, false);
     const QString id = request.form.value(QStringLiteral("playlist_id")).trimmed();
     const QString name = request.form.value(QStringLiteral("name")).trimmed();
     const QString url = request.form.value(QStringLiteral("url")).trimmed();
@@ -217,8 +209,7 @@ ManagementPage::Reply ManagementPage::save(const Request& request) {
 
     const QString problem =
         name.isEmpty() ? QStringLiteral("enter a name") : DeviceRegistry::playlistProblem(name, url);
-    if (!problem.isEmpty())
-        return back(session->id, sentence(problem), true);
+    if (!problem.isEmpty()) return back(session->id, sentence(problem), true);
     if (id.isEmpty()) {
         if (!m_registry.addPlaylist(session->device, name, url, locked))
             return back(session->id,
@@ -234,10 +225,8 @@ ManagementPage::Reply ManagementPage::save(const Request& request) {
 
 ManagementPage::Reply ManagementPage::remove(const Request& request) {
     const auto session = checked(request);
-    if (!session)
-        return refused();
-    if (!session->device)
-        return back(session->id, {}, false);
+    if (!session) return refused();
+    if (!session->device) return back(session->id, {}, false);
     const auto target =
         DeviceRegistry::playlistId(request.form.value(QStringLiteral("playlist_id")).trimmed());
     if (!target || m_registry.deletePlaylist(session->device, *target, true) != DeviceRegistry::Change::Done)
@@ -293,8 +282,7 @@ QByteArray ManagementPage::listPage(const WebSessions::Session& session,
                 .arg(id, escape(p.name), escape(p.url),
                      p.isProtected ? QStringLiteral(" checked") : QString());
     }
-    if (rows.isEmpty())
-        rows = QStringLiteral("<p class=\"muted\">No playlists yet.</p>");
+    if (rows.isEmpty()) rows = QStringLiteral("<p class=\"muted\">No playlists yet.</p>");
 
     return page(
         QStringLiteral("<div class=\"top\"><div><h1>Orvane 4K Player</h1><p class=\"sub\">Device %1</p></div>"

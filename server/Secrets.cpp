@@ -52,8 +52,7 @@ QString Secrets::deviceKey() {
     while (key.size() < 8) {
         for (char b : randomBytes(16)) {
             const int v = static_cast<unsigned char>(b);
-            if (v < limit && key.size() < 8)
-                key.append(QLatin1Char(symbols[v % count]));
+            if (v < limit && key.size() < 8) key.append(QLatin1Char(symbols[v % count]));
         }
     }
     return key;
@@ -61,8 +60,7 @@ QString Secrets::deviceKey() {
 
 QString Secrets::derivedMac(const QString& deviceId, int attempt) {
     QByteArray input = deviceId.toUtf8();
-    if (attempt > 0)
-        input += '#' + QByteArray::number(attempt);
+    if (attempt > 0) input += '#' + QByteArray::number(attempt);
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(input.constData()), size_t(input.size()), digest);
     digest[0] = (digest[0] | 0x02) & ~0x01;
@@ -83,8 +81,7 @@ QString Secrets::pinHash(const QString& pin) {
 bool Secrets::equal(const QString& a, const QString& b) {
     const QByteArray x = a.toUtf8();
     const QByteArray y = b.toUtf8();
-    if (x.size() != y.size())
-        return false;
+    if (x.size() != y.size()) return false;
     return CRYPTO_memcmp(x.constData(), y.constData(), size_t(x.size())) == 0;
 }
 

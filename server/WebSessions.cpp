@@ -30,8 +30,7 @@ WebSessions::Session WebSessions::start(qint64 device) {
 std::optional<WebSessions::Session> WebSessions::find(const QString& id) {
     std::lock_guard lock(m_mutex);
     auto it = m_entries.find(id);
-    if (it == m_entries.end())
-        return std::nullopt;
+    if (it == m_entries.end()) return std::nullopt;
     if (it->expires <= Clock::now()) {
         m_entries.erase(it);
         return std::nullopt;
@@ -48,8 +47,7 @@ void WebSessions::end(const QString& id) {
 void WebSessions::setNotice(const QString& id, const QString& text, bool isError) {
     std::lock_guard lock(m_mutex);
     auto it = m_entries.find(id);
-    if (it == m_entries.end())
-        return;
+    if (it == m_entries.end()) return;
     it->session.notice = text;
     it->session.noticeIsError = isError;
 }
@@ -57,8 +55,7 @@ void WebSessions::setNotice(const QString& id, const QString& text, bool isError
 WebSessions::Session WebSessions::takeNotice(const QString& id) {
     std::lock_guard lock(m_mutex);
     auto it = m_entries.find(id);
-    if (it == m_entries.end())
-        return {};
+    if (it == m_entries.end()) return {};
     Session s = it->session;
     it->session.notice.clear();
     return s;

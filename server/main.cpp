@@ -9,8 +9,7 @@ using namespace orvane::backend;
 
 int main(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const auto command = BackendCommandLine::parse(arguments);
     if (command.outcome == BackendCommandLine::Result::Outcome::Help) {
         std::fputs(qPrintable(BackendCommandLine::usage()), stdout);

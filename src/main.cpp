@@ -1,3 +1,5 @@
 #include "app/PlayerApp.h"
 
-int main(int argc, char** argv) { return orvane::PlayerApp::run(argc, argv); }
+int main(int argc, char** argv) {
+    return orvane::PlayerApp::run(argc, argv);
+}

@@ -18,15 +18,12 @@ namespace orvane::server {
 // "HOST:PORT", an IPv6 host in brackets; false when the text is not one.
 inline bool parseListen(const QString& text, QString& host, int& port) {
     const qsizetype colon = text.lastIndexOf(u':');
-    if (colon <= 0)
-        return false;
+    if (colon <= 0) return false;
     QString h = text.left(colon);
-    if (h.startsWith(u'[') && h.endsWith(u']'))
-        h = h.mid(1, h.size() - 2);
+    if (h.startsWith(u'[') && h.endsWith(u']')) h = h.mid(1, h.size() - 2);
     bool ok = false;
     const int p = text.mid(colon + 1).toInt(&ok);
-    if (!ok || p < 0 || p > 65535 || h.isEmpty())
-        return false;
+    if (!ok || p < 0 || p > 65535 || h.isEmpty()) return false;
     host = h;
     port = p;
     return true;
@@ -38,8 +35,7 @@ int bindListen(HttpServer& server, const QString& host, int port, QString* error
     const std::string h = host.toStdString();
     const int bound = port == 0 ? server.bind_to_any_port(h) : (server.bind_to_port(h, port) ? port : -1);
     if (bound <= 0) {
-        if (error)
-            *error = QStringLiteral("cannot listen on %1:%2").arg(host).arg(port);
+        if (error) *error = QStringLiteral("cannot listen on %1:%2").arg(host).arg(port);
         return -1;
     }
     return bound;
@@ -80,8 +76,7 @@ int serveUntilStopped(const char* name, Options options) {
     std::fflush(stdout);
     const bool stopped = service.run();
     finished = true;
-    if (!stopped)
-        kill(getpid(), SIGTERM);  // wakes the waiter
+    if (!stopped) kill(getpid(), SIGTERM);  // wakes the waiter
     waiter.join();
     return stopped ? 0 : 1;
 }

@@ -15,57 +15,65 @@ std::string_view pick(const std::array<std::string_view, N>& words, uint64_t see
 }
 
 constexpr std::array<std::string_view, 10> kLiveGenres = {
-    "News", "Sports", "Kids", "Music", "Documentary", "Entertainment", "Movies", "Lifestyle", "Comedy", "Science"};
+    "News",          "Sports", "Kids",      "Music",  "Documentary",
+    "Entertainment", "Movies", "Lifestyle", "Comedy", "Science"};
 constexpr std::array<std::string_view, 15> kCountries = {"UK", "US", "FR", "DE", "ES", "IT", "PT", "NL",
                                                          "PL", "TR", "AR", "IN", "BR", "CA", "SE"};
 constexpr std::array<std::string_view, 32> kBrands = {
-    "Horizon", "Nova",    "Atlas",   "Meridian", "Aurora",  "Vertex",  "Pulse",   "Summit",
-    "Harbor",  "Beacon",  "Lumen",   "Orbit",    "Crystal", "Falcon",  "Coral",   "Zenith",
-    "Prime",   "Vista",   "Echo",    "Radiant",  "Polar",   "Sierra",  "Cobalt",  "Amber",
-    "Velvet",  "Granite", "Silver",  "Crimson",  "Jade",    "Capital", "Metro",   "Fjord"};
+    "Horizon", "Nova",    "Atlas",  "Meridian", "Aurora",  "Vertex",  "Pulse",  "Summit",
+    "Harbor",  "Beacon",  "Lumen",  "Orbit",    "Crystal", "Falcon",  "Coral",  "Zenith",
+    "Prime",   "Vista",   "Echo",   "Radiant",  "Polar",   "Sierra",  "Cobalt", "Amber",
+    "Velvet",  "Granite", "Silver", "Crimson",  "Jade",    "Capital", "Metro",  "Fjord"};
 constexpr std::array<std::string_view, 6> kQualities = {"", " HD", " FHD", " HD", " 4K", " SD"};
 
 constexpr std::array<std::string_view, 16> kMovieGenres = {
-    "Action",  "Comedy",  "Drama",     "Thriller", "Science Fiction", "Animation", "Documentary", "Horror",
-    "Romance", "Family",  "Crime",     "Adventure", "Fantasy",        "War",       "Western",     "Music"};
+    "Action",  "Comedy", "Drama", "Thriller",  "Science Fiction", "Animation", "Documentary", "Horror",
+    "Romance", "Family", "Crime", "Adventure", "Fantasy",         "War",       "Western",     "Music"};
 constexpr std::array<std::string_view, 6> kMoviePrefixes = {"", "4K | ", "EN | ", "FR | ", "DE | ", "ES | "};
 constexpr std::array<std::string_view, 10> kSeriesGenres = {
-    "Drama Series", "Crime Series", "Comedy Series", "Kids Series", "Documentary Series",
-    "Sci-Fi & Fantasy", "Reality", "Anime", "Mystery", "Soap"};
+    "Drama Series",     "Crime Series", "Comedy Series", "Kids Series", "Documentary Series",
+    "Sci-Fi & Fantasy", "Reality",      "Anime",         "Mystery",     "Soap"};
 constexpr std::array<std::string_view, 4> kSeriesPrefixes = {"", "EN | ", "FR | ", "4K | "};
 
 constexpr std::array<std::string_view, 32> kAdjectives = {
-    "Silent",   "Last",     "Hidden",  "Broken",   "Golden", "Dark",     "Eternal", "Lost",
-    "Forgotten", "Crimson", "Frozen",  "Burning",  "Distant", "Secret",  "Wild",    "Fallen",
-    "Midnight", "Final",    "Endless", "Hollow",   "Savage", "Gentle",   "Restless", "Electric",
-    "Velvet",   "Iron",     "Paper",   "Glass",    "Northern", "Quiet",  "Scarlet", "Bright"};
+    "Silent",    "Last",    "Hidden",  "Broken",  "Golden",   "Dark",   "Eternal",  "Lost",
+    "Forgotten", "Crimson", "Frozen",  "Burning", "Distant",  "Secret", "Wild",     "Fallen",
+    "Midnight",  "Final",   "Endless", "Hollow",  "Savage",   "Gentle", "Restless", "Electric",
+    "Velvet",    "Iron",    "Paper",   "Glass",   "Northern", "Quiet",  "Scarlet",  "Bright"};
 constexpr std::array<std::string_view, 36> kNouns = {
-    "Harbor",  "Horizon", "Kingdom",  "Garden",   "River",    "Empire",   "Promise", "Shadow",  "Storm",
-    "Journey", "Island",  "Signal",   "Protocol", "Mirror",   "Orchard",  "Frontier", "Legacy", "Witness",
-    "Voyage",  "Heist",   "Letter",   "Summer",   "Winter",   "Citadel",  "Station", "Café",    "Mountain",
-    "Ocean",   "Theory",  "Circuit",  "Carnival", "Serenade", "Labyrinth", "Compass", "Lantern", "Fiesta"};
+    "Harbor",  "Horizon", "Kingdom", "Garden",   "River",    "Empire",    "Promise",  "Shadow",  "Storm",
+    "Journey", "Island",  "Signal",  "Protocol", "Mirror",   "Orchard",   "Frontier", "Legacy",  "Witness",
+    "Voyage",  "Heist",   "Letter",  "Summer",   "Winter",   "Citadel",   "Station",  "Café",    "Mountain",
+    "Ocean",   "Theory",  "Circuit", "Carnival", "Serenade", "Labyrinth", "Compass",  "Lantern", "Fiesta"};
 constexpr std::array<std::string_view, 16> kPlaces = {
-    "Paris",  "Tokyo",  "Avalon", "Marrakesh", "Sevilla", "Kraków", "Oslo",    "Lisbon",
-    "Brooklyn", "Nairobi", "São Paulo", "Reykjavík", "Havana", "Istanbul", "Montréal", "Kyoto"};
+    "Paris",    "Tokyo",   "Avalon",    "Marrakesh", "Sevilla", "Kraków",   "Oslo",     "Lisbon",
+    "Brooklyn", "Nairobi", "São Paulo", "Reykjavík", "Havana",  "Istanbul", "Montréal", "Kyoto"};
 constexpr std::array<std::string_view, 24> kFirstNames = {
-    "Emma", "Liam",  "Olivia", "Noah",   "Ava",  "Lucas", "Mia",   "Mateo", "Chloé",  "Hugo",  "Sofia", "Leon",
-    "Amara", "Kenji", "Priya", "Diego", "Ingrid", "Tomás", "Zara", "Elif",  "Marco", "Nadia", "Oskar", "Yara"};
+    "Emma",   "Liam",  "Olivia", "Noah", "Ava",   "Lucas", "Mia",   "Mateo",
+    "Chloé",  "Hugo",  "Sofia",  "Leon", "Amara", "Kenji", "Priya", "Diego",
+    "Ingrid", "Tomás", "Zara",   "Elif", "Marco", "Nadia", "Oskar", "Yara"};
 constexpr std::array<std::string_view, 22> kLastNames = {
-    "Carter", "Moreau", "Rossi", "Schneider", "García", "Nakamura", "Okafor", "Lindqvist",
-    "Novak",  "Kowalski", "Haddad", "Silva",  "Bennett", "Dubois", "Fischer", "Ortega",
-    "Patel",  "Reyes",  "Sato",  "Walsh",     "Jansen", "Costa"};
+    "Carter", "Moreau",   "Rossi",  "Schneider", "García",  "Nakamura", "Okafor",  "Lindqvist",
+    "Novak",  "Kowalski", "Haddad", "Silva",     "Bennett", "Dubois",   "Fischer", "Ortega",
+    "Patel",  "Reyes",    "Sato",   "Walsh",     "Jansen",  "Costa"};
 constexpr std::array<std::string_view, 8> kPlotOpenings = {
-    "A reluctant hero", "A lonely lighthouse keeper", "A retired detective", "A young musician",
-    "An ambitious journalist", "A small-town doctor", "A street-smart teenager", "A brilliant engineer"};
-constexpr std::array<std::string_view, 8> kPlotTurns = {
-    "must uncover the truth behind", "is drawn into the mystery of", "races against time to save",
-    "discovers a secret hidden in", "fights to rebuild", "is haunted by the memory of",
-    "sets out on a journey to find", "stumbles upon a conspiracy around"};
-constexpr std::array<std::string_view, 8> kCountryLists = {"US", "GB", "FR", "US, GB", "DE", "ES", "IT", "CA, US"};
+    "A reluctant hero",        "A lonely lighthouse keeper", "A retired detective",
+    "A young musician",        "An ambitious journalist",    "A small-town doctor",
+    "A street-smart teenager", "A brilliant engineer"};
+constexpr std::array<std::string_view, 8> kPlotTurns = {"must uncover the truth behind",
+                                                        "is drawn into the mystery of",
+                                                        "races against time to save",
+                                                        "discovers a secret hidden in",
+                                                        "fights to rebuild",
+                                                        "is haunted by the memory of",
+                                                        "sets out on a journey to find",
+                                                        "stumbles upon a conspiracy around"};
+constexpr std::array<std::string_view, 8> kCountryLists = {"US", "GB", "FR", "US, GB",
+                                                           "DE", "ES", "IT", "CA, US"};
 constexpr std::array<std::string_view, 16> kEpisodeNames = {
-    "The Return",   "Crossroads",  "Old Friends", "Into the Storm", "Aftermath",  "Homecoming",
-    "The Long Night", "Secrets",   "Reckoning",   "New Beginnings", "Déjà Vu",    "Fault Lines",
-    "Point of No Return", "Smoke and Mirrors", "Crossfire", "Finale"};
+    "The Return",         "Crossroads",        "Old Friends", "Into the Storm", "Aftermath", "Homecoming",
+    "The Long Night",     "Secrets",           "Reckoning",   "New Beginnings", "Déjà Vu",   "Fault Lines",
+    "Point of No Return", "Smoke and Mirrors", "Crossfire",   "Finale"};
 
 // Ids of kinds live in separate ranges so one number names one thing, as panels do.
 constexpr int64_t kLiveBase = 1001;
@@ -80,8 +88,7 @@ constexpr int64_t kAddedSpan = 2 * 365 * 86400;
 std::string lowerAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return out;
 }
 
@@ -104,8 +111,7 @@ std::string plotFor(uint64_t seed, std::string_view subject) {
 std::string people(uint64_t seed, int count) {
     std::string out;
     for (int i = 0; i < count; ++i) {
-        if (i)
-            out += ", ";
+        if (i) out += ", ";
         out += DemoCatalogue::personName(DemoCatalogue::hash(seed, uint64_t(i)));
     }
     return out;
@@ -138,14 +144,23 @@ std::string DemoCatalogue::movieBaseTitle(uint64_t seed) {
     const std::string_view place = pick(kPlaces, seed >> 20);
     std::string t;
     switch (seed % 5) {
-    case 0: t = "The " + std::string(adj) + ' ' + std::string(noun); break;
-    case 1: t = std::string(adj) + ' ' + std::string(noun); break;
-    case 2: t = "The " + std::string(noun) + " of " + std::string(place); break;
-    case 3: t = std::string(noun) + " in " + std::string(place); break;
-    default: t = "The " + std::string(noun); break;
+        case 0:
+            t = "The " + std::string(adj) + ' ' + std::string(noun);
+            break;
+        case 1:
+            t = std::string(adj) + ' ' + std::string(noun);
+            break;
+        case 2:
+            t = "The " + std::string(noun) + " of " + std::string(place);
+            break;
+        case 3:
+            t = std::string(noun) + " in " + std::string(place);
+            break;
+        default:
+            t = "The " + std::string(noun);
+            break;
     }
-    if ((seed >> 28) % 11 == 0)
-        t += " 2";
+    if ((seed >> 28) % 11 == 0) t += " 2";
     return t;
 }
 
@@ -165,7 +180,8 @@ DemoCatalogue::DemoCatalogue(int size, int liveCategories, int movieCategories, 
 
     int nextId = 1;
     auto add = [&](Section s, std::string name, std::string genre, std::string prefix, bool adult) {
-        m_categories[int(s)].push_back({nextId++, std::move(name), std::move(genre), std::move(prefix), adult});
+        m_categories[int(s)].push_back(
+            {nextId++, std::move(name), std::move(genre), std::move(prefix), adult});
     };
 
     const int liveRegular = liveCategories > 0 ? std::clamp(liveCategories, 1, MaxLiveCategories)
@@ -222,8 +238,7 @@ int DemoCatalogue::pickCategory(Section section, int index, int salt) const {
     // The last category is the empty one; the adult one, where present, comes just before it.
     const bool hasAdult = cats.size() >= 2 && cats[cats.size() - 2].adult;
     const int regular = int(cats.size()) - 1 - (hasAdult ? 1 : 0);
-    if (hasAdult && index % 25 == 12)
-        return cats[cats.size() - 2].id;
+    if (hasAdult && index % 25 == 12) return cats[cats.size() - 2].id;
     return cats[hash(uint64_t(section) + 1, uint64_t(index), uint64_t(salt)) % uint64_t(regular)].id;
 }
 
@@ -233,7 +248,8 @@ DemoCatalogue::Channel DemoCatalogue::channel(int index) const {
     c.index = index;
     c.streamId = kLiveBase + index;
     c.categoryId = pickCategory(Section::Live, index, 0);
-    const Category& cat = m_categories[int(Section::Live)][c.categoryId - m_firstCategoryId[int(Section::Live)]];
+    const Category& cat =
+        m_categories[int(Section::Live)][c.categoryId - m_firstCategoryId[int(Section::Live)]];
     const std::string_view brand = pick(kBrands, h);
     c.genre = cat.genre;
     if (cat.adult) {
@@ -241,8 +257,7 @@ DemoCatalogue::Channel DemoCatalogue::channel(int index) const {
         c.epgId = "";
     } else {
         c.name = cat.prefix + ": " + std::string(brand) + ' ' + cat.genre;
-        if ((h >> 20) % 3 == 0)
-            c.name += ' ' + std::to_string((h >> 24) % 4 + 1);
+        if ((h >> 20) % 3 == 0) c.name += ' ' + std::to_string((h >> 24) % 4 + 1);
         c.name += pick(kQualities, h >> 32);
         c.epgId = lowerAscii(brand) + '.' + lowerAscii(cat.genre) + '.' + lowerAscii(cat.prefix);
     }
@@ -259,7 +274,8 @@ DemoCatalogue::Movie DemoCatalogue::movie(int index) const {
     m.index = index;
     m.streamId = m_movieBase + index;
     m.categoryId = pickCategory(Section::Movie, index, 0);
-    const Category& cat = m_categories[int(Section::Movie)][m.categoryId - m_firstCategoryId[int(Section::Movie)]];
+    const Category& cat =
+        m_categories[int(Section::Movie)][m.categoryId - m_firstCategoryId[int(Section::Movie)]];
     m.baseTitle = movieBaseTitle(h);
     m.year = 1970 + int((h >> 33) % 55);
     m.month = 1 + int((h >> 40) % 12);
@@ -272,8 +288,7 @@ DemoCatalogue::Movie DemoCatalogue::movie(int index) const {
         m.title = cat.prefix + m.baseTitle + " (" + std::to_string(m.year) + ')';
     m.genre = cat.genre;
     const std::string_view second = pick(kMovieGenres, h >> 50);
-    if (second != m.genre && !cat.adult)
-        m.genre += ", " + std::string(second);
+    if (second != m.genre && !cat.adult) m.genre += ", " + std::string(second);
     m.ratingTenths = 40 + int((h >> 12) % 53);
     m.minutes = 80 + int((h >> 18) % 81);
     m.extension = (h >> 26) % 10 < 7 ? "mkv" : "mp4";
@@ -298,10 +313,18 @@ DemoCatalogue::Series DemoCatalogue::series(int index) const {
     const std::string_view noun = pick(kNouns, h >> 12);
     const std::string_view place = pick(kPlaces, h >> 20);
     switch (h % 4) {
-    case 0: s.title = "The " + std::string(noun); break;
-    case 1: s.title = std::string(place) + ' ' + std::string(noun); break;
-    case 2: s.title = std::string(adj) + ' ' + std::string(noun); break;
-    default: s.title = "House of " + std::string(adj) + ' ' + std::string(noun); break;
+        case 0:
+            s.title = "The " + std::string(noun);
+            break;
+        case 1:
+            s.title = std::string(place) + ' ' + std::string(noun);
+            break;
+        case 2:
+            s.title = std::string(adj) + ' ' + std::string(noun);
+            break;
+        default:
+            s.title = "House of " + std::string(adj) + ' ' + std::string(noun);
+            break;
     }
     s.title = cat.prefix + s.title;
     s.genre = cat.genre;
@@ -320,8 +343,7 @@ DemoCatalogue::Series DemoCatalogue::series(int index) const {
         return s;
     }
     const int seasons = 2 + int((h >> 52) % 2);
-    for (int n = 0; n < seasons; ++n)
-        s.episodesPerSeason.push_back(3 + int(hash(h, 3, uint64_t(n)) % 3));
+    for (int n = 0; n < seasons; ++n) s.episodesPerSeason.push_back(3 + int(hash(h, 3, uint64_t(n)) % 3));
     return s;
 }
 
@@ -332,7 +354,8 @@ DemoCatalogue::Episode DemoCatalogue::episode(const Series& s, int season, int n
     e.number = number;
     // The long series comes last, so its episodes may run past its 64 slots.
     const int perSeason = s.index == m_longIndex ? m_long.episodes : kMaxEpisodes;
-    e.id = m_episodeBase + int64_t(s.index) * kEpisodeSlotsPerSeries + int64_t(season - 1) * perSeason + (number - 1);
+    e.id = m_episodeBase + int64_t(s.index) * kEpisodeSlotsPerSeries + int64_t(season - 1) * perSeason +
+           (number - 1);
     e.title = season == 1 && number == 1 ? std::string("Pilot")
                                          : std::string(pick(kEpisodeNames, hash(uint64_t(e.id), 44)));
     e.durationSecs = s.episodeMinutes * 60 + int(hash(uint64_t(e.id), 45) % 240) - 120;
@@ -344,22 +367,19 @@ DemoCatalogue::Episode DemoCatalogue::episode(const Series& s, int season, int n
 
 std::optional<int> DemoCatalogue::channelIndex(int64_t streamId) const {
     const int64_t i = streamId - kLiveBase;
-    if (i < 0 || i >= m_channels)
-        return std::nullopt;
+    if (i < 0 || i >= m_channels) return std::nullopt;
     return int(i);
 }
 
 std::optional<int> DemoCatalogue::movieIndex(int64_t streamId) const {
     const int64_t i = streamId - m_movieBase;
-    if (i < 0 || i >= m_movies)
-        return std::nullopt;
+    if (i < 0 || i >= m_movies) return std::nullopt;
     return int(i);
 }
 
 std::optional<int> DemoCatalogue::seriesIndex(int64_t seriesId) const {
     const int64_t i = seriesId - 1;
-    if (i < 0 || i >= m_series)
-        return std::nullopt;
+    if (i < 0 || i >= m_series) return std::nullopt;
     return int(i);
 }
 
@@ -367,12 +387,11 @@ std::optional<DemoCatalogue::Episode> DemoCatalogue::episodeById(int64_t id) con
     const int64_t slot = id - m_episodeBase;
     if (m_longIndex >= 0 && slot >= int64_t(m_longIndex) * kEpisodeSlotsPerSeries) {
         const int64_t local = slot - int64_t(m_longIndex) * kEpisodeSlotsPerSeries;
-        if (local >= int64_t(m_long.seasons) * m_long.episodes)
-            return std::nullopt;
-        return episode(series(m_longIndex), int(local / m_long.episodes) + 1, int(local % m_long.episodes) + 1);
+        if (local >= int64_t(m_long.seasons) * m_long.episodes) return std::nullopt;
+        return episode(series(m_longIndex), int(local / m_long.episodes) + 1,
+                       int(local % m_long.episodes) + 1);
     }
-    if (slot < 0 || slot >= int64_t(m_series) * kEpisodeSlotsPerSeries)
-        return std::nullopt;
+    if (slot < 0 || slot >= int64_t(m_series) * kEpisodeSlotsPerSeries) return std::nullopt;
     const int seriesIdx = int(slot / kEpisodeSlotsPerSeries);
     const int season = int(slot % kEpisodeSlotsPerSeries) / kMaxEpisodes + 1;
     const int number = int(slot % kMaxEpisodes) + 1;

@@ -97,7 +97,8 @@ public:
 
     // liveCategories, movieCategories: how many ordinary live and movie categories; 0 picks about
     // the square root of the item count (at most 300 live, 400 movie).
-    explicit DemoCatalogue(int size, int liveCategories = 0, int movieCategories = 0, LongSeries longSeries = {});
+    explicit DemoCatalogue(int size, int liveCategories = 0, int movieCategories = 0,
+                           LongSeries longSeries = {});
     static constexpr int MaxLiveCategories = 5000;
     static constexpr int MaxMovieCategories = 5000;
 

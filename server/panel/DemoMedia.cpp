@@ -52,8 +52,7 @@ bool ffmpeg(const QStringList& arguments, const QString& workDir, const QString&
     for (const QString& a : QStringList{"-nostdin", "-hide_banner", "-loglevel", "error", "-y"} + arguments)
         storage.push_back(a.toUtf8());
     std::vector<char*> argv;
-    for (QByteArray& a : storage)
-        argv.push_back(a.data());
+    for (QByteArray& a : storage) argv.push_back(a.data());
     argv.push_back(nullptr);
     const QByteArray dir = QFile::encodeName(workDir);
     const QByteArray log = QFile::encodeName(logPath);
@@ -73,18 +72,17 @@ bool ffmpeg(const QStringList& arguments, const QString& workDir, const QString&
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        if (chdir(dir.constData()) != 0)
-            _exit(126);
+        if (chdir(dir.constData()) != 0) _exit(126);
         execvp("ffmpeg", argv.data());
         _exit(127);
     }
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        return true;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
     QFile f(logPath);
-    const QString messages = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+    const QString messages =
+        f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
     *error = WIFEXITED(status) && WEXITSTATUS(status) == 127
                  ? QStringLiteral("ffmpeg is not installed")
                  : QStringLiteral("ffmpeg failed: %1").arg(messages.right(600));
@@ -105,46 +103,84 @@ bool make(const QString& directory, QString* error) {
         *error = QStringLiteral("cannot write to %1").arg(w);
         return false;
     }
-    const QStringList video = {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
-                               "-g", "25", "-keyint_min", "25", "-sc_threshold", "0"};
+    const QStringList video = {"-c:v", "libx264", "-preset",     "ultrafast", "-pix_fmt",      "yuv420p",
+                               "-g",   "25",      "-keyint_min", "25",        "-sc_threshold", "0"};
     const QStringList audio = {"-c:a", "aac", "-b:a", "64k", "-ac", "2"};
 
     // Small bitrate and a keyframe every second: quick to join, cheap to send to many viewers.
-    QStringList live = {"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25",
-                        "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:beep_factor=4",
-                        "-t", kLiveSeconds, "-map", "0:v", "-map", "1:a"};
-    live << video << "-b:v" << "500k" << "-maxrate" << "500k" << "-bufsize" << "1000k" << audio
-         << "-metadata:s:a:0" << "language=eng"
+    QStringList live = {"-f",   "lavfi",      "-i",   "testsrc2=size=640x360:rate=25",
+                        "-f",   "lavfi",      "-i",   "sine=frequency=440:sample_rate=48000:beep_factor=4",
+                        "-t",   kLiveSeconds, "-map", "0:v",
+                        "-map", "1:a"};
+    live << video << "-b:v"
+         << "500k"
+         << "-maxrate"
+         << "500k"
+         << "-bufsize"
+         << "1000k" << audio << "-metadata:s:a:0"
+         << "language=eng"
          // One audio frame per PES packet, so the loop can cut the audio at a frame boundary.
-         << "-pes_payload_size" << "0" << "-metadata" << "service_name=Orvane Demo" << "-f" << "mpegts"
+         << "-pes_payload_size"
+         << "0"
+         << "-metadata"
+         << "service_name=Orvane Demo"
+         << "-f"
+         << "mpegts"
          << "live.ts";
 
-    QStringList movie = {"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25",
-                         "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000",
-                         "-f", "lavfi", "-i", "sine=frequency=660:sample_rate=48000",
-                         "-i", "eng.srt", "-i", "fra.srt",
-                         "-t", "30", "-map", "0:v", "-map", "1:a", "-map", "2:a", "-map", "3:s", "-map", "4:s"};
-    movie << video << "-b:v" << "600k" << audio << "-c:s" << "srt"
-          << "-metadata:s:a:0" << "language=eng" << "-metadata:s:a:0" << "title=English"
-          << "-metadata:s:a:1" << "language=spa" << "-metadata:s:a:1" << "title=Español"
-          << "-metadata:s:s:0" << "language=eng" << "-metadata:s:s:0" << "title=English"
-          << "-metadata:s:s:1" << "language=fra" << "-metadata:s:s:1" << "title=Français"
-          << "-metadata" << "title=Orvane demo movie" << "movie.mkv";
+    QStringList movie = {"-f",   "lavfi",   "-i",   "testsrc2=size=640x360:rate=25",
+                         "-f",   "lavfi",   "-i",   "sine=frequency=440:sample_rate=48000",
+                         "-f",   "lavfi",   "-i",   "sine=frequency=660:sample_rate=48000",
+                         "-i",   "eng.srt", "-i",   "fra.srt",
+                         "-t",   "30",      "-map", "0:v",
+                         "-map", "1:a",     "-map", "2:a",
+                         "-map", "3:s",     "-map", "4:s"};
+    movie << video << "-b:v"
+          << "600k" << audio << "-c:s"
+          << "srt"
+          << "-metadata:s:a:0"
+          << "language=eng"
+          << "-metadata:s:a:0"
+          << "title=English"
+          << "-metadata:s:a:1"
+          << "language=spa"
+          << "-metadata:s:a:1"
+          << "title=Español"
+          << "-metadata:s:s:0"
+          << "language=eng"
+          << "-metadata:s:s:0"
+          << "title=English"
+          << "-metadata:s:s:1"
+          << "language=fra"
+          << "-metadata:s:s:1"
+          << "title=Français"
+          << "-metadata"
+          << "title=Orvane demo movie"
+          << "movie.mkv";
 
     // The same streams in MP4; moov first so a player can start before the end has arrived.
-    const QStringList movieMp4 = {"-i", "movie.mkv", "-map", "0", "-c", "copy", "-c:s", "mov_text",
-                                  "-movflags", "+faststart", "movie.mp4"};
+    const QStringList movieMp4 = {"-i",   "movie.mkv", "-map",      "0",          "-c",       "copy",
+                                  "-c:s", "mov_text",  "-movflags", "+faststart", "movie.mp4"};
 
-    QStringList episode = {"-f", "lavfi", "-i", "testsrc=size=640x360:rate=25",
-                           "-f", "lavfi", "-i", "sine=frequency=550:sample_rate=48000",
-                           "-i", "episode.srt", "-t", "10", "-map", "0:v", "-map", "1:a", "-map", "2:s"};
-    episode << video << "-b:v" << "500k" << audio << "-c:s" << "mov_text"
-            << "-metadata:s:a:0" << "language=eng" << "-metadata:s:s:0" << "language=eng"
-            << "-movflags" << "+faststart" << "episode.mp4";
+    QStringList episode = {"-f",   "lavfi",       "-i",   "testsrc=size=640x360:rate=25",
+                           "-f",   "lavfi",       "-i",   "sine=frequency=550:sample_rate=48000",
+                           "-i",   "episode.srt", "-t",   "10",
+                           "-map", "0:v",         "-map", "1:a",
+                           "-map", "2:s"};
+    episode << video << "-b:v"
+            << "500k" << audio << "-c:s"
+            << "mov_text"
+            << "-metadata:s:a:0"
+            << "language=eng"
+            << "-metadata:s:s:0"
+            << "language=eng"
+            << "-movflags"
+            << "+faststart"
+            << "episode.mp4";
 
-    for (const QStringList* recipe : std::initializer_list<const QStringList*>{&live, &movie, &movieMp4, &episode})
-        if (!ffmpeg(*recipe, w, log, error))
-            return false;
+    for (const QStringList* recipe :
+         std::initializer_list<const QStringList*>{&live, &movie, &movieMp4, &episode})
+        if (!ffmpeg(*recipe, w, log, error)) return false;
     for (const char* name : kFiles) {
         QFile::remove(directory + u'/' + QLatin1String(name));
         if (!QFile::rename(work.filePath(QLatin1String(name)), directory + u'/' + QLatin1String(name))) {
@@ -157,8 +193,7 @@ bool make(const QString& directory, QString* error) {
 
 DemoMedia::Blob load(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return nullptr;
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
     return std::make_shared<const std::string>(f.readAll().toStdString());
 }
 
@@ -168,8 +203,7 @@ QString DemoMedia::defaultDirectory() {
     QString base = qEnvironmentVariable("XDG_CACHE_HOME");
     if (base.isEmpty() && !qEnvironmentVariable("HOME").isEmpty())
         base = qEnvironmentVariable("HOME") + QStringLiteral("/.cache");
-    if (base.isEmpty())
-        base = QDir::tempPath();
+    if (base.isEmpty()) base = QDir::tempPath();
     return base + QStringLiteral("/orvane-panel");
 }
 
@@ -189,8 +223,7 @@ bool DemoMedia::prepare(const QString& directory, QString* error) {
     bool complete = stamp.open(QIODevice::ReadOnly) && stamp.readAll() == kVersion;
     for (const char* name : kFiles)
         complete = complete && QFile::exists(directory + u'/' + QLatin1String(name));
-    if (!complete && !make(directory, error))
-        return false;
+    if (!complete && !make(directory, error)) return false;
 
     m_live = load(directory + QStringLiteral("/live.ts"));
     m_movieMkv = load(directory + QStringLiteral("/movie.mkv"));

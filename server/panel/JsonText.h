@@ -21,20 +21,30 @@ public:
         m_out.push_back('"');
         for (const char c : text) {
             switch (c) {
-            case '"': m_out.append("\\\""); break;
-            case '\\': m_out.append("\\\\"); break;
-            case '\n': m_out.append("\\n"); break;
-            case '\r': m_out.append("\\r"); break;
-            case '\t': m_out.append("\\t"); break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    static constexpr char hex[] = "0123456789abcdef";
-                    m_out.append("\\u00");
-                    m_out.push_back(hex[(c >> 4) & 0xF]);
-                    m_out.push_back(hex[c & 0xF]);
-                } else {
-                    m_out.push_back(c);
-                }
+                case '"':
+                    m_out.append("\\\"");
+                    break;
+                case '\\':
+                    m_out.append("\\\\");
+                    break;
+                case '\n':
+                    m_out.append("\\n");
+                    break;
+                case '\r':
+                    m_out.append("\\r");
+                    break;
+                case '\t':
+                    m_out.append("\\t");
+                    break;
+                default:
+                    if (static_cast<unsigned char>(c) < 0x20) {
+                        static constexpr char hex[] = "0123456789abcdef";
+                        m_out.append("\\u00");
+                        m_out.push_back(hex[(c >> 4) & 0xF]);
+                        m_out.push_back(hex[c & 0xF]);
+                    } else {
+                        m_out.push_back(c);
+                    }
             }
         }
         m_out.push_back('"');

@@ -54,8 +54,7 @@ Parsed parse(const uint8_t* p) {
     size_t start = 4;
     if (afc & 2) {
         const size_t len = p[4];
-        if (len >= 7 && (p[5] & 0x10))
-            r.pcr = 6;
+        if (len >= 7 && (p[5] & 0x10)) r.pcr = 6;
         start = 5 + len;
     }
     if (r.payload && r.pusi && start + 19 <= LiveLoop::PacketSize && p[start] == 0 && p[start + 1] == 0 &&
@@ -63,10 +62,8 @@ Parsed parse(const uint8_t* p) {
         r.streamId = p[start + 3];
         const bool timed = r.streamId == 0xBD || (r.streamId >= 0xC0 && r.streamId <= 0xEF);
         const uint8_t flags = p[start + 7];
-        if (timed && (flags & 0x80))
-            r.pts = uint8_t(start + 9);
-        if (timed && (flags & 0xC0) == 0xC0)
-            r.dts = uint8_t(start + 14);
+        if (timed && (flags & 0x80)) r.pts = uint8_t(start + 9);
+        if (timed && (flags & 0xC0) == 0xC0) r.dts = uint8_t(start + 14);
     }
     return r;
 }
@@ -74,13 +71,11 @@ Parsed parse(const uint8_t* p) {
 }  // namespace
 
 LiveLoop::LiveLoop(std::shared_ptr<const std::string> clip) : m_clip(std::move(clip)), m_ccStep(8192, 0) {
-    if (!m_clip || m_clip->size() < PacketSize * 8)
-        return;
+    if (!m_clip || m_clip->size() < PacketSize * 8) return;
     const auto* data = reinterpret_cast<const uint8_t*>(m_clip->data());
     const size_t count = m_clip->size() / PacketSize;
     for (size_t i = 0; i < count; ++i)
-        if (data[i * PacketSize] != 0x47)
-            return;  // not a plain TS file
+        if (data[i * PacketSize] != 0x47) return;  // not a plain TS file
 
     // The repeat length is the video's: its first to last frame plus one frame.
     std::vector<uint64_t> videoPts;
@@ -89,13 +84,11 @@ LiveLoop::LiveLoop(std::shared_ptr<const std::string> clip) : m_clip(std::move(c
         if (p.pts && p.streamId >= 0xE0 && p.streamId <= 0xEF)
             videoPts.push_back(readTimestamp(data + i * PacketSize + p.pts));
     }
-    if (videoPts.size() < 2)
-        return;
+    if (videoPts.size() < 2) return;
     std::sort(videoPts.begin(), videoPts.end());
     uint64_t frame = UINT64_MAX;
     for (size_t i = 1; i < videoPts.size(); ++i)
-        if (videoPts[i] > videoPts[i - 1])
-            frame = std::min(frame, videoPts[i] - videoPts[i - 1]);
+        if (videoPts[i] > videoPts[i - 1]) frame = std::min(frame, videoPts[i] - videoPts[i - 1]);
     m_period = int64_t(videoPts.back() - videoPts.front() + frame);
 
     // Other streams keep only what starts within one period of their own start, so that audio
@@ -113,8 +106,7 @@ LiveLoop::LiveLoop(std::shared_ptr<const std::string> clip) : m_clip(std::move(c
         } else if (p.pusi) {
             dropping[p.pid] = false;
         }
-        if (dropping[p.pid])
-            continue;
+        if (dropping[p.pid]) continue;
         Packet k;
         k.offset = uint32_t(i * PacketSize);
         k.pid = p.pid;
@@ -124,17 +116,14 @@ LiveLoop::LiveLoop(std::shared_ptr<const std::string> clip) : m_clip(std::move(c
         k.payload = p.payload;
         // Without payload the counter repeats the last one sent; with payload it moves on.
         k.cc = uint8_t((payloadCount[p.pid] + (p.payload ? 0 : 15)) & 0xF);
-        if (p.payload)
-            ++payloadCount[p.pid];
+        if (p.payload) ++payloadCount[p.pid];
         m_packets.push_back(k);
     }
-    for (size_t pid = 0; pid < payloadCount.size(); ++pid)
-        m_ccStep[pid] = uint8_t(payloadCount[pid] & 0xF);
+    for (size_t pid = 0; pid < payloadCount.size(); ++pid) m_ccStep[pid] = uint8_t(payloadCount[pid] & 0xF);
 }
 
 void LiveLoop::append(std::string& out, uint64_t first, uint64_t count) const {
-    if (!valid())
-        return;
+    if (!valid()) return;
     const uint64_t n = m_packets.size();
     out.reserve(out.size() + count * PacketSize);
     for (uint64_t i = first; i < first + count; ++i) {
@@ -143,12 +132,9 @@ void LiveLoop::append(std::string& out, uint64_t first, uint64_t count) const {
         uint8_t p[PacketSize];
         std::copy_n(reinterpret_cast<const uint8_t*>(m_clip->data()) + k.offset, PacketSize, p);
         const uint64_t shift = repeat * uint64_t(m_period) % kWrap;
-        if (k.pcr)
-            writePcrBase(p + k.pcr, (readPcrBase(p + k.pcr) + shift) % kWrap);
-        if (k.pts)
-            writeTimestamp(p + k.pts, (readTimestamp(p + k.pts) + shift) % kWrap);
-        if (k.dts)
-            writeTimestamp(p + k.dts, (readTimestamp(p + k.dts) + shift) % kWrap);
+        if (k.pcr) writePcrBase(p + k.pcr, (readPcrBase(p + k.pcr) + shift) % kWrap);
+        if (k.pts) writeTimestamp(p + k.pts, (readTimestamp(p + k.pts) + shift) % kWrap);
+        if (k.dts) writeTimestamp(p + k.dts, (readTimestamp(p + k.dts) + shift) % kWrap);
         const uint8_t cc = uint8_t((k.cc + repeat * m_ccStep[k.pid]) & 0xF);
         p[3] = uint8_t((p[3] & 0xF0) | cc);
         out.append(reinterpret_cast<const char*>(p), PacketSize);

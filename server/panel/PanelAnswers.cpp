@@ -83,11 +83,17 @@ std::string PanelAnswers::categories(Section section) const {
     std::string out = "[";
     bool first = true;
     for (const auto& c : m_catalogue.categories(section)) {
-        if (!first)
-            out += ',';
+        if (!first) out += ',';
         first = false;
         JsonText j(out);
-        j.raw("{").key("category_id").numText(c.id).next("category_name").str(c.name).next("parent_id").num(0).raw("}");
+        j.raw("{")
+            .key("category_id")
+            .numText(c.id)
+            .next("category_name")
+            .str(c.name)
+            .next("parent_id")
+            .num(0)
+            .raw("}");
     }
     out += ']';
     return out;
@@ -162,29 +168,34 @@ void PanelAnswers::appendSeries(std::string& out, const Links& links, int index)
 
 std::unique_ptr<TextStream> PanelAnswers::liveStreams(const Links& links) const {
     return std::make_unique<TextStream>(
-        "[", std::vector<TextStream::Part>{{m_catalogue.channelCount(),
-                                            [this, links](std::string& out, int i) { appendChannel(out, links, i); }}},
+        "[",
+        std::vector<TextStream::Part>{
+            {m_catalogue.channelCount(),
+             [this, links](std::string& out, int i) { appendChannel(out, links, i); }}},
         ",", "]");
 }
 
 std::unique_ptr<TextStream> PanelAnswers::vodStreams(const Links& links) const {
     return std::make_unique<TextStream>(
-        "[", std::vector<TextStream::Part>{{m_catalogue.movieCount(),
-                                            [this, links](std::string& out, int i) { appendMovie(out, links, i); }}},
+        "[",
+        std::vector<TextStream::Part>{
+            {m_catalogue.movieCount(),
+             [this, links](std::string& out, int i) { appendMovie(out, links, i); }}},
         ",", "]");
 }
 
 std::unique_ptr<TextStream> PanelAnswers::seriesList(const Links& links) const {
     return std::make_unique<TextStream>(
-        "[", std::vector<TextStream::Part>{{m_catalogue.seriesCount(),
-                                            [this, links](std::string& out, int i) { appendSeries(out, links, i); }}},
+        "[",
+        std::vector<TextStream::Part>{
+            {m_catalogue.seriesCount(),
+             [this, links](std::string& out, int i) { appendSeries(out, links, i); }}},
         ",", "]");
 }
 
 std::string PanelAnswers::vodInfo(const Links& links, int64_t streamId) const {
     const auto index = m_catalogue.movieIndex(streamId);
-    if (!index)
-        return "{\"info\":[],\"movie_data\":[]}";
+    if (!index) return "{\"info\":[],\"movie_data\":[]}";
     const auto m = m_catalogue.movie(*index);
     const int seconds = m.minutes * 60;
     std::string out;
@@ -231,8 +242,7 @@ std::string PanelAnswers::vodInfo(const Links& links, int64_t streamId) const {
 
 std::string PanelAnswers::seriesInfo(const Links& links, int64_t seriesId) const {
     const auto index = m_catalogue.seriesIndex(seriesId);
-    if (!index)
-        return "{\"seasons\":[],\"info\":[],\"episodes\":[]}";
+    if (!index) return "{\"seasons\":[],\"info\":[],\"episodes\":[]}";
     const auto s = m_catalogue.series(*index);
     const uint64_t shape = DemoCatalogue::hash(55, uint64_t(s.seriesId));
     // Panels differ: some omit the season list, some add a season 0 of extras with no episodes,
@@ -247,8 +257,7 @@ std::string PanelAnswers::seriesInfo(const Links& links, int64_t seriesId) const
     j.raw("{").key("seasons").raw("[");
     if (!noSeasonList) {
         for (int n = extras ? 0 : 1; n <= seasons; ++n) {
-            if (n != (extras ? 0 : 1))
-                out += ',';
+            if (n != (extras ? 0 : 1)) out += ',';
             const int64_t seasonId = s.seriesId * 10 + n;
             j.raw("{").key("air_date").str(date(s.year + std::max(0, n - 1), 3, 1 + n));
             j.next("episode_count").num(n == 0 ? 0 : s.episodesPerSeason[n - 1]);
@@ -281,15 +290,13 @@ std::string PanelAnswers::seriesInfo(const Links& links, int64_t seriesId) const
     j.next("category_ids").raw("[").num(s.categoryId).raw("]");
     j.raw("}").next("episodes").raw(episodeArrays ? "[" : "{");
     for (int n = 1; n <= seasons; ++n) {
-        if (n > 1)
-            out += ',';
+        if (n > 1) out += ',';
         if (episodeArrays)
             j.raw("[");
         else
             j.key(std::to_string(n)).raw("[");
         for (int e = 1; e <= s.episodesPerSeason[n - 1]; ++e) {
-            if (e > 1)
-                out += ',';
+            if (e > 1) out += ',';
             const auto ep = m_catalogue.episode(s, n, e);
             j.raw("{").key("id").numText(ep.id);
             j.next("episode_num").num(e);
@@ -319,8 +326,8 @@ std::string PanelAnswers::seriesInfo(const Links& links, int64_t seriesId) const
 
 std::unique_ptr<TextStream> PanelAnswers::m3u(const Links& links) const {
     const std::string account = pathSegment(links.username) + '/' + pathSegment(links.password) + '/';
-    auto entry = [](std::string& out, const std::string& tvgId, const std::string& name, const std::string& logo,
-                    const std::string& group, const std::string& url) {
+    auto entry = [](std::string& out, const std::string& tvgId, const std::string& name,
+                    const std::string& logo, const std::string& group, const std::string& url) {
         out += "#EXTINF:-1 tvg-id=\"";
         out += tvgId;
         out += "\" tvg-name=\"";
@@ -337,12 +344,14 @@ std::unique_ptr<TextStream> PanelAnswers::m3u(const Links& links) const {
     };
     auto live = [this, links, account, entry](std::string& out, int i) {
         const auto c = m_catalogue.channel(i);
-        entry(out, c.epgId, c.name, links.image("live", c.streamId), m_catalogue.categoryName(Section::Live, c.categoryId),
+        entry(out, c.epgId, c.name, links.image("live", c.streamId),
+              m_catalogue.categoryName(Section::Live, c.categoryId),
               links.base + "/live/" + account + std::to_string(c.streamId) + ".ts");
     };
     auto movies = [this, links, account, entry](std::string& out, int i) {
         const auto m = m_catalogue.movie(i);
-        entry(out, "", m.title, links.image("movie", m.streamId), m_catalogue.categoryName(Section::Movie, m.categoryId),
+        entry(out, "", m.title, links.image("movie", m.streamId),
+              m_catalogue.categoryName(Section::Movie, m.categoryId),
               links.base + "/movie/" + account + std::to_string(m.streamId) + '.' + m.extension);
     };
     auto series = [this, links, account, entry](std::string& out, int i) {
@@ -351,8 +360,8 @@ std::unique_ptr<TextStream> PanelAnswers::m3u(const Links& links) const {
         for (int n = 1; n <= int(s.episodesPerSeason.size()); ++n)
             for (int e = 1; e <= s.episodesPerSeason[n - 1]; ++e) {
                 const auto ep = m_catalogue.episode(s, n, e);
-                entry(out, "", s.title + ' ' + seasonEpisode(n, e, true), links.image("episode", ep.id), group,
-                      links.base + "/series/" + account + std::to_string(ep.id) + ".mp4");
+                entry(out, "", s.title + ' ' + seasonEpisode(n, e, true), links.image("episode", ep.id),
+                      group, links.base + "/series/" + account + std::to_string(ep.id) + ".mp4");
             }
     };
     return std::make_unique<TextStream>("#EXTM3U\n",

@@ -27,7 +27,8 @@ public:
         int64_t expiresAt = 0;
     };
 
-    PanelAnswers(const DemoCatalogue& catalogue, const PanelClock& clock) : m_catalogue(catalogue), m_clock(clock) {}
+    PanelAnswers(const DemoCatalogue& catalogue, const PanelClock& clock)
+        : m_catalogue(catalogue), m_clock(clock) {}
 
     std::string login(const Account& account, const std::string& host, int port) const;
     static std::string loginRefused();

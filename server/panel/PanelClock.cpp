@@ -29,22 +29,20 @@ std::optional<int64_t> PanelClock::parseTimeshiftStart(const std::string& text) 
     // Strict digits only: QDateTime alone would accept one-digit fields and trailing junk differently.
     static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}:\\d{2}-\\d{2}$"));
     const QString s = QString::fromStdString(text);
-    if (!shape.match(s).hasMatch())
-        return std::nullopt;
+    if (!shape.match(s).hasMatch()) return std::nullopt;
     const QDateTime wall = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd:HH-mm"));
-    if (!wall.isValid())
-        return std::nullopt;
+    if (!wall.isValid()) return std::nullopt;
     return wall.toSecsSinceEpoch() - m_offset;
 }
 
 std::string PanelClock::zoneName() const {
-    if (m_offset == 0)
-        return QTimeZone::systemTimeZoneId().toStdString();
+    if (m_offset == 0) return QTimeZone::systemTimeZoneId().toStdString();
     const int64_t utcOffset = QDateTime::currentDateTime().offsetFromUtc() + m_offset;
     if (utcOffset % 3600 == 0)
         // The Etc zones count the other way round: Etc/GMT-2 is two hours ahead of UTC.
-        return utcOffset == 0 ? "UTC" : "Etc/GMT" + std::string(utcOffset > 0 ? "-" : "+") +
-                                             std::to_string(std::abs(utcOffset) / 3600);
+        return utcOffset == 0 ? "UTC"
+                              : "Etc/GMT" + std::string(utcOffset > 0 ? "-" : "+") +
+                                    std::to_string(std::abs(utcOffset) / 3600);
     return "UTC";
 }
 

@@ -11,21 +11,29 @@ namespace orvane::panel {
 
 QString PanelCommandLine::usage() {
     return QStringLiteral(
-        "usage: orvane-panel [--listen HOST:PORT] [--size N] [--username U --password P]\n"
-        "                    [--media-dir DIR] [--time-offset-hours H] [--html-lists]\n"
-        "                    [--live-categories N] [--movie-categories N] [--throttle BYTES_PER_SEC]\n"
-        "                    [--long-series SxE]\n"
-        "  --listen HOST:PORT        address to serve (default 127.0.0.1:8766; port 0 picks a free one)\n"
-        "  --size N                  catalogue items: channels, movies and series (default 60, %1..%2)\n"
-        "  --username U, --password P  the one account (default demo / demo)\n"
-        "  --media-dir DIR           where the demo videos are made and kept (default %3)\n"
-        "  --time-offset-hours H     the panel's clock runs H hours ahead of this machine's (-24..24)\n"
-        "  --html-lists              send every list as text/html (the live list always is), as some panels do\n"
-        "  --live-categories N       ordinary live categories (default: about the square root of the channels)\n"
-        "  --movie-categories N      ordinary movie categories (default: about the square root of the movies)\n"
-        "  --throttle BYTES_PER_SEC  send each list answer (categories, channels, movies, series) at this rate;\n"
-        "                            guides and everything else go at full speed\n"
-        "  --long-series SxE         one more series, listed last, with S seasons of E episodes (up to %4x%5)\n")
+               "usage: orvane-panel [--listen HOST:PORT] [--size N] [--username U --password P]\n"
+               "                    [--media-dir DIR] [--time-offset-hours H] [--html-lists]\n"
+               "                    [--live-categories N] [--movie-categories N] [--throttle BYTES_PER_SEC]\n"
+               "                    [--long-series SxE]\n"
+               "  --listen HOST:PORT        address to serve (default 127.0.0.1:8766; port 0 picks a free "
+               "one)\n"
+               "  --size N                  catalogue items: channels, movies and series (default 60, "
+               "%1..%2)\n"
+               "  --username U, --password P  the one account (default demo / demo)\n"
+               "  --media-dir DIR           where the demo videos are made and kept (default %3)\n"
+               "  --time-offset-hours H     the panel's clock runs H hours ahead of this machine's "
+               "(-24..24)\n"
+               "  --html-lists              send every list as text/html (the live list always is), as some "
+               "panels do\n"
+               "  --live-categories N       ordinary live categories (default: about the square root of the "
+               "channels)\n"
+               "  --movie-categories N      ordinary movie categories (default: about the square root of the "
+               "movies)\n"
+               "  --throttle BYTES_PER_SEC  send each list answer (categories, channels, movies, series) at "
+               "this rate;\n"
+               "                            guides and everything else go at full speed\n"
+               "  --long-series SxE         one more series, listed last, with S seasons of E episodes (up "
+               "to %4x%5)\n")
         .arg(DemoCatalogue::MinSize)
         .arg(DemoCatalogue::MaxSize)
         .arg(DemoMedia::defaultDirectory())

@@ -1,6 +1,5 @@
 #include "PanelService.h"
 
-#include "common/ServerRunner.h"
 #include "DemoCatalogue.h"
 #include "DemoMedia.h"
 #include "LiveLoop.h"
@@ -9,11 +8,12 @@
 #include "PosterImage.h"
 #include "ProgrammeGuide.h"
 #include "TmdbStandIn.h"
+#include "common/ServerRunner.h"
 
 #include <httplib.h>
 
-#include <algorithm>
 #include <QUrl>
+#include <algorithm>
 
 #include <atomic>
 #include <chrono>
@@ -44,8 +44,7 @@ constexpr int kStreamAbove = 5000;
 std::string printable(const std::string& text) {
     std::string out = text.substr(0, 2000);
     for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = '?';
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     return out;
 }
 
@@ -62,8 +61,7 @@ std::optional<StreamPath> streamPath(const Request& req, std::string_view kind) 
     static const std::regex shape(R"(/([a-z]+)/([^/?#]+)/([^/?#]+)/(\d{1,15})\.([A-Za-z0-9]{1,5}))");
     const std::string raw = req.target.substr(0, req.target.find('?'));
     std::smatch m;
-    if (!std::regex_match(raw, m, shape) || m.str(1) != kind)
-        return std::nullopt;
+    if (!std::regex_match(raw, m, shape) || m.str(1) != kind) return std::nullopt;
     auto decoded = [](const std::string& segment) {
         return QUrl::fromPercentEncoding(QByteArray::fromStdString(segment)).toStdString();
     };
@@ -72,12 +70,10 @@ std::optional<StreamPath> streamPath(const Request& req, std::string_view kind) 
 
 // Ids in requests are digits only; anything else names nothing.
 int64_t idOf(const std::string& text) {
-    if (text.empty() || text.size() > 15)
-        return -1;
+    if (text.empty() || text.size() > 15) return -1;
     int64_t v = 0;
     for (const char c : text) {
-        if (c < '0' || c > '9')
-            return -1;
+        if (c < '0' || c > '9') return -1;
         v = v * 10 + (c - '0');
     }
     return v;
@@ -107,7 +103,8 @@ struct PanelService::Impl {
     }
 
     void log(const Request& req) {
-        std::string line = req.method + ' ' + printable(req.target) + " ua=" + printable(req.get_header_value("User-Agent"));
+        std::string line =
+            req.method + ' ' + printable(req.target) + " ua=" + printable(req.get_header_value("User-Agent"));
         // The player's media engine names its user agent in a header of its own.
         if (req.has_header("http-user-agent"))
             line += " http-user-agent=" + printable(req.get_header_value("http-user-agent"));
@@ -126,8 +123,7 @@ struct PanelService::Impl {
     PanelAnswers::Links links(const Request& req) const {
         static const std::regex plausible(R"(([A-Za-z0-9.\-]{1,253}|\[[0-9A-Fa-f:.]{2,45}\])(:[0-9]{1,5})?)");
         std::string host = req.get_header_value("Host");
-        if (!std::regex_match(host, plausible))
-            host = authority();
+        if (!std::regex_match(host, plausible)) host = authority();
         return {"http://" + host, username, password};
     }
 
@@ -140,14 +136,11 @@ struct PanelService::Impl {
         }
         std::shared_ptr<TextStream> shared = std::move(text);
         res.set_chunked_content_provider(type, [this, shared](size_t, DataSink& sink) {
-            if (stopping)
-                return false;
+            if (stopping) return false;
             std::string chunk;
             const bool more = shared->next(chunk, kChunk);
-            if (!chunk.empty() && !sink.write(chunk.data(), chunk.size()))
-                return false;
-            if (!more)
-                sink.done();
+            if (!chunk.empty() && !sink.write(chunk.data(), chunk.size())) return false;
+            if (!more) sink.done();
             return true;
         });
     }
@@ -167,22 +160,18 @@ struct PanelService::Impl {
         const size_t piece = size_t(std::clamp<int64_t>(rate / 20, 256, int64_t(kChunk)));
         res.set_chunked_content_provider(type, [this, pace, rate, piece](size_t, DataSink& sink) {
             using namespace std::chrono;
-            if (!pace->start)
-                pace->start = steady_clock::now();
+            if (!pace->start) pace->start = steady_clock::now();
             const auto due = *pace->start + duration_cast<steady_clock::duration>(
                                                 duration<double>(double(pace->sent) / double(rate)));
             // Short naps, so a stop is not held up by a slow answer.
             for (auto now = steady_clock::now(); !stopping && now < due; now = steady_clock::now())
                 std::this_thread::sleep_for(std::min<steady_clock::duration>(due - now, milliseconds(50)));
-            if (stopping)
-                return false;
+            if (stopping) return false;
             std::string chunk;
             const bool more = pace->next(chunk, piece);
-            if (!chunk.empty() && !sink.write(chunk.data(), chunk.size()))
-                return false;
+            if (!chunk.empty() && !sink.write(chunk.data(), chunk.size())) return false;
             pace->sent += chunk.size();
-            if (!more)
-                sink.done();
+            if (!more) sink.done();
             return true;
         });
     }
@@ -196,8 +185,7 @@ struct PanelService::Impl {
         auto whole = std::make_shared<std::string>(std::move(text));
         auto offset = std::make_shared<size_t>(0);
         sendPaced(res, type, [whole, offset](std::string& out, size_t piece) {
-            if (*offset >= whole->size())
-                return false;
+            if (*offset >= whole->size()) return false;
             out.append(*whole, *offset, piece);
             *offset += piece;
             return true;
@@ -272,7 +260,8 @@ struct PanelService::Impl {
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - progress->start).count();
                 const uint64_t due = uint64_t(elapsed * perSecond) + loop->packetsPerLoop();
                 if (due > progress->next) {
-                    const uint64_t count = std::min<uint64_t>(due - progress->next, kChunk / LiveLoop::PacketSize);
+                    const uint64_t count =
+                        std::min<uint64_t>(due - progress->next, kChunk / LiveLoop::PacketSize);
                     std::string chunk;
                     loop->append(chunk, progress->next, count);
                     progress->next += count;
@@ -293,13 +282,13 @@ struct PanelService::Impl {
         res.set_header("Accept-Ranges", "bytes");
         res.set_content_provider(packets * LiveLoop::PacketSize, "video/mp2t",
                                  [this, loop](size_t offset, size_t length, DataSink& sink) {
-                                     if (stopping)
-                                         return false;
+                                     if (stopping) return false;
                                      const size_t skip = offset % LiveLoop::PacketSize;
                                      const size_t want = std::min(length, kChunk);
                                      std::string chunk;
-                                     loop->append(chunk, offset / LiveLoop::PacketSize,
-                                                  (skip + want + LiveLoop::PacketSize - 1) / LiveLoop::PacketSize);
+                                     loop->append(
+                                         chunk, offset / LiveLoop::PacketSize,
+                                         (skip + want + LiveLoop::PacketSize - 1) / LiveLoop::PacketSize);
                                      return sink.write(chunk.data() + skip, want);
                                  });
     }
@@ -398,7 +387,8 @@ struct PanelService::Impl {
             else
                 sendFile(res, media.episode(), "video/mp4");
         });
-        server.Get("/streaming/timeshift.php", [this](const Request& req, Response& res) { timeshift(req, res); });
+        server.Get("/streaming/timeshift.php",
+                   [this](const Request& req, Response& res) { timeshift(req, res); });
 
         server.Get(R"(/images/(live|movie|series|season|episode|backdrop)/(\d{1,15})\.png)",
                    [](const Request& req, Response& res) {
@@ -408,7 +398,13 @@ struct PanelService::Impl {
                        const bool wide = kind == "episode" || kind == "backdrop";
                        const bool square = kind == "live";
                        res.set_header("Cache-Control", "max-age=86400");
-                       res.set_content(PosterImage::png(wide ? 192 : square ? 96 : 120, wide ? 108 : square ? 96 : 180, seed),
+                       res.set_content(PosterImage::png(wide     ? 192
+                                                        : square ? 96
+                                                                 : 120,
+                                                        wide     ? 108
+                                                        : square ? 96
+                                                                 : 180,
+                                                        seed),
                                        "image/png");
                    });
         server.Get(R"(/tmdb-images/[A-Za-z0-9_./\-]{1,200})", [](const Request& req, Response& res) {
@@ -445,7 +441,8 @@ struct PanelService::Impl {
                 std::fprintf(stderr, "orvane-panel: %s %s failed: %s\n", req.method.c_str(),
                              printable(req.path).c_str(), e.what());
             } catch (...) {
-                std::fprintf(stderr, "orvane-panel: %s %s failed\n", req.method.c_str(), printable(req.path).c_str());
+                std::fprintf(stderr, "orvane-panel: %s %s failed\n", req.method.c_str(),
+                             printable(req.path).c_str());
             }
             res.status = 500;
         });
@@ -480,9 +477,11 @@ bool PanelService::start(QString* error) {
         if (loop->valid())
             d->live = std::move(loop);
         else
-            std::fprintf(stderr, "orvane-panel: the live clip is not a usable MPEG-TS file; live streams are off\n");
+            std::fprintf(stderr,
+                         "orvane-panel: the live clip is not a usable MPEG-TS file; live streams are off\n");
     } else {
-        std::fprintf(stderr, "orvane-panel: no demo media (%s); streams answer 503\n", qPrintable(mediaError));
+        std::fprintf(stderr, "orvane-panel: no demo media (%s); streams answer 503\n",
+                     qPrintable(mediaError));
     }
 
     d->routes();

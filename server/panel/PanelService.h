@@ -19,12 +19,12 @@ public:
         QString password = QStringLiteral("demo");
         QString mediaDir;
         int64_t timeOffsetSeconds = 0;
-        bool htmlLists = false;  // categories, movies and series as text/html too
-        int liveCategories = 0;  // 0: about the square root of the channel count
+        bool htmlLists = false;   // categories, movies and series as text/html too
+        int liveCategories = 0;   // 0: about the square root of the channel count
         int movieCategories = 0;  // 0: about the square root of the movie count
-        int64_t throttle = 0;    // bytes per second for each list answer; 0: full speed
-        int longSeasons = 0;     // one more series with this many seasons...
-        int longEpisodes = 0;    // ...of this many episodes each
+        int64_t throttle = 0;     // bytes per second for each list answer; 0: full speed
+        int longSeasons = 0;      // one more series with this many seasons...
+        int longEpisodes = 0;     // ...of this many episodes each
     };
 
     explicit PanelService(Options options);

@@ -30,9 +30,9 @@ void chunk(std::string& out, const char* type, const std::string& data) {
 void hue(int h, int level, uint8_t rgb[3]) {
     const int x = level * (60 - std::abs(h % 120 - 60)) / 60;
     const int sector = h / 60;
-    const int table[6][3] = {{level, x, 0}, {x, level, 0}, {0, level, x}, {0, x, level}, {x, 0, level}, {level, 0, x}};
-    for (int i = 0; i < 3; ++i)
-        rgb[i] = uint8_t(40 + table[sector][i] * 180 / 255);
+    const int table[6][3] = {{level, x, 0}, {x, level, 0}, {0, level, x},
+                             {0, x, level}, {x, 0, level}, {level, 0, x}};
+    for (int i = 0; i < 3; ++i) rgb[i] = uint8_t(40 + table[sector][i] * 180 / 255);
 }
 
 }  // namespace
@@ -50,8 +50,7 @@ std::string PosterImage::png(int width, int height, uint64_t seed) {
         for (int x = 0; x < width; ++x) {
             // A diagonal blend gives some depth at poster size.
             const int t = (y * 255 / std::max(1, height - 1) * 3 + x * 255 / std::max(1, width - 1)) / 4;
-            for (int c = 0; c < 3; ++c)
-                raw.push_back(char((top[c] * (255 - t) + bottom[c] * t) / 255));
+            for (int c = 0; c < 3; ++c) raw.push_back(char((top[c] * (255 - t) + bottom[c] * t) / 255));
         }
     }
     uLongf packedSize = compressBound(uLong(raw.size()));

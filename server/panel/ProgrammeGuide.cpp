@@ -16,28 +16,37 @@ using Shows = std::array<std::string_view, 8>;
 
 const Shows& showsFor(const std::string& genre) {
     static const std::map<std::string, Shows, std::less<>> table = {
-        {"News", {"Morning Briefing", "World Tonight", "Business Hour", "Headlines", "The Debate", "Weather Watch",
-                  "Le Journal", "Noticias 24"}},
-        {"Sports", {"Match Day Live", "Football Tonight", "Tennis Highlights", "Motorsport Weekly", "Golf Classics",
-                    "Fútbol Total", "Boxing Night", "Sports Desk"}},
-        {"Kids", {"Cartoon Club", "Little Explorers", "Robot Friends", "Story Time", "Dino Park", "Space Cadets",
-                  "Science Kids", "Puppet Palace"}},
-        {"Music", {"Top 40 Countdown", "Rock Legends", "Jazz Café", "Chill Mix", "Live Session", "Classic Hits",
-                   "Música Latina", "Night Grooves"}},
-        {"Documentary", {"Planet Deep", "Nature's Secrets", "Ancient Worlds", "The Engineers", "Wild Savanna",
-                         "Inside the Museum", "Frontiers of Space",
-                         "Forgotten Empires: The Rise and Fall of the Silk Road Cities"}},
-        {"Entertainment", {"Late Night Talk", "The Quiz Hour", "Talent Stage", "Comedy Hour", "Game Night",
-                           "Celebrity Kitchen", "Home Makeover", "Reality Check"}},
-        {"Lifestyle", {"Cocina Fácil", "Travel Diaries", "Garden Time", "Fit in Fifteen", "Style Studio",
-                       "Wine & Dine", "DIY Weekend", "Wellness Today"}},
-        {"Comedy", {"Stand-Up Showcase", "Sitcom Classics", "Improv Night", "Laugh Track", "Sketch Box",
-                    "Funny Business", "The Roast", "Open Mic"}},
-        {"Science", {"Science Now", "Future Tech", "The Lab", "Cosmos Explained", "Brain Games", "Mind the Atom",
-                     "Quantum Café", "Deep Ocean"}},
+        {"News",
+         {"Morning Briefing", "World Tonight", "Business Hour", "Headlines", "The Debate", "Weather Watch",
+          "Le Journal", "Noticias 24"}},
+        {"Sports",
+         {"Match Day Live", "Football Tonight", "Tennis Highlights", "Motorsport Weekly", "Golf Classics",
+          "Fútbol Total", "Boxing Night", "Sports Desk"}},
+        {"Kids",
+         {"Cartoon Club", "Little Explorers", "Robot Friends", "Story Time", "Dino Park", "Space Cadets",
+          "Science Kids", "Puppet Palace"}},
+        {"Music",
+         {"Top 40 Countdown", "Rock Legends", "Jazz Café", "Chill Mix", "Live Session", "Classic Hits",
+          "Música Latina", "Night Grooves"}},
+        {"Documentary",
+         {"Planet Deep", "Nature's Secrets", "Ancient Worlds", "The Engineers", "Wild Savanna",
+          "Inside the Museum", "Frontiers of Space",
+          "Forgotten Empires: The Rise and Fall of the Silk Road Cities"}},
+        {"Entertainment",
+         {"Late Night Talk", "The Quiz Hour", "Talent Stage", "Comedy Hour", "Game Night",
+          "Celebrity Kitchen", "Home Makeover", "Reality Check"}},
+        {"Lifestyle",
+         {"Cocina Fácil", "Travel Diaries", "Garden Time", "Fit in Fifteen", "Style Studio", "Wine & Dine",
+          "DIY Weekend", "Wellness Today"}},
+        {"Comedy",
+         {"Stand-Up Showcase", "Sitcom Classics", "Improv Night", "Laugh Track", "Sketch Box",
+          "Funny Business", "The Roast", "Open Mic"}},
+        {"Science",
+         {"Science Now", "Future Tech", "The Lab", "Cosmos Explained", "Brain Games", "Mind the Atom",
+          "Quantum Café", "Deep Ocean"}},
     };
     static const Shows fallback = {"Late Night", "After Dark", "Night Shift", "Midnight Encore",
-                                   "Encore",     "Replay",    "Highlights",  "Rerun"};
+                                   "Encore",     "Replay",     "Highlights",  "Rerun"};
     const auto it = table.find(genre);
     return it == table.end() ? fallback : it->second;
 }
@@ -61,14 +70,12 @@ std::string base64(const std::string& text) {
 std::vector<ProgrammeGuide::Programme> ProgrammeGuide::programmes(const DemoCatalogue::Channel& channel,
                                                                   int64_t from, int64_t to) const {
     std::vector<Programme> out;
-    if (to <= from)
-        return out;
+    if (to <= from) return out;
     const uint64_t seed = uint64_t(channel.streamId);
     const Shows& shows = showsFor(channel.genre);
     for (int day = 0;; ++day) {
         const int64_t dayStart = m_clock.midnight(from, day);
-        if (dayStart >= to)
-            break;
+        if (dayStart >= to) break;
         const int64_t dayEnd = m_clock.midnight(from, day + 1);
         const uint64_t dayNo = uint64_t(m_clock.dayNumber(dayStart));
         int64_t start = dayStart;
@@ -95,8 +102,7 @@ std::vector<ProgrammeGuide::Programme> ProgrammeGuide::programmes(const DemoCata
 
 std::vector<ProgrammeGuide::Programme> ProgrammeGuide::listing(const DemoCatalogue::Channel& channel,
                                                                int64_t now) const {
-    if (channel.epgId.empty())
-        return {};  // channels without a guide id have no guide, as on real panels
+    if (channel.epgId.empty()) return {};  // channels without a guide id have no guide, as on real panels
     const int64_t from = channel.archive ? now - int64_t(channel.archiveDays) * 86400 : now - 2 * 3600;
     return programmes(channel, from, now + 86400);
 }
@@ -110,8 +116,7 @@ std::string ProgrammeGuide::simpleDataTable(const DemoCatalogue::Channel* channe
     if (channel) {
         bool first = true;
         for (const Programme& p : listing(*channel, now)) {
-            if (!first)
-                out += ',';
+            if (!first) out += ',';
             first = false;
             JsonText j(out);
             j.raw("{").key("id").numText(p.id);

@@ -3,11 +3,13 @@
 namespace orvane::panel {
 
 TextStream::TextStream(std::string head, std::vector<Part> parts, std::string separator, std::string tail)
-    : m_head(std::move(head)), m_parts(std::move(parts)), m_separator(std::move(separator)), m_tail(std::move(tail)) {}
+    : m_head(std::move(head)),
+      m_parts(std::move(parts)),
+      m_separator(std::move(separator)),
+      m_tail(std::move(tail)) {}
 
 bool TextStream::next(std::string& out, size_t target) {
-    if (m_finished)
-        return false;
+    if (m_finished) return false;
     const size_t start = out.size();
     if (!m_started) {
         out += m_head;
@@ -23,8 +25,7 @@ bool TextStream::next(std::string& out, size_t target) {
             m_finished = true;
             break;
         }
-        if (m_wroteItem)
-            out += m_separator;
+        if (m_wroteItem) out += m_separator;
         m_parts[m_part].item(out, m_index++);
         m_wroteItem = true;
     }

@@ -10,8 +10,9 @@ namespace orvane::panel {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kRoles = {"Detective",  "The Captain", "Herself",  "Dr. Vale", "The Mayor",
-                                                     "Young Anna", "Narrator",    "The Pilot", "Marco",    "Sergeant"};
+constexpr std::array<std::string_view, 10> kRoles = {"Detective", "The Captain", "Herself",  "Dr. Vale",
+                                                     "The Mayor", "Young Anna",  "Narrator", "The Pilot",
+                                                     "Marco",     "Sergeant"};
 
 // Hex text for profile and poster file names, the way TMDB names its images.
 std::string imageName(uint64_t seed) {
@@ -29,8 +30,7 @@ std::string TmdbStandIn::movieCredits(int64_t movieId) const {
     JsonText j(out);
     j.raw("{").key("id").num(movieId).next("cast").raw("[");
     for (int i = 0; i < count; ++i) {
-        if (i)
-            out += ',';
+        if (i) out += ',';
         const uint64_t h = DemoCatalogue::hash(seed, uint64_t(i));
         const int64_t personId = 1000 + int64_t(h % 4'000'000);
         const std::string name = DemoCatalogue::personName(h);
@@ -61,8 +61,7 @@ std::string TmdbStandIn::personMovieCredits(int64_t personId) const {
     JsonText j(out);
     j.raw("{").key("id").num(personId).next("cast").raw("[");
     for (int i = 0; i < count; ++i) {
-        if (i)
-            out += ',';
+        if (i) out += ',';
         const uint64_t h = DemoCatalogue::hash(seed, uint64_t(i));
         const auto movie = m_catalogue.movie(int(h % uint64_t(m_catalogue.movieCount())));
         char released[40];
@@ -95,7 +94,8 @@ std::string TmdbStandIn::personMovieCredits(int64_t personId) const {
 }
 
 std::string TmdbStandIn::notFound() {
-    return "{\"success\":false,\"status_code\":34,\"status_message\":\"The resource you requested could not be "
+    return "{\"success\":false,\"status_code\":34,\"status_message\":\"The resource you requested could not "
+           "be "
            "found.\"}";
 }
 

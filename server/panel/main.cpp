@@ -9,15 +9,15 @@ using namespace orvane::panel;
 
 int main(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const auto command = PanelCommandLine::parse(arguments);
     if (command.outcome == PanelCommandLine::Result::Outcome::Help) {
         std::fputs(qPrintable(PanelCommandLine::usage()), stdout);
         return 0;
     }
     if (command.outcome == PanelCommandLine::Result::Outcome::Error) {
-        std::fprintf(stderr, "orvane-panel: %s\n%s", qPrintable(command.error), qPrintable(PanelCommandLine::usage()));
+        std::fprintf(stderr, "orvane-panel: %s\n%s", qPrintable(command.error),
+                     qPrintable(PanelCommandLine::usage()));
         return 2;
     }
 

@@ -1,8 +1,8 @@
 #include "PlayerApp.h"
 
+#include "blocs/session/SessionFlow.h"
 #include "platform/PlatformInfo.h"
 #include "player/MediaRuntime.h"
-#include "blocs/session/SessionFlow.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/EnvFile.h"
@@ -12,13 +12,13 @@
 #include "shared/utils/AppConstants.h"
 #include "views/widgets/AppRoot.h"
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QDir>
-#include <QPointer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 
@@ -40,15 +40,14 @@ QCoro::Task<QString> PlayerApp::prepare() {
     AppConstants::APP_TYPE = PlatformInfo::appType();
 
     const QString base = PlatformInfo::applicationDataDirectory();
-    if (base.isEmpty())
-        co_return QStringLiteral("no application data directory on this system");
+    if (base.isEmpty()) co_return QStringLiteral("no application data directory on this system");
     AppConstants::LOCAL_DATA_PATH = base + QStringLiteral("/localData");
     if (!QDir().mkpath(AppConstants::LOCAL_DATA_PATH))
-        co_return QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(AppConstants::LOCAL_DATA_PATH));
+        co_return QStringLiteral("cannot create %1")
+            .arg(QDir::toNativeSeparators(AppConstants::LOCAL_DATA_PATH));
 
     const auto opened = co_await service<StorageRepository>()->initCoreStorage();
-    if (!opened.ok)
-        co_return QStringLiteral("cannot open the core store: %1").arg(opened.error);
+    if (!opened.ok) co_return QStringLiteral("cannot open the core store: %1").arg(opened.error);
 
     co_return applyEnvironment(EnvFile::defaultPath());
 }
@@ -78,15 +77,13 @@ std::unique_ptr<AppRoot> PlayerApp::mountRoot(QQmlApplicationEngine& engine, boo
             root->setSessionStarter([flow = QPointer<SessionFlow>(flow)](QObject* context) {
                 [](QPointer<SessionFlow> f, QPointer<QObject> ctx) -> QCoro::Task<> {
                     co_await service<UtilRepository>()->getDeviceId();
-                    if (f)
-                        co_await f->load(ctx.data());
+                    if (f) co_await f->load(ctx.data());
                 }(flow, context);
             });
         }
     }
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvane/App/Main.qml")));
-    if (engine.rootObjects().isEmpty())
-        return nullptr;
+    if (engine.rootObjects().isEmpty()) return nullptr;
     return root;
 }
 
@@ -110,8 +107,7 @@ int PlayerApp::run(int argc, char** argv) {
             co_return;
         }
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject* obj, const QUrl&) {
-            if (auto* window = qobject_cast<QQuickWindow*>(obj))
-                windowReady(window);
+            if (auto* window = qobject_cast<QQuickWindow*>(obj)) windowReady(window);
         });
         root = mountRoot(engine);
         if (!root) {
@@ -120,7 +116,8 @@ int PlayerApp::run(int argc, char** argv) {
         }
     };
     // Started from the event loop, so exit() during start-up is honoured.
-    QMetaObject::invokeMethod(&app, [&] { start(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &app, [&] { start(); }, Qt::QueuedConnection);
     const int code = app.exec();
     engine.clearComponentCache();
     return code;

@@ -21,8 +21,7 @@ public:
 
     void add(Handler handler) {
         m_pending.push_back(std::move(handler));
-        if (!m_running)
-            drain();
+        if (!m_running) drain();
     }
 
     bool idle() const { return !m_running && m_pending.empty(); }
@@ -36,8 +35,7 @@ private:
             m_pending.pop_front();
             co_await next();
         }
-        if (*alive)
-            m_running = false;
+        if (*alive) m_running = false;
     }
     void drain() { drainTask(); }
 

@@ -33,8 +33,7 @@ bool AppLocalizations::isSupported(const QLocale& locale) {
 
 std::optional<QString> AppLocalizations::catalogueFor(const QString& language, const QString& country) {
     const QString lang = canonicalLanguage(language);
-    if (!isSupportedLanguage(lang))
-        return std::nullopt;
+    if (!isSupportedLanguage(lang)) return std::nullopt;
     if (lang == QLatin1String("pt") && country.toUpper() == QLatin1String("BR"))
         return QStringLiteral("pt_BR");
     return lang;
@@ -48,13 +47,11 @@ std::optional<QString> AppLocalizations::catalogueForCode(const QString& code) {
 
 std::unique_ptr<AppLocalizations> AppLocalizations::load(const QString& code) {
     const auto resolved = catalogueForCode(code);
-    if (!resolved)
-        return nullptr;
+    if (!resolved) return nullptr;
     std::unique_ptr<AppLocalizations> l(new AppLocalizations());
     l->m_code = *resolved;
     l->m_translator = std::make_unique<QTranslator>();
-    if (!l->m_translator->load(QStringLiteral(":/i18n/orvane_%1.qm").arg(*resolved)))
-        return nullptr;
+    if (!l->m_translator->load(QStringLiteral(":/i18n/orvane_%1.qm").arg(*resolved))) return nullptr;
     return l;
 }
 

@@ -35,8 +35,10 @@ public:
     QString text(QByteArrayView key) const;
     QTranslator* translator() const { return m_translator.get(); }
 
-#define ORVANE_L10N_GETTER(k) \
-    QString k() const { return text(keyName(#k)); }
+#define ORVANE_L10N_GETTER(k)     \
+    QString k() const {           \
+        return text(keyName(#k)); \
+    }
     ORVANE_L10N_KEYS(ORVANE_L10N_GETTER)
 #undef ORVANE_L10N_GETTER
 

@@ -23,8 +23,8 @@ struct ContentDetails {
     bool complete = false;
 
     bool isEmpty() const {
-        return plot.isEmpty() && year.isEmpty() && duration.isEmpty() && languages.isEmpty() && rating.isEmpty() &&
-               genre.isEmpty() && codec.isEmpty();
+        return plot.isEmpty() && year.isEmpty() && duration.isEmpty() && languages.isEmpty() &&
+               rating.isEmpty() && genre.isEmpty() && codec.isEmpty();
     }
 
     static ContentDetails read(ContentsType kind, const QByteArray& answer);

@@ -8,37 +8,37 @@ namespace orvane {
 JVal JVal::of(simdjson::dom::element e) {
     JVal v;
     switch (e.type()) {
-    case simdjson::dom::element_type::STRING:
-        v.kind = Kind::String;
-        v.str = std::string_view(e.get_string().value_unsafe());
-        break;
-    case simdjson::dom::element_type::INT64:
-        v.kind = Kind::Int;
-        v.i = e.get_int64().value_unsafe();
-        break;
-    case simdjson::dom::element_type::UINT64:
-        v.kind = Kind::UInt;
-        v.u = e.get_uint64().value_unsafe();
-        break;
-    case simdjson::dom::element_type::DOUBLE:
-        v.kind = Kind::Double;
-        v.d = e.get_double().value_unsafe();
-        break;
-    case simdjson::dom::element_type::BOOL:
-        v.kind = Kind::Bool;
-        v.b = e.get_bool().value_unsafe();
-        break;
-    case simdjson::dom::element_type::NULL_VALUE:
-        v.kind = Kind::Null;
-        break;
-    case simdjson::dom::element_type::ARRAY:
-        v.kind = Kind::Array;
-        v.element = e;
-        break;
-    case simdjson::dom::element_type::OBJECT:
-        v.kind = Kind::Object;
-        v.element = e;
-        break;
+        case simdjson::dom::element_type::STRING:
+            v.kind = Kind::String;
+            v.str = std::string_view(e.get_string().value_unsafe());
+            break;
+        case simdjson::dom::element_type::INT64:
+            v.kind = Kind::Int;
+            v.i = e.get_int64().value_unsafe();
+            break;
+        case simdjson::dom::element_type::UINT64:
+            v.kind = Kind::UInt;
+            v.u = e.get_uint64().value_unsafe();
+            break;
+        case simdjson::dom::element_type::DOUBLE:
+            v.kind = Kind::Double;
+            v.d = e.get_double().value_unsafe();
+            break;
+        case simdjson::dom::element_type::BOOL:
+            v.kind = Kind::Bool;
+            v.b = e.get_bool().value_unsafe();
+            break;
+        case simdjson::dom::element_type::NULL_VALUE:
+            v.kind = Kind::Null;
+            break;
+        case simdjson::dom::element_type::ARRAY:
+            v.kind = Kind::Array;
+            v.element = e;
+            break;
+        case simdjson::dom::element_type::OBJECT:
+            v.kind = Kind::Object;
+            v.element = e;
+            break;
     }
     return v;
 }
@@ -46,8 +46,7 @@ JVal JVal::of(simdjson::dom::element e) {
 JVal DomMap::get(std::string_view key) const {
     // Panels send each key once; the first match is the value.
     for (auto field : m_object)
-        if (field.key == key)
-            return JVal::of(field.value);
+        if (field.key == key) return JVal::of(field.value);
     return {};
 }
 
@@ -98,12 +97,9 @@ JVal ValueMap::get(std::string_view key) const {
 
 namespace {
 QString doubleText(double d) {
-    if (std::isnan(d))
-        return QStringLiteral("NaN");
-    if (std::isinf(d))
-        return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    if (d == std::floor(d) && std::fabs(d) < 1e21)
-        return QString::number(d, 'f', 0) + QStringLiteral(".0");
+    if (std::isnan(d)) return QStringLiteral("NaN");
+    if (std::isinf(d)) return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    if (d == std::floor(d) && std::fabs(d) < 1e21) return QString::number(d, 'f', 0) + QStringLiteral(".0");
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, d);
     return QString::fromLatin1(buf, int(r.ptr - buf));
@@ -112,24 +108,30 @@ QString doubleText(double d) {
 
 QString valueText(const JVal& v, const QString& absent) {
     switch (v.kind) {
-    case JVal::Kind::Absent: return absent;
-    case JVal::Kind::Null: return absent;
-    case JVal::Kind::String: return qstr(v.str);
-    case JVal::Kind::Int: return QString::number(v.i);
-    case JVal::Kind::UInt: return QString::number(v.u);
-    case JVal::Kind::Double: return doubleText(v.d);
-    case JVal::Kind::Bool: return v.b ? QStringLiteral("true") : QStringLiteral("false");
-    case JVal::Kind::Array:
-    case JVal::Kind::Object: return QString::fromStdString(simdjson::minify(v.element));
+        case JVal::Kind::Absent:
+            return absent;
+        case JVal::Kind::Null:
+            return absent;
+        case JVal::Kind::String:
+            return qstr(v.str);
+        case JVal::Kind::Int:
+            return QString::number(v.i);
+        case JVal::Kind::UInt:
+            return QString::number(v.u);
+        case JVal::Kind::Double:
+            return doubleText(v.d);
+        case JVal::Kind::Bool:
+            return v.b ? QStringLiteral("true") : QStringLiteral("false");
+        case JVal::Kind::Array:
+        case JVal::Kind::Object:
+            return QString::fromStdString(simdjson::minify(v.element));
     }
     return absent;
 }
 
 QString textField(const JVal& v, const QString& fallback) {
-    if (v.missing())
-        return fallback;
-    if (!v.isString())
-        throw RecordError("text expected");
+    if (v.missing()) return fallback;
+    if (!v.isString()) throw RecordError("text expected");
     return qstr(v.str);
 }
 
@@ -139,18 +141,14 @@ QString nonEmptyText(const JVal& v, const QString& fallback) {
 }
 
 bool boolField(const JVal& v, bool fallback) {
-    if (v.missing())
-        return fallback;
-    if (v.kind != JVal::Kind::Bool)
-        throw RecordError("bool expected");
+    if (v.missing()) return fallback;
+    if (v.kind != JVal::Kind::Bool) throw RecordError("bool expected");
     return v.b;
 }
 
 double realField(const JVal& v, double fallback) {
-    if (v.missing())
-        return fallback;
-    if (!v.isNumber())
-        throw RecordError("number expected");
+    if (v.missing()) return fallback;
+    if (!v.isNumber()) throw RecordError("number expected");
     return v.number();
 }
 

@@ -93,6 +93,8 @@ bool boolField(const JVal& v, bool fallback);
 // A real number (whole numbers accepted).
 double realField(const JVal& v, double fallback);
 
-inline QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+inline QString qstr(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 }  // namespace orvane

@@ -7,7 +7,8 @@ const QString kUnknown = QStringLiteral("Unknown");
 }
 
 CategoryPtr PanelRecords::category(const JsonMap& entry) {
-    return CategoryModel::make(valueText(entry.get("category_id")), nonEmptyText(entry.get("category_name"), kUnknown));
+    return CategoryModel::make(valueText(entry.get("category_id")),
+                               nonEmptyText(entry.get("category_name"), kUnknown));
 }
 
 ContentPtr PanelRecords::content(const JsonMap& e, ContentsType kind, const ViewingLists& lists) {
@@ -16,7 +17,8 @@ ContentPtr PanelRecords::content(const JsonMap& e, ContentsType kind, const View
     return c;
 }
 
-void PanelRecords::fillContent(ContentModel& record, const JsonMap& e, ContentsType kind, const ViewingLists& lists) {
+void PanelRecords::fillContent(ContentModel& record, const JsonMap& e, ContentsType kind,
+                               const ViewingLists& lists) {
     // Straight from the entry: the same values the normalised map would give, without building it.
     const bool movie = kind == ContentsType::movie;
     ContentModel* c = &record;
@@ -32,8 +34,7 @@ void PanelRecords::fillContent(ContentModel& record, const JsonMap& e, ContentsT
     c->tmdb = valueText(e.get("tmdb"), QString());
     c->liked = lists.favorites.contains(c->id);
     c->watched = lists.watched.contains(c->id);
-    if (movie)
-        c->progress = lists.progress.value(c->id, 0.0);
+    if (movie) c->progress = lists.progress.value(c->id, 0.0);
 }
 
 ChannelPtr PanelRecords::channel(const JsonMap& entry, const ViewingLists& lists) {

@@ -14,7 +14,8 @@ struct PanelRecords {
     // kind: movie ("get_vod_streams" entry) or series ("get_series" entry).
     static ContentPtr content(const JsonMap& entry, ContentsType kind, const ViewingLists& lists);
     // The same into a record made elsewhere (a default one).
-    static void fillContent(ContentModel& record, const JsonMap& entry, ContentsType kind, const ViewingLists& lists);
+    static void fillContent(ContentModel& record, const JsonMap& entry, ContentsType kind,
+                            const ViewingLists& lists);
     static ChannelPtr channel(const JsonMap& entry, const ViewingLists& lists);
 };
 

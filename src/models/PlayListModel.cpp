@@ -8,8 +8,7 @@ namespace orvane {
 
 std::shared_ptr<const PlayListModel> PlayListModel::fromJson(const QJsonObject& json) {
     const QJsonValue url = json.value(QLatin1String("url"));
-    if (!url.isString())
-        return nullptr;
+    if (!url.isString()) return nullptr;
     auto m = std::make_shared<PlayListModel>();
     m->id = jsonText(json.value(QLatin1String("id")));
     m->url = url.toString();

@@ -17,8 +17,7 @@ std::shared_ptr<ProgramModel> ProgramModel::fromJson(const JsonMap& m) {
     p->start = valueText(m.get("start_timestamp"));
     p->stop = valueText(m.get("stop_timestamp"));
     const JVal description = m.get("description");
-    if (!description.isString())
-        throw RecordError("description required");
+    if (!description.isString()) throw RecordError("description required");
     p->description = qstr(description.str);
     p->hasArchive = valueText(m.get("has_archive"), QStringLiteral("0")) == QLatin1String("1");
     return p;

@@ -4,7 +4,8 @@
 
 namespace orvane {
 
-ViewingLists ViewingLists::read(const StorageRepository& storage, ContentsType kind, const QString& resumeKey) {
+ViewingLists ViewingLists::read(const StorageRepository& storage, ContentsType kind,
+                                const QString& resumeKey) {
     ViewingLists lists;
     const QStringList fav = storage.getFavoriteContents(kind);
     const QStringList seen = storage.getWatchedContents(kind);
@@ -25,11 +26,9 @@ QHash<QString, double> ViewingLists::parseProgress(const QStringList& entries) {
     QHash<QString, double> out;
     for (const QString& e : entries) {
         const qsizetype dash = e.indexOf(QLatin1Char('-'));
-        if (dash < 0)
-            continue;
+        if (dash < 0) continue;
         const QString id = e.left(dash);
-        if (!out.contains(id))
-            out.insert(id, progressOf(e));
+        if (!out.contains(id)) out.insert(id, progressOf(e));
     }
     return out;
 }

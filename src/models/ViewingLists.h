@@ -19,7 +19,8 @@ struct ViewingLists {
     QHash<QString, double> progress;  // by the part before the first "-"; the first entry wins
 
     // Favourites and watched of the kind; with resumeKey, that continue-watching list too.
-    static ViewingLists read(const StorageRepository& storage, ContentsType kind, const QString& resumeKey = {});
+    static ViewingLists read(const StorageRepository& storage, ContentsType kind,
+                             const QString& resumeKey = {});
     // "id-0.45" entries: the id is the part before the first "-", the progress the number after
     // the last "-" (0 when it does not parse).
     static QHash<QString, double> parseProgress(const QStringList& entries);

@@ -16,12 +16,9 @@ std::optional<QString> DeviceIdentity::parseGetmac(const QString& output) {
     const QStringList lines = output.split(QLatin1Char('\n'));
     for (const QString& raw : lines) {
         const QStringList fields = raw.trimmed().split(QStringLiteral("  "));
-        if (!fields.first().contains(QLatin1Char('-')))
-            continue;
-        if (fields.size() < 2)
-            break;
-        if (fields.at(1).toLower().contains(QLatin1String("media disconnected")))
-            continue;
+        if (!fields.first().contains(QLatin1Char('-'))) continue;
+        if (fields.size() < 2) break;
+        if (fields.at(1).toLower().contains(QLatin1String("media disconnected"))) continue;
         found = QString(fields.first()).replace(QLatin1Char('-'), QLatin1Char(':'));
     }
     return found;
@@ -33,8 +30,7 @@ std::optional<QString> DeviceIdentity::pickInterface(const QList<Interface>& int
         const QString address = i.hardwareAddress;
         QString digits = address;
         digits.remove(QLatin1Char(':')).remove(QLatin1Char('0'));
-        if (!i.up || i.loopback || address.isEmpty() || digits.isEmpty())
-            continue;
+        if (!i.up || i.loopback || address.isEmpty() || digits.isEmpty()) continue;
         found = address.toUpper();
     }
     return found;
@@ -45,10 +41,8 @@ QCoro::Task<std::optional<QString>> DeviceIdentity::macAddress() {
     QProcess getmac;
     getmac.start(QStringLiteral("getmac"), {});
     auto process = qCoro(getmac);
-    if (!co_await process.waitForStarted() || !co_await process.waitForFinished())
-        co_return std::nullopt;
-    if (getmac.exitStatus() != QProcess::NormalExit || getmac.exitCode() != 0)
-        co_return std::nullopt;
+    if (!co_await process.waitForStarted() || !co_await process.waitForFinished()) co_return std::nullopt;
+    if (getmac.exitStatus() != QProcess::NormalExit || getmac.exitCode() != 0) co_return std::nullopt;
     co_return parseGetmac(QString::fromLocal8Bit(getmac.readAllStandardOutput()));
 #else
     QList<Interface> interfaces;
@@ -68,13 +62,11 @@ QString DeviceIdentity::machineId() {
         QFile f(QString::fromLatin1(path));
         if (f.open(QIODevice::ReadOnly)) {
             id = QString::fromLatin1(f.readAll()).trimmed();
-            if (!id.isEmpty())
-                break;
+            if (!id.isEmpty()) break;
         }
     }
 #endif
-    if (id.isEmpty())
-        id = QString::fromLatin1(QSysInfo::machineUniqueId());
+    if (id.isEmpty()) id = QString::fromLatin1(QSysInfo::machineUniqueId());
     return id.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
 }
 

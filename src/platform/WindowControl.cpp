@@ -7,35 +7,29 @@
 namespace orvane {
 
 void QtWindowControl::setMinimumSize(QSize size) {
-    if (m_window)
-        m_window->setMinimumSize(size);
+    if (m_window) m_window->setMinimumSize(size);
 }
 
 void QtWindowControl::setMaximumSize(QSize size) {
-    if (m_window)
-        m_window->setMaximumSize(size);
+    if (m_window) m_window->setMaximumSize(size);
 }
 
 void QtWindowControl::resize(QSize size) {
-    if (m_window)
-        m_window->resize(size);
+    if (m_window) m_window->resize(size);
 }
 
 void QtWindowControl::moveTo(QPoint topLeft) {
-    if (m_window)
-        m_window->setPosition(topLeft);
+    if (m_window) m_window->setPosition(topLeft);
 }
 
 void QtWindowControl::center() {
-    if (!m_window)
-        return;
+    if (!m_window) return;
     const QRect area = screenArea();
     m_window->setPosition(area.center() - QPoint(m_window->width() / 2, m_window->height() / 2));
 }
 
 void QtWindowControl::setAlwaysOnTop(bool on) {
-    if (!m_window || bool(m_window->flags() & Qt::WindowStaysOnTopHint) == on)
-        return;
+    if (!m_window || bool(m_window->flags() & Qt::WindowStaysOnTopHint) == on) return;
     const bool visible = m_window->isVisible();
     m_window->setFlag(Qt::WindowStaysOnTopHint, on);
     // Some window systems hide a window whose flags change.
@@ -46,28 +40,28 @@ void QtWindowControl::setAlwaysOnTop(bool on) {
 }
 
 void QtWindowControl::showMaximized() {
-    if (m_window)
-        m_window->showMaximized();
+    if (m_window) m_window->showMaximized();
 }
 
 void QtWindowControl::showNormal() {
-    if (m_window)
-        m_window->showNormal();
+    if (m_window) m_window->showNormal();
 }
 
-bool QtWindowControl::isMaximized() const { return m_window && m_window->windowStates() & Qt::WindowMaximized; }
+bool QtWindowControl::isMaximized() const {
+    return m_window && m_window->windowStates() & Qt::WindowMaximized;
+}
 
 void QtWindowControl::show() {
-    if (m_window)
-        m_window->show();
+    if (m_window) m_window->show();
 }
 
 void QtWindowControl::setFullScreen(bool on) {
-    if (m_window)
-        on ? m_window->showFullScreen() : m_window->showNormal();
+    if (m_window) on ? m_window->showFullScreen() : m_window->showNormal();
 }
 
-bool QtWindowControl::isFullScreen() const { return m_window && m_window->windowStates() & Qt::WindowFullScreen; }
+bool QtWindowControl::isFullScreen() const {
+    return m_window && m_window->windowStates() & Qt::WindowFullScreen;
+}
 
 QRect QtWindowControl::screenArea() const {
     QScreen* screen = QGuiApplication::primaryScreen();

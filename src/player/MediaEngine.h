@@ -100,29 +100,82 @@ signals:
     void subtitleIdChanged(const QString& id);
 
 protected:
-    void setPlayingState(bool v) { if (v != m_playing) { m_playing = v; emit playingChanged(v); } }
-    void setPausedState(bool v) { if (v != m_paused) { m_paused = v; emit pausedChanged(v); } }
-    void setBufferingState(bool v) { if (v != m_buffering) { m_buffering = v; emit bufferingChanged(v); } }
-    void setPositionState(double v) { if (v != m_position) { m_position = v; emit positionChanged(v); } }
-    void setDurationState(double v) { if (v != m_duration) { m_duration = v; emit durationChanged(v); } }
-    void setVolumeState(double v) { if (v != m_volume) { m_volume = v; emit volumeChanged(v); } }
-    void setSpeedState(double v) { if (v != m_speed) { m_speed = v; emit speedChanged(v); } }
-    void setErrorState(const QString& v) { if (v != m_error) { m_error = v; emit errorChanged(v); } }
-    void setVideoSizeState(QSize v) { if (v != m_videoSize) { m_videoSize = v; emit videoSizeChanged(v); } }
+    void setPlayingState(bool v) {
+        if (v != m_playing) {
+            m_playing = v;
+            emit playingChanged(v);
+        }
+    }
+    void setPausedState(bool v) {
+        if (v != m_paused) {
+            m_paused = v;
+            emit pausedChanged(v);
+        }
+    }
+    void setBufferingState(bool v) {
+        if (v != m_buffering) {
+            m_buffering = v;
+            emit bufferingChanged(v);
+        }
+    }
+    void setPositionState(double v) {
+        if (v != m_position) {
+            m_position = v;
+            emit positionChanged(v);
+        }
+    }
+    void setDurationState(double v) {
+        if (v != m_duration) {
+            m_duration = v;
+            emit durationChanged(v);
+        }
+    }
+    void setVolumeState(double v) {
+        if (v != m_volume) {
+            m_volume = v;
+            emit volumeChanged(v);
+        }
+    }
+    void setSpeedState(double v) {
+        if (v != m_speed) {
+            m_speed = v;
+            emit speedChanged(v);
+        }
+    }
+    void setErrorState(const QString& v) {
+        if (v != m_error) {
+            m_error = v;
+            emit errorChanged(v);
+        }
+    }
+    void setVideoSizeState(QSize v) {
+        if (v != m_videoSize) {
+            m_videoSize = v;
+            emit videoSizeChanged(v);
+        }
+    }
     void setUrlState(const QString& v) { m_url = v; }
-    void setAudioIdState(const QString& v) { if (v != m_audioId) { m_audioId = v; emit audioIdChanged(v); } }
-    void setSubtitleIdState(const QString& v) { if (v != m_subtitleId) { m_subtitleId = v; emit subtitleIdChanged(v); } }
+    void setAudioIdState(const QString& v) {
+        if (v != m_audioId) {
+            m_audioId = v;
+            emit audioIdChanged(v);
+        }
+    }
+    void setSubtitleIdState(const QString& v) {
+        if (v != m_subtitleId) {
+            m_subtitleId = v;
+            emit subtitleIdChanged(v);
+        }
+    }
     void setTracksState(const QList<MediaTrack>& audio, const QList<MediaTrack>& subtitles) {
-        if (audio == m_audioTracks && subtitles == m_subtitleTracks)
-            return;
+        if (audio == m_audioTracks && subtitles == m_subtitleTracks) return;
         m_audioTracks = audio;
         m_subtitleTracks = subtitles;
         emit tracksChanged();
     }
     void setCompletedState(bool v) {
         m_completed = v;
-        if (v)
-            emit completed();
+        if (v) emit completed();
     }
 
 private:

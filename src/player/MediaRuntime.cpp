@@ -23,6 +23,8 @@ void MediaRuntime::initialiseBeforeApplication() {
 #endif
 }
 
-void MediaRuntime::initialise() { std::setlocale(LC_NUMERIC, "C"); }
+void MediaRuntime::initialise() {
+    std::setlocale(LC_NUMERIC, "C");
+}
 
 }  // namespace orvane

@@ -92,15 +92,13 @@ struct CoreReaper {
             stopping = true;
         }
         wake.notify_one();
-        if (worker.joinable())
-            worker.join();
+        if (worker.joinable()) worker.join();
     }
     void destroy(mpv_handle* h) {
         {
             const std::lock_guard lock(mutex);
             queue.push_back(h);
-            if (!worker.joinable())
-                worker = std::thread([this] { run(); });
+            if (!worker.joinable()) worker = std::thread([this] { run(); });
         }
         wake.notify_one();
     }
@@ -108,8 +106,7 @@ struct CoreReaper {
         std::unique_lock lock(mutex);
         for (;;) {
             wake.wait(lock, [this] { return stopping || !queue.empty(); });
-            if (queue.empty())
-                return;
+            if (queue.empty()) return;
             mpv_handle* h = queue.front();
             queue.pop_front();
             lock.unlock();
@@ -125,21 +122,16 @@ CoreReaper& reaper() {
 }
 
 QString nodeString(const mpv_node& n) {
-    if (n.format == MPV_FORMAT_STRING)
-        return QString::fromUtf8(n.u.string);
-    if (n.format == MPV_FORMAT_INT64)
-        return QString::number(n.u.int64);
-    if (n.format == MPV_FORMAT_FLAG)
-        return n.u.flag ? QStringLiteral("yes") : QStringLiteral("no");
+    if (n.format == MPV_FORMAT_STRING) return QString::fromUtf8(n.u.string);
+    if (n.format == MPV_FORMAT_INT64) return QString::number(n.u.int64);
+    if (n.format == MPV_FORMAT_FLAG) return n.u.flag ? QStringLiteral("yes") : QStringLiteral("no");
     return {};
 }
 
 const mpv_node* mapValue(const mpv_node& map, const char* key) {
-    if (map.format != MPV_FORMAT_NODE_MAP)
-        return nullptr;
+    if (map.format != MPV_FORMAT_NODE_MAP) return nullptr;
     for (int i = 0; i < map.u.list->num; ++i)
-        if (qstrcmp(map.u.list->keys[i], key) == 0)
-            return &map.u.list->values[i];
+        if (qstrcmp(map.u.list->keys[i], key) == 0) return &map.u.list->values[i];
     return nullptr;
 }
 
@@ -172,8 +164,7 @@ MpvEngine::MpvEngine(Profile profile, Output output, QObject* parent) : MediaEng
     opt(prop::kDemuxerMaxBackBytes, QByteArray::number(bufferBytes(profile)));
     opt(prop::kVo, output == Output::Headless ? "null" : "libmpv");
     m_waitForView = output == Output::Render;
-    if (output == Output::Headless)
-        opt(prop::kAo, "null");
+    if (output == Output::Headless) opt(prop::kAo, "null");
     opt(prop::kOsc, "no");
     // Addresses are streams; no helper process may rewrite a failed one.
     opt(prop::kYtdl, "no");
@@ -235,8 +226,7 @@ MpvEngine::MpvEngine(Profile profile, Output output, QObject* parent) : MediaEng
 }
 
 MpvEngine::~MpvEngine() {
-    if (m_mpv)
-        mpv_set_wakeup_callback(m_mpv.get(), nullptr, nullptr);
+    if (m_mpv) mpv_set_wakeup_callback(m_mpv.get(), nullptr, nullptr);
 }
 
 void MpvEngine::renderAttached() {
@@ -249,8 +239,7 @@ void MpvEngine::renderAttached() {
 }
 
 void MpvEngine::open(const QString& url, const QMap<QString, QString>& headers) {
-    if (!m_mpv)
-        return;
+    if (!m_mpv) return;
     // mpv sets its video output up when the file loads; without the view's render context then,
     // the stream would play without picture. Wait for the view, but not for ever.
     if (m_waitForView) {
@@ -304,41 +293,35 @@ void MpvEngine::open(const QString& url, const QMap<QString, QString>& headers) 
 }
 
 void MpvEngine::play() {
-    if (m_mpv)
-        setString(prop::kPause, QStringLiteral("no"));
+    if (m_mpv) setString(prop::kPause, QStringLiteral("no"));
 }
 
 void MpvEngine::pause() {
-    if (m_mpv)
-        setString(prop::kPause, QStringLiteral("yes"));
+    if (m_mpv) setString(prop::kPause, QStringLiteral("yes"));
 }
 
 void MpvEngine::stop() {
     m_pending.reset();
-    if (!m_mpv)
-        return;
+    if (!m_mpv) return;
     const char* cmd[] = {"stop", nullptr};
     mpv_command_async(m_mpv.get(), 0, cmd);
 }
 
 void MpvEngine::seek(double seconds, bool relative) {
-    if (!m_mpv)
-        return;
+    if (!m_mpv) return;
     const QByteArray s = QByteArray::number(seconds, 'f', 6);
     const char* cmd[] = {"seek", s.constData(), relative ? "relative" : "absolute", nullptr};
     mpv_command_async(m_mpv.get(), 0, cmd);
 }
 
 void MpvEngine::setVolume(double percent) {
-    if (!m_mpv)
-        return;
+    if (!m_mpv) return;
     double v = qBound(0.0, percent, 200.0);
     mpv_set_property_async(m_mpv.get(), 0, prop::kVolume, MPV_FORMAT_DOUBLE, &v);
 }
 
 void MpvEngine::setSpeed(double rate) {
-    if (!m_mpv)
-        return;
+    if (!m_mpv) return;
     mpv_set_property_async(m_mpv.get(), 0, prop::kSpeed, MPV_FORMAT_DOUBLE, &rate);
 }
 
@@ -351,19 +334,21 @@ void MpvEngine::setLoop(bool on) {
     setString(prop::kLoopFile, QStringLiteral("no"));
 }
 
-void MpvEngine::selectAudio(const QString& id) { setString(prop::kAid, id); }
+void MpvEngine::selectAudio(const QString& id) {
+    setString(prop::kAid, id);
+}
 
-void MpvEngine::selectSubtitle(const QString& id) { setString(prop::kSid, id); }
+void MpvEngine::selectSubtitle(const QString& id) {
+    setString(prop::kSid, id);
+}
 
 void MpvEngine::setSubtitleSize(double size) {
-    if (!m_mpv)
-        return;
+    if (!m_mpv) return;
     mpv_set_property_async(m_mpv.get(), 0, prop::kSubFontSize, MPV_FORMAT_DOUBLE, &size);
 }
 
 void MpvEngine::setSubtitleStyle(const SubtitleStyle& style) {
-    if (!m_mpv)
-        return;
+    if (!m_mpv) return;
     const auto color = [](const QColor& c) {
         return QStringLiteral("#%1%2%3%4")
             .arg(c.alpha(), 2, 16, QLatin1Char('0'))
@@ -382,8 +367,7 @@ void MpvEngine::setSubtitleStyle(const SubtitleStyle& style) {
 }
 
 void MpvEngine::setString(const char* name, const QString& value) {
-    if (!m_mpv)
-        return;
+    if (!m_mpv) return;
     const QByteArray v = value.toUtf8();
     const char* data = v.constData();
     mpv_set_property_async(m_mpv.get(), 0, name, MPV_FORMAT_STRING, &data);
@@ -391,136 +375,129 @@ void MpvEngine::setString(const char* name, const QString& value) {
 
 void MpvEngine::drain() {
     m_drainQueued->store(false);
-    if (!m_mpv)
-        return;
+    if (!m_mpv) return;
     while (true) {
         mpv_event* e = mpv_wait_event(m_mpv.get(), 0);
-        if (!e || e->event_id == MPV_EVENT_NONE)
-            break;
+        if (!e || e->event_id == MPV_EVENT_NONE) break;
         handleEvent(*e);
     }
 }
 
-void MpvEngine::updatePlaying() { setPlayingState(m_fileActive && !paused() && error().isEmpty()); }
+void MpvEngine::updatePlaying() {
+    setPlayingState(m_fileActive && !paused() && error().isEmpty());
+}
 
 void MpvEngine::handleEvent(const mpv_event& e) {
     switch (e.event_id) {
-    case MPV_EVENT_START_FILE:
-        m_fileActive = true;
-        setErrorState({});
-        setCompletedState(false);
-        m_loading = true;
-        updateBuffering();
-        updatePlaying();
-        break;
-    case MPV_EVENT_PLAYBACK_RESTART:
-        m_loading = false;
-        updateBuffering();
-        break;
-    case MPV_EVENT_END_FILE: {
-        const auto* end = static_cast<const mpv_event_end_file*>(e.data);
-        m_fileActive = false;
-        m_loading = false;
-        m_cacheWait = false;
-        updateBuffering();
-        if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            qCWarning(lcPlayer).noquote() << "stream refused or failed:" << mpv_error_string(end->error);
-            setErrorState(QString::fromUtf8(mpv_error_string(end->error)));
-        }
-        updatePlaying();
-        if (end->reason == MPV_END_FILE_REASON_EOF)
-            setCompletedState(true);
-        break;
-    }
-    case MPV_EVENT_LOG_MESSAGE: {
-        const auto* m = static_cast<const mpv_event_log_message*>(e.data);
-        qCWarning(lcMpv).noquote() << m->prefix << QString::fromUtf8(m->text).trimmed();
-        break;
-    }
-    case MPV_EVENT_SET_PROPERTY_REPLY:
-    case MPV_EVENT_COMMAND_REPLY:
-        if (e.error < 0)
-            qCDebug(lcMpv) << "request failed:" << mpv_error_string(e.error);
-        break;
-    case MPV_EVENT_PROPERTY_CHANGE: {
-        const auto* p = static_cast<const mpv_event_property*>(e.data);
-        // An unavailable value (no file) keeps the last one, so a finished file shows its end.
-        const bool none = p->format == MPV_FORMAT_NONE;
-        switch (e.reply_userdata) {
-        case kObsPause:
-            if (!none) {
-                setPausedState(*static_cast<int*>(p->data));
-                updatePlaying();
-            }
+        case MPV_EVENT_START_FILE:
+            m_fileActive = true;
+            setErrorState({});
+            setCompletedState(false);
+            m_loading = true;
+            updateBuffering();
+            updatePlaying();
             break;
-        case kObsPausedForCache:
-            m_cacheWait = !none && *static_cast<int*>(p->data) != 0;
+        case MPV_EVENT_PLAYBACK_RESTART:
+            m_loading = false;
             updateBuffering();
             break;
-        case kObsTimePos:
-            if (!none)
-                setPositionState(*static_cast<double*>(p->data));
-            break;
-        case kObsDuration:
-            if (!none)
-                setDurationState(*static_cast<double*>(p->data));
-            break;
-        case kObsVolume:
-            if (!none)
-                setVolumeState(*static_cast<double*>(p->data));
-            break;
-        case kObsSpeed:
-            if (!none)
-                setSpeedState(*static_cast<double*>(p->data));
-            break;
-        case kObsAid:
-            setAudioIdState(none ? QString() : QString::fromUtf8(*static_cast<char**>(p->data)));
-            break;
-        case kObsSid:
-            setSubtitleIdState(none ? QString() : QString::fromUtf8(*static_cast<char**>(p->data)));
-            break;
-        case kObsWidth:
-        case kObsHeight: {
-            QSize s = videoSize();
-            const int v = none ? 0 : int(*static_cast<int64_t*>(p->data));
-            if (e.reply_userdata == kObsWidth)
-                s.setWidth(v);
-            else
-                s.setHeight(v);
-            setVideoSizeState(s);
+        case MPV_EVENT_END_FILE: {
+            const auto* end = static_cast<const mpv_event_end_file*>(e.data);
+            m_fileActive = false;
+            m_loading = false;
+            m_cacheWait = false;
+            updateBuffering();
+            if (end->reason == MPV_END_FILE_REASON_ERROR) {
+                qCWarning(lcPlayer).noquote() << "stream refused or failed:" << mpv_error_string(end->error);
+                setErrorState(QString::fromUtf8(mpv_error_string(end->error)));
+            }
+            updatePlaying();
+            if (end->reason == MPV_END_FILE_REASON_EOF) setCompletedState(true);
             break;
         }
-        case kObsPath:
-            if (!none)
-                setUrlState(QString::fromUtf8(*static_cast<char**>(p->data)));
+        case MPV_EVENT_LOG_MESSAGE: {
+            const auto* m = static_cast<const mpv_event_log_message*>(e.data);
+            qCWarning(lcMpv).noquote() << m->prefix << QString::fromUtf8(m->text).trimmed();
             break;
-        case kObsTrackList: {
-            QList<MediaTrack> audio, subtitles;
-            if (!none) {
-                const mpv_node& list = *static_cast<mpv_node*>(p->data);
-                if (list.format == MPV_FORMAT_NODE_ARRAY) {
-                    for (int i = 0; i < list.u.list->num; ++i) {
-                        const mpv_node& t = list.u.list->values[i];
-                        const QString type = mapString(t, "type");
-                        MediaTrack track{mapString(t, "id"), mapString(t, "lang"), mapString(t, "title"),
-                                         mapString(t, "codec")};
-                        if (type == QLatin1String("audio"))
-                            audio.append(track);
-                        else if (type == QLatin1String("sub"))
-                            subtitles.append(track);
+        }
+        case MPV_EVENT_SET_PROPERTY_REPLY:
+        case MPV_EVENT_COMMAND_REPLY:
+            if (e.error < 0) qCDebug(lcMpv) << "request failed:" << mpv_error_string(e.error);
+            break;
+        case MPV_EVENT_PROPERTY_CHANGE: {
+            const auto* p = static_cast<const mpv_event_property*>(e.data);
+            // An unavailable value (no file) keeps the last one, so a finished file shows its end.
+            const bool none = p->format == MPV_FORMAT_NONE;
+            switch (e.reply_userdata) {
+                case kObsPause:
+                    if (!none) {
+                        setPausedState(*static_cast<int*>(p->data));
+                        updatePlaying();
                     }
+                    break;
+                case kObsPausedForCache:
+                    m_cacheWait = !none && *static_cast<int*>(p->data) != 0;
+                    updateBuffering();
+                    break;
+                case kObsTimePos:
+                    if (!none) setPositionState(*static_cast<double*>(p->data));
+                    break;
+                case kObsDuration:
+                    if (!none) setDurationState(*static_cast<double*>(p->data));
+                    break;
+                case kObsVolume:
+                    if (!none) setVolumeState(*static_cast<double*>(p->data));
+                    break;
+                case kObsSpeed:
+                    if (!none) setSpeedState(*static_cast<double*>(p->data));
+                    break;
+                case kObsAid:
+                    setAudioIdState(none ? QString() : QString::fromUtf8(*static_cast<char**>(p->data)));
+                    break;
+                case kObsSid:
+                    setSubtitleIdState(none ? QString() : QString::fromUtf8(*static_cast<char**>(p->data)));
+                    break;
+                case kObsWidth:
+                case kObsHeight: {
+                    QSize s = videoSize();
+                    const int v = none ? 0 : int(*static_cast<int64_t*>(p->data));
+                    if (e.reply_userdata == kObsWidth)
+                        s.setWidth(v);
+                    else
+                        s.setHeight(v);
+                    setVideoSizeState(s);
+                    break;
                 }
+                case kObsPath:
+                    if (!none) setUrlState(QString::fromUtf8(*static_cast<char**>(p->data)));
+                    break;
+                case kObsTrackList: {
+                    QList<MediaTrack> audio, subtitles;
+                    if (!none) {
+                        const mpv_node& list = *static_cast<mpv_node*>(p->data);
+                        if (list.format == MPV_FORMAT_NODE_ARRAY) {
+                            for (int i = 0; i < list.u.list->num; ++i) {
+                                const mpv_node& t = list.u.list->values[i];
+                                const QString type = mapString(t, "type");
+                                MediaTrack track{mapString(t, "id"), mapString(t, "lang"),
+                                                 mapString(t, "title"), mapString(t, "codec")};
+                                if (type == QLatin1String("audio"))
+                                    audio.append(track);
+                                else if (type == QLatin1String("sub"))
+                                    subtitles.append(track);
+                            }
+                        }
+                    }
+                    setTracksState(audio, subtitles);
+                    break;
+                }
+                default:
+                    break;
             }
-            setTracksState(audio, subtitles);
             break;
         }
         default:
             break;
-        }
-        break;
-    }
-    default:
-        break;
     }
 }
 

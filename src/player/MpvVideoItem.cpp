@@ -21,8 +21,7 @@ void* procAddress(void*, const char* name) {
 class MpvRenderer : public QQuickFramebufferObject::Renderer {
 public:
     ~MpvRenderer() override {
-        if (m_ctx)
-            mpv_render_context_free(m_ctx);
+        if (m_ctx) mpv_render_context_free(m_ctx);
         m_ctx = nullptr;
         m_mpv.reset();
     }
@@ -31,8 +30,7 @@ public:
         auto* video = static_cast<MpvVideoItem*>(item);
         std::shared_ptr<mpv_handle> h = video->handle();
         if (h != m_mpv) {
-            if (m_ctx)
-                mpv_render_context_free(m_ctx);
+            if (m_ctx) mpv_render_context_free(m_ctx);
             m_ctx = nullptr;
             m_mpv = std::move(h);
         }
@@ -40,10 +38,8 @@ public:
     }
 
     void render() override {
-        if (!m_mpv)
-            return;
-        if (!m_ctx && !createContext())
-            return;
+        if (!m_mpv) return;
+        if (!m_ctx && !createContext()) return;
         QOpenGLFramebufferObject* fbo = framebufferObject();
         mpv_opengl_fbo target{int(fbo->handle()), fbo->width(), fbo->height(), 0};
         int flip = 0;
@@ -88,8 +84,7 @@ MpvVideoItem::MpvVideoItem(QQuickItem* parent)
     connect(
         m_relay.get(), &MpvUpdateRelay::contextCreated, this,
         [this] {
-            if (m_engine)
-                m_engine->renderAttached();
+            if (m_engine) m_engine->renderAttached();
         },
         Qt::QueuedConnection);
 }
@@ -97,13 +92,14 @@ MpvVideoItem::MpvVideoItem(QQuickItem* parent)
 MpvVideoItem::~MpvVideoItem() = default;
 
 void MpvVideoItem::setEngine(MpvEngine* engine) {
-    if (engine == m_engine)
-        return;
+    if (engine == m_engine) return;
     m_engine = engine;
     emit engineChanged();
     update();
 }
 
-QQuickFramebufferObject::Renderer* MpvVideoItem::createRenderer() const { return new MpvRenderer; }
+QQuickFramebufferObject::Renderer* MpvVideoItem::createRenderer() const {
+    return new MpvRenderer;
+}
 
 }  // namespace orvane

@@ -2,9 +2,9 @@
 
 #include "MpvEngine.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QQuickFramebufferObject>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 

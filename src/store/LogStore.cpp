@@ -24,10 +24,13 @@ namespace orvane::store {
 namespace {
 
 QString sysError(const QString& what, const QString& path) {
-    return QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), QString::fromLocal8Bit(strerror(errno)));
+    return QStringLiteral("%1 %2: %3")
+        .arg(what, QDir::toNativeSeparators(path), QString::fromLocal8Bit(strerror(errno)));
 }
 
-QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+QByteArray nativePath(const QString& path) {
+    return QFile::encodeName(path);
+}
 
 // Writes every part in order from offset; the parts are consumed on the way.
 bool writeAllParts(int fd, std::vector<iovec>& parts, qint64 offset) {
@@ -36,8 +39,7 @@ bool writeAllParts(int fd, std::vector<iovec>& parts, qint64 offset) {
         const int count = int(std::min<size_t>(parts.size() - i, IOV_MAX));
         const ssize_t n = ::pwritev(fd, parts.data() + i, count, offset);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         if (n == 0) {
@@ -70,12 +72,10 @@ qint64 readFull(int fd, char* data, qint64 size, qint64 offset) {
     while (done < size) {
         const ssize_t n = ::pread(fd, data + done, size_t(size - done), offset + done);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return -1;
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         done += n;
     }
     return done;
@@ -99,8 +99,7 @@ LogStore::OpenResult LogStore::open(const QString& directory, const QString& nam
 QString LogStore::openFiles(const QString& directory, const QString& rawName) {
     m_name = rawName.toLower();
     QString dir = directory;
-    while (dir.size() > 1 && (dir.endsWith(u'/') || dir.endsWith(QDir::separator())))
-        dir.chop(1);
+    while (dir.size() > 1 && (dir.endsWith(u'/') || dir.endsWith(QDir::separator()))) dir.chop(1);
     if (!QDir().mkpath(dir))
         return QStringLiteral("cannot create the store directory %1").arg(QDir::toNativeSeparators(dir));
 
@@ -113,31 +112,30 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
     // holds it (it could be in the middle of a compaction).
     for (int attempt = 0; attempt < 5; ++attempt) {
         m_lockFd = ::open(nativePath(m_lockPath).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (m_lockFd < 0)
-            return sysError(QStringLiteral("cannot open the lock file"), m_lockPath);
+        if (m_lockFd < 0) return sysError(QStringLiteral("cannot open the lock file"), m_lockPath);
         if (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
             const bool busy = errno == EWOULDBLOCK;
-            QString err = busy ? QStringLiteral("store \"%1\" is already open in another process (lock held on %2)")
-                                     .arg(m_name, QDir::toNativeSeparators(m_lockPath))
-                               : sysError(QStringLiteral("cannot lock"), m_lockPath);
+            QString err =
+                busy ? QStringLiteral("store \"%1\" is already open in another process (lock held on %2)")
+                           .arg(m_name, QDir::toNativeSeparators(m_lockPath))
+                     : sysError(QStringLiteral("cannot lock"), m_lockPath);
             ::close(m_lockFd);
             m_lockFd = -1;
             return err;
         }
         // The holder may have deleted the file between our open and our lock; then lock anew.
-        struct stat byFd{}, byPath{};
+        struct stat byFd {
+        }, byPath{};
         if (::fstat(m_lockFd, &byFd) == 0 && ::stat(nativePath(m_lockPath).constData(), &byPath) == 0 &&
             byFd.st_ino == byPath.st_ino && byFd.st_dev == byPath.st_dev)
             break;
         ::close(m_lockFd);
         m_lockFd = -1;
     }
-    if (m_lockFd < 0)
-        return QStringLiteral("cannot lock %1").arg(QDir::toNativeSeparators(m_lockPath));
+    if (m_lockFd < 0) return QStringLiteral("cannot lock %1").arg(QDir::toNativeSeparators(m_lockPath));
 
     auto fail = [this](const QString& message) {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        if (m_fd >= 0) ::close(m_fd);
         m_fd = -1;
         ::unlink(nativePath(m_lockPath).constData());
         ::close(m_lockFd);
@@ -146,8 +144,7 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
     };
 
     if (QFileInfo::exists(m_logPath)) {
-        if (QFileInfo::exists(m_compactPath))
-            ::unlink(nativePath(m_compactPath).constData());
+        if (QFileInfo::exists(m_compactPath)) ::unlink(nativePath(m_compactPath).constData());
     } else if (QFileInfo::exists(m_compactPath)) {
         std::fputs("Restoring compacted file.\n", stderr);
         if (::rename(nativePath(m_compactPath).constData(), nativePath(m_logPath).constData()) != 0)
@@ -155,26 +152,22 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
     }
 
     m_fd = ::open(nativePath(m_logPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (m_fd < 0)
-        return fail(sysError(QStringLiteral("cannot open the store file"), m_logPath));
-    struct stat st{};
-    if (::fstat(m_fd, &st) != 0)
-        return fail(sysError(QStringLiteral("cannot read"), m_logPath));
+    if (m_fd < 0) return fail(sysError(QStringLiteral("cannot open the store file"), m_logPath));
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0) return fail(sysError(QStringLiteral("cannot read"), m_logPath));
     const qint64 fileSize = st.st_size;
 
     qint64 pos = 0;
     if (fileSize > 0) {
         // The values read at open stay in this mapping until they are first read or replaced.
         void* map = ::mmap(nullptr, size_t(fileSize), PROT_READ, MAP_PRIVATE | MAP_POPULATE, m_fd, 0);
-        if (map == MAP_FAILED)
-            return fail(sysError(QStringLiteral("cannot read"), m_logPath));
+        if (map == MAP_FAILED) return fail(sysError(QStringLiteral("cannot read"), m_logPath));
         m_map = map;
         m_mapSize = size_t(fileSize);
         const char* data = static_cast<const char*>(map);
         while (pos < fileSize) {
             const auto frame = StoreFrame::parse(data + pos, fileSize - pos);
-            if (!frame)
-                break;
+            if (!frame) break;
             auto disk = m_disk.find(frame->keyField);
             const bool existed = disk != m_disk.end();
             if (frame->valueSize == 0) {
@@ -185,8 +178,7 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
                 ++m_dead;
                 m_mem.remove(frame->keyField);
             } else {
-                if (existed)
-                    ++m_dead;
+                if (existed) ++m_dead;
                 m_disk.insert(frame->keyField, Location{pos, frame->length});
                 MemEntry e;
                 e.raw = QByteArray::fromRawData(data + pos + frame->valueOffset, frame->valueSize);
@@ -211,25 +203,24 @@ LogStore::~LogStore() {
         std::lock_guard lock(m_memMutex);
         m_mem.clear();
     }
-    if (m_map)
-        ::munmap(m_map, m_mapSize);
+    if (m_map) ::munmap(m_map, m_mapSize);
 }
 
-void LogStore::startWriter() { m_writer = std::thread([this] { writerLoop(); }); }
+void LogStore::startWriter() {
+    m_writer = std::thread([this] { writerLoop(); });
+}
 
 std::optional<QString> LogStore::decodedValue(const QByteArray& keyField) const {
     std::lock_guard lock(m_memMutex);
     auto it = m_mem.find(keyField);
-    if (it == m_mem.end())
-        return std::nullopt;
+    if (it == m_mem.end()) return std::nullopt;
     if (!it->decoded) {
         std::optional<QString> text;
         if (it->plain)
             text = QString::fromUtf8(it->raw);
         else
             text = StoreFrame::decodeTextValue(it->raw.constData(), it->raw.size());
-        if (!text)
-            return std::nullopt;
+        if (!text) return std::nullopt;
         it->text = *text;
         it->raw = QByteArray();
         it->decoded = true;
@@ -240,32 +231,27 @@ std::optional<QString> LogStore::decodedValue(const QByteArray& keyField) const 
 
 std::optional<QString> LogStore::get(const QString& key) const {
     const QByteArray field = StoreFrame::textKeyField(key);
-    if (field.isEmpty())
-        return std::nullopt;
+    if (field.isEmpty()) return std::nullopt;
     return decodedValue(field);
 }
 
 std::optional<QByteArray> LogStore::getUtf8(const QString& key) const {
     const QByteArray field = StoreFrame::textKeyField(key);
-    if (field.isEmpty())
-        return std::nullopt;
+    if (field.isEmpty()) return std::nullopt;
     MemEntry entry;
     {
         std::lock_guard lock(m_memMutex);
         auto it = m_mem.find(field);
-        if (it == m_mem.end())
-            return std::nullopt;
+        if (it == m_mem.end()) return std::nullopt;
         entry = *it;
     }
-    if (entry.decoded)
-        return entry.text.toUtf8();
-    if (entry.plain)
-        return entry.raw;
+    if (entry.decoded) return entry.text.toUtf8();
+    if (entry.plain) return entry.raw;
     // The stored bytes already are UTF-8: take them without a round trip through UTF-16. The
     // spare room past the end lets a JSON reader parse the copy where it is.
-    const std::optional<QByteArray> bytes = StoreFrame::textValueBytes(entry.raw.constData(), entry.raw.size(), 64);
-    if (!bytes)
-        return std::nullopt;
+    const std::optional<QByteArray> bytes =
+        StoreFrame::textValueBytes(entry.raw.constData(), entry.raw.size(), 64);
+    if (!bytes) return std::nullopt;
     return *bytes;
 }
 
@@ -288,22 +274,21 @@ QList<QPair<QByteArray, std::optional<QString>>> LogStore::entries() const {
     }
     QList<QPair<QByteArray, std::optional<QString>>> out;
     out.reserve(keys.size());
-    for (const QByteArray& k : keys)
-        out.append({k, decodedValue(k)});
+    for (const QByteArray& k : keys) out.append({k, decodedValue(k)});
     return out;
 }
 
-bool LogStore::put(const QString& key, const QString& value) { return putAll({{key, value}}); }
+bool LogStore::put(const QString& key, const QString& value) {
+    return putAll({{key, value}});
+}
 
 bool LogStore::putAll(const QList<QPair<QString, QString>>& values) {
-    if (!m_open)
-        return false;
+    if (!m_open) return false;
     Job job;
     job.kind = Job::Kind::Write;
     for (const auto& [key, value] : values) {
         QByteArray field = StoreFrame::textKeyField(key);
-        if (field.isEmpty())
-            return false;
+        if (field.isEmpty()) return false;
         job.items.push_back(JobItem{std::move(field), value, std::nullopt, std::nullopt});
     }
     {
@@ -311,8 +296,7 @@ bool LogStore::putAll(const QList<QPair<QString, QString>>& values) {
         job.gen = ++m_gen;
         for (JobItem& item : job.items) {
             auto it = m_mem.find(item.keyField);
-            if (it != m_mem.end())
-                item.previous = *it;
+            if (it != m_mem.end()) item.previous = *it;
             MemEntry e;
             e.text = *item.value;
             e.decoded = true;
@@ -326,11 +310,9 @@ bool LogStore::putAll(const QList<QPair<QString, QString>>& values) {
 }
 
 bool LogStore::putUtf8(const QString& key, const QByteArray& utf8) {
-    if (!m_open)
-        return false;
+    if (!m_open) return false;
     QByteArray field = StoreFrame::textKeyField(key);
-    if (field.isEmpty())
-        return false;
+    if (field.isEmpty()) return false;
     Job job;
     job.kind = Job::Kind::Write;
     job.items.push_back(JobItem{std::move(field), std::nullopt, utf8, std::nullopt});
@@ -339,8 +321,7 @@ bool LogStore::putUtf8(const QString& key, const QByteArray& utf8) {
         job.gen = ++m_gen;
         JobItem& item = job.items.front();
         auto it = m_mem.find(item.keyField);
-        if (it != m_mem.end())
-            item.previous = *it;
+        if (it != m_mem.end()) item.previous = *it;
         MemEntry e;
         e.raw = utf8;
         e.plain = true;
@@ -353,11 +334,9 @@ bool LogStore::putUtf8(const QString& key, const QByteArray& utf8) {
 }
 
 bool LogStore::remove(const QString& key) {
-    if (!m_open)
-        return false;
+    if (!m_open) return false;
     QByteArray field = StoreFrame::textKeyField(key);
-    if (field.isEmpty())
-        return false;
+    if (field.isEmpty()) return false;
     Job job;
     job.kind = Job::Kind::Write;
     {
@@ -377,8 +356,7 @@ bool LogStore::remove(const QString& key) {
 }
 
 void LogStore::clear() {
-    if (!m_open)
-        return;
+    if (!m_open) return;
     {
         std::lock_guard lock(m_memMutex);
         m_mem.clear();
@@ -426,35 +404,29 @@ void LogStore::reportError(const QString& message) {
         m_lastError = message;
         handler = m_errorHandler;
     }
-    if (handler)
-        handler(message);
+    if (handler) handler(message);
 }
 
 LogStore::Stats LogStore::stats() {
     Stats s;
-    if (!m_open)
-        return s;
+    if (!m_open) return s;
     flush();
     // The writer is idle after flush and only this thread can queue more work.
     s.live = m_disk.size();
     s.dead = m_dead;
-    struct stat st{};
-    if (::fstat(m_fd, &st) == 0)
-        s.bytes = st.st_size;
+    struct stat st {};
+    if (::fstat(m_fd, &st) == 0) s.bytes = st.st_size;
     return s;
 }
 
 void LogStore::close() {
-    if (!m_open)
-        return;
+    if (!m_open) return;
     Job stop;
     stop.kind = Job::Kind::Stop;
     enqueue(std::move(stop));
-    if (m_writer.joinable())
-        m_writer.join();
+    if (m_writer.joinable()) m_writer.join();
     m_open = false;
-    if (m_fd >= 0)
-        ::close(m_fd);
+    if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
     if (m_lockFd >= 0) {
         ::unlink(nativePath(m_lockPath).constData());
@@ -487,8 +459,7 @@ void LogStore::writerLoop() {
             ++m_completed;
         }
         m_doneCv.notify_all();
-        if (stop)
-            return;
+        if (stop) return;
     }
 }
 
@@ -516,10 +487,10 @@ void LogStore::runWrite(Job& job) {
     std::vector<qint64> lengths;
     std::vector<iovec> parts;
     auto add = [&parts](const char* data, qsizetype size) {
-        if (size == 0)
-            return;
+        if (size == 0) return;
         // Neighbours in memory and in the file make one part.
-        if (!parts.empty() && static_cast<const char*>(parts.back().iov_base) + parts.back().iov_len == data) {
+        if (!parts.empty() &&
+            static_cast<const char*>(parts.back().iov_base) + parts.back().iov_len == data) {
             parts.back().iov_len += size_t(size);
             return;
         }
@@ -555,12 +526,11 @@ void LogStore::runWrite(Job& job) {
             std::lock_guard lock(m_memMutex);
             for (auto it = job.items.rbegin(); it != job.items.rend(); ++it) {
                 auto cur = m_mem.find(it->keyField);
-                const bool ours = !it->deletion() ? (cur != m_mem.end() && cur->gen == job.gen)
-                                                  : (cur == m_mem.end() && m_removedGen.value(it->keyField) == job.gen);
-                if (!ours)
-                    continue;
-                if (it->deletion())
-                    m_removedGen.remove(it->keyField);
+                const bool ours = !it->deletion()
+                                      ? (cur != m_mem.end() && cur->gen == job.gen)
+                                      : (cur == m_mem.end() && m_removedGen.value(it->keyField) == job.gen);
+                if (!ours) continue;
+                if (it->deletion()) m_removedGen.remove(it->keyField);
                 if (it->previous)
                     m_mem.insert(it->keyField, *it->previous);
                 else
@@ -577,8 +547,7 @@ void LogStore::runWrite(Job& job) {
         auto it = m_disk.find(item.keyField);
         if (it != m_disk.end()) {
             ++m_dead;
-            if (item.deletion())
-                m_disk.erase(it);
+            if (item.deletion()) m_disk.erase(it);
         }
         if (!item.deletion())
             m_disk.insert(item.keyField, Location{offset, lengths[i]});
@@ -589,8 +558,7 @@ void LogStore::runWrite(Job& job) {
     m_pos = offset;
 
     const qint64 live = m_disk.size();
-    if (m_dead > 60 && (live == 0 || double(m_dead) / double(live) > 0.15))
-        compact();
+    if (m_dead > 60 && (live == 0 || double(m_dead) / double(live) > 0.15)) compact();
 }
 
 void LogStore::runClear() {
@@ -610,11 +578,12 @@ bool LogStore::compact() {
     };
     std::vector<Live> frames;
     frames.reserve(m_disk.size());
-    for (auto it = m_disk.cbegin(); it != m_disk.cend(); ++it)
-        frames.push_back({it.key(), it.value()});
-    std::sort(frames.begin(), frames.end(), [](const Live& a, const Live& b) { return a.loc.offset < b.loc.offset; });
+    for (auto it = m_disk.cbegin(); it != m_disk.cend(); ++it) frames.push_back({it.key(), it.value()});
+    std::sort(frames.begin(), frames.end(),
+              [](const Live& a, const Live& b) { return a.loc.offset < b.loc.offset; });
 
-    const int out = ::open(nativePath(m_compactPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int out =
+        ::open(nativePath(m_compactPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0) {
         reportError(sysError(QStringLiteral("Could not compact box:"), m_compactPath));
         return false;
@@ -636,8 +605,7 @@ bool LogStore::compact() {
             from += chunk;
             written += chunk;
         }
-        if (!error.isEmpty())
-            break;
+        if (!error.isEmpty()) break;
     }
     if (error.isEmpty() && ::fdatasync(out) != 0)
         error = sysError(QStringLiteral("Could not compact box:"), m_compactPath);

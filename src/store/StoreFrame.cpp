@@ -21,8 +21,7 @@ void appendU32(QByteArray& out, quint32 v) {
 
 QByteArray StoreFrame::textKeyField(const QString& key) {
     const QByteArray utf8 = key.toUtf8();
-    if (utf8.size() > kMaxTextKeyBytes)
-        return {};
+    if (utf8.size() > kMaxTextKeyBytes) return {};
     QByteArray f;
     f.reserve(2 + utf8.size());
     f.append(char(kTextKey));
@@ -39,8 +38,7 @@ QByteArray StoreFrame::intKeyField(quint32 key) {
 }
 
 QString StoreFrame::keyFieldToString(const QByteArray& field) {
-    if (field.isEmpty())
-        return {};
+    if (field.isEmpty()) return {};
     if (quint8(field[0]) == kIntKey && field.size() == 5)
         return QString::number(qFromLittleEndian<quint32>(field.constData() + 1));
     return QString::fromUtf8(field.constData() + 2, field.size() - 2);
@@ -104,34 +102,27 @@ quint32 StoreFrame::frameCrc(const char* head, qsizetype headSize, const char* v
 }
 
 std::optional<StoreFrame::Parsed> StoreFrame::parse(const char* data, qsizetype remaining) {
-    if (remaining < 4)
-        return std::nullopt;
+    if (remaining < 4) return std::nullopt;
     const quint32 length = qFromLittleEndian<quint32>(data);
-    if (length < 8 || qsizetype(length) > remaining)
-        return std::nullopt;
+    if (length < 8 || qsizetype(length) > remaining) return std::nullopt;
     const quint32 stored = qFromLittleEndian<quint32>(data + length - 4);
-    if (crc32(data, length - 4) != stored)
-        return std::nullopt;
+    if (crc32(data, length - 4) != stored) return std::nullopt;
 
     // A frame with a good checksum but a key that does not fit is still unusable.
     const qsizetype end = length - 4;
     qsizetype pos = 4;
-    if (pos >= end)
-        return std::nullopt;
+    if (pos >= end) return std::nullopt;
     Parsed p;
     p.length = length;
     const quint8 type = quint8(data[pos]);
     if (type == kIntKey) {
-        if (pos + 5 > end)
-            return std::nullopt;
+        if (pos + 5 > end) return std::nullopt;
         p.keyField = QByteArray(data + pos, 5);
         pos += 5;
     } else if (type == kTextKey) {
-        if (pos + 2 > end)
-            return std::nullopt;
+        if (pos + 2 > end) return std::nullopt;
         const qsizetype n = quint8(data[pos + 1]);
-        if (pos + 2 + n > end)
-            return std::nullopt;
+        if (pos + 2 + n > end) return std::nullopt;
         p.keyField = QByteArray(data + pos, 2 + n);
         pos += 2 + n;
     } else {
@@ -144,19 +135,15 @@ std::optional<StoreFrame::Parsed> StoreFrame::parse(const char* data, qsizetype 
 
 std::optional<QString> StoreFrame::decodeTextValue(const char* value, qsizetype size) {
     const auto bytes = textValueBytes(value, size);
-    if (!bytes)
-        return std::nullopt;
+    if (!bytes) return std::nullopt;
     return QString::fromUtf8(*bytes);
 }
 
 std::optional<QByteArray> StoreFrame::textValueBytes(const char* value, qsizetype size, qsizetype spare) {
-    if (size < 5 || quint8(value[0]) != kTextValue)
-        return std::nullopt;
+    if (size < 5 || quint8(value[0]) != kTextValue) return std::nullopt;
     const quint32 count = qFromLittleEndian<quint32>(value + 1);
-    if (qsizetype(count) != size - 5)
-        return std::nullopt;
-    if (spare <= 0)
-        return QByteArray(value + 5, count);
+    if (qsizetype(count) != size - 5) return std::nullopt;
+    if (spare <= 0) return QByteArray(value + 5, count);
     QByteArray out;
     out.reserve(qsizetype(count) + spare);
     adviseHugePages(out.constData(), size_t(count));

@@ -3,8 +3,8 @@
 // asks for the detail page of the card under the highlight, the sort list, and back to the menu.
 #include "HomeWindow.h"
 
-#include "views/widgets/DetailPages.h"
 #include "views/contents/ContentsScreenModel.h"
+#include "views/widgets/DetailPages.h"
 
 #include <QSignalSpy>
 
@@ -23,18 +23,13 @@ class TestContentsRoad : public QObject {
     // From the home screen to the browser of menu entry `entry` (3 movies, 4 series), keys only.
     ContentsViewModel* open(int entry) {
         HomeModel* home = m_app.home();
-        if (!home)
-            return nullptr;
+        if (!home) return nullptr;
         key(Qt::Key_Down);  // the selected entry, Home
-        if (!QTest::qWaitFor([&] { return home->focusedEntry() == 1; }, 3000))
-            return nullptr;
-        for (int i = 1; i < entry; ++i)
-            key(Qt::Key_Down);
-        if (!QTest::qWaitFor([&] { return home->focusedEntry() == entry; }, 3000))
-            return nullptr;
+        if (!QTest::qWaitFor([&] { return home->focusedEntry() == 1; }, 3000)) return nullptr;
+        for (int i = 1; i < entry; ++i) key(Qt::Key_Down);
+        if (!QTest::qWaitFor([&] { return home->focusedEntry() == entry; }, 3000)) return nullptr;
         key(Qt::Key_Return);
-        if (!QTest::qWaitFor([&] { return m_app.item("contentGrid") != nullptr; }, 5000))
-            return nullptr;
+        if (!QTest::qWaitFor([&] { return m_app.item("contentGrid") != nullptr; }, 5000)) return nullptr;
         auto* screen = m_app.model<ContentsScreenModel>("contentsScreen");
         return screen ? screen->view() : nullptr;
     }
@@ -73,8 +68,7 @@ private slots:
         QTRY_COMPARE(view->selectedCategoryIndex(), 3);
         const QString categoryId = view->shownCategories().at(3)->id;
         QVERIFY(!view->shownItems().isEmpty());
-        for (const ContentPtr& c : view->shownItems())
-            QCOMPARE(c->categoryId, categoryId);
+        for (const ContentPtr& c : view->shownItems()) QCOMPARE(c->categoryId, categoryId);
 
         // Right into the grid and across (the small demo catalogue may list one series here): the
         // header follows, details come after a rest.
@@ -89,7 +83,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!view->headerFields().description.isEmpty(), 5000);
         QVERIFY(!view->headerFields().year.isEmpty());
         if (entry == 3)
-            QVERIFY2(view->headerFields().duration.contains("hr "), qPrintable(view->headerFields().duration));
+            QVERIFY2(view->headerFields().duration.contains("hr "),
+                     qPrintable(view->headerFields().duration));
         QCOMPARE(m_app.item("contentTitle")->property("text").toString(), second->title);
         QTRY_VERIFY(m_app.item(qPrintable("contentCard" + QString::number(card))));
         QTRY_VERIFY(findItem(m_app.item(qPrintable("contentCard" + QString::number(card))), "poster"));
@@ -102,10 +97,8 @@ private slots:
         QCOMPARE(pushed[0][0].toString(), page);
         QCOMPARE(pushed[0][1].toMap(), (QVariantMap{{argument, second->id}}));
         // Back from it (a page that could not load is gone already).
-        if (m_app.m_root->pageCount() > 0)
-            key(Qt::Key_Escape);
-        if (m_app.m_root->pageCount() > 0)
-            m_app.m_root->popPage();
+        if (m_app.m_root->pageCount() > 0) key(Qt::Key_Escape);
+        if (m_app.m_root->pageCount() > 0) m_app.m_root->popPage();
         QTRY_VERIFY(view->navigationAllowed());
         QTRY_VERIFY(m_app.focusIn("contentsScreen"));
 
@@ -135,8 +128,7 @@ private slots:
         key(Qt::Key_Return);
         QVERIFY(at(view, ContentsViewModel::SortMenuArea, 0));
         QTRY_VERIFY(m_app.item("orderByList"));
-        for (int i = 0; i < 3; ++i)
-            key(Qt::Key_Down);
+        for (int i = 0; i < 3; ++i) key(Qt::Key_Down);
         shot("movies-sort-list");
         key(Qt::Key_Return);
         QCOMPARE(view->sortIndex(), int(ContentsViewModel::AtoZ));

@@ -203,14 +203,14 @@ private slots:
         QVERIFY(shown.size() >= 2);
         key(Qt::Key_Return);
         QTRY_VERIFY(item("playerScreen"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /series/demo/demo/" + shown[0]->id +
-                                                              ".mp4 ua=OrvaneRoad/1.0"),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_app.m_panel.log().contains("GET /series/demo/demo/" + shown[0]->id + ".mp4 ua=OrvaneRoad/1.0"),
+            20000);
         auto* player = m_window->findChild<PlayerScreenModel*>();
         QTRY_VERIFY_WITH_TIMEOUT(player->engine()->playing(), 20000);
         player->control()->skip(true);
-        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /series/demo/demo/" + shown[1]->id + ".mp4"),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_app.m_panel.log().contains("GET /series/demo/demo/" + shown[1]->id + ".mp4"), 20000);
         QTRY_COMPARE(seasons->selectedEpisodIndex(), 1);
         QCOMPARE(player->episode()->id, shown[1]->id);
         leavePlayer();
@@ -232,8 +232,7 @@ private slots:
         QTRY_COMPARE(m_app.dialogs()->count(), 1);
         QVERIFY(!item("contentDetailScreen"));
         QTRY_VERIFY(m_app.focusIn("pinBox"));
-        for (const char digit : QByteArray("5826"))
-            QTest::keyClick(m_window, digit);
+        for (const char digit : QByteArray("5826")) QTest::keyClick(m_window, digit);
         key(Qt::Key_Return);
         QTRY_VERIFY(item("contentDetailScreen"));
         QTRY_COMPARE(m_app.dialogs()->count(), 0);
@@ -250,22 +249,26 @@ private slots:
         QTRY_VERIFY(item("contentDetailScreen"));
         ContentDetailViewModel* view = m_app.model<ContentDetailScreenModel>("contentDetailScreen")->view();
         QTRY_VERIFY_WITH_TIMEOUT(!view->loading() && item("castCard1"), 10000);
-        QVERIFY(item("detailPoster")->mapToScene(QPointF(0, 0)).x() < item("detailTitle")->mapToScene(QPointF(0, 0)).x());
-        QVERIFY(item("castCard0")->mapToScene(QPointF(0, 0)).x() < item("castCard1")->mapToScene(QPointF(0, 0)).x());
+        QVERIFY(item("detailPoster")->mapToScene(QPointF(0, 0)).x() <
+                item("detailTitle")->mapToScene(QPointF(0, 0)).x());
+        QVERIFY(item("castCard0")->mapToScene(QPointF(0, 0)).x() <
+                item("castCard1")->mapToScene(QPointF(0, 0)).x());
         shot("movie-detail-ar");
         key(Qt::Key_Escape);
         QTRY_VERIFY(!item("contentDetailScreen"));
         const ContentPtr series = pick(ContentsType::series);
         m_root->pushPage(DetailPages::kSeries, {{"seriesId", series->id}});
         QTRY_VERIFY(item("seriesDetailScreen"));
-        SeriesDetailViewModel* seriesView = m_app.model<SeriesDetailScreenModel>("seriesDetailScreen")->view();
+        SeriesDetailViewModel* seriesView =
+            m_app.model<SeriesDetailScreenModel>("seriesDetailScreen")->view();
         QTRY_VERIFY_WITH_TIMEOUT(!seriesView->loading() && item("seriesEpisode1"), 10000);
         QVERIFY(item("seriesEpisode0")->mapToScene(QPointF(0, 0)).x() <
                 item("seriesEpisode1")->mapToScene(QPointF(0, 0)).x());
         shot("series-detail-ar");
         key(Qt::Key_Return);
         QTRY_VERIFY(item("seasonEpisode0"));
-        QVERIFY(item("season0")->mapToScene(QPointF(0, 0)).x() < item("seasonEpisode0")->mapToScene(QPointF(0, 0)).x());
+        QVERIFY(item("season0")->mapToScene(QPointF(0, 0)).x() <
+                item("seasonEpisode0")->mapToScene(QPointF(0, 0)).x());
         shot("season-screen-ar");
     }
 

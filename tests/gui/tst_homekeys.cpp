@@ -17,17 +17,14 @@ class TestHomeKeys : public QObject {
         HomeModel* home = m_app.home();
         key(Qt::Key_Down);
         key(Qt::Key_Down);
-        if (home->focusedEntry() != 2)
-            return nullptr;
+        if (home->focusedEntry() != 2) return nullptr;
         key(Qt::Key_Return);
-        if (!QTest::qWaitFor([&] { return m_app.focusIn("categoryList"); }, 5000))
-            return nullptr;
+        if (!QTest::qWaitFor([&] { return m_app.focusIn("categoryList"); }, 5000)) return nullptr;
         return m_app.model<LiveScreenModel>("channelsScreen");
     }
     int categoryIndex(ChannelsViewModel* view, const QString& title) {
         for (int i = 0; i < view->shownCategories().size(); ++i)
-            if (view->shownCategories().at(i)->title == title)
-                return i;
+            if (view->shownCategories().at(i)->title == title) return i;
         return -1;
     }
 
@@ -54,7 +51,8 @@ private slots:
         QTRY_COMPARE(dialogs->count(), 1);
 
         // A click outside the box closes it too.
-        QTest::mouseClick(m_app.m_window, Qt::LeftButton, Qt::NoModifier, QPoint(20, m_app.m_window->height() - 20));
+        QTest::mouseClick(m_app.m_window, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(20, m_app.m_window->height() - 20));
         QTRY_COMPARE(dialogs->count(), 0);
         QVERIFY(!home->exitDialogOpen());
 
@@ -100,8 +98,7 @@ private slots:
         int entry = 1;
         if (account) {
             key(Qt::Key_Down);
-            for (; entry < 8; ++entry)
-                key(Qt::Key_Down);
+            for (; entry < 8; ++entry) key(Qt::Key_Down);
             QTRY_COMPARE(home->focusedEntry(), 8);
             key(Qt::Key_Return);
         } else {
@@ -110,7 +107,8 @@ private slots:
         QTRY_COMPARE(dialogs->count(), 1);
         m_app.shot(account ? "account-dialog" : "exit-question");
         if (byClick)
-            QTest::mouseClick(m_app.m_window, Qt::LeftButton, Qt::NoModifier, QPoint(20, m_app.m_window->height() - 20));
+            QTest::mouseClick(m_app.m_window, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(20, m_app.m_window->height() - 20));
         else
             key(Qt::Key_Escape);
         QTRY_COMPARE(dialogs->count(), 0);
@@ -120,8 +118,7 @@ private slots:
             QTRY_COMPARE(home->focusedEntry(), 8);
             key(Qt::Key_Up);
             QTRY_COMPARE(home->focusedEntry(), 7);
-            for (entry = 7; entry > 2; --entry)
-                key(Qt::Key_Up);
+            for (entry = 7; entry > 2; --entry) key(Qt::Key_Up);
             QTRY_COMPARE(home->focusedEntry(), 2);
         } else {
             key(Qt::Key_Down);
@@ -148,8 +145,7 @@ private slots:
         ChannelsViewModel* view = live->view();
         const int adult = categoryIndex(view, "Adult 18+");
         QVERIFY(adult > 1);
-        for (int i = view->selectedCategoryIndex(); i < adult; ++i)
-            key(Qt::Key_Down);
+        for (int i = view->selectedCategoryIndex(); i < adult; ++i) key(Qt::Key_Down);
         key(Qt::Key_Return);
         QTRY_COMPARE(m_app.dialogs()->topKind(), QString("pin"));
         QTRY_VERIFY(m_app.focusIn("pinBox"));
@@ -162,8 +158,7 @@ private slots:
         key(Qt::Key_Return);
         QTRY_COMPARE(m_app.dialogs()->topKind(), QString("pin"));
         QTRY_VERIFY(m_app.focusIn("pinBox"));
-        for (const char digit : QByteArray("5826"))
-            QTest::keyClick(m_app.m_window, digit);
+        for (const char digit : QByteArray("5826")) QTest::keyClick(m_app.m_window, digit);
         key(Qt::Key_Return);
         QTRY_COMPARE(m_app.dialogs()->count(), 0);
         QTRY_COMPARE(view->selectedCategoryIndex(), adult);

@@ -24,8 +24,7 @@ class TestHomeSearch : public QObject {
     bool openEntry(int entry) {
         HomeModel* home = m_app.home();
         emit home->focusEntry(entry);
-        if (!QTest::qWaitFor([&] { return home->focusedEntry() == entry; }, 3000))
-            return false;
+        if (!QTest::qWaitFor([&] { return home->focusedEntry() == entry; }, 3000)) return false;
         key(Qt::Key_Return);
         return QTest::qWaitFor([&] { return home->page() == HomeModel::kPages[entry]; }, 3000);
     }

@@ -60,8 +60,9 @@ private slots:
         QTRY_COMPARE(view->selectedChannelIndex(), 0);
         key(Qt::Key_Right);
         QQuickItem* channels = findItem(m_window->contentItem(), "channelList");
-        QTRY_VERIFY2(channels->isAncestorOf(m_window->activeFocusItem()) || m_window->activeFocusItem() == channels,
-                     qPrintable(m_window->activeFocusItem()->objectName()));
+        QTRY_VERIFY2(
+            channels->isAncestorOf(m_window->activeFocusItem()) || m_window->activeFocusItem() == channels,
+            qPrintable(m_window->activeFocusItem()->objectName()));
         key(Qt::Key_Return);
         QTRY_VERIFY(live->fullPlayer());
         QVERIFY(!home->menuVisible());
@@ -75,7 +76,8 @@ private slots:
         // Channel up: the next channel of the list plays.
         const QString second = view->shownChannels().at(1)->id;
         live->fullPlayer()->control()->skip(true);
-        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /live/demo/demo/" + second + ".ts"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /live/demo/demo/" + second + ".ts"),
+                                 10000);
         QTRY_COMPARE(view->selectedChannelIndex(), 1);
 
         // Escape leaves full screen (live: no question) and the menu comes back.
@@ -107,19 +109,19 @@ private slots:
                  ReplyViewModel::dayOf(QDateTime::currentSecsSinceEpoch()));
         int target = -1;
         for (int i = 0; i < archive->shownPrograms().size() && target < 0; ++i)
-            if (archive->shownPrograms().at(i)->hasArchive)
-                target = i;
+            if (archive->shownPrograms().at(i)->hasArchive) target = i;
         QVERIFY(target >= 0);
-        for (int i = 0; i < target / 5; ++i)
-            key(Qt::Key_Down);
-        for (int i = 0; i < target % 5; ++i)
-            key(Qt::Key_Right);
+        for (int i = 0; i < target / 5; ++i) key(Qt::Key_Down);
+        for (int i = 0; i < target % 5; ++i) key(Qt::Key_Right);
         QTRY_COMPARE(archive->selectedProgramIndex(), target);
         shot("catchup-single");
         key(Qt::Key_Return);
         QTRY_VERIFY(findItem(m_window->contentItem(), "replyPlayerPage"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /streaming/timeshift.php?username=demo"), 20000);
-        const QString asked = m_app.m_panel.log().mid(m_app.m_panel.log().indexOf("GET /streaming/timeshift.php")).section('\n', 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /streaming/timeshift.php?username=demo"),
+                                 20000);
+        const QString asked = m_app.m_panel.log()
+                                  .mid(m_app.m_panel.log().indexOf("GET /streaming/timeshift.php"))
+                                  .section('\n', 0, 0);
         QVERIFY2(asked.contains("stream=" + view->preview()->id) && asked.contains("ua=OrvaneRoad/1.0"),
                  qPrintable(asked));
         QTRY_VERIFY_WITH_TIMEOUT(test::litShare(m_window->grabWindow()) > 0.3, 15000);
@@ -141,8 +143,7 @@ private slots:
 
         // Left to the categories, Up into the search box, a letter filters the categories.
         key(Qt::Key_Left);
-        for (int i = 0; i < 12; ++i)
-            key(Qt::Key_Up);
+        for (int i = 0; i < 12; ++i) key(Qt::Key_Up);
         QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("searchField"));
         QTest::keyClick(m_window, 'k');
         QTRY_COMPARE(m_root->contentBloc()->state().secondSearchTitle, QString("k"));
@@ -158,8 +159,7 @@ private slots:
         auto* home = m_app.home();
         key(Qt::Key_Down);  // the selected entry, Home
         QTRY_COMPARE(home->focusedEntry(), 1);
-        for (int i = 0; i < 4; ++i)
-            key(Qt::Key_Down);
+        for (int i = 0; i < 4; ++i) key(Qt::Key_Down);
         QTRY_COMPARE(home->focusedEntry(), 5);
         key(Qt::Key_Return);
         QCOMPARE(home->page(), QString("catchup"));
@@ -169,8 +169,7 @@ private slots:
         ReplyViewModel* archive = reply->view();
         QVERIFY(!archive->singleChannel());
         QTRY_VERIFY_WITH_TIMEOUT(!archive->loading() && !archive->days().isEmpty(), 10000);
-        for (const ChannelPtr& c : archive->shownChannels())
-            QVERIFY(c->tvArchived);
+        for (const ChannelPtr& c : archive->shownChannels()) QVERIFY(c->tvArchived);
         QTRY_VERIFY(focusIn("replyCategoryList"));
         shot("catchup-browse");
 
@@ -190,13 +189,10 @@ private slots:
         key(Qt::Key_Down);
         int target = -1;
         for (int i = 0; i < archive->shownPrograms().size() && target < 0; ++i)
-            if (archive->shownPrograms().at(i)->hasArchive)
-                target = i;
+            if (archive->shownPrograms().at(i)->hasArchive) target = i;
         QVERIFY(target >= 0);
-        for (int i = 0; i < target / 3; ++i)
-            key(Qt::Key_Down);
-        for (int i = 0; i < target % 3; ++i)
-            key(Qt::Key_Right);
+        for (int i = 0; i < target / 3; ++i) key(Qt::Key_Down);
+        for (int i = 0; i < target % 3; ++i) key(Qt::Key_Right);
         QTRY_COMPARE(archive->selectedProgramIndex(), target);
         const int asked = m_app.m_panel.log().count("GET /streaming/timeshift.php");
         key(Qt::Key_Return);

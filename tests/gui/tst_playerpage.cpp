@@ -81,7 +81,8 @@ private slots:
         MediaEngine* engine = page->engine();
         QVERIFY(engine);
         // The page has the keys.
-        QTRY_VERIFY(m_window->activeFocusItem() && m_window->activeFocusItem()->inherits("orvane::KeyListener"));
+        QTRY_VERIFY(m_window->activeFocusItem() &&
+                    m_window->activeFocusItem()->inherits("orvane::KeyListener"));
         QVERIFY(findItem(m_window->contentItem(), "playerScreen")->isAncestorOf(m_window->activeFocusItem()));
         QTRY_VERIFY_WITH_TIMEOUT(engine->playing() && engine->position() > 1, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(litShare(m_window->grabWindow()) > 0.5, 10000);
@@ -136,8 +137,7 @@ private slots:
 
 private:
     void shot(const QString& name) {
-        if (m_shots.isEmpty())
-            return;
+        if (m_shots.isEmpty()) return;
         QTest::qWait(300);
         m_window->grabWindow().save(m_shots + "/" + name + ".png");
     }

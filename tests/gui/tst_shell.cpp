@@ -69,7 +69,8 @@ private slots:
         QTRY_VERIFY(findItem(content, "identityLines"));
         QCOMPARE(findItem(content, "macLine")->property("text").toString(),
                  QStringLiteral("Mac Address : AA:BB:CC:DD:EE:FF"));
-        QCOMPARE(findItem(content, "keyLine")->property("text").toString(), QStringLiteral("Device Key : 482913"));
+        QCOMPARE(findItem(content, "keyLine")->property("text").toString(),
+                 QStringLiteral("Device Key : 482913"));
         shot("splash-identity");
     }
 
@@ -98,8 +99,7 @@ private slots:
         auto innerModel = screen->property("innerModel").value<OptionDialogModel*>();
 
         sendKey(m_window, Qt::Key_Down);
-        for (int i = 0; i < 40; ++i)
-            sendKey(m_window, Qt::Key_Down, true);
+        for (int i = 0; i < 40; ++i) sendKey(m_window, Qt::Key_Down, true);
         release(m_window, Qt::Key_Down);
         QCOMPARE(innerModel->focus()->index(), 0);
         QCOMPARE(outerModel->focus()->index(), 0);
@@ -114,7 +114,8 @@ private slots:
         QTRY_COMPARE(dialogs->count(), 1);
         QCOMPARE(dialogs->topKind(), QStringLiteral("yesno"));
         QTRY_VERIFY(findItem(m_window->contentItem(), "noButton"));
-        QCOMPARE(findItem(m_window->contentItem(), "yesNoTitle")->property("text").toString(), QStringLiteral("EXIT"));
+        QCOMPARE(findItem(m_window->contentItem(), "yesNoTitle")->property("text").toString(),
+                 QStringLiteral("EXIT"));
         shot("exit-confirmation");
         click(findItem(m_window->contentItem(), "noButton"));
         QTRY_COMPARE(dialogs->count(), 0);
@@ -259,12 +260,10 @@ private:
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
     void typeText(const char* text) {
-        for (const char* c = text; *c; ++c)
-            QTest::keyClick(m_window, *c);
+        for (const char* c = text; *c; ++c) QTest::keyClick(m_window, *c);
     }
     void shot(const QString& name) {
-        if (m_shots.isEmpty())
-            return;
+        if (m_shots.isEmpty()) return;
         QTest::qWait(150);
         m_window->grabWindow().save(m_shots + "/" + name + ".png");
     }

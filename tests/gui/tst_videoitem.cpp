@@ -5,11 +5,11 @@
 #include "player/MpvEngine.h"
 #include "player/MpvVideoItem.h"
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlContext>
 #include <QQuickView>
-#include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
 
@@ -21,21 +21,20 @@ namespace {
 int brightPixels(const QImage& image) {
     int n = 0;
     for (int y = image.height() / 4; y < image.height() * 3 / 4; y += 4)
-        for (int x = image.width() / 4; x < image.width() * 3 / 4; x += 4)
-            n += qGray(image.pixel(x, y)) > 40;
+        for (int x = image.width() / 4; x < image.width() * 3 / 4; x += 4) n += qGray(image.pixel(x, y)) > 40;
     return n;
 }
 
 // Share of sampled pixels within a small distance of the reference (the counter digits differ).
 double matchingShare(const QImage& image, const QImage& reference) {
-    if (image.size() != reference.size())
-        return 0;
+    if (image.size() != reference.size()) return 0;
     int same = 0, all = 0;
     for (int y = 2; y < image.height(); y += 6)
         for (int x = 2; x < image.width(); x += 6) {
             const QRgb a = image.pixel(x, y), b = reference.pixel(x, y);
             ++all;
-            same += qAbs(qRed(a) - qRed(b)) < 48 && qAbs(qGreen(a) - qGreen(b)) < 48 && qAbs(qBlue(a) - qBlue(b)) < 48;
+            same += qAbs(qRed(a) - qRed(b)) < 48 && qAbs(qGreen(a) - qGreen(b)) < 48 &&
+                    qAbs(qBlue(a) - qBlue(b)) < 48;
         }
     return double(same) / all;
 }
@@ -58,16 +57,16 @@ private slots:
              "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", m_dir.filePath("clip.mkv")},
             {}, QProcessEnvironment::systemEnvironment(), 120000);
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(test::run(QStringLiteral("ffmpeg"),
-                           {"-v", "error", "-y", "-i", m_dir.filePath("clip.mkv"), "-frames:v", "1",
-                            m_dir.filePath("frame.png")})
+        QCOMPARE(test::run(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-i", m_dir.filePath("clip.mkv"),
+                                                      "-frames:v", "1", m_dir.filePath("frame.png")})
                      .exitCode,
                  0);
-        QVERIFY(test::writeFile(m_dir.filePath("view.qml"),
-                                "import QtQuick\nimport Orvane.Player\n"
-                                "Rectangle { width: 320; height: 240; color: \"black\"\n"
-                                "  MpvVideoItem { objectName: \"video\"; anchors.fill: parent; engine: videoEngine }\n"
-                                "}\n"));
+        QVERIFY(test::writeFile(
+            m_dir.filePath("view.qml"),
+            "import QtQuick\nimport Orvane.Player\n"
+            "Rectangle { width: 320; height: 240; color: \"black\"\n"
+            "  MpvVideoItem { objectName: \"video\"; anchors.fill: parent; engine: videoEngine }\n"
+            "}\n"));
     }
 
     void drawsFrames() {
@@ -88,7 +87,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && engine.position() > 0.5, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(brightPixels(view.grabWindow()) > 50, 20000);
         // Upright and in its colours: most samples match a frame decoded by ffmpeg.
-        QTRY_VERIFY_WITH_TIMEOUT(matchingShare(view.grabWindow(), QImage(m_dir.filePath("frame.png"))) > 0.9, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(matchingShare(view.grabWindow(), QImage(m_dir.filePath("frame.png"))) > 0.9,
+                                 10000);
         engine.stop();
     }
 };

@@ -66,8 +66,7 @@ QJsonObject pinRequest(const QString& mac, const QString& pin) {
 
 QByteArray formBody(const QList<std::pair<QString, QString>>& fields) {
     QByteArrayList parts;
-    for (const auto& [k, v] : fields)
-        parts << QUrl::toPercentEncoding(k) + '=' + QUrl::toPercentEncoding(v);
+    for (const auto& [k, v] : fields) parts << QUrl::toPercentEncoding(k) + '=' + QUrl::toPercentEncoding(v);
     return parts.join('&');
 }
 
@@ -116,11 +115,9 @@ class TestBackend : public QObject {
         m_proc = std::make_unique<QProcess>();
         m_proc->start(test::binary("orvane-backend"),
                       QStringList{"--listen", "127.0.0.1:0", "--db", dbPath()} + extra);
-        if (!m_proc->waitForStarted(10000))
-            return false;
+        if (!m_proc->waitForStarted(10000)) return false;
         QByteArray out;
-        while (!out.contains('\n') && m_proc->waitForReadyRead(10000))
-            out += m_proc->readAllStandardOutput();
+        while (!out.contains('\n') && m_proc->waitForReadyRead(10000)) out += m_proc->readAllStandardOutput();
         static const QRegularExpression re(QStringLiteral("listening on (http://\\S+/)\n"));
         const auto m = re.match(QString::fromUtf8(out));
         m_base = m.captured(1);
@@ -128,8 +125,7 @@ class TestBackend : public QObject {
     }
 
     int stopBackend(int signal = SIGTERM) {
-        if (!m_proc || m_proc->state() == QProcess::NotRunning)
-            return -1;
+        if (!m_proc || m_proc->state() == QProcess::NotRunning) return -1;
         ::kill(pid_t(m_proc->processId()), signal);
         if (!m_proc->waitForFinished(15000)) {
             m_proc->kill();
@@ -146,8 +142,7 @@ class TestBackend : public QObject {
     Answer send(const QString& url, const QByteArray& body, const QByteArray& contentType, bool get = false) {
         QNetworkRequest req{QUrl(url)};
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        if (!get)
-            req.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+        if (!get) req.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
         QNetworkReply* reply = get ? m_net->get(req) : m_net->post(req, body);
         return wait(reply);
     }
@@ -172,8 +167,7 @@ class TestBackend : public QObject {
         const QUrl url(m_base);
         QTcpSocket socket;
         socket.connectToHost(url.host(), quint16(url.port()));
-        if (!socket.waitForConnected(10000))
-            return {};
+        if (!socket.waitForConnected(10000)) return {};
         socket.write("POST " + path.toUtf8() + " HTTP/1.1\r\nHost: " + url.authority().toUtf8() +
                      "\r\nContent-Type: application/json\r\nContent-Length: " +
                      QByteArray::number(content.size()) + "\r\nConnection: close\r\n\r\n" + content);
@@ -200,8 +194,7 @@ class TestBackend : public QObject {
         const Answer a =
             call("authenticate",
                  {{"app_device_id", base64(deviceId)}, {"app_type", "Windows"}, {"version", "1.0.0"}});
-        if (a.status != 200)
-            return {};
+        if (a.status != 200) return {};
         const auto decoded = m_envelope.customDecode(a.json().value("data").toString());
         return decoded.hasValue() ? decoded.value.toObject() : QJsonObject{};
     }
@@ -290,8 +283,7 @@ private slots:
 
         // The same device again: nothing new is made up.
         QCOMPARE(authenticate(deviceId), first);
-        if (expectedMac.isEmpty())
-            QVERIFY(mac(deviceId + "x") != macAddress);
+        if (expectedMac.isEmpty()) QVERIFY(mac(deviceId + "x") != macAddress);
     }
 
     void slashesInPaths_data() {
@@ -443,15 +435,13 @@ private slots:
         QCOMPARE(call("/parent-control/update", pinRequest(macB, pin)).status, 200);
         const QStringList afterB = databaseCells(dbPath());
 
-        for (const QString& cell : afterB)
-            QVERIFY2(!cell.contains(pin), qPrintable(cell));
+        for (const QString& cell : afterB) QVERIFY2(!cell.contains(pin), qPrintable(cell));
         for (const QString& file : {dbPath(), dbPath() + "-wal"})
             QVERIFY(!test::readFile(file).contains(pin.toUtf8()));
         // The same PIN leaves a different trace for each device.
         const auto added = [](const QStringList& before, const QStringList& after) {
             QSet<QString> s(after.begin(), after.end());
-            for (const QString& c : before)
-                s.remove(c);
+            for (const QString& c : before) s.remove(c);
             return s;
         };
         const auto traceA = added(start, afterA);
@@ -495,7 +485,8 @@ private slots:
         auto numberName = request;
         numberName["playlist_name"] = 5;
         QString outside = envelope.customEncode(QString::fromUtf8(compact(request)));
-        // The head is at least two characters long; later positions may fall in the filler, which is not read.
+        // The head is at least two characters long; later positions may fall in the filler, which is not
+        // read.
         outside[1] = u'*';
 
         QTest::newRow("not JSON") << "/playlists" << QByteArray("{\"data\": ");
@@ -592,8 +583,7 @@ private slots:
             ids.insert(a.json().value("id").toString());
         }
         QCOMPARE(ids.size(), replies.size());
-        for (const QString& d : devices)
-            QCOMPARE(listed(d).size(), 13);
+        for (const QString& d : devices) QCOMPARE(listed(d).size(), 13);
     }
 
     void signInRefusedGenerically_data() {
@@ -611,8 +601,7 @@ private slots:
         QFETCH(QString, macAddress);
         QFETCH(QString, key);
         authenticate(DEVICE_B);
-        if (key == "@")
-            key = authenticate(DEVICE_A).value("device_key").toString();
+        if (key == "@") key = authenticate(DEVICE_A).value("device_key").toString();
         const Answer a = signIn(macAddress, key);
         QCOMPARE(a.status, 401);
         QVERIFY(a.body.contains(
@@ -686,8 +675,7 @@ private slots:
         const QStringList before = listed(DEVICE_A);
         QList<std::pair<QString, QString>> fields{
             {"playlist_id", ""}, {"name", "Forged"}, {"url", "http://f"}};
-        if (!token.isEmpty())
-            fields.append({"csrf", token});
+        if (!token.isEmpty()) fields.append({"csrf", token});
         QCOMPARE(postForm("manage/save", fields).status, 403);
         QCOMPARE(postForm("manage/sign-out", fields).status, 403);
         QCOMPARE(listed(DEVICE_A), before);

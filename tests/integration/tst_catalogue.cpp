@@ -34,28 +34,28 @@ namespace {
 // A scripted panel: each action answers the text set for it.
 struct Panel {
     QHash<QString, QByteArray> answers{
-        {"get_vod_categories", R"([{"category_id":"1","category_name":"Action"},{"category_id":"2","category_name":"Empty"}])"},
-        {"get_series_categories", R"([{"category_id":"7","category_name":"Drama"},{"category_id":"8","category_name":"Unused"}])"},
+        {"get_vod_categories",
+         R"([{"category_id":"1","category_name":"Action"},{"category_id":"2","category_name":"Empty"}])"},
+        {"get_series_categories",
+         R"([{"category_id":"7","category_name":"Drama"},{"category_id":"8","category_name":"Unused"}])"},
         {"get_live_categories", R"([{"category_id":"3","category_name":"News"}])"},
-        {"get_vod_streams", R"([{"stream_id":10,"name":"Heat","category_id":"1"},{"stream_id":11,"name":"Ronin","category_id":"1"}])"},
+        {"get_vod_streams",
+         R"([{"stream_id":10,"name":"Heat","category_id":"1"},{"stream_id":11,"name":"Ronin","category_id":"1"}])"},
         {"get_series", R"([{"series_id":20,"name":"Show","category_id":"7","cover":"c.png"}])"},
         {"get_live_streams", R"([{"stream_id":30,"name":"News 24","category_id":"3","stream_type":"live"}])"},
     };
     QHash<QString, QByteArray> types;  // content type per action; JSON by default
-    QByteArray authenticate;  // the account service's answer, for a whole start-up
+    QByteArray authenticate;           // the account service's answer, for a whole start-up
     FakeHttpServer server{[this](const FakeHttpServer::Request& r) {
-        if (r.path == "/authenticate")
-            return FakeHttpServer::Answer{200, authenticate};
+        if (r.path == "/authenticate") return FakeHttpServer::Answer{200, authenticate};
         const QUrlQuery q(QUrl(QString::fromUtf8(r.path)).query());
         const QString action = q.queryItemValue("action");
-        if (!answers.contains(action))
-            return FakeHttpServer::Answer{404, "{}"};
+        if (!answers.contains(action)) return FakeHttpServer::Answer{404, "{}"};
         return FakeHttpServer::Answer{200, answers.value(action), types.value(action, "application/json")};
     }};
     int count(const QString& action) const {
         int n = 0;
-        for (const auto& r : server.requests())
-            n += r.path.contains("action=" + action.toUtf8());
+        for (const auto& r : server.requests()) n += r.path.contains("action=" + action.toUtf8());
         return n;
     }
     // Panel logins: player_api requests without an action.
@@ -70,7 +70,8 @@ struct Panel {
 // A login answer whose clocks agree with this machine's.
 QByteArray loginAnswer() {
     const QDateTime now = QDateTime::currentDateTime();
-    return QString(R"({"user_info":{"auth":1,"exp_date":"1900000000"},"server_info":{"timestamp_now":%1,"time_now":"%2"}})")
+    return QString(
+               R"({"user_info":{"auth":1,"exp_date":"1900000000"},"server_info":{"timestamp_now":%1,"time_now":"%2"}})")
         .arg(now.toSecsSinceEpoch())
         .arg(now.toString("yyyy-MM-dd HH:mm:ss"))
         .toUtf8();
@@ -82,8 +83,7 @@ PlayListPtr playlist(const QString& id, const QString& url) {
 
 QStringList ids(const QList<CategoryPtr>& list) {
     QStringList out;
-    for (const auto& c : list)
-        out << c->id;
+    for (const auto& c : list) out << c->id;
     return out;
 }
 }  // namespace
@@ -133,7 +133,8 @@ private slots:
         connect(&bloc, &ContentBloc::stateChanged, this, [&] { seen << bloc.state().status; });
         bloc.loadContents();
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
-        QCOMPARE(seen, (QList<ContentProcessStatus>{ContentProcessStatus::LOADING, ContentProcessStatus::LOADED}));
+        QCOMPARE(seen,
+                 (QList<ContentProcessStatus>{ContentProcessStatus::LOADING, ContentProcessStatus::LOADED}));
         const ContentState& s = bloc.state();
         QCOMPARE(ids(s.movieCategories), (QStringList{"continue-watching", "all", "favorites", "1"}));
         QCOMPARE(ids(s.seriesCategories), (QStringList{"recent", "all", "favorites", "7"}));
@@ -141,7 +142,8 @@ private slots:
         QCOMPARE(s.movies.size(), 2);
         QCOMPARE(s.channels.first()->title, QStringLiteral("News 24"));
         QVERIFY(!m_storage->getStringData(StorageKeys::savedMovies).isEmpty());
-        QCOMPARE(m_storage->getCoreData(StorageKeys::savedContentUpdateDate), m_now.toString("yyyy-MM-dd HH"));
+        QCOMPARE(m_storage->getCoreData(StorageKeys::savedContentUpdateDate),
+                 m_now.toString("yyyy-MM-dd HH"));
 
         // Within the period every kind comes from the cache.
         const int before = m_panel->server.requests().size();
@@ -192,8 +194,7 @@ private slots:
             m_now = start.addSecs(3600 * hoursAfterStart);
             const qsizetype before = m_panel->server.requests().size();
             bloc.loadContents();
-            if (!QTest::qWaitFor([&] { return bloc.running() == 0; }, 10000))
-                return qsizetype(-1);
+            if (!QTest::qWaitFor([&] { return bloc.running() == 0; }, 10000)) return qsizetype(-1);
             return m_panel->server.requests().size() - before;
         };
         const auto date = [&] { return m_storage->getCoreData(StorageKeys::savedContentUpdateDate); };
@@ -224,11 +225,13 @@ private slots:
             return FakeHttpServer::Answer{200, body, "audio/x-mpegurl"};
         });
         const QString address = lists.baseUrl() + "lists/mine.m3u";
-        const QByteArray first = "#EXTM3U\n"
-                                 "#EXTINF:-1 tvg-name=\"News\" group-title=\"Live\",News\nhttp://tv.example/live/1.ts\n"
-                                 "#EXTINF:-1 tvg-name=\"Heat\" group-title=\"Films\",Heat\nhttp://tv.example/movie/2.mkv\n";
-        const QByteArray second = "#EXTM3U\n"
-                                  "#EXTINF:-1 tvg-name=\"Sport\" group-title=\"Live\",Sport\nhttp://tv.example/live/3.ts\n";
+        const QByteArray first =
+            "#EXTM3U\n"
+            "#EXTINF:-1 tvg-name=\"News\" group-title=\"Live\",News\nhttp://tv.example/live/1.ts\n"
+            "#EXTINF:-1 tvg-name=\"Heat\" group-title=\"Films\",Heat\nhttp://tv.example/movie/2.mkv\n";
+        const QByteArray second =
+            "#EXTM3U\n"
+            "#EXTINF:-1 tvg-name=\"Sport\" group-title=\"Live\",Sport\nhttp://tv.example/live/3.ts\n";
         ContentBloc bloc;
         const auto load = [&] {
             bloc.loadContents(address);
@@ -238,8 +241,7 @@ private slots:
         const auto cached = [&] { return m_storage->getStringData(StorageKeys::savedM3uData).toUtf8(); };
         const auto channelTitles = [&] {
             QStringList out;
-            for (const auto& c : bloc.state().channels)
-                out << c->title;
+            for (const auto& c : bloc.state().channels) out << c->title;
             return out;
         };
 
@@ -292,7 +294,8 @@ private slots:
         QTest::newRow("truncated") << QByteArray("[{\"stream_id\":10,\"name\":\"He");
         QTest::newRow("not json") << QByteArray("<html>busy</html>");
         QTest::newRow("object") << QByteArray(R"({"error":"x"})");
-        QTest::newRow("wrong-typed element") << QByteArray(R"([{"stream_id":12,"name":"A"},{"stream_id":13,"stream_icon":5}])");
+        QTest::newRow("wrong-typed element")
+            << QByteArray(R"([{"stream_id":12,"name":"A"},{"stream_id":13,"stream_icon":5}])");
         QTest::newRow("element not an object") << QByteArray(R"([{"stream_id":12},3])");
         QTest::newRow("empty array") << QByteArray("[]");
         QTest::newRow("zero bytes") << QByteArray();
@@ -335,11 +338,15 @@ private slots:
             "#EXTINF:-1 tvg-name=\"News\" group-title=\"Live\",News\nhttp://tv.example/live/1\n"
             "#EXTINF:-1 tvg-name=\"Heat\" group-title=\"Action\",Heat\nhttp://tv.example/movie/2.mp4\n";
         QTest::newRow("ascii") << "#EXTM3U\n" + entries;
-        QTest::newRow("utf-8") << "#EXTM3U\n#EXTINF:-1 tvg-name=\"Se\xC3\xB1or \xF0\x9F\x93\xBA\" group-title=\"\xC3\x9C\","
-                                  "x\nhttp://tv.example/live/3\n" + entries;
+        QTest::newRow("utf-8")
+            << "#EXTM3U\n#EXTINF:-1 tvg-name=\"Se\xC3\xB1or \xF0\x9F\x93\xBA\" group-title=\"\xC3\x9C\","
+               "x\nhttp://tv.example/live/3\n" +
+                   entries;
         QTest::newRow("byte order mark") << "\xEF\xBB\xBF#EXTM3U\n" + entries;
-        QTest::newRow("bad utf-8") << "#EXTM3U\n#EXTINF:-1 tvg-name=\"Bad\xFF\xC0\xAF\xED\xA0\x80\" group-title=\"Live\",x\n"
-                                      "http://tv.example/live/4\n" + entries;
+        QTest::newRow("bad utf-8")
+            << "#EXTM3U\n#EXTINF:-1 tvg-name=\"Bad\xFF\xC0\xAF\xED\xA0\x80\" group-title=\"Live\",x\n"
+               "http://tv.example/live/4\n" +
+                   entries;
     }
     void m3uTextIsCachedAsItsDecodedTextAndReadBack() {
         QFETCH(QByteArray, text);
@@ -360,7 +367,8 @@ private slots:
             QVERIFY(opened.store->put(StorageKeys::savedM3uData, QString::fromUtf8(text)));
             QVERIFY(opened.store->flush());
         }
-        QCOMPARE(test::readFile(m_dir->filePath("qen-1.olog")), test::readFile(reference.filePath("qen-1.olog")));
+        QCOMPARE(test::readFile(m_dir->filePath("qen-1.olog")),
+                 test::readFile(reference.filePath("qen-1.olog")));
 
         // Reopened, the store gives the same catalogue without a request.
         m_storage->closeDataStorage("1");
@@ -396,20 +404,28 @@ private slots:
         const QDateTime base(QDate(2026, 5, 1), QTime(12, 0));
         const qint64 now = base.toSecsSinceEpoch();
         auto at = [&](int minutes) { return base.addSecs(minutes * 60).toString("yyyy-MM-dd HH:mm:ss"); };
-        const QByteArray json = QString(R"({"epg_listings":[)" R"({"id":"1","title":"QQ==","description":"","start":"%1","end":"%2","has_archive":1},)" R"({"id":"2","title":"Qg==","description":"","start":"%2","end":"%3","has_archive":0},)" R"({"id":"3","title":"Qw==","description":"","start":"%3","end":"%4"}]})")
-                                    .arg(at(-60), at(-1), at(30), at(120))
-                                    .toUtf8();
+        const QByteArray json =
+            QString(R"({"epg_listings":[)"
+                    R"({"id":"1","title":"QQ==","description":"","start":"%1","end":"%2","has_archive":1},)"
+                    R"({"id":"2","title":"Qg==","description":"","start":"%2","end":"%3","has_archive":0},)"
+                    R"({"id":"3","title":"Qw==","description":"","start":"%3","end":"%4"}]})")
+                .arg(at(-60), at(-1), at(30), at(120))
+                .toUtf8();
         const auto result = ContentRepository::programsFrom(json, onlyArchive, now, offset);
         QVERIFY(result.programs);
         QTEST(int(result.programs->size()), "programs");
         QVERIFY(result.currentProgram);
         QTEST(result.currentProgram->id, "current");
-        QCOMPARE(result.programs->first()->start, QString::number(base.addSecs(-3600).toSecsSinceEpoch() + offset));
+        QCOMPARE(result.programs->first()->start,
+                 QString::number(base.addSecs(-3600).toSecsSinceEpoch() + offset));
     }
 
     void guideFailuresGiveNothing() {
-        for (const QByteArray json : {QByteArray(R"({"epg_listings":[{"id":"1","description":"","start":"2026-13-45 99:00:00","end":"x"}]})"),
-                                      QByteArray(R"({"epg_listings":{}})"), QByteArray("nope")}) {
+        for (
+            const QByteArray json :
+            {QByteArray(
+                 R"({"epg_listings":[{"id":"1","description":"","start":"2026-13-45 99:00:00","end":"x"}]})"),
+             QByteArray(R"({"epg_listings":{}})"), QByteArray("nope")}) {
             const auto r = ContentRepository::programsFrom(json, false, 0, 0);
             QVERIFY(!r.programs);
             QVERIFY(!r.currentProgram);
@@ -479,7 +495,8 @@ private slots:
         QVERIFY(!heat->watched);
         QCOMPARE(heat->progress, 0.0);
         QVERIFY(heat->liked);  // favourites stay
-        QCOMPARE(seen.mid(0, 2), (QList<ContentProcessStatus>{ContentProcessStatus::LIKE, ContentProcessStatus::LIKED}));
+        QCOMPARE(seen.mid(0, 2),
+                 (QList<ContentProcessStatus>{ContentProcessStatus::LIKE, ContentProcessStatus::LIKED}));
     }
 
     void liveSelectionRules() {
@@ -504,14 +521,16 @@ private slots:
         QTest::addColumn<QStringList>("seasons");
         QTest::addColumn<int>("episodes");
         QTest::newRow("object groups use listed covers")
-            << QByteArray(R"({"seasons":[{"season_number":0,"name":"S0","cover":"c0"},{"season_number":1,"name":"S1","cover":"c1"},{"season_number":2,"name":"S2","cover":"c2"}],)" R"("episodes":{"1":[{"id":"100","season":1,"title":"Pilot"}],"2":[{"id":"200","season":2},{"id":"201","season":2,"info":{"duration_secs":1500}}]}})")
+            << QByteArray(
+                   R"({"seasons":[{"season_number":0,"name":"S0","cover":"c0"},{"season_number":1,"name":"S1","cover":"c1"},{"season_number":2,"name":"S2","cover":"c2"}],)"
+                   R"("episodes":{"1":[{"id":"100","season":1,"title":"Pilot"}],"2":[{"id":"200","season":2},{"id":"201","season":2,"info":{"duration_secs":1500}}]}})")
             << QStringList{"S1|c1", "S2|c2"} << 3;
         QTest::newRow("array groups keyed by first season")
             << QByteArray(R"({"episodes":[[{"id":"1","season":3}],[{"id":"2","season":4}]]})")
             << QStringList{"Season 3|cover.png", "Season 4|cover.png"} << 2;
         QTest::newRow("no episodes fails") << QByteArray(R"({"seasons":[]})") << QStringList{} << -1;
-        QTest::newRow("key not a number fails") << QByteArray(R"({"episodes":{"x":[{"id":"1"}]}})") << QStringList{}
-                                                << -1;
+        QTest::newRow("key not a number fails")
+            << QByteArray(R"({"episodes":{"x":[{"id":"1"}]}})") << QStringList{} << -1;
     }
     void episodesFromASeriesAnswer() {
         QFETCH(QByteArray, answer);
@@ -526,11 +545,9 @@ private slots:
         lists.progress = ViewingLists::parseProgress({"20:100-0.25"});
         const auto built = EpisodsBloc::build(series, answer, lists, "Season");
         QCOMPARE(built.has_value(), episodes >= 0);
-        if (!built)
-            return;
+        if (!built) return;
         QStringList got;
-        for (const auto& s : built->seasons)
-            got << s->title + "|" + s->cover;
+        for (const auto& s : built->seasons) got << s->title + "|" + s->cover;
         QCOMPARE(got, seasons);
         QCOMPARE(int(built->episods.size()), episodes);
         if (episodes == 3) {
@@ -548,28 +565,48 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("api");
-        QTest::newRow("query with port") << "http://tv.example:8080/get.php?username=ann&password=pw1&type=m3u"
-                                         << "http://tv.example:8080" << "ann" << "pw1"
-                                         << "http://tv.example:8080/player_api.php?username=ann&password=pw1";
-        QTest::newRow("query without port") << "https://tv.example/x/get.php?username=&UserName=ann&password=pw" << "https://tv.example"
-                                            << "ann" << "pw" << "https://tv.example/player_api.php?username=ann&password=pw";
+        QTest::newRow("query with port")
+            << "http://tv.example:8080/get.php?username=ann&password=pw1&type=m3u"
+            << "http://tv.example:8080"
+            << "ann"
+            << "pw1"
+            << "http://tv.example:8080/player_api.php?username=ann&password=pw1";
+        QTest::newRow("query without port")
+            << "https://tv.example/x/get.php?username=&UserName=ann&password=pw"
+            << "https://tv.example"
+            << "ann"
+            << "pw"
+            << "https://tv.example/player_api.php?username=ann&password=pw";
         QTest::newRow("special characters encoded")
-            << "http://tv.example/get.php?username=a%20b&password=p%26w%23%2F%25" << "http://tv.example" << "a b"
-            << "p&w#/%" << "http://tv.example/player_api.php?username=a%20b&password=p%26w%23%2F%25";
+            << "http://tv.example/get.php?username=a%20b&password=p%26w%23%2F%25"
+            << "http://tv.example"
+            << "a b"
+            << "p&w#/%"
+            << "http://tv.example/player_api.php?username=a%20b&password=p%26w%23%2F%25";
         QTest::newRow("query shape: + is a space, letters outside ASCII")
-            << "http://tv.example/get.php?username=a+b%C3%A9&password=%2B1" << "http://tv.example"
-            << QString::fromUtf8("a bé") << "+1" << "http://tv.example/player_api.php?username=a%20b%C3%A9&password=%2B1";
-        QTest::newRow("path shape") << "http://tv.example:25461/playlist/ann/secret/m3u_plus" << "http://tv.example:25461"
-                                    << "ann" << "secret"
+            << "http://tv.example/get.php?username=a+b%C3%A9&password=%2B1"
+            << "http://tv.example" << QString::fromUtf8("a bé") << "+1"
+            << "http://tv.example/player_api.php?username=a%20b%C3%A9&password=%2B1";
+        QTest::newRow("path shape") << "http://tv.example:25461/playlist/ann/secret/m3u_plus"
+                                    << "http://tv.example:25461"
+                                    << "ann"
+                                    << "secret"
                                     << "http://tv.example:25461/player_api.php?username=ann&password=secret";
         // Path segments are read decoded, so the account is encoded once, not twice.
         QTest::newRow("path shape, encoded account")
-            << "http://tv.example/playlist/a%20b%26c/p%23w%2F%25x%2B/m3u_plus" << "http://tv.example" << "a b&c"
-            << "p#w/%x+" << "http://tv.example/player_api.php?username=a%20b%26c&password=p%23w%2F%25x%2B";
+            << "http://tv.example/playlist/a%20b%26c/p%23w%2F%25x%2B/m3u_plus"
+            << "http://tv.example"
+            << "a b&c"
+            << "p#w/%x+"
+            << "http://tv.example/player_api.php?username=a%20b%26c&password=p%23w%2F%25x%2B";
         QTest::newRow("path shape, letters outside ASCII")
-            << "http://tv.example/playlist/j%C3%B6rg/%D0%BF%D1%8C/m3u" << "http://tv.example" << QString::fromUtf8("jörg")
-            << QString::fromUtf8("пь") << "http://tv.example/player_api.php?username=j%C3%B6rg&password=%D0%BF%D1%8C";
-        QTest::newRow("none") << "http://lists.example/my.m3u" << "http://lists.example/my.m3u" << "" << ""
+            << "http://tv.example/playlist/j%C3%B6rg/%D0%BF%D1%8C/m3u"
+            << "http://tv.example" << QString::fromUtf8("jörg") << QString::fromUtf8("пь")
+            << "http://tv.example/player_api.php?username=j%C3%B6rg&password=%D0%BF%D1%8C";
+        QTest::newRow("none") << "http://lists.example/my.m3u"
+                              << "http://lists.example/my.m3u"
+                              << ""
+                              << ""
                               << "http://lists.example/my.m3u/player_api.php?username=&password=";
     }
     void panelAddressShapes() {
@@ -586,10 +623,14 @@ private slots:
         QTest::addColumn<QByteArray>("login");
         QTest::addColumn<bool>("panel");
         QTest::addColumn<QString>("offset");
-        QTest::newRow("panel") << QByteArray(R"({"user_info":{"auth":1,"exp_date":"1900000000"},"server_info":{"timestamp_now":%1,"time_now":"%2"}})")
-                               << true << "3600";
-        QTest::newRow("numeric text timestamp") << QByteArray(R"({"user_info":{"exp_date":null},"server_info":{"timestamp_now":"%1","time_now":"%2"}})")
-                                                << true << "3600";
+        QTest::newRow("panel")
+            << QByteArray(
+                   R"({"user_info":{"auth":1,"exp_date":"1900000000"},"server_info":{"timestamp_now":%1,"time_now":"%2"}})")
+            << true << "3600";
+        QTest::newRow("numeric text timestamp")
+            << QByteArray(
+                   R"({"user_info":{"exp_date":null},"server_info":{"timestamp_now":"%1","time_now":"%2"}})")
+            << true << "3600";
         QTest::newRow("no server info") << QByteArray(R"({"user_info":{"auth":0}})") << false << "";
     }
     void selectionLogsInAndLoads() {
@@ -617,7 +658,8 @@ private slots:
             QTRY_COMPARE(content.state().status, ContentProcessStatus::LOADED);
             QCOMPARE(content.state().movies.size(), 2);
         } else {
-            QTRY_VERIFY(content.state().status == ContentProcessStatus::LOADED);  // read as M3U: nothing in it
+            QTRY_VERIFY(content.state().status ==
+                        ContentProcessStatus::LOADED);  // read as M3U: nothing in it
             QVERIFY(content.state().movies.isEmpty());
         }
     }
@@ -628,10 +670,18 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("recent");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("given id") << "2" << "1" << "2";
-        QTest::newRow("empty id: the most recent") << "" << "2" << "2";
-        QTest::newRow("empty id, none recent: the first") << "" << "" << "1";
-        QTest::newRow("unknown id: the first") << "9" << "2" << "1";
+        QTest::newRow("given id") << "2"
+                                  << "1"
+                                  << "2";
+        QTest::newRow("empty id: the most recent") << ""
+                                                   << "2"
+                                                   << "2";
+        QTest::newRow("empty id, none recent: the first") << ""
+                                                          << ""
+                                                          << "1";
+        QTest::newRow("unknown id: the first") << "9"
+                                               << "2"
+                                               << "1";
     }
     void selectionChoosesThePlaylist() {
         QFETCH(QString, id);
@@ -652,7 +702,8 @@ private slots:
         QCoro::waitFor(repo.select(nullptr, id, false));
         QCOMPARE(m_storage->getCoreData(StorageKeys::recentPlaylistId), chosen);
         QCOMPARE(AppConstants::PANEL_USERNAME, chosen == "1" ? QString("one") : QString("two"));
-        QCOMPARE(AppConstants::USER_AGENT, chosen == "2" ? QString("Custom/2") : AppConstants::USER_AGENT_DEFAULT);
+        QCOMPARE(AppConstants::USER_AGENT,
+                 chosen == "2" ? QString("Custom/2") : AppConstants::USER_AGENT_DEFAULT);
         QCOMPARE(AppConstants::IS_M3U, false);
         QTRY_VERIFY(content.running() == 0);
     }
@@ -665,20 +716,20 @@ private slots:
         ContentBloc content;
         SessionFlow repo(flowParts(), &playlists, nullptr, &content);
         const QString base = m_panel->server.baseUrl();
-        playlists.updatePlayLists({playlist("1", base + "get.php?username=one&password=p"),
-                                   playlist("2", base + "playlist/ann")});
+        playlists.updatePlayLists(
+            {playlist("1", base + "get.php?username=one&password=p"), playlist("2", base + "playlist/ann")});
         QTRY_VERIFY(playlists.idle());
         QCoro::waitFor(repo.select(nullptr, "1", false));
         QTRY_COMPARE(content.state().status, ContentProcessStatus::LOADED);
         QCOMPARE(m_panel->logins(), 1);
-        const QStringList before{AppConstants::PANEL_HOST, AppConstants::PANEL_USERNAME, AppConstants::PANEL_PASSWORD,
-                                 AppConstants::PANEL_API_URL};
+        const QStringList before{AppConstants::PANEL_HOST, AppConstants::PANEL_USERNAME,
+                                 AppConstants::PANEL_PASSWORD, AppConstants::PANEL_API_URL};
         AppConstants::IS_M3U = true;
         QCoro::waitFor(repo.select(nullptr, "2", false));
         QCOMPARE(m_storage->getCoreData(StorageKeys::recentPlaylistId), QString("2"));
         QCOMPARE(AppConstants::IS_M3U, false);
-        QCOMPARE((QStringList{AppConstants::PANEL_HOST, AppConstants::PANEL_USERNAME, AppConstants::PANEL_PASSWORD,
-                              AppConstants::PANEL_API_URL}),
+        QCOMPARE((QStringList{AppConstants::PANEL_HOST, AppConstants::PANEL_USERNAME,
+                              AppConstants::PANEL_PASSWORD, AppConstants::PANEL_API_URL}),
                  before);
         QCOMPARE(m_panel->logins(), 1);
         QTRY_VERIFY(content.running() == 0);
@@ -690,13 +741,15 @@ private slots:
     void startUpShowsHomeTwoSecondsAfterTheLoadIsAsked() {
         m_panel->answers[""] = loginAnswer();
         const QString base = m_panel->server.baseUrl();
-        const QJsonObject auth{{"parent_synced", "1"},
-                               {"device_key", "K1"},
-                               {"mac_address", "AA:BB:CC:DD:EE:01"},
-                               {"urls", QJsonArray{QJsonObject{{"id", "1"}, {"url", base + "get.php?username=one&password=p"}},
-                                                   QJsonObject{{"id", "2"}, {"url", base + "get.php?username=two&password=p"}}}}};
-        const QString envelope =
-            DataEncodeRepository().customEncode(QString::fromUtf8(QJsonDocument(auth).toJson(QJsonDocument::Compact)));
+        const QJsonObject auth{
+            {"parent_synced", "1"},
+            {"device_key", "K1"},
+            {"mac_address", "AA:BB:CC:DD:EE:01"},
+            {"urls",
+             QJsonArray{QJsonObject{{"id", "1"}, {"url", base + "get.php?username=one&password=p"}},
+                        QJsonObject{{"id", "2"}, {"url", base + "get.php?username=two&password=p"}}}}};
+        const QString envelope = DataEncodeRepository().customEncode(
+            QString::fromUtf8(QJsonDocument(auth).toJson(QJsonDocument::Compact)));
         m_panel->authenticate = QJsonDocument(QJsonObject{{"data", envelope}}).toJson(QJsonDocument::Compact);
         AppConstants::API_BASE_URL = base;
         m_storage->saveCoreData(StorageKeys::recentPlaylistId, "2");
@@ -730,7 +783,9 @@ private slots:
     }
 
 private:
-    SessionFlow::Parts flowParts() const { return {std::make_shared<PlaylistRepository>(), m_storage, nullptr}; }
+    SessionFlow::Parts flowParts() const {
+        return {std::make_shared<PlaylistRepository>(), m_storage, nullptr};
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::shared_ptr<StorageRepository> m_storage;

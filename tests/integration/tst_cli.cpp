@@ -12,15 +12,23 @@ class TestCli : public QObject {
     Q_OBJECT
 
     QString cli() const { return test::binary("orvane-cli"); }
-    QStringList at(const QString& action) const { return {"store", action, "--dir", m_dir->path(), "--name", "cfg"}; }
+    QStringList at(const QString& action) const {
+        return {"store", action, "--dir", m_dir->path(), "--name", "cfg"};
+    }
 
 private slots:
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
 
     void storeCommands() {
         QCOMPARE(run(cli(), at("put") << "greeting" << QString::fromUtf8("hällo wörld")).exitCode, 0);
-        QCOMPARE(run(cli(), at("put") << "n" << "1").exitCode, 0);
-        QCOMPARE(run(cli(), at("put") << "n" << "2").exitCode, 0);
+        QCOMPARE(run(cli(), at("put") << "n"
+                                      << "1")
+                     .exitCode,
+                 0);
+        QCOMPARE(run(cli(), at("put") << "n"
+                                      << "2")
+                     .exitCode,
+                 0);
 
         const auto got = run(cli(), at("get") << "greeting");
         QCOMPARE(got.exitCode, 0);
@@ -46,7 +54,8 @@ private slots:
         QVERIFY(held.store);
         held.store->put("mine", "1");
         QVERIFY(held.store->flush());
-        const auto r = run(cli(), at("put") << "theirs" << "2");
+        const auto r = run(cli(), at("put") << "theirs"
+                                            << "2");
         QCOMPARE(r.exitCode, 2);
         QVERIFY(r.err.contains("already open"));
         QCOMPARE(run(cli(), at("dump")).exitCode, 2);
@@ -61,7 +70,8 @@ private slots:
     }
 
     void envelopeRoundTrip() {
-        const QByteArray json = R"({"mac_address":"00:11:22:33:44:55","playlists":[{"id":"0","name":"Demo"}]})";
+        const QByteArray json =
+            R"({"mac_address":"00:11:22:33:44:55","playlists":[{"id":"0","name":"Demo"}]})";
         const auto enc = run(cli(), {"envelope", "encode"}, json);
         QCOMPARE(enc.exitCode, 0);
         QVERIFY(!enc.out.contains("mac_address"));
@@ -73,7 +83,8 @@ private slots:
 
     void envelopeAlphabetFollowsEnvFile() {
         const QString alphabet = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-        QVERIFY(test::writeFile(m_dir->filePath("custom.env"), "API_URL=x\nENVELOPE_ALPHABET=" + alphabet.toLatin1()));
+        QVERIFY(test::writeFile(m_dir->filePath("custom.env"),
+                                "API_URL=x\nENVELOPE_ALPHABET=" + alphabet.toLatin1()));
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("ORVANE_ENV_FILE", m_dir->filePath("custom.env"));
         QCOMPARE(QString::fromUtf8(run(cli(), {"envelope", "alphabet"}, {}, env).out).trimmed(), alphabet);
@@ -131,9 +142,11 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
         QTest::newRow("play without an address") << QStringList{"play"} << 2;
-        QTest::newRow("play with a bad option") << QStringList{"play", "http://127.0.0.1:9/x", "--seconds", "x"} << 2;
+        QTest::newRow("play with a bad option")
+            << QStringList{"play", "http://127.0.0.1:9/x", "--seconds", "x"} << 2;
         QTest::newRow("catalog without options") << QStringList{"catalog", "load"} << 2;
-        QTest::newRow("epg without a channel") << QStringList{"epg", "--playlist-url", "u", "--data-dir", "d"} << 2;
+        QTest::newRow("epg without a channel")
+            << QStringList{"epg", "--playlist-url", "u", "--data-dir", "d"} << 2;
         QTest::newRow("unknown group") << QStringList{"nonsense"} << 2;
     }
     void helpersTakeTheirCommands() {

@@ -15,8 +15,8 @@ private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         m_panel.setProcessChannelMode(QProcess::MergedChannels);
-        m_panel.start(test::binary("orvane-panel"),
-                      {"--listen", "127.0.0.1:0", "--media-dir", m_dir.filePath("media"), "--time-offset-hours", "1"});
+        m_panel.start(test::binary("orvane-panel"), {"--listen", "127.0.0.1:0", "--media-dir",
+                                                     m_dir.filePath("media"), "--time-offset-hours", "1"});
         QVERIFY(m_panel.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(m_panel.canReadLine(), 60000);
         const QString line = QString::fromUtf8(m_panel.readLine()).trimmed();
@@ -33,7 +33,8 @@ private slots:
         QCOMPARE(out.value("status").toString(), QStringLiteral("LOADED"));
         QCOMPARE(out.value("is_m3u").toBool(), false);
         QCOMPARE(out.value("time_offset").toString(), QStringLiteral("-3600"));
-        QCOMPARE(out.value("panel_api_url").toString(), m_base + "player_api.php?username=demo&password=demo");
+        QCOMPARE(out.value("panel_api_url").toString(),
+                 m_base + "player_api.php?username=demo&password=demo");
         QVERIFY(out.value("movies").toArray().size() > 10);
         QVERIFY(out.value("channels").toArray().size() > 5);
         QVERIFY(out.value("series").toArray().size() > 2);
@@ -71,8 +72,8 @@ private slots:
         // The CLI reads its clock somewhere between these two readings of ours.
         const qint64 before = QDateTime::currentSecsSinceEpoch();
         const auto r = test::run(test::binary("orvane-cli"),
-                                 {"epg", "--playlist-url", m_base + "get.php?username=demo&password=demo", "--channel",
-                                  channel, "--data-dir", m_dir.filePath("epg")});
+                                 {"epg", "--playlist-url", m_base + "get.php?username=demo&password=demo",
+                                  "--channel", channel, "--data-dir", m_dir.filePath("epg")});
         QCOMPARE(r.exitCode, 0);
         const QJsonObject guide = QJsonDocument::fromJson(r.out).object();
         QVERIFY2(!guide.value("programs").toArray().isEmpty(), r.out.constData());
@@ -84,9 +85,10 @@ private slots:
 
 private:
     QJsonObject load(const QString& url, const QString& dir) {
-        const auto r = test::run(test::binary("orvane-cli"),
-                                 {"catalog", "load", "--playlist-url", url, "--data-dir", m_dir.filePath(dir)}, {},
-                                 QProcessEnvironment::systemEnvironment(), 120000);
+        const auto r =
+            test::run(test::binary("orvane-cli"),
+                      {"catalog", "load", "--playlist-url", url, "--data-dir", m_dir.filePath(dir)}, {},
+                      QProcessEnvironment::systemEnvironment(), 120000);
         return QJsonDocument::fromJson(r.out).object();
     }
 

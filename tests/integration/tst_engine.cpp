@@ -33,8 +33,7 @@ public:
     explicit MediaServer(QString dir) : m_dir(std::move(dir)) {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = m_server.nextPendingConnection())
-                serve(s);
+            while (QTcpSocket* s = m_server.nextPendingConnection()) serve(s);
         });
     }
     QString url(const QString& name) const {
@@ -49,8 +48,7 @@ private:
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
             *buffer += socket->readAll();
             const qsizetype end = buffer->indexOf("\r\n\r\n");
-            if (end < 0)
-                return;
+            if (end < 0) return;
             const QList<QByteArray> lines = buffer->left(end).split('\n');
             buffer->clear();
             Request r;
@@ -78,11 +76,11 @@ private:
         if (partial) {
             const QList<QByteArray> ends = range.mid(6).split('-');
             from = ends.value(0).toLongLong();
-            if (!ends.value(1).isEmpty())
-                to = qMin(to, qsizetype(ends.value(1).toLongLong()));
+            if (!ends.value(1).isEmpty()) to = qMin(to, qsizetype(ends.value(1).toLongLong()));
         }
         if (from > to) {
-            socket->write("HTTP/1.1 416 Range Not Satisfiable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->write(
+                "HTTP/1.1 416 Range Not Satisfiable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             socket->disconnectFromHost();
             return;
         }
@@ -108,14 +106,12 @@ public:
     explicit RawServer(QByteArray bytes, const QString& socketPath) : m_bytes(std::move(bytes)) {
         m_tcp.listen(QHostAddress::LocalHost);
         connect(&m_tcp, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = m_tcp.nextPendingConnection())
-                send(s);
+            while (QTcpSocket* s = m_tcp.nextPendingConnection()) send(s);
         });
         QLocalServer::removeServer(socketPath);
         m_local.listen(socketPath);
         connect(&m_local, &QLocalServer::newConnection, this, [this] {
-            while (QLocalSocket* s = m_local.nextPendingConnection())
-                send(s);
+            while (QLocalSocket* s = m_local.nextPendingConnection()) send(s);
         });
     }
     QString tcpAddress() const { return QStringLiteral("tcp://127.0.0.1:%1").arg(m_tcp.serverPort()); }
@@ -149,7 +145,9 @@ QString propertyText(mpv_handle* h, const char* name) {
     return out;
 }
 
-QMap<QString, QString> headers() { return {{QStringLiteral("http-user-agent"), AppConstants::USER_AGENT}}; }
+QMap<QString, QString> headers() {
+    return {{QStringLiteral("http-user-agent"), AppConstants::USER_AGENT}};
+}
 
 }  // namespace
 
@@ -160,11 +158,9 @@ class TstEngine : public QObject {
     std::unique_ptr<MediaServer> m_server;
 
     bool ffmpeg(const QStringList& args) {
-        const test::RunResult r = test::run(QStringLiteral("ffmpeg"),
-                                            QStringList{"-v", "error", "-y"} + args, {},
-                                            QProcessEnvironment::systemEnvironment(), 120000);
-        if (r.exitCode != 0)
-            qWarning() << r.err;
+        const test::RunResult r = test::run(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-y"} + args,
+                                            {}, QProcessEnvironment::systemEnvironment(), 120000);
+        if (r.exitCode != 0) qWarning() << r.err;
         return r.exitCode == 0;
     }
 
@@ -177,13 +173,32 @@ private slots:
                                   "-f", "lavfi", "-i", "sine=frequency=440",
                                   "-f", "lavfi", "-i", "sine=frequency=880"};
         const QStringList video{"-c:v", "libx264", "-preset", "ultrafast", "-g", "25", "-pix_fmt", "yuv420p"};
-        const QStringList audio{"-c:a", "aac", "-metadata:s:a:0", "language=eng", "-metadata:s:a:1", "language=spa"};
-        QVERIFY(ffmpeg(sources + QStringList{"-t", "6", "-map", "0", "-map", "1", "-map", "2"} + video + audio +
-                       QStringList{d + "clip.ts"}));
+        const QStringList audio{"-c:a",        "aac", "-metadata:s:a:0", "language=eng", "-metadata:s:a:1",
+                                "language=spa"};
+        QVERIFY(ffmpeg(sources + QStringList{"-t", "6", "-map", "0", "-map", "1", "-map", "2"} + video +
+                       audio + QStringList{d + "clip.ts"}));
         QVERIFY(test::writeFile(d + "subs.srt", "1\n00:00:00,000 --> 00:00:05,000\nHello\n\n"));
-        QVERIFY(ffmpeg(sources + QStringList{"-i", d + "subs.srt", "-t", "6", "-map", "0", "-map", "1", "-map", "2",
-                                             "-map", "3", "-c:s", "srt", "-metadata:s:s:0", "language=fre",
-                                             "-metadata:s:s:0", "title=French", "-disposition:s:0", "default"} +
+        QVERIFY(ffmpeg(sources +
+                       QStringList{"-i",
+                                   d + "subs.srt",
+                                   "-t",
+                                   "6",
+                                   "-map",
+                                   "0",
+                                   "-map",
+                                   "1",
+                                   "-map",
+                                   "2",
+                                   "-map",
+                                   "3",
+                                   "-c:s",
+                                   "srt",
+                                   "-metadata:s:s:0",
+                                   "language=fre",
+                                   "-metadata:s:s:0",
+                                   "title=French",
+                                   "-disposition:s:0",
+                                   "default"} +
                        video + audio + QStringList{d + "subs.mkv"}));
         m_server = std::make_unique<MediaServer>(m_dir.path());
         AppConstants::USER_AGENT = kAgent;
@@ -210,7 +225,8 @@ private slots:
             QCOMPARE(qint64(bytes), buffer);
         }
         QCOMPARE(propertyText(h, "msg-level"), QStringLiteral("all=error"));
-        const QString whitelist = QStringLiteral("protocol_whitelist=udp,rtp,tcp,tls,data,file,http,https,crypto");
+        const QString whitelist =
+            QStringLiteral("protocol_whitelist=udp,rtp,tcp,tls,data,file,http,https,crypto");
         QCOMPARE(propertyText(h, "demuxer-lavf-o"), whitelist);
         QCOMPARE(propertyText(h, "stream-lavf-o"), whitelist);
         QCOMPARE(propertyText(h, "osc"), QStringLiteral("no"));
@@ -353,8 +369,8 @@ private slots:
 
     void cliPlays() {
         QProcess p;
-        p.start(test::binary("orvane-cli"), {"play", m_server->url("clip.ts"), "--seconds", "3", "--user-agent",
-                                             "CliAgent/1"});
+        p.start(test::binary("orvane-cli"),
+                {"play", m_server->url("clip.ts"), "--seconds", "3", "--user-agent", "CliAgent/1"});
         QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 30000);
         QCOMPARE(p.exitCode(), 0);
         const QByteArray out = p.readAllStandardOutput();

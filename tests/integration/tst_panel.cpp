@@ -47,8 +47,7 @@ struct Panel {
         // A crashed test must not leave its panel running.
         process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         process->start(test::binary("orvane-panel"), QStringList{"--listen", "127.0.0.1:0"} + arguments);
-        if (!process->waitForStarted(10000))
-            return false;
+        if (!process->waitForStarted(10000)) return false;
         static const QRegularExpression re(QStringLiteral("listening on (http://\\S+/)\n"));
         // Making the media the first time takes a few seconds.
         QElapsedTimer t;
@@ -68,8 +67,7 @@ struct Panel {
     }
 
     int stop() {
-        if (!process || process->state() == QProcess::NotRunning)
-            return -1;
+        if (!process || process->state() == QProcess::NotRunning) return -1;
         ::kill(pid_t(process->processId()), SIGTERM);
         if (!process->waitForFinished(15000)) {
             process->kill();
@@ -101,14 +99,12 @@ class TestPanel : public QObject {
 
     Answer get(const QString& url, const QList<std::pair<QByteArray, QByteArray>>& headers = {}) {
         QNetworkRequest req{QUrl(url)};
-        for (const auto& [name, value] : headers)
-            req.setRawHeader(name, value);
+        for (const auto& [name, value] : headers) req.setRawHeader(name, value);
         QNetworkReply* reply = m_net->get(req);
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-        if (!reply->isFinished())
-            loop.exec();
+        if (!reply->isFinished()) loop.exec();
         Answer a;
         a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         a.body = reply->readAll();
@@ -143,8 +139,7 @@ class TestPanel : public QObject {
     // The first channel whose archive flag is as asked.
     QJsonObject channelWithArchive(bool archive) {
         for (const auto& v : list(QStringLiteral("get_live_streams")))
-            if ((v.toObject().value("tv_archive").toInt() == 1) == archive)
-                return v.toObject();
+            if ((v.toObject().value("tv_archive").toInt() == 1) == archive) return v.toObject();
         return {};
     }
 
@@ -212,7 +207,8 @@ private slots:
         QTest::newRow("wrong password") << QStringLiteral("player_api.php?username=demo&password=nope");
         QTest::newRow("wrong user") << QStringLiteral("player_api.php?username=other&password=demo");
         QTest::newRow("none") << QStringLiteral("player_api.php");
-        QTest::newRow("list action") << QStringLiteral("player_api.php?username=demo&password=x&action=get_vod_streams");
+        QTest::newRow("list action") << QStringLiteral(
+            "player_api.php?username=demo&password=x&action=get_vod_streams");
     }
 
     void refusedCredentials() {
@@ -242,18 +238,21 @@ private slots:
         QTest::newRow("live categories") << "get_live_categories" << json << category;
         QTest::newRow("vod categories") << "get_vod_categories" << json << category;
         QTest::newRow("series categories") << "get_series_categories" << json << category;
-        QTest::newRow("live streams") << "get_live_streams" << QByteArray("text/html")
-                                      << QStringList{"stream_id:n", "name:s",        "stream_icon:s", "category_id:s",
-                                                     "tv_archive:n", "stream_type:s", "added:s",     "epg_channel_id:s",
-                                                     "tv_archive_duration:n"};
+        QTest::newRow("live streams")
+            << "get_live_streams" << QByteArray("text/html")
+            << QStringList{"stream_id:n",   "name:s",           "stream_icon:s",
+                           "category_id:s", "tv_archive:n",     "stream_type:s",
+                           "added:s",       "epg_channel_id:s", "tv_archive_duration:n"};
         QTest::newRow("vod streams") << "get_vod_streams" << json
-                                     << QStringList{"stream_id:n",    "name:s",  "stream_icon:s", "category_id:s",
-                                                    "rating:s",       "tmdb:s",  "added:s",       "trailer:s",
-                                                    "container_extension:s", "stream_type:s", "rating_5based:n"};
+                                     << QStringList{
+                                            "stream_id:n",   "name:s",         "stream_icon:s",
+                                            "category_id:s", "rating:s",       "tmdb:s",
+                                            "added:s",       "trailer:s",      "container_extension:s",
+                                            "stream_type:s", "rating_5based:n"};
         QTest::newRow("series") << "get_series" << json
-                                << QStringList{"series_id:n", "name:s",          "cover:s",       "category_id:s",
-                                               "rating:s",    "last_modified:s", "youtube_trailer:s", "tmdb:s",
-                                               "releaseDate:s"};
+                                << QStringList{"series_id:n",       "name:s",   "cover:s",
+                                               "category_id:s",     "rating:s", "last_modified:s",
+                                               "youtube_trailer:s", "tmdb:s",   "releaseDate:s"};
     }
 
     void lists() {
@@ -278,8 +277,7 @@ private slots:
     void catalogueVariety() {
         auto names = [](const QJsonArray& a, const char* key) {
             QStringList out;
-            for (const auto& v : a)
-                out << v.toObject().value(key).toString();
+            for (const auto& v : a) out << v.toObject().value(key).toString();
             return out;
         };
         const QJsonArray channels = list("get_live_streams");
@@ -288,12 +286,11 @@ private slots:
         // About 60 items by default, each in a listed category.
         QCOMPARE(channels.size() + movies.size() + series.size(), 60);
         for (const auto& [items, categories] : {std::pair(channels, QString("get_live_categories")),
-                                               std::pair(movies, QString("get_vod_categories")),
-                                               std::pair(series, QString("get_series_categories"))}) {
+                                                std::pair(movies, QString("get_vod_categories")),
+                                                std::pair(series, QString("get_series_categories"))}) {
             const QStringList listed = names(list(categories), "category_id");
             const QSet<QString> ids(listed.begin(), listed.end());
-            for (const auto& v : items)
-                QVERIFY(ids.contains(v.toObject().value("category_id").toString()));
+            for (const auto& v : items) QVERIFY(ids.contains(v.toObject().value("category_id").toString()));
         }
         QVERIFY(names(list("get_vod_categories"), "category_name").filter("Adult").size() == 1);
         QVERIFY(!names(list("get_live_categories"), "category_name").filter("Adult").isEmpty());
@@ -302,8 +299,7 @@ private slots:
         QVERIFY(!channelWithArchive(false).isEmpty());
         QVERIFY(channelWithArchive(true).value("tv_archive_duration").toInt() > 0);
         QSet<QString> extensions;
-        for (const auto& v : movies)
-            extensions << v.toObject().value("container_extension").toString();
+        for (const auto& v : movies) extensions << v.toObject().value("container_extension").toString();
         QCOMPARE(extensions, (QSet<QString>{"mkv", "mp4"}));
     }
 
@@ -312,8 +308,14 @@ private slots:
         QTest::addColumn<QString>("parameter");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("idKey");
-        QTest::newRow("vod") << "get_vod_info" << "vod_id" << "get_vod_streams" << "stream_id";
-        QTest::newRow("series") << "get_series_info" << "series_id" << "get_series" << "series_id";
+        QTest::newRow("vod") << "get_vod_info"
+                             << "vod_id"
+                             << "get_vod_streams"
+                             << "stream_id";
+        QTest::newRow("series") << "get_series_info"
+                                << "series_id"
+                                << "get_series"
+                                << "series_id";
     }
 
     void details() {
@@ -348,7 +350,11 @@ private slots:
         const QJsonObject unknown = action(name, u'&' + parameter + QStringLiteral("=987654321")).object();
         QVERIFY(unknown.value("info").isArray());
         QVERIFY(unknown.value("info").toArray().isEmpty());
-        QVERIFY(action(name, u'&' + parameter + QStringLiteral("=abc")).object().value("info").toArray().isEmpty());
+        QVERIFY(action(name, u'&' + parameter + QStringLiteral("=abc"))
+                    .object()
+                    .value("info")
+                    .toArray()
+                    .isEmpty());
     }
 
     void guide_data() {
@@ -360,7 +366,8 @@ private slots:
     void guide() {
         QFETCH(bool, archive);
         const QJsonObject channel = channelWithArchive(archive);
-        const Answer a = action("get_simple_data_table", "&stream_id=" + QString::number(channel.value("stream_id").toInteger()));
+        const Answer a = action("get_simple_data_table",
+                                "&stream_id=" + QString::number(channel.value("stream_id").toInteger()));
         QVERIFY(a.contentType.startsWith("application/json"));
         const QJsonArray listings = a.object().value("epg_listings").toArray();
         QVERIFY(!listings.isEmpty());
@@ -371,7 +378,8 @@ private slots:
             const QJsonObject p = v.toObject();
             for (const char* key : {"title", "description"}) {
                 const QByteArray raw = p.value(key).toString().toLatin1();
-                const auto decoded = QByteArray::fromBase64Encoding(raw, QByteArray::AbortOnBase64DecodingErrors);
+                const auto decoded =
+                    QByteArray::fromBase64Encoding(raw, QByteArray::AbortOnBase64DecodingErrors);
                 QVERIFY2(decoded && !decoded.decoded.isEmpty(), raw.constData());
                 QVERIFY(QString::fromUtf8(*decoded).toUtf8() == *decoded);
             }
@@ -389,21 +397,28 @@ private slots:
         QCOMPARE(current, 1);
         QCOMPARE(archived > 0, archive);
         // Unknown channels have no guide.
-        QVERIFY(action("get_simple_data_table", "&stream_id=77777777").object().value("epg_listings").toArray().isEmpty());
+        QVERIFY(action("get_simple_data_table", "&stream_id=77777777")
+                    .object()
+                    .value("epg_listings")
+                    .toArray()
+                    .isEmpty());
     }
 
     void timeOffset() {
         Panel shifted;
         QVERIFY(shifted.start({"--media-dir", mediaDir(), "--time-offset-hours", "2"}));
         const QJsonObject server = get(api(shifted.base, {})).object().value("server_info").toObject();
-        const qint64 offset = qint64(server.value("timestamp_now").toDouble()) - localSeconds(server.value("time_now").toString());
+        const qint64 offset = qint64(server.value("timestamp_now").toDouble()) -
+                              localSeconds(server.value("time_now").toString());
         QVERIFY2(qAbs(offset + 7200) <= 1, qPrintable(QString::number(offset)));
         // Guide times are on the panel's clock too: corrected by the offset, one holds now.
         const QString channel = QString::number(channelWithArchive(true).value("stream_id").toInteger());
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         int current = 0;
         for (const auto& v : get(api(shifted.base, "&action=get_simple_data_table&stream_id=" + channel))
-                                 .object().value("epg_listings").toArray()) {
+                                 .object()
+                                 .value("epg_listings")
+                                 .toArray()) {
             const QJsonObject p = v.toObject();
             current += localSeconds(p.value("start").toString()) + offset <= now &&
                        now < localSeconds(p.value("end").toString()) + offset;
@@ -428,23 +443,23 @@ private slots:
                             .arg(v.toObject().value("container_extension").toString());
         for (const auto& s : list("get_series")) {
             const QJsonValue episodes =
-                action("get_series_info", "&series_id=" + QString::number(s.toObject().value("series_id").toInteger()))
+                action("get_series_info",
+                       "&series_id=" + QString::number(s.toObject().value("series_id").toInteger()))
                     .object()
                     .value("episodes");
             QList<QJsonValue> seasons;
             const QJsonObject keyed = episodes.toObject();
-            for (const auto& season : keyed)
-                seasons << season;
+            for (const auto& season : keyed) seasons << season;
             if (!episodes.isObject())
-                for (const auto& season : episodes.toArray())
-                    seasons << season;
+                for (const auto& season : episodes.toArray()) seasons << season;
             for (const auto& season : seasons)
                 for (const auto& e : season.toArray())
                     expected << account.arg("series").arg(e.toObject().value("id").toString()).arg("mp4");
         }
 
         static const QRegularExpression entry(
-            QStringLiteral("^#EXTINF:-1 tvg-id=\"[^\"]*\" tvg-name=\"([^\"]+)\" tvg-logo=\"http[^\"]+\" group-title=\"[^\"]+\",(.+)$"));
+            QStringLiteral("^#EXTINF:-1 tvg-id=\"[^\"]*\" tvg-name=\"([^\"]+)\" tvg-logo=\"http[^\"]+\" "
+                           "group-title=\"[^\"]+\",(.+)$"));
         static const QRegularExpression season(QStringLiteral("S[0-9]{2}"));
         QSet<QString> listed;
         for (qsizetype i = 1; i < lines.size(); i += 2) {
@@ -471,9 +486,13 @@ private slots:
 
     void ranges() {
         QFETCH(QString, kind);
-        const QStringList lines = QString::fromUtf8(get(m_panel.base + "get.php?username=demo&password=demo&type=m3u_plus").body).split(u'\n');
+        const QStringList lines =
+            QString::fromUtf8(get(m_panel.base + "get.php?username=demo&password=demo&type=m3u_plus").body)
+                .split(u'\n');
         const QString url = lines.filter(m_panel.base + kind + u'/').first();
-        const QString file = kind == "series" ? "episode.mp4" : url.endsWith(".mp4") ? "movie.mp4" : "movie.mkv";
+        const QString file = kind == "series"       ? "episode.mp4"
+                             : url.endsWith(".mp4") ? "movie.mp4"
+                                                    : "movie.mkv";
         const QByteArray whole = test::readFile(QDir(mediaDir()).filePath(file));
         QVERIFY(whole.size() > 100000);
         const Answer a = get(url, {{"Range", "bytes=1000-4999"}});
@@ -486,25 +505,31 @@ private slots:
     void mediaTracks_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("movie mkv") << "movie.mkv" << "video audio:eng audio:spa subtitle:eng subtitle:fra";
-        QTest::newRow("movie mp4") << "movie.mp4" << "video audio:eng audio:spa subtitle:eng subtitle:fra";
-        QTest::newRow("episode") << "episode.mp4" << "video audio:eng subtitle:eng";
-        QTest::newRow("live") << "live.ts" << "video audio:eng";
+        QTest::newRow("movie mkv") << "movie.mkv"
+                                   << "video audio:eng audio:spa subtitle:eng subtitle:fra";
+        QTest::newRow("movie mp4") << "movie.mp4"
+                                   << "video audio:eng audio:spa subtitle:eng subtitle:fra";
+        QTest::newRow("episode") << "episode.mp4"
+                                 << "video audio:eng subtitle:eng";
+        QTest::newRow("live") << "live.ts"
+                              << "video audio:eng";
     }
 
     void mediaTracks() {
         QFETCH(QString, file);
         QFETCH(QString, expected);
-        if (QStandardPaths::findExecutable("ffprobe").isEmpty())
-            QSKIP("ffprobe is not installed");
-        const auto r = test::run("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type:stream_tags=language",
-                                             "-of", "json", QDir(mediaDir()).filePath(file)});
+        if (QStandardPaths::findExecutable("ffprobe").isEmpty()) QSKIP("ffprobe is not installed");
+        const auto r =
+            test::run("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type:stream_tags=language",
+                                  "-of", "json", QDir(mediaDir()).filePath(file)});
         QCOMPARE(r.exitCode, 0);
         QStringList streams;
         for (const auto& v : QJsonDocument::fromJson(r.out).object().value("streams").toArray()) {
             const QJsonObject s = v.toObject();
             const QString type = s.value("codec_type").toString();
-            streams << (type == "video" ? type : type + u':' + s.value("tags").toObject().value("language").toString());
+            streams << (type == "video"
+                            ? type
+                            : type + u':' + s.value("tags").toObject().value("language").toString());
         }
         QCOMPARE(streams.join(u' '), expected);
     }
@@ -513,13 +538,13 @@ private slots:
         const qint64 clip = QFileInfo(QDir(mediaDir()).filePath("live.ts")).size();
         QVERIFY(clip > 0);
         const QString channel = QString::number(channelWithArchive(false).value("stream_id").toInteger());
-        QNetworkReply* reply = m_net->get(QNetworkRequest(QUrl(m_panel.base + "live/demo/demo/" + channel + ".ts")));
+        QNetworkReply* reply =
+            m_net->get(QNetworkRequest(QUrl(m_panel.base + "live/demo/demo/" + channel + ".ts")));
         QByteArray received;
         QEventLoop loop;
         connect(reply, &QNetworkReply::readyRead, &loop, [&] {
             received += reply->readAll();
-            if (received.size() > clip + 64 * 1024)
-                loop.quit();
+            if (received.size() > clip + 64 * 1024) loop.quit();
         });
         connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(30000, &loop, &QEventLoop::quit);
@@ -529,15 +554,15 @@ private slots:
         reply->abort();
         reply->deleteLater();
         QVERIFY2(received.size() > clip, qPrintable(QString::number(received.size())));
-        for (qsizetype at = 0; at < received.size(); at += 188)
-            QVERIFY(received.at(at) == 0x47);
+        for (qsizetype at = 0; at < received.size(); at += 188) QVERIFY(received.at(at) == 0x47);
     }
 
     void timeshift() {
         const QJsonObject channel = channelWithArchive(true);
         const QString start = QDateTime::currentDateTime().addSecs(-3 * 3600).toString("yyyy-MM-dd:HH-mm");
         const QString url = m_panel.base + "streaming/timeshift.php?username=demo&password=demo&stream=" +
-                            QString::number(channel.value("stream_id").toInteger()) + "&start=" + start + "&duration=";
+                            QString::number(channel.value("stream_id").toInteger()) + "&start=" + start +
+                            "&duration=";
         const Answer a = get(url + "90", {{"Range", "bytes=0-1879"}});
         QCOMPARE(a.status, 206);
         QVERIFY(a.contentType.startsWith("video/mp2t"));
@@ -546,7 +571,11 @@ private slots:
         QCOMPARE(get(url + "0").status, 400);
         QCOMPARE(get(QString(url).replace(start, "2001-01-01:10-00") + "90").status, 404);
         const QString other = QString::number(channelWithArchive(false).value("stream_id").toInteger());
-        QCOMPARE(get(QString(url).replace("stream=" + QString::number(channel.value("stream_id").toInteger()), "stream=" + other) + "90").status, 404);
+        QCOMPARE(get(QString(url).replace("stream=" + QString::number(channel.value("stream_id").toInteger()),
+                                          "stream=" + other) +
+                     "90")
+                     .status,
+                 404);
     }
 
     // An account with characters that mean something in an address, as the player writes it into
@@ -559,14 +588,16 @@ private slots:
         QVERIFY2(special.start({"--media-dir", mediaDir(), "--username", user, "--password", password}),
                  special.output.constData());
         const QString encodedUser = "a%20b%26c%20%C3%A9", encodedPassword = "p%23w%2F%25x%2B%3F";
-        for (const QString& address : {special.base + "get.php?username=" + encodedUser + "&password=" + encodedPassword,
-                                       special.base + "playlist/" + encodedUser + "/" + encodedPassword + "/m3u_plus"}) {
+        for (const QString& address :
+             {special.base + "get.php?username=" + encodedUser + "&password=" + encodedPassword,
+              special.base + "playlist/" + encodedUser + "/" + encodedPassword + "/m3u_plus"}) {
             const auto account = PanelAddress::split(address);
             QVERIFY(account);
             QCOMPARE(account->username, user);
             QCOMPARE(account->password, password);
             const Answer login = get(account->apiUrl());
-            QVERIFY2(login.object().value("user_info").toObject().value("auth").toInt() == 1, qPrintable(address));
+            QVERIFY2(login.object().value("user_info").toObject().value("auth").toInt() == 1,
+                     qPrintable(address));
         }
 
         // The player's own addresses are the panel's, and the panel serves them.
@@ -574,7 +605,8 @@ private slots:
         AppConstants::PANEL_USERNAME = user;
         AppConstants::PANEL_PASSWORD = password;
         AppConstants::PANEL_TIME_OFFSET = "0";
-        const Answer m3u = get(special.base + "get.php?username=" + encodedUser + "&password=" + encodedPassword);
+        const Answer m3u =
+            get(special.base + "get.php?username=" + encodedUser + "&password=" + encodedPassword);
         QCOMPARE(m3u.status, 200);
         const QStringList lines = QString::fromUtf8(m3u.body).split('\n');
         QString episode;
@@ -584,7 +616,8 @@ private slots:
             const QString exported = urls.first();
             const QString file = exported.section('/', -1);
             QCOMPARE(exported, special.base + kind + "/" + encodedUser + "/" + encodedPassword + "/" + file);
-            QCOMPARE(PlayerRepository::getPlayUrl(kind, file.section('.', 0, 0), file.section('.', 1)), exported);
+            QCOMPARE(PlayerRepository::getPlayUrl(kind, file.section('.', 0, 0), file.section('.', 1)),
+                     exported);
             QCOMPARE(get(exported, {{"Range", "bytes=0-99"}}).status, 206);
             episode = file.section('.', 0, 0);
         }
@@ -605,7 +638,9 @@ private slots:
 
     void requestLog() {
         const QString path = "player_api.php?username=demo&password=demo&action=get_live_categories";
-        QVERIFY(get(m_panel.base + path, {{"User-Agent", "Orvane 4K Player"}, {"http-user-agent", "Orvane 4K Player"}}).status == 200);
+        QVERIFY(get(m_panel.base + path,
+                    {{"User-Agent", "Orvane 4K Player"}, {"http-user-agent", "Orvane 4K Player"}})
+                    .status == 200);
         QTRY_VERIFY(m_panel.log().contains("GET /" + path.toUtf8() +
                                            " ua=Orvane 4K Player http-user-agent=Orvane 4K Player\n"));
     }
@@ -617,7 +652,8 @@ private slots:
         QVERIFY(get(m_panel.base + "tmdb-images/t/p/w220_and_h330_face/abc.png").body.startsWith(png));
 
         const QString tmdb = list("get_vod_streams").first().toObject().value("tmdb").toString();
-        const Answer credits = get(m_panel.base + "tmdb/3/movie/" + tmdb + "/credits?api_key=&language=en-US");
+        const Answer credits =
+            get(m_panel.base + "tmdb/3/movie/" + tmdb + "/credits?api_key=&language=en-US");
         QCOMPARE(credits.status, 200);
         const QJsonArray cast = credits.object().value("cast").toArray();
         QVERIFY(!cast.isEmpty());
@@ -626,18 +662,19 @@ private slots:
             QVERIFY(!v.toObject().value("name").toString().isEmpty());
         }
         const QString person = QString::number(cast.first().toObject().value("id").toInteger());
-        const Answer movies = get(m_panel.base + "tmdb/3/person/" + person + "/movie_credits?api_key=&language=en-US");
+        const Answer movies =
+            get(m_panel.base + "tmdb/3/person/" + person + "/movie_credits?api_key=&language=en-US");
         const QJsonArray played = movies.object().value("cast").toArray();
         QVERIFY(!played.isEmpty());
         QStringList catalogue;
-        for (const auto& v : list("get_vod_streams"))
-            catalogue << v.toObject().value("name").toString();
+        for (const auto& v : list("get_vod_streams")) catalogue << v.toObject().value("name").toString();
         for (const auto& v : played) {
             const QJsonObject m = v.toObject();
             QVERIFY(m.value("vote_average").isDouble());
             QVERIFY(m.value("poster_path").toString().startsWith(u'/'));
             // "Find movie" searches the catalogue for this title.
-            QVERIFY2(!catalogue.filter(m.value("title").toString()).isEmpty(), qPrintable(m.value("title").toString()));
+            QVERIFY2(!catalogue.filter(m.value("title").toString()).isEmpty(),
+                     qPrintable(m.value("title").toString()));
         }
         QCOMPARE(get(m_panel.base + "tmdb/3/movie/abc/credits").status, 404);
     }

@@ -88,7 +88,8 @@ private slots:
         const QString password = "p#w/%x+?";
         QVERIFY(panel.start(m_dir.filePath("media"), {"--username", user, "--password", password}));
         // The playlist's address in the path shape, its segments encoded as a panel writes them.
-        const auto account = PanelAddress::split(panel.base() + "/playlist/a%20b%26c%20%C3%A9/p%23w%2F%25x%2B%3F/m3u_plus");
+        const auto account =
+            PanelAddress::split(panel.base() + "/playlist/a%20b%26c%20%C3%A9/p%23w%2F%25x%2B%3F/m3u_plus");
         QVERIFY(account);
         QCOMPARE(account->username, user);
         QCOMPARE(account->password, password);
@@ -128,7 +129,8 @@ private slots:
         MediaEngine* e = page.engine();
         QTRY_VERIFY_WITH_TIMEOUT(e->playing() && e->position() > 1.0, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(page.control()->status(), int(PlayerStatus::Playing), 5000);
-        QVERIFY(m_panel.log().contains("GET /movie/demo/demo/10000.mp4 ua=" + kAgent + " http-user-agent=" + kAgent));
+        QVERIFY(m_panel.log().contains("GET /movie/demo/demo/10000.mp4 ua=" + kAgent +
+                                       " http-user-agent=" + kAgent));
 
         page.control()->playOrPause();
         QTRY_VERIFY_WITH_TIMEOUT(e->paused(), 5000);
@@ -147,7 +149,10 @@ private slots:
     }
 
     void episodesFollowEachOtherUnlessRepeat() {
-        const test::RunResult r = test::run("curl", {"-s", m_panel.base() + "/player_api.php?username=demo&password=demo&action=get_series_info&series_id=1"});
+        const test::RunResult r = test::run(
+            "curl",
+            {"-s", m_panel.base() +
+                       "/player_api.php?username=demo&password=demo&action=get_series_info&series_id=1"});
         QVERIFY(!r.out.isEmpty());
         auto series = std::make_shared<ContentModel>();
         series->id = "1";

@@ -26,15 +26,14 @@ QJsonObject opened(const QByteArray& body) {
 }
 
 FakeHttpServer::Answer authAnswer(const QJsonObject& auth) {
-    const QString envelope =
-        DataEncodeRepository().customEncode(QString::fromUtf8(QJsonDocument(auth).toJson(QJsonDocument::Compact)));
+    const QString envelope = DataEncodeRepository().customEncode(
+        QString::fromUtf8(QJsonDocument(auth).toJson(QJsonDocument::Compact)));
     return {200, QJsonDocument(QJsonObject{{"data", envelope}}).toJson()};
 }
 
 QStringList ids(const PlayListBloc& bloc) {
     QStringList out;
-    for (const auto& p : bloc.state().playlistsOrEmpty())
-        out << p->id;
+    for (const auto& p : bloc.state().playlistsOrEmpty()) out << p->id;
     return out;
 }
 }  // namespace
@@ -63,8 +62,8 @@ private slots:
         m_repo = std::make_shared<PlaylistRepository>();
         m_bloc = std::make_unique<PlayListBloc>();
         m_content = std::make_unique<ContentBloc>();
-        m_flow = std::make_unique<SessionFlow>(SessionFlow::Parts{m_repo, m_storage, m_util}, m_bloc.get(), nullptr,
-                                               m_content.get());
+        m_flow = std::make_unique<SessionFlow>(SessionFlow::Parts{m_repo, m_storage, m_util}, m_bloc.get(),
+                                               nullptr, m_content.get());
     }
     void cleanup() {
         m_flow.reset();
@@ -128,7 +127,8 @@ private slots:
             return;
         }
         // Published, and then selected when there is anything to select.
-        const auto expected = published.isEmpty() ? PlayListProcessStatus::UPDATED : PlayListProcessStatus::SELECTED;
+        const auto expected =
+            published.isEmpty() ? PlayListProcessStatus::UPDATED : PlayListProcessStatus::SELECTED;
         QTRY_COMPARE(m_bloc->state().status, expected);
         QCOMPARE(ids(*m_bloc), published);
         QCOMPARE(AppConstants::DEVICE_KEY, QStringLiteral("K1"));
@@ -146,20 +146,17 @@ private slots:
         QFETCH(QJsonValue, synced);
         QFETCH(int, pinRequests);
         QJsonObject auth{{"device_key", 4711}, {"mac_address", "AA:BB:CC:DD:EE:01"}, {"urls", QJsonArray{}}};
-        if (!synced.isUndefined())
-            auth["parent_synced"] = synced;
+        if (!synced.isUndefined()) auth["parent_synced"] = synced;
         QJsonObject pinSent;
         FakeHttpServer service([&](const FakeHttpServer::Request& r) {
-            if (r.path == "/authenticate")
-                return authAnswer(auth);
+            if (r.path == "/authenticate") return authAnswer(auth);
             pinSent = opened(r.body);
             return FakeHttpServer::Answer{200, R"({"status":true})"};
         });
         AppConstants::API_BASE_URL = service.baseUrl();
         QCoro::waitFor(m_flow->load(nullptr));
         QCOMPARE(service.count("/parent-control/update"), pinRequests);
-        if (pinRequests)
-            QCOMPARE(pinSent.value("parent_control").toString(), QStringLiteral("5826"));
+        if (pinRequests) QCOMPARE(pinSent.value("parent_control").toString(), QStringLiteral("5826"));
         QCOMPARE(AppConstants::DEVICE_KEY, QStringLiteral("4711"));
         QCOMPARE(m_storage->getCoreData(StorageKeys::deviceKey), QStringLiteral("4711"));
         QCOMPARE(m_storage->getCoreData(StorageKeys::playlists), QStringLiteral("[]"));
@@ -184,10 +181,18 @@ private slots:
         QTest::addColumn<QString>("deleted");
         QTest::addColumn<QString>("selectedAfter");
         QTest::addColumn<bool>("cleared");
-        QTest::newRow("second selects first") << QStringList{"1", "2", "3"} << "2" << "2" << "1" << false;
-        QTest::newRow("first selects new first") << QStringList{"1", "2", "3"} << "1" << "1" << "2" << false;
-        QTest::newRow("only one clears") << QStringList{"1"} << "1" << "1" << "1" << true;
-        QTest::newRow("not selected") << QStringList{"1", "2"} << "1" << "2" << "1" << false;
+        QTest::newRow("second selects first") << QStringList{"1", "2", "3"} << "2"
+                                              << "2"
+                                              << "1" << false;
+        QTest::newRow("first selects new first") << QStringList{"1", "2", "3"} << "1"
+                                                 << "1"
+                                                 << "2" << false;
+        QTest::newRow("only one clears") << QStringList{"1"} << "1"
+                                         << "1"
+                                         << "1" << true;
+        QTest::newRow("not selected") << QStringList{"1", "2"} << "1"
+                                      << "2"
+                                      << "1" << false;
     }
     void deletingTheSelectedPlaylistSelectsANeighbour() {
         QFETCH(QStringList, list);
@@ -250,10 +255,12 @@ private slots:
         QVERIFY(identity.count() >= 1);
 
         // Add: the first own playlist after the demo; edit it; delete it.
-        QVERIFY(QCoro::waitFor(m_flow->editPlaylist(nullptr, "", "News & Sport", "http://panel.example/get.php")));
+        QVERIFY(QCoro::waitFor(
+            m_flow->editPlaylist(nullptr, "", "News & Sport", "http://panel.example/get.php")));
         QTRY_COMPARE(ids(*m_bloc).size(), 2);
         const QString added = ids(*m_bloc).last();
-        QVERIFY(QCoro::waitFor(m_flow->editPlaylist(nullptr, added, "Renamed", "http://panel.example/get.php")));
+        QVERIFY(
+            QCoro::waitFor(m_flow->editPlaylist(nullptr, added, "Renamed", "http://panel.example/get.php")));
         QTRY_COMPARE(m_bloc->state().playlistsOrEmpty().last()->name, QStringLiteral("Renamed"));
         QVERIFY(!QCoro::waitFor(m_flow->editPlaylist(nullptr, "0", "Mine", "http://x")));  // the demo
         QVERIFY(!QCoro::waitFor(m_flow->deletePlaylist(nullptr, "0")));
@@ -270,8 +277,8 @@ private:
     void startBackend() {
         m_backend = std::make_unique<QProcess>();
         m_backend->start(test::binary("orvane-backend"),
-                         {"--listen", "127.0.0.1:0", "--db", m_dir->filePath("backend.db"), "--demo-playlist-url",
-                          "http://127.0.0.1:9/demo.m3u"});
+                         {"--listen", "127.0.0.1:0", "--db", m_dir->filePath("backend.db"),
+                          "--demo-playlist-url", "http://127.0.0.1:9/demo.m3u"});
         QVERIFY(m_backend->waitForStarted());
         QTRY_VERIFY(m_backend->canReadLine());
         const QString line = QString::fromUtf8(m_backend->readLine()).trimmed();

@@ -32,8 +32,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
         const QString path = m_dir->filePath("test.env");
-        if (!content.isNull())
-            QVERIFY(test::writeFile(path, content));
+        if (!content.isNull()) QVERIFY(test::writeFile(path, content));
         const auto r = test::run(test::binary("orvane-player"), {}, {}, env(path));
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());

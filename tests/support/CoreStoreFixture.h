@@ -19,8 +19,7 @@ inline std::shared_ptr<StorageRepository> registerCoreStore(const QString& local
     QStandardPaths::setTestModeEnabled(true);
     AppConstants::LOCAL_DATA_PATH = localDataPath;
     auto storage = std::make_shared<StorageRepository>();
-    if (!QCoro::waitFor(storage->initCoreStorage()).ok)
-        return nullptr;
+    if (!QCoro::waitFor(storage->initCoreStorage()).ok) return nullptr;
     ServiceRegistry::instance().registerInstance(storage);
     return storage;
 }
@@ -31,8 +30,7 @@ inline std::shared_ptr<StorageRepository> registerStores(const QString& localDat
     qputenv("TZ", "UTC");
     tzset();
     auto storage = registerCoreStore(localDataPath);
-    if (!storage || !QCoro::waitFor(storage->initDataStroage("1")).ok)
-        return nullptr;
+    if (!storage || !QCoro::waitFor(storage->initDataStroage("1")).ok) return nullptr;
     return storage;
 }
 

@@ -15,22 +15,18 @@ public:
     bool start(const QString& mediaDir, const QStringList& arguments = {}) {
         m_process.start(binary("orvane-panel"),
                         QStringList{"--listen", "127.0.0.1:0", "--media-dir", mediaDir} + arguments);
-        if (!m_process.waitForStarted())
-            return false;
+        if (!m_process.waitForStarted()) return false;
         // The first start makes the media with ffmpeg.
         QElapsedTimer t;
         t.start();
-        while (!m_process.canReadLine() && t.elapsed() < 120000)
-            m_process.waitForReadyRead(200);
+        while (!m_process.canReadLine() && t.elapsed() < 120000) m_process.waitForReadyRead(200);
         const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
         m_base = line.section(' ', -1);
-        if (m_base.endsWith('/'))
-            m_base.chop(1);
+        if (m_base.endsWith('/')) m_base.chop(1);
         return m_base.startsWith("http://127.0.0.1:");
     }
     void stop() {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
+        if (m_process.state() == QProcess::NotRunning) return;
         m_process.kill();
         m_process.waitForFinished(5000);
     }

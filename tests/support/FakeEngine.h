@@ -28,7 +28,10 @@ public:
     }
     void play() override { setPausedState(false); }
     void pause() override { setPausedState(true); }
-    void stop() override { ++stops; setPlayingState(false); }
+    void stop() override {
+        ++stops;
+        setPlayingState(false);
+    }
     void seek(double s, bool relative = false) override {
         const double to = relative ? position() + s : s;
         seeks << to;
@@ -38,8 +41,14 @@ public:
     void setSpeed(double r) override { setSpeedState(r); }
     void setAspect(const QString&) override {}
     void setLoop(bool on) override { loops << on; }
-    void selectAudio(const QString& id) override { audioSelections << id; setAudioIdState(id); }
-    void selectSubtitle(const QString& id) override { subtitleSelections << id; setSubtitleIdState(id); }
+    void selectAudio(const QString& id) override {
+        audioSelections << id;
+        setAudioIdState(id);
+    }
+    void selectSubtitle(const QString& id) override {
+        subtitleSelections << id;
+        setSubtitleIdState(id);
+    }
     void setSubtitleSize(double size) override { style.size = size; }
     void setSubtitleStyle(const SubtitleStyle& s) override { style = s; }
 
@@ -49,7 +58,9 @@ public:
     void setPosition(double v) { setPositionState(v); }
     void setDuration(double v) { setDurationState(v); }
     void setVideoSize(QSize s) { setVideoSizeState(s); }
-    void setTracks(const QList<MediaTrack>& audio, const QList<MediaTrack>& subs) { setTracksState(audio, subs); }
+    void setTracks(const QList<MediaTrack>& audio, const QList<MediaTrack>& subs) {
+        setTracksState(audio, subs);
+    }
     void setCurrentSubtitle(const QString& id) { setSubtitleIdState(id); }
     void complete() { setCompletedState(true); }
 };

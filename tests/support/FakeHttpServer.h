@@ -29,8 +29,7 @@ public:
     explicit FakeHttpServer(Handler handler) : m_handler(std::move(handler)) {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = m_server.nextPendingConnection())
-                serve(s);
+            while (QTcpSocket* s = m_server.nextPendingConnection()) serve(s);
         });
     }
 
@@ -38,8 +37,7 @@ public:
     const QList<Request>& requests() const { return m_requests; }
     int count(const QByteArray& path) const {
         int n = 0;
-        for (const Request& r : m_requests)
-            n += r.path == path;
+        for (const Request& r : m_requests) n += r.path == path;
         return n;
     }
     void setHandler(Handler handler) { m_handler = std::move(handler); }
@@ -52,22 +50,20 @@ private:
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
             *buffer += socket->readAll();
             const qsizetype end = buffer->indexOf("\r\n\r\n");
-            if (end < 0)
-                return;
+            if (end < 0) return;
             const QByteArray head = buffer->left(end);
             qsizetype length = 0;
             for (const QByteArray& line : head.split('\n'))
                 if (line.toLower().startsWith("content-length:"))
                     length = line.mid(15).trimmed().toLongLong();
-            if (buffer->size() < end + 4 + length)
-                return;
+            if (buffer->size() < end + 4 + length) return;
             const QList<QByteArray> first = head.left(head.indexOf("\r\n")).split(' ');
             Request r{first.value(0), first.value(1), buffer->mid(end + 4, length)};
             buffer->remove(0, end + 4 + length);
             m_requests.append(r);
             const Answer a = m_handler(r);
-            socket->write("HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: " + a.contentType +
-                          "\r\nContent-Length: " + QByteArray::number(a.body.size()) +
+            socket->write("HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: " +
+                          a.contentType + "\r\nContent-Length: " + QByteArray::number(a.body.size()) +
                           "\r\nConnection: close\r\n\r\n" + a.body);
             socket->disconnectFromHost();
         });

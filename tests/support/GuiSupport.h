@@ -12,13 +12,10 @@ namespace orvane::test {
 
 // The first visible item with this object name, depth first.
 inline QQuickItem* findItem(QQuickItem* from, const QString& name) {
-    if (!from)
-        return nullptr;
-    if (from->objectName() == name && from->isVisible())
-        return from;
+    if (!from) return nullptr;
+    if (from->objectName() == name && from->isVisible()) return from;
     for (QQuickItem* child : from->childItems())
-        if (QQuickItem* hit = findItem(child, name))
-            return hit;
+        if (QQuickItem* hit = findItem(child, name)) return hit;
     return nullptr;
 }
 

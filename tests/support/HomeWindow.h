@@ -63,10 +63,8 @@ public:
     // the pointer, but over nothing that a hover would highlight).
     void backHome() {
         DialogStack* dialogs = m_root->util()->dialogs();
-        while (dialogs->count() > 0)
-            dialogs->close(dialogs->top()->id);
-        while (m_root->pageCount() > 0)
-            m_root->popPage();
+        while (dialogs->count() > 0) dialogs->close(dialogs->top()->id);
+        while (m_root->pageCount() > 0) m_root->popPage();
         m_root->contentBloc()->clearSearch(true);
         m_root->showScreen("none");
         QTRY_VERIFY(!findItem(m_window->contentItem(), "homeScreen"));
@@ -110,8 +108,7 @@ public:
         return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
     }
     void shot(const QString& name) {
-        if (m_shots.isEmpty())
-            return;
+        if (m_shots.isEmpty()) return;
         QTest::qWait(400);
         m_window->grabWindow().save(m_shots + "/" + name + ".png");
     }

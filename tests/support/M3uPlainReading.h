@@ -14,15 +14,17 @@ namespace orvane::test {
 template <typename Ptr>
 inline QJsonArray json(const QList<Ptr>& list) {
     QJsonArray out;
-    for (const Ptr& p : list)
-        out.append(toJson(*p));
+    for (const Ptr& p : list) out.append(toJson(*p));
     return out;
 }
 
 inline QJsonObject json(const M3uResult& r) {
-    return {{"movie_categories", json(r.movieCategories)}, {"series_categories", json(r.seriesCategories)},
-            {"channel_categories", json(r.channelCategories)}, {"movies", json(r.movies)},
-            {"series", json(r.series)}, {"channels", json(r.channels)}};
+    return {{"movie_categories", json(r.movieCategories)},
+            {"series_categories", json(r.seriesCategories)},
+            {"channel_categories", json(r.channelCategories)},
+            {"movies", json(r.movies)},
+            {"series", json(r.series)},
+            {"channels", json(r.channels)}};
 }
 
 // The rules read literally: the whole text decoded first, split with QString, attributes found by
@@ -35,16 +37,15 @@ inline QJsonObject plainReading(const QByteArray& bytes, const M3uLists& lists) 
     QList<ChannelPtr> channels;
     const QString text = QString::fromUtf8(bytes);
     static const QRegularExpression nameRe("tvg-name=\"([^\"]*)\""), logoRe("tvg-logo=\"([^\"]*)\""),
-        groupRe("group-title=\"([^\"]*)\""), afterGroupRe("group-title=\"[^\"]*\",([^\\r\\n\\x{2028}\\x{2029}]+)"),
-        seasonRe("S[0-9]{2}");
+        groupRe("group-title=\"([^\"]*)\""),
+        afterGroupRe("group-title=\"[^\"]*\",([^\\r\\n\\x{2028}\\x{2029}]+)"), seasonRe("S[0-9]{2}");
     const auto first = [](const QRegularExpression& re, const QString& line) {
         const auto m = re.match(line);
         return m.hasMatch() ? m.captured(1) : QString("");
     };
     const auto addCategory = [](QList<CategoryPtr>& list, const QString& id) {
         for (const CategoryPtr& c : list)
-            if (c->id == id)
-                return;
+            if (c->id == id) return;
         ValueMap m;
         m.setText("id", id);
         m.setText("title", id);
@@ -61,8 +62,7 @@ inline QJsonObject plainReading(const QByteArray& bytes, const M3uLists& lists) 
         pieces.removeFirst();
         for (qsizetype n = 0; n < pieces.size(); ++n) {
             const QStringList lines = pieces.at(n).split('\n');
-            if (lines.size() < 2)
-                continue;
+            if (lines.size() < 2) continue;
             const auto hasAddress = [](const QString& l) {
                 return !l.isEmpty() && (l.contains("http:") || l.contains("https:"));
             };
@@ -71,20 +71,15 @@ inline QJsonObject plainReading(const QByteArray& bytes, const M3uLists& lists) 
                 address = lines.at(1);
             else
                 for (qsizetype i = lines.size() - 1; i >= 0 && address.isNull(); --i)
-                    if (hasAddress(lines.at(i)))
-                        address = lines.at(i);
-            if (address.isNull())
-                continue;
-            if (address.endsWith('\r'))
-                address.chop(1);
+                    if (hasAddress(lines.at(i))) address = lines.at(i);
+            if (address.isNull()) continue;
+            if (address.endsWith('\r')) address.chop(1);
             const QString& line = lines.at(0);
             QString name = first(nameRe, line);
             const QString logo = first(logoRe, line);
             QString group = first(groupRe, line);
-            if (name.isEmpty())
-                name = first(afterGroupRe, line);
-            if (group.isEmpty())
-                group = "Uncategorized";
+            if (name.isEmpty()) name = first(afterGroupRe, line);
+            if (group.isEmpty()) group = "Uncategorized";
             const QString id = QString::number(n);
             const QString shortGroup = group.section(',', 0, 0).remove('"');
             ValueMap m;
@@ -102,8 +97,7 @@ inline QJsonObject plainReading(const QByteArray& bytes, const M3uLists& lists) 
                 const auto marker = seasonRe.match(name);
                 const QString title = name.left(marker.hasMatch() ? marker.capturedStart() : name.size());
                 const QString seriesId = QString(title).remove(' ').remove('-');
-                if (!marker.hasMatch())
-                    continue;
+                if (!marker.hasMatch()) continue;
                 const QString number = QString::number(marker.captured().mid(1).toInt());
                 m.setText("id", seriesId);
                 m.setText("category_id", shortGroup);
@@ -152,12 +146,9 @@ inline QJsonObject plainReading(const QByteArray& bytes, const M3uLists& lists) 
         return QList<CategoryPtr>{CategoryModel::make(id, title), CategoryModel::make("all", "ALL"),
                                   CategoryModel::make("favorites", "Favorites")};
     };
-    if (!movieCats.isEmpty())
-        movieCats = special("continue-watching", "Resume to Watch") + movieCats;
-    if (!seriesCats.isEmpty())
-        seriesCats = special("recent", "Recently Viewed") + seriesCats;
-    if (!channelCats.isEmpty())
-        channelCats = special("recent", "Recently Viewed") + channelCats;
+    if (!movieCats.isEmpty()) movieCats = special("continue-watching", "Resume to Watch") + movieCats;
+    if (!seriesCats.isEmpty()) seriesCats = special("recent", "Recently Viewed") + seriesCats;
+    if (!channelCats.isEmpty()) channelCats = special("recent", "Recently Viewed") + channelCats;
     M3uResult r{movieCats, seriesCats, channelCats, movies, series, channels};
     return json(r);
 }

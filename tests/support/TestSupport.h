@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QFile>
-#include <QProcess>
-#include <QString>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
+#include <QString>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,15 +14,13 @@ namespace orvane::test {
 
 inline QByteArray readFile(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
 
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     return f.write(bytes) == bytes.size();
 }
 
@@ -39,10 +37,8 @@ inline RunResult run(const QString& program, const QStringList& args, const QByt
     p.setProcessEnvironment(env);
     p.start(program, args);
     RunResult r;
-    if (!p.waitForStarted(timeoutMs))
-        return r;
-    if (!input.isEmpty())
-        p.write(input);
+    if (!p.waitForStarted(timeoutMs)) return r;
+    if (!input.isEmpty()) p.write(input);
     p.closeWriteChannel();
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
@@ -59,11 +55,12 @@ inline RunResult run(const QString& program, const QStringList& args, const QByt
 template <typename Ptr>
 QStringList ids(const QList<Ptr>& list) {
     QStringList out;
-    for (const Ptr& p : list)
-        out << p->id;
+    for (const Ptr& p : list) out << p->id;
     return out;
 }
 
-inline QString binary(const char* name) { return QStringLiteral(ORVANE_BIN_DIR "/") + QLatin1String(name); }
+inline QString binary(const char* name) {
+    return QStringLiteral(ORVANE_BIN_DIR "/") + QLatin1String(name);
+}
 
 }  // namespace orvane::test

@@ -36,22 +36,25 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("isProtected");
         QTest::addColumn<bool>("isDemo");
-        QTest::newRow("numeric demo id") << QByteArray(R"({"id":0,"url":"u"})") << true << "0" << "Unknown" << false
-                                         << true;
-        QTest::newRow("protected text") << QByteArray(R"({"id":"7","url":"u","name":"Mine","is_protected":"1"})")
-                                        << true << "7" << "Mine" << true << false;
-        QTest::newRow("protected number") << QByteArray(R"({"id":8,"url":"u","name":"","is_protected":1})") << true
-                                          << "8" << "Unknown" << true << false;
-        QTest::newRow("url not text") << QByteArray(R"({"id":"9","url":5})") << false << "" << "" << false << false;
-        QTest::newRow("url missing") << QByteArray(R"({"id":"9"})") << false << "" << "" << false << false;
+        QTest::newRow("numeric demo id") << QByteArray(R"({"id":0,"url":"u"})") << true << "0"
+                                         << "Unknown" << false << true;
+        QTest::newRow("protected text")
+            << QByteArray(R"({"id":"7","url":"u","name":"Mine","is_protected":"1"})") << true << "7"
+            << "Mine" << true << false;
+        QTest::newRow("protected number")
+            << QByteArray(R"({"id":8,"url":"u","name":"","is_protected":1})") << true << "8"
+            << "Unknown" << true << false;
+        QTest::newRow("url not text") << QByteArray(R"({"id":"9","url":5})") << false << ""
+                                      << "" << false << false;
+        QTest::newRow("url missing") << QByteArray(R"({"id":"9"})") << false << ""
+                                     << "" << false << false;
     }
     void playlistRecordsFollowTheServiceRules() {
         QFETCH(QByteArray, json);
         QFETCH(bool, valid);
         const auto model = PlayListModel::fromJson(QJsonDocument::fromJson(json).object());
         QCOMPARE(bool(model), valid);
-        if (!valid)
-            return;
+        if (!valid) return;
         QTEST(model->id, "id");
         QTEST(model->name, "name");
         QTEST(model->isProtected, "isProtected");
@@ -99,8 +102,9 @@ private slots:
     void everyLoginPublishesBothSteps() {
         UserBloc bloc;
         QList<std::pair<UserProcessStatus, QString>> seen;
-        connect(&bloc, &UserBloc::stateChanged, this,
-                [&] { seen.append({bloc.state().status, bloc.state().expireAt}); });
+        connect(&bloc, &UserBloc::stateChanged, this, [&] {
+            seen.append({bloc.state().status, bloc.state().expireAt});
+        });
         bloc.updateExpired("1800000000");
         bloc.updateExpired("1800000000");
         QTRY_VERIFY(bloc.idle());
@@ -114,14 +118,16 @@ private slots:
     void languageIsStoredLowerCaseAndAlwaysPublished() {
         LocalizationBloc bloc;
         QList<std::pair<LocalizationProcessStatus, QString>> seen;
-        connect(&bloc, &LocalizationBloc::stateChanged, this,
-                [&] { seen.append({bloc.state().status, bloc.state().selectedCode}); });
+        connect(&bloc, &LocalizationBloc::stateChanged, this, [&] {
+            seen.append({bloc.state().status, bloc.state().selectedCode});
+        });
         bloc.selectLanguage("pt_BR");
         bloc.selectLanguage("pt_br");
         QTRY_VERIFY(bloc.idle());
         using S = LocalizationProcessStatus;
-        QCOMPARE(seen, (QList<std::pair<S, QString>>{
-                           {S::SELECT, ""}, {S::SELECTED, "pt_br"}, {S::SELECT, "pt_br"}, {S::SELECTED, "pt_br"}}));
+        QCOMPARE(seen,
+                 (QList<std::pair<S, QString>>{
+                     {S::SELECT, ""}, {S::SELECTED, "pt_br"}, {S::SELECT, "pt_br"}, {S::SELECTED, "pt_br"}}));
         QCOMPARE(m_storage->getCoreData(StorageKeys::languageCode), QStringLiteral("pt_br"));
     }
 

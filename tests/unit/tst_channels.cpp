@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 using namespace orvane;
 using test::ids;
 
@@ -38,11 +37,14 @@ ChannelPtr channel(const QString& id, const QString& title, const QString& categ
 ContentState catalogue(int category, int previewed = -1, const QString& search = {}) {
     ContentState s;
     s.status = ContentProcessStatus::LOADED;
-    s.channelCategories = {CategoryModel::make("recent", "Recently Viewed"), CategoryModel::make("all", "All"),
-                           CategoryModel::make("favorites", "Favorites"),    CategoryModel::make("10", "News"),
-                           CategoryModel::make("20", "Sports"),              CategoryModel::make("30", "Films"),
+    s.channelCategories = {CategoryModel::make("recent", "Recently Viewed"),
+                           CategoryModel::make("all", "All"),
+                           CategoryModel::make("favorites", "Favorites"),
+                           CategoryModel::make("10", "News"),
+                           CategoryModel::make("20", "Sports"),
+                           CategoryModel::make("30", "Films"),
                            CategoryModel::make("40", "Adult XXX")};
-    s.channels = {channel("1", "Zeta News", "10", true), channel("2", "alpha news", "10"),
+    s.channels = {channel("1", "Zeta News", "10", true),  channel("2", "alpha news", "10"),
                   channel("3", "Mid Sports", "20", true), channel("4", "Beta Sports", "20"),
                   channel("5", "Gamma Films", "30"),      channel("6", "Delta News", "10"),
                   channel("7", "Orphan", "99"),           channel("8", "Hot", "40")};
@@ -69,7 +71,8 @@ private slots:
         ServiceRegistry::instance().registerInstance(m_util);
         ServiceRegistry::instance().registerInstance(std::make_shared<PlayerRepository>());
         // No guide service unless a test brings one: requests end at once.
-        ServiceRegistry::instance().registerLazy<ContentRepository>([] { return std::shared_ptr<ContentRepository>(); });
+        ServiceRegistry::instance().registerLazy<ContentRepository>(
+            [] { return std::shared_ptr<ContentRepository>(); });
         for (const QString& key : {StorageKeys::categoryOrderChannel, StorageKeys::watchedChannels,
                                    StorageKeys::lockedChannels, StorageKeys::favoriteChannels})
             m_storage->saveStringData(key, QString());
@@ -119,13 +122,11 @@ private slots:
         ContentBloc content;
         ContentState s = catalogue(1);
         s.status = ContentProcessStatus(status);
-        if (!withChannels)
-            s.channels.clear();
+        if (!withChannels) s.channels.clear();
         content.seed(s);
         ChannelsViewModel page(&content);
         QTEST(!page.emptyText().isEmpty(), "message");
-        if (!page.emptyText().isEmpty())
-            QCOMPARE(page.emptyText(), qtTrId("no_channels"));
+        if (!page.emptyText().isEmpty()) QCOMPARE(page.emptyText(), qtTrId("no_channels"));
     }
 
     // Both row models stay consistent for a view through selection, search, sorting and moves.
@@ -133,8 +134,10 @@ private slots:
         ContentBloc content;
         content.seed(catalogue(1));
         ChannelsViewModel page(&content);
-        QAbstractItemModelTester channels(page.channelRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester categories(page.categoryRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester channels(page.channelRows(),
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester categories(page.categoryRows(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
         page.selectCategory(3);
         page.selectCategory(2);
         content.seed(catalogue(1, -1, "news"));
@@ -172,8 +175,8 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<int>("selected");
         QTest::addColumn<QStringList>("categories");
-        QTest::newRow("no search opens all") << ""
-                                             << 1 << QStringList{"recent", "all", "favorites", "10", "20", "30", "40"};
+        QTest::newRow("no search opens all")
+            << "" << 1 << QStringList{"recent", "all", "favorites", "10", "20", "30", "40"};
         QTest::newRow("search opens the first match") << "SPORT" << 0 << QStringList{"20"};
         QTest::newRow("two matches") << "s" << 0 << QStringList{"favorites", "10", "20", "30"};
     }
@@ -358,8 +361,7 @@ private slots:
         QCOMPARE(page.preview()->id, QString::number(expected + 1));
         QTRY_COMPARE(content.state().selectedChannelIndex, expected);
         QTRY_COMPARE(content.running(), 0);
-        QCOMPARE(watchedIds(),
-                 expected == at ? QStringList{} : QStringList{QString::number(expected + 1)});
+        QCOMPARE(watchedIds(), expected == at ? QStringList{} : QStringList{QString::number(expected + 1)});
     }
 
     void autoPlay_data() {
@@ -498,11 +500,12 @@ private slots:
             const auto text = [](qint64 t) {
                 return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString("yyyy-MM-dd HH:mm:ss");
             };
-            listings.append(QJsonObject{{"id", QString::number(i)},
-                                        {"title", QString::fromLatin1(("Show " + QByteArray::number(i)).toBase64())},
-                                        {"start", text(start)},
-                                        {"end", text(start + 600)},
-                                        {"description", ""}});
+            listings.append(
+                QJsonObject{{"id", QString::number(i)},
+                            {"title", QString::fromLatin1(("Show " + QByteArray::number(i)).toBase64())},
+                            {"start", text(start)},
+                            {"end", text(start + 600)},
+                            {"description", ""}});
         }
         const QByteArray body = QJsonDocument(QJsonObject{{"epg_listings", listings}}).toJson();
         test::FakeHttpServer server([&body](const test::FakeHttpServer::Request&) {

@@ -10,10 +10,10 @@
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
-#include "views/widgets/DetailPages.h"
 #include "views/contents/ContentsScreenModel.h"
 #include "views/contents/ContentsViewModel.h"
 #include "views/widgets/AppKey.h"
+#include "views/widgets/DetailPages.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -42,10 +42,10 @@ ContentPtr item(const QString& id, const QString& title, const QString& category
 
 // Rows: 0 special, 1 all, 2 favorites, 3 Action, 4 Tactics, 5 News, 6 Adult Movies, 7 Drama.
 QList<CategoryPtr> categories(const QString& first) {
-    return {CategoryModel::make(first, "Special"),       CategoryModel::make("all", "ALL"),
+    return {CategoryModel::make(first, "Special"),         CategoryModel::make("all", "ALL"),
             CategoryModel::make("favorites", "Favorites"), CategoryModel::make("10", "Action"),
-            CategoryModel::make("20", "Tactics"),         CategoryModel::make("30", "News"),
-            CategoryModel::make("40", "Adult Movies"),    CategoryModel::make("50", "Drama")};
+            CategoryModel::make("20", "Tactics"),          CategoryModel::make("30", "News"),
+            CategoryModel::make("40", "Adult Movies"),     CategoryModel::make("50", "Drama")};
 }
 
 // Added: 4 > 6 > 1 > 5 > 2 > 7 > 3 (not a number: 0); rating: 5 > 2 > 1 > 7 > 6 > 4 > 3.
@@ -86,10 +86,11 @@ private slots:
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
         // No panel unless a test brings one: no details come.
-        ServiceRegistry::instance().registerLazy<ContentRepository>([] { return std::shared_ptr<ContentRepository>(); });
-        for (const QString& key : {StorageKeys::categoryOrderMovie, StorageKeys::categoryOrderSeries,
-                                   StorageKeys::lockedMovies, StorageKeys::lockedSeries,
-                                   StorageKeys::continueWatchMovies, StorageKeys::continueWatchEpisods})
+        ServiceRegistry::instance().registerLazy<ContentRepository>(
+            [] { return std::shared_ptr<ContentRepository>(); });
+        for (const QString& key :
+             {StorageKeys::categoryOrderMovie, StorageKeys::categoryOrderSeries, StorageKeys::lockedMovies,
+              StorageKeys::lockedSeries, StorageKeys::continueWatchMovies, StorageKeys::continueWatchEpisods})
             m_storage->saveStringData(key, QString());
         AppConstants::IS_M3U = false;
     }
@@ -102,8 +103,8 @@ private slots:
         QTest::newRow("no search opens all")
             << "" << 1 << QStringList{"continue-watching", "all", "favorites", "10", "20", "30", "40", "50"}
             << QStringList{"4", "6", "1", "5", "2", "7", "3"};
-        QTest::newRow("act keeps Action and Tactics") << "ACT" << 0 << QStringList{"10", "20"}
-                                                      << QStringList{"6", "1"};
+        QTest::newRow("act keeps Action and Tactics")
+            << "ACT" << 0 << QStringList{"10", "20"} << QStringList{"6", "1"};
         QTest::newRow("ti, the same two") << "ti" << 0 << QStringList{"10", "20"} << QStringList{"6", "1"};
         QTest::newRow("one match") << "news" << 0 << QStringList{"30"} << QStringList{"3"};
         QTest::newRow("no match") << "zzz" << -1 << QStringList{} << QStringList{};
@@ -171,20 +172,23 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const int movie = int(ContentsType::movie), series = int(ContentsType::series);
         QTest::newRow("resume: sorted") << movie << 0 << "" << QStringList{"6", "7"};
-        QTest::newRow("resume: the newest entry first") << movie << 0 << "7-0.50,6-0.30," << QStringList{"7", "6"};
-        QTest::newRow("resume: an entry not listed") << movie << 0 << "55-0.30,7-0.5" << QStringList{"6", "7"};
+        QTest::newRow("resume: the newest entry first")
+            << movie << 0 << "7-0.50,6-0.30," << QStringList{"7", "6"};
+        QTest::newRow("resume: an entry not listed")
+            << movie << 0 << "55-0.30,7-0.5" << QStringList{"6", "7"};
         QTest::newRow("favorites") << movie << 2 << "7-0.50" << QStringList{"6"};
         QTest::newRow("a category") << movie << 7 << "" << QStringList{"4", "7"};
         QTest::newRow("recent: watched") << series << 0 << "" << QStringList{"6", "3"};
-        QTest::newRow("recent: the series last resumed first") << series << 0 << "3:340-0.25,6:1-0.9,"
-                                                               << QStringList{"3", "6"};
+        QTest::newRow("recent: the series last resumed first")
+            << series << 0 << "3:340-0.25,6:1-0.9," << QStringList{"3", "6"};
     }
     void specialCategories() {
         QFETCH(int, kind);
         QFETCH(int, row);
         QFETCH(QString, resume);
         const bool movies = kind == int(ContentsType::movie);
-        m_storage->saveStringData(movies ? StorageKeys::continueWatchMovies : StorageKeys::continueWatchEpisods, resume);
+        m_storage->saveStringData(
+            movies ? StorageKeys::continueWatchMovies : StorageKeys::continueWatchEpisods, resume);
         ContentBloc content;
         content.seed(catalogue());
         ContentsViewModel page(ContentsType(kind), &content, nullptr);
@@ -206,7 +210,8 @@ private slots:
         ContentState s = catalogue();
         QList<ContentPtr> many;
         for (int i = 0; i < 6000; ++i) {
-            const QString title = QString("%1 title %2").arg(i % 3 ? "alpha" : "ALPHA").arg((i * 7919) % 6000);
+            const QString title =
+                QString("%1 title %2").arg(i % 3 ? "alpha" : "ALPHA").arg((i * 7919) % 6000);
             many.append(item(QString::number(i), title, "10", QString::number(i), "1"));
         }
         s.movies = many;
@@ -215,12 +220,12 @@ private slots:
         ContentsViewModel page(ContentsType::movie, &content, nullptr);
         QTest::qWait(waitMs);
         QList<ContentPtr> expected = many;
-        std::stable_sort(expected.begin(), expected.end(),
-                         [](const ContentPtr& a, const ContentPtr& b) { return a->title.toLower() < b->title.toLower(); });
+        std::stable_sort(expected.begin(), expected.end(), [](const ContentPtr& a, const ContentPtr& b) {
+            return a->title.toLower() < b->title.toLower();
+        });
         const auto titles = [](const QList<ContentPtr>& list) {
             QStringList out;
-            for (const ContentPtr& c : list)
-                out << c->title.toLower();
+            for (const ContentPtr& c : list) out << c->title.toLower();
             return out;
         };
         page.setSort(ContentsViewModel::AtoZ);
@@ -280,19 +285,20 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("newCategory");
         QTest::addColumn<QStringList>("shown");
-        const QStringList catalogueOrder{"continue-watching", "all", "favorites", "10", "20", "30", "40", "50"};
+        const QStringList catalogueOrder{
+            "continue-watching", "all", "favorites", "10", "20", "30", "40", "50"};
         const QString moved = "continue-watching,all,favorites,30,10,20,40,50";
         QTest::newRow("stored order") << moved << false << moved.split(',');
         QTest::newRow("a category added later") << moved << true << (catalogueOrder + QStringList{"60"});
-        QTest::newRow("one missing") << "continue-watching,all,favorites,30,10,20,40" << false << catalogueOrder;
+        QTest::newRow("one missing") << "continue-watching,all,favorites,30,10,20,40" << false
+                                     << catalogueOrder;
     }
     void storedOrder() {
         QFETCH(QString, stored);
         QFETCH(bool, newCategory);
         m_storage->saveStringData(StorageKeys::categoryOrderMovie, stored);
         ContentState s = catalogue();
-        if (newCategory)
-            s.movieCategories.append(CategoryModel::make("60", "Westerns"));
+        if (newCategory) s.movieCategories.append(CategoryModel::make("60", "Westerns"));
         ContentBloc content;
         content.seed(s);
         ContentsViewModel page(ContentsType::movie, &content, nullptr);
@@ -307,8 +313,8 @@ private slots:
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("stored");  // empty: nothing stored
         const int movie = int(ContentsType::movie), series = int(ContentsType::series);
-        QTest::newRow("movies: position 5 onto 3") << movie << 5 << 3
-                                                   << "continue-watching,all,favorites,30,10,20,40,50";
+        QTest::newRow("movies: position 5 onto 3")
+            << movie << 5 << 3 << "continue-watching,all,favorites,30,10,20,40,50";
         QTest::newRow("series: down to the end") << series << 3 << 7 << "recent,all,favorites,20,30,40,50,10";
         QTest::newRow("onto a fixed row") << movie << 4 << 1 << "";
         QTest::newRow("a fixed row") << movie << 2 << 4 << "";
@@ -318,8 +324,8 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QString, stored);
-        const QString key =
-            kind == int(ContentsType::movie) ? StorageKeys::categoryOrderMovie : StorageKeys::categoryOrderSeries;
+        const QString key = kind == int(ContentsType::movie) ? StorageKeys::categoryOrderMovie
+                                                             : StorageKeys::categoryOrderSeries;
         ContentBloc content;
         content.seed(catalogue());
         {
@@ -388,8 +394,7 @@ private slots:
             close = std::move(closed);
         });
         page.selectCategory(category);
-        if (m_util->dialogs()->count() > 0)
-            m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+        if (m_util->dialogs()->count() > 0) m_util->dialogs()->yes(m_util->dialogs()->top()->id);
         const int at = int(ids(page.shownItems()).indexOf(id));
         QVERIFY(at >= 0);
         page.openItem(at);
@@ -413,34 +418,38 @@ private slots:
         close();
         QVERIFY(page.navigationAllowed());
         page.openItem(at);
-        if (asked)
-            m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+        if (asked) m_util->dialogs()->yes(m_util->dialogs()->top()->id);
         QCOMPARE(opened.size(), 2);
     }
 
     void headerFromDetails_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<QStringList>("expected");  // description, year, duration, languages, codec, rating, genre; empty: title only
+        QTest::addColumn<QStringList>(
+            "expected");  // description, year, duration, languages, codec, rating, genre; empty: title only
         const int movie = int(ContentsType::movie), series = int(ContentsType::series);
         QTest::newRow("full movie")
             << movie
-            << QByteArray(R"({"info":{"plot":"A plot","releasedate":"2019-05-01","duration":"01:45:00",)"
-                          R"("country":"France, Italy","rating":"7.25","genre":"Drama","video":{"codec_name":"h264"}}})")
+            << QByteArray(
+                   R"({"info":{"plot":"A plot","releasedate":"2019-05-01","duration":"01:45:00",)"
+                   R"("country":"France, Italy","rating":"7.25","genre":"Drama","video":{"codec_name":"h264"}}})")
             << QStringList{"A plot", "2019", "1hr 45min", "2", "h264", "7.25", "Drama"};
         QTest::newRow("description wins, numbers read")
-            << movie << QByteArray(R"({"info":{"description":"D","plot":"P","duration":"2:05","rating":6,"video":[]}})")
+            << movie
+            << QByteArray(
+                   R"({"info":{"description":"D","plot":"P","duration":"2:05","rating":6,"video":[]}})")
             << QStringList{"D", "", "2hr 5min", "1", "", "6", ""};
         QTest::newRow("series: releaseDate, no duration")
             << series << QByteArray(R"({"info":{"plot":"S","releaseDate":"2001-01-01","rating":"8"}})")
             << QStringList{"S", "2001", "", "", "", "", ""};
-        QTest::newRow("duration without a colon") << movie << QByteArray(R"({"info":{"plot":"P","duration":"105"}})")
-                                                  << QStringList{};
-        QTest::newRow("duration not a number") << movie << QByteArray(R"({"info":{"duration":"aa:bb"}})")
-                                               << QStringList{};
+        QTest::newRow("duration without a colon")
+            << movie << QByteArray(R"({"info":{"plot":"P","duration":"105"}})") << QStringList{};
+        QTest::newRow("duration not a number")
+            << movie << QByteArray(R"({"info":{"duration":"aa:bb"}})") << QStringList{};
         QTest::newRow("info not an object") << movie << QByteArray(R"({"info":[]})") << QStringList{};
         QTest::newRow("no info") << movie << QByteArray(R"({"movie_data":{}})") << QStringList{};
-        QTest::newRow("plot of the wrong type") << movie << QByteArray(R"({"info":{"plot":{"a":1}}})") << QStringList{};
+        QTest::newRow("plot of the wrong type")
+            << movie << QByteArray(R"({"info":{"plot":{"a":1}}})") << QStringList{};
         QTest::newRow("not json") << movie << QByteArray("<html>") << QStringList{};
     }
     void headerFromDetails() {
@@ -452,12 +461,12 @@ private slots:
         base.image = "I";
         const auto h = ContentsViewModel::headerFromDetails(ContentsType(kind), json, base);
         QCOMPARE(h.has_value(), !expected.isEmpty());
-        if (!h)
-            return;
+        if (!h) return;
         QCOMPARE(h->title, QString("T"));
         QCOMPARE(h->image, QString("I"));
-        QCOMPARE((QStringList{h->description, h->year, h->duration, h->languages, h->codec, h->rating, h->genre}),
-                 expected);
+        QCOMPARE(
+            (QStringList{h->description, h->year, h->duration, h->languages, h->codec, h->rating, h->genre}),
+            expected);
     }
 
     // The header asks the panel for the card under the highlight once it has rested 400 ms; a
@@ -493,7 +502,8 @@ private slots:
         QTRY_COMPARE(page.headerFields().duration, QString("1hr 30min"));
         QCOMPARE(page.headerFields().description, QString("Six"));
         QCOMPARE(server.requests().size(), 3);
-        ServiceRegistry::instance().registerLazy<ContentRepository>([] { return std::shared_ptr<ContentRepository>(); });
+        ServiceRegistry::instance().registerLazy<ContentRepository>(
+            [] { return std::shared_ptr<ContentRepository>(); });
     }
 
     // Arrows, Enter and Escape between the search box, the categories, the sort button and the grid.
@@ -506,7 +516,8 @@ private slots:
         page.setWindowSize(1280, 720);
         QCOMPARE(page.columns(), 5);
         QList<QVariantMap> opened;
-        page.setOpener([&](const QString&, const QVariantMap& args, std::function<void()>) { opened << args; });
+        page.setOpener(
+            [&](const QString&, const QVariantMap& args, std::function<void()>) { opened << args; });
         const auto at = [&page](int area, int index) {
             return page.focusArea() == area && page.focusIndex() == index;
         };
@@ -521,8 +532,7 @@ private slots:
         QVERIFY(page.handleKey(AppKey::Right));
         QVERIFY(at(ContentsViewModel::GridArea, 0));
         // Along the first row and down: the header follows.
-        for (int i = 0; i < 6; ++i)
-            QVERIFY(page.handleKey(AppKey::Right));
+        for (int i = 0; i < 6; ++i) QVERIFY(page.handleKey(AppKey::Right));
         QVERIFY(at(ContentsViewModel::GridArea, 4));
         QVERIFY(page.handleKey(AppKey::Down));
         QVERIFY(at(ContentsViewModel::GridArea, 6));  // the shorter last row
@@ -586,8 +596,7 @@ private slots:
         QVERIFY(frame.handleKeyboard(AppKey::Tab));
         frame.handleKeyboard(AppKey::Enter);
         QVERIFY(AppConstants::LIVE_AUTO_PLAY);  // not on place 0 yet
-        for (int i = 1; i < tabsToZero; ++i)
-            frame.handleKeyboard(AppKey::Tab);
+        for (int i = 1; i < tabsToZero; ++i) frame.handleKeyboard(AppKey::Tab);
         QCOMPARE(frame.tabPosition(), 0);
         frame.handleKeyboard(AppKey::Enter);
         QVERIFY(!AppConstants::LIVE_AUTO_PLAY);
@@ -601,8 +610,10 @@ private slots:
         ContentBloc content;
         content.seed(catalogue());
         ContentsViewModel page(ContentsType::movie, &content, nullptr);
-        QAbstractItemModelTester cards(page.itemRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester rows(page.categoryRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester cards(page.itemRows(),
+                                       QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester rows(page.categoryRows(),
+                                      QAbstractItemModelTester::FailureReportingMode::QtTest);
         page.selectCategory(3);
         page.setSort(4);
         content.searchTitle("a");
@@ -612,7 +623,10 @@ private slots:
         page.moveCategory(5, 3);
         page.selectCategory(1);
         QCOMPARE(page.itemRows()->rowCount(), 7);
-        QCOMPARE(page.itemRows()->data(page.itemRows()->index(0), ContentRowsModel::RowRole).toMap()["id"].toString(),
+        QCOMPARE(page.itemRows()
+                     ->data(page.itemRows()->index(0), ContentRowsModel::RowRole)
+                     .toMap()["id"]
+                     .toString(),
                  QString("4"));
     }
 

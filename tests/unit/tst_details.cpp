@@ -47,32 +47,35 @@ ContentPtr record(const QString& id, const QString& tmdb = {}, const QString& tr
 QByteArray castAnswer(int people) {
     QByteArray out = R"({"id":1,"cast":[)";
     for (int i = 0; i < people; ++i)
-        out += (i ? "," : "") + QStringLiteral(R"({"id":%1,"name":"Person %1","profile_path":"/p%1.png"})")
-                                    .arg(100 + i)
-                                    .toUtf8();
+        out +=
+            (i ? "," : "") +
+            QStringLiteral(R"({"id":%1,"name":"Person %1","profile_path":"/p%1.png"})").arg(100 + i).toUtf8();
     return out + "]}";
 }
 
 QByteArray personAnswer(int movies) {
     QByteArray out = R"({"id":1,"cast":[)";
     for (int i = 0; i < movies; ++i)
-        out += (i ? "," : "") +
-               QStringLiteral(R"({"id":%1,"title":"Film %1","poster_path":"/f%1.png","vote_average":7.26,"release_date":"2001-02-03"%2})")
-                   .arg(500 + i)
-                   .arg(i == 1 ? QString(R"(,"key":"yt1")") : QString())
-                   .toUtf8();
+        out +=
+            (i ? "," : "") +
+            QStringLiteral(
+                R"({"id":%1,"title":"Film %1","poster_path":"/f%1.png","vote_average":7.26,"release_date":"2001-02-03"%2})")
+                .arg(500 + i)
+                .arg(i == 1 ? QString(R"(,"key":"yt1")") : QString())
+                .toUtf8();
     return out + "]}";
 }
 
 // Three seasons: 1 with 3 episodes (101..103), 2 with 2 (201, 202), 3 with 1 (301).
 QByteArray seriesAnswer(const QString& duration = "00:45:00") {
-    return QStringLiteral(R"({"seasons":[{"season_number":1,"name":"First"},{"season_number":2,"name":"Second"},)"
-                          R"({"season_number":3,"name":"Third"}],)"
-                          R"("info":{"plot":"A plot","releaseDate":"2011-04-17","duration":"%1","genre":"Drama",)"
-                          R"("cover":"http://img/cover.png","video":{"width":1920}},)"
-                          R"("episodes":{"1":[{"id":"101","season":1,"info":{"duration_secs":2700}},)"
-                          R"({"id":"102","season":1},{"id":"103","season":1}],)"
-                          R"("2":[{"id":"201","season":2},{"id":"202","season":2}],"3":[{"id":"301","season":3}]}})")
+    return QStringLiteral(
+               R"({"seasons":[{"season_number":1,"name":"First"},{"season_number":2,"name":"Second"},)"
+               R"({"season_number":3,"name":"Third"}],)"
+               R"("info":{"plot":"A plot","releaseDate":"2011-04-17","duration":"%1","genre":"Drama",)"
+               R"("cover":"http://img/cover.png","video":{"width":1920}},)"
+               R"("episodes":{"1":[{"id":"101","season":1,"info":{"duration_secs":2700}},)"
+               R"({"id":"102","season":1},{"id":"103","season":1}],)"
+               R"("2":[{"id":"201","season":2},{"id":"202","season":2}],"3":[{"id":"301","season":3}]}})")
         .arg(duration)
         .toUtf8();
 }
@@ -137,8 +140,7 @@ private slots:
         m_opened.clear();
         m_toasts.clear();
         connect(m_util->toasts(), &ToastQueue::currentChanged, this, [this] {
-            if (m_util->toasts()->showing())
-                m_toasts << m_util->toasts()->text();
+            if (m_util->toasts()->showing()) m_toasts << m_util->toasts()->text();
         });
     }
 
@@ -146,32 +148,39 @@ private slots:
     // only when there is no "info" map to replace it.
     void movieFacts_data() {
         QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<QStringList>("facts");  // plot, year, duration, languages, rating, trailer, codec, genre
+        QTest::addColumn<QStringList>(
+            "facts");  // plot, year, duration, languages, rating, trailer, codec, genre
         QTest::addColumn<QString>("cover");
         QTest::addColumn<bool>("toast");
         const QString poster = "http://img/7.png";
-        QTest::newRow("everything") << QByteArray(
-            R"({"info":{"description":"D","plot":"P","releasedate":"2019-05-24","duration":"01:45:00","country":"US, GB",)"
-            R"("rating":"7.3","youtube_trailer":"yt9","cover_big":"http://img/big.png","genre":"Drama",)"
-            R"("video":{"codec_name":"hevc"}}})")
-                                    << QStringList{"D", "2019", "1hr 45min", "2", "7.3", "yt9", "hevc", "Drama"}
-                                    << "http://img/big.png" << false;
-        QTest::newRow("plot, no country, numbers as text") << QByteArray(
-            R"({"info":{"plot":"P","releasedate":"2001","duration":"0:50","rating":6,"video":{}}})")
-                                    << QStringList{"P", "2001", "0hr 50min", "1", "6", "", "", ""} << poster << false;
-        QTest::newRow("info of the wrong type: title only") << QByteArray(R"({"info":[],"movie_data":[]})")
-                                    << QStringList{"", "", "", "", "", "rec", "", ""} << poster << false;
+        QTest::newRow("everything")
+            << QByteArray(
+                   R"({"info":{"description":"D","plot":"P","releasedate":"2019-05-24","duration":"01:45:00","country":"US, GB",)"
+                   R"("rating":"7.3","youtube_trailer":"yt9","cover_big":"http://img/big.png","genre":"Drama",)"
+                   R"("video":{"codec_name":"hevc"}}})")
+            << QStringList{"D", "2019", "1hr 45min", "2", "7.3", "yt9", "hevc", "Drama"}
+            << "http://img/big.png" << false;
+        QTest::newRow("plot, no country, numbers as text")
+            << QByteArray(
+                   R"({"info":{"plot":"P","releasedate":"2001","duration":"0:50","rating":6,"video":{}}})")
+            << QStringList{"P", "2001", "0hr 50min", "1", "6", "", "", ""} << poster << false;
+        QTest::newRow("info of the wrong type: title only")
+            << QByteArray(R"({"info":[],"movie_data":[]})") << QStringList{"", "", "", "", "", "rec", "", ""}
+            << poster << false;
         QTest::newRow("no answer") << QByteArray() << QStringList{"", "", "", "", "", "rec", "", ""} << poster
                                    << true;
         QTest::newRow("not JSON") << QByteArray("<html>") << QStringList{"", "", "", "", "", "rec", "", ""}
                                   << poster << true;
-        QTest::newRow("duration without a colon") << QByteArray(
-            R"({"info":{"plot":"P","releasedate":"1999-01-02","duration":"105","country":"US","youtube_trailer":"x"}})")
-                                    << QStringList{"P", "1999", "", "", "", "rec", "", ""} << poster << true;
-        QTest::newRow("duration not numbers") << QByteArray(R"({"info":{"plot":"P","duration":"ab:cd"}})")
-                                    << QStringList{"P", "", "", "", "", "rec", "", ""} << poster << true;
-        QTest::newRow("answer without a trailer drops the record's") << QByteArray(R"({"info":{"duration":""}})")
-                                    << QStringList{"", "", "", "1", "", "", "", ""} << poster << false;
+        QTest::newRow("duration without a colon")
+            << QByteArray(
+                   R"({"info":{"plot":"P","releasedate":"1999-01-02","duration":"105","country":"US","youtube_trailer":"x"}})")
+            << QStringList{"P", "1999", "", "", "", "rec", "", ""} << poster << true;
+        QTest::newRow("duration not numbers")
+            << QByteArray(R"({"info":{"plot":"P","duration":"ab:cd"}})")
+            << QStringList{"P", "", "", "", "", "rec", "", ""} << poster << true;
+        QTest::newRow("answer without a trailer drops the record's")
+            << QByteArray(R"({"info":{"duration":""}})") << QStringList{"", "", "", "1", "", "", "", ""}
+            << poster << false;
     }
     void movieFacts() {
         QFETCH(QByteArray, answer);
@@ -207,8 +216,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("three people") << "55" << 200 << castAnswer(3)
-                                      << QStringList{"Person 100", "Person 101", "Person 102"};
+        QTest::newRow("three people")
+            << "55" << 200 << castAnswer(3) << QStringList{"Person 100", "Person 101", "Person 102"};
         QTest::newRow("TMDB down") << "55" << 503 << castAnswer(3) << QStringList{};
         QTest::newRow("garbage") << "55" << 200 << QByteArray("\x01{cast") << QStringList{};
         QTest::newRow("cast not a list") << "55" << 200 << QByteArray(R"({"cast":"many"})") << QStringList{};
@@ -227,15 +236,16 @@ private slots:
         page.loadDetails();
         QTRY_VERIFY(!page.loading());
         QStringList shown;
-        for (const QVariant& row : page.castRows())
-            shown << row.toMap().value("name").toString();
+        for (const QVariant& row : page.castRows()) shown << row.toMap().value("name").toString();
         QCOMPARE(shown, names);
         bool askedTmdb = false;
         for (const auto& r : m_server->requests())
-            askedTmdb = askedTmdb || r.path.startsWith("/tmdb/3/movie/" + tmdb.toUtf8() + "/credits?api_key=");
+            askedTmdb =
+                askedTmdb || r.path.startsWith("/tmdb/3/movie/" + tmdb.toUtf8() + "/credits?api_key=");
         QCOMPARE(askedTmdb, !tmdb.isEmpty());
         if (!names.isEmpty())
-            QCOMPARE(page.castList().first()->icon, QString("http://tmdb-images/t/p/w220_and_h330_face/p100.png"));
+            QCOMPARE(page.castList().first()->icon,
+                     QString("http://tmdb-images/t/p/w220_and_h330_face/p100.png"));
     }
 
     // The keys of the movie page; castRow/index: where the highlight ends.
@@ -248,17 +258,20 @@ private slots:
         QTest::addColumn<int>("opened");  // cast member opened, -1 for none
         using K = AppKey;
         QTest::newRow("Enter at once plays") << 3 << QList<int>{K::Enter} << false << -1 << 1 << -1;
-        QTest::newRow("Down then Enter opens the first") << 3 << QList<int>{K::Down, K::Enter} << true << 0 << 0 << 0;
-        QTest::newRow("Left on the first keeps it") << 3 << QList<int>{K::Down, K::Left, K::Left} << true << 0 << 0 << -1;
-        QTest::newRow("Right stops at the last") << 3 << QList<int>{K::Right, K::Right, K::Right, K::Right, K::Enter}
-                                                 << true << 2 << 0 << 2;
-        QTest::newRow("Up leaves, Enter plays") << 3 << QList<int>{K::Down, K::Right, K::Up, K::Enter} << false << -1
-                                                << 1 << -1;
-        QTest::newRow("Tab enters, leaves, enters at the first") << 3 << QList<int>{K::Tab, K::Right, K::Tab, K::Tab}
-                                                                 << true << 0 << 0 << -1;
-        QTest::newRow("Enter twice: one player") << 3 << QList<int>{K::Enter, K::Enter} << false << -1 << 1 << -1;
-        QTest::newRow("no cast: arrows do nothing") << 0 << QList<int>{K::Down, K::Left, K::Right, K::Tab, K::Enter}
-                                                    << false << -1 << 1 << -1;
+        QTest::newRow("Down then Enter opens the first")
+            << 3 << QList<int>{K::Down, K::Enter} << true << 0 << 0 << 0;
+        QTest::newRow("Left on the first keeps it")
+            << 3 << QList<int>{K::Down, K::Left, K::Left} << true << 0 << 0 << -1;
+        QTest::newRow("Right stops at the last")
+            << 3 << QList<int>{K::Right, K::Right, K::Right, K::Right, K::Enter} << true << 2 << 0 << 2;
+        QTest::newRow("Up leaves, Enter plays")
+            << 3 << QList<int>{K::Down, K::Right, K::Up, K::Enter} << false << -1 << 1 << -1;
+        QTest::newRow("Tab enters, leaves, enters at the first")
+            << 3 << QList<int>{K::Tab, K::Right, K::Tab, K::Tab} << true << 0 << 0 << -1;
+        QTest::newRow("Enter twice: one player")
+            << 3 << QList<int>{K::Enter, K::Enter} << false << -1 << 1 << -1;
+        QTest::newRow("no cast: arrows do nothing")
+            << 0 << QList<int>{K::Down, K::Left, K::Right, K::Tab, K::Enter} << false << -1 << 1 << -1;
     }
     void movieKeys() {
         QFETCH(int, people);
@@ -271,8 +284,7 @@ private slots:
         QSignalSpy plays(&page, &ContentDetailViewModel::playRequested);
         QSignalSpy castOpened(&page, &ContentDetailViewModel::castRequested);
         QSignalSpy focus(&page, &ContentDetailViewModel::focusCast);
-        for (int key : keys)
-            page.handleKeyboard(key);
+        for (int key : keys) page.handleKeyboard(key);
         QTEST(page.castRowActive(), "castRow");
         QTEST(page.castIndex(), "index");
         QTEST(int(plays.size()), "plays");
@@ -284,8 +296,7 @@ private slots:
         } else {
             QCOMPARE(castOpened.size(), 0);
         }
-        if (!plays.isEmpty())
-            QCOMPARE(plays.first().first().toString(), QString("7"));
+        if (!plays.isEmpty()) QCOMPARE(plays.first().first().toString(), QString("7"));
         // Keys come back once the page on top closes.
         if (!plays.isEmpty() || !castOpened.isEmpty()) {
             QVERIFY(!page.keysEnabled());
@@ -301,8 +312,10 @@ private slots:
         QTest::addColumn<bool>("liked");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("liking") << false << "Added to favorite" << ",7";
-        QTest::newRow("unliking") << true << "Removed from favorite" << "";
+        QTest::newRow("liking") << false << "Added to favorite"
+                                << ",7";
+        QTest::newRow("unliking") << true << "Removed from favorite"
+                                  << "";
     }
     void favourites() {
         QFETCH(bool, liked);
@@ -380,14 +393,17 @@ private slots:
         QTest::addColumn<int>("selected");
         QTest::addColumn<QStringList>("found");
         using K = AppKey;
-        QTest::newRow("Enter finds the first") << 4 << 200 << QList<int>{K::Enter} << -1 << 0 << QStringList{"Film 500"};
-        QTest::newRow("a click on the third") << 4 << 200 << QList<int>{} << 2 << 2 << QStringList{"Film 502"};
-        QTest::newRow("Right stops at the end") << 2 << 200 << QList<int>{K::Right, K::Right, K::Right, K::Enter} << -1
-                                                << 1 << QStringList{"Film 501"};
-        QTest::newRow("Left at the first stays") << 2 << 200 << QList<int>{K::Left, K::Up, K::Down} << -1 << 0
-                                                 << QStringList{};
-        QTest::newRow("TMDB down: nothing to find") << 4 << 500 << QList<int>{K::Down, K::Right, K::Enter} << -1 << -1
-                                                    << QStringList{};
+        QTest::newRow("Enter finds the first")
+            << 4 << 200 << QList<int>{K::Enter} << -1 << 0 << QStringList{"Film 500"};
+        QTest::newRow("a click on the third")
+            << 4 << 200 << QList<int>{} << 2 << 2 << QStringList{"Film 502"};
+        QTest::newRow("Right stops at the end")
+            << 2 << 200 << QList<int>{K::Right, K::Right, K::Right, K::Enter} << -1 << 1
+            << QStringList{"Film 501"};
+        QTest::newRow("Left at the first stays")
+            << 2 << 200 << QList<int>{K::Left, K::Up, K::Down} << -1 << 0 << QStringList{};
+        QTest::newRow("TMDB down: nothing to find")
+            << 4 << 500 << QList<int>{K::Down, K::Right, K::Enter} << -1 << -1 << QStringList{};
     }
     void castMovies() {
         QFETCH(int, movies);
@@ -401,14 +417,11 @@ private slots:
         page.loadMovies();
         QTRY_VERIFY(!page.loading());
         QSignalSpy found(&page, &CastMoviesViewModel::findRequested);
-        for (int key : keys)
-            page.handleKeyboard(key);
-        if (clicked >= 0)
-            page.findMovie(clicked);
+        for (int key : keys) page.handleKeyboard(key);
+        if (clicked >= 0) page.findMovie(clicked);
         QTEST(page.selectedIndex(), "selected");
         QStringList titles;
-        for (const auto& args : found)
-            titles << args.first().toString();
+        for (const auto& args : found) titles << args.first().toString();
         QTEST(titles, "found");
         if (page.selectedIndex() >= 0)
             QCOMPARE(page.selectedMap().value("rating").toString(), QString("7.3"));
@@ -425,13 +438,15 @@ private slots:
         QTest::addColumn<bool>("toast");
         const QStringList three{"First", "Second", "Third"};
         QTest::newRow("no resume entry") << seriesAnswer() << "" << three << 0 << -1 << "h264" << false;
-        QTest::newRow("resumes 202") << seriesAnswer() << "99:1-0.10,12:202-0.40" << three << 1 << 1 << "h264" << false;
-        QTest::newRow("resume entry of a gone episode") << seriesAnswer() << "12:999-0.40" << three << 0 << -1 << "h264"
-                                                        << false;
-        QTest::newRow("empty episode groups") << QByteArray(R"({"seasons":[{"season_number":1}],"info":{},"episodes":{}})")
-                                              << "" << QStringList{} << 0 << -1 << "" << false;
-        QTest::newRow("bad duration: nothing loaded") << seriesAnswer("45") << "12:202-0.40" << QStringList{} << 0
-                                                      << -1 << "" << true;
+        QTest::newRow("resumes 202") << seriesAnswer() << "99:1-0.10,12:202-0.40" << three << 1 << 1 << "h264"
+                                     << false;
+        QTest::newRow("resume entry of a gone episode")
+            << seriesAnswer() << "12:999-0.40" << three << 0 << -1 << "h264" << false;
+        QTest::newRow("empty episode groups")
+            << QByteArray(R"({"seasons":[{"season_number":1}],"info":{},"episodes":{}})") << ""
+            << QStringList{} << 0 << -1 << "" << false;
+        QTest::newRow("bad duration: nothing loaded")
+            << seriesAnswer("45") << "12:202-0.40" << QStringList{} << 0 << -1 << "" << true;
         QTest::newRow("no answer") << QByteArray() << "" << QStringList{} << 0 << -1 << "" << true;
     }
     void seriesPage() {
@@ -459,8 +474,7 @@ private slots:
             QCOMPARE(page.cover(), QString("http://img/cover.png"));
             QVERIFY(page.trailerId().isEmpty());
             const QVariantMap first = page.episodeRows().first().toMap();
-            QCOMPARE(first.value("label").toString(),
-                     QString("S%1 E1").arg(page.selectedSeasonIndex() + 1));
+            QCOMPARE(first.value("label").toString(), QString("S%1 E1").arg(page.selectedSeasonIndex() + 1));
         }
     }
 
@@ -503,17 +517,18 @@ private slots:
         QTest::addColumn<QStringList>("played");
         using K = AppKey;
         QTest::newRow("Enter before any episode") << QList<int>{K::Enter} << 0 << -1 << true << QStringList{};
-        QTest::newRow("Down to the last season and past it") << QList<int>{K::Down, K::Down, K::Down} << 2 << -1 << true
-                                                             << QStringList{};
+        QTest::newRow("Down to the last season and past it")
+            << QList<int>{K::Down, K::Down, K::Down} << 2 << -1 << true << QStringList{};
         QTest::newRow("Up at the first stays") << QList<int>{K::Up} << 0 << -1 << true << QStringList{};
-        QTest::newRow("Right into the episodes, Down, Enter") << QList<int>{K::Right, K::Down, K::Enter} << 0 << 1
-                                                              << false << QStringList{"102"};
-        QTest::newRow("Down past the last episode") << QList<int>{K::Tab, K::Down, K::Down, K::Down} << 0 << 2 << false
-                                                    << QStringList{};
-        QTest::newRow("Left back to the seasons keeps the episode") << QList<int>{K::Right, K::Down, K::Left} << 0 << 1
-                                                                    << true << QStringList{};
-        QTest::newRow("another season clears the episode") << QList<int>{K::Right, K::Left, K::Down, K::Right, K::Enter}
-                                                           << 1 << 0 << false << QStringList{"201"};
+        QTest::newRow("Right into the episodes, Down, Enter")
+            << QList<int>{K::Right, K::Down, K::Enter} << 0 << 1 << false << QStringList{"102"};
+        QTest::newRow("Down past the last episode")
+            << QList<int>{K::Tab, K::Down, K::Down, K::Down} << 0 << 2 << false << QStringList{};
+        QTest::newRow("Left back to the seasons keeps the episode")
+            << QList<int>{K::Right, K::Down, K::Left} << 0 << 1 << true << QStringList{};
+        QTest::newRow("another season clears the episode")
+            << QList<int>{K::Right, K::Left, K::Down, K::Right, K::Enter} << 1 << 0 << false
+            << QStringList{"201"};
     }
     void seasonKeys() {
         QFETCH(QList<int>, keys);
@@ -533,8 +548,7 @@ private slots:
         QTEST(page.selectedEpisodIndex(), "episode");
         QTEST(page.seasonsActive(), "seasonsActive");
         QStringList ids;
-        for (const auto& args : played)
-            ids << args.first().toString();
+        for (const auto& args : played) ids << args.first().toString();
         QTEST(ids, "played");
         // Leaving selects the first season again.
         QSignalSpy closed(&page, &SeriesSeasonViewModel::closeRequested);
@@ -606,7 +620,8 @@ private slots:
         player.control()->stopWatch();
         player.onSkip(true);
         QTEST(player.episode()->id, "playing");
-        QCOMPARE(e->opens.last(), "http://panel.example:8080/series/user/pass/" + player.episode()->id + ".mp4");
+        QCOMPARE(e->opens.last(),
+                 "http://panel.example:8080/series/user/pass/" + player.episode()->id + ".mp4");
         QTRY_COMPARE(page.selectedEpisodIndex(), selectedAfter);
     }
 
@@ -672,9 +687,12 @@ private slots:
         QTest::addColumn<QString>("category");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("locked");
-        QTest::newRow("ordinary") << "Action" << "Heat" << false;
-        QTest::newRow("adult title") << "Action" << "XXX Files" << true;
-        QTest::newRow("adult category") << "Adult Movies" << "Heat" << true;
+        QTest::newRow("ordinary") << "Action"
+                                  << "Heat" << false;
+        QTest::newRow("adult title") << "Action"
+                                     << "XXX Files" << true;
+        QTest::newRow("adult category") << "Adult Movies"
+                                        << "Heat" << true;
     }
     void pinBeforeAdultPages() {
         QFETCH(QString, category);

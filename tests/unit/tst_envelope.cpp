@@ -12,7 +12,8 @@ namespace {
 const QString kAlphabet = QStringLiteral("9P2x6zTL5l0Rafvm8hZ1Sb7sXy4rgpojIwi3BcuAKtGDVQMdqNkEFUYOHJWnCe");
 
 QString payload() {
-    return QStringLiteral(R"({"app_device_id":"orvane_00:11:22:33:44:55","app_type":"Linux","version":"1.0.0","note":"ü€"})");
+    return QStringLiteral(
+        R"({"app_device_id":"orvane_00:11:22:33:44:55","app_type":"Linux","version":"1.0.0","note":"ü€"})");
 }
 
 // Builds an envelope by hand with a chosen head length and filler.
@@ -32,8 +33,7 @@ private slots:
         for (int i = 0; i < 50; ++i) {
             const QString e = codec.customEncode(payload());
             seen.insert(e);
-            for (QChar c : e.right(2))
-                QVERIFY(kAlphabet.contains(c));
+            for (QChar c : e.right(2)) QVERIFY(kAlphabet.contains(c));
             const auto d = codec.customDecode(e);
             QCOMPARE(d.status, Status::Value);
             QCOMPARE(d.value.toObject(), expected);
@@ -45,8 +45,7 @@ private slots:
         DataEncodeRepository codec(kAlphabet);
         const QString s = codec.randomString(500);
         QCOMPARE(s.size(), 500);
-        for (QChar c : s)
-            QVERIFY(kAlphabet.contains(c));
+        for (QChar c : s) QVERIFY(kAlphabet.contains(c));
         QCOMPARE(codec.randomString(0), QString());
     }
 
@@ -61,12 +60,16 @@ private slots:
         QTest::newRow("empty tail") << envelope(b64.left(10), 10, "") << int(Status::Nothing);
         QTest::newRow("marker outside alphabet") << QString(b64 + "-" + kAlphabet[0]) << int(Status::Error);
         QTest::newRow("non-ascii marker") << QString(b64 + kAlphabet[20] + QChar(0xe9)) << int(Status::Error);
-        QTest::newRow("head marker below 15") << QString(b64 + kAlphabet[3] + kAlphabet[0]) << int(Status::Error);
-        QTest::newRow("filler past body") << QString(QStringLiteral("abcd") + kAlphabet[17] + kAlphabet[60]) << int(Status::Error);
+        QTest::newRow("head marker below 15")
+            << QString(b64 + kAlphabet[3] + kAlphabet[0]) << int(Status::Error);
+        QTest::newRow("filler past body")
+            << QString(QStringLiteral("abcd") + kAlphabet[17] + kAlphabet[60]) << int(Status::Error);
         QTest::newRow("too short") << QStringLiteral("a") << int(Status::Error);
         QTest::newRow("empty") << QString() << int(Status::Error);
-        QTest::newRow("bad base64") << envelope("eyJhIjoxfQ==" + QString("*&^%"), 4, "") << int(Status::Error);
-        QTest::newRow("bad utf8") << envelope(QString::fromLatin1(QByteArray("\xff\xfe\xfd\xfc").toBase64()), 2, "")
+        QTest::newRow("bad base64") << envelope("eyJhIjoxfQ==" + QString("*&^%"), 4, "")
+                                    << int(Status::Error);
+        QTest::newRow("bad utf8") << envelope(QString::fromLatin1(QByteArray("\xff\xfe\xfd\xfc").toBase64()),
+                                              2, "")
                                   << int(Status::Error);
         QTest::newRow("bad json") << envelope(QString::fromLatin1(QByteArray("{not json").toBase64()), 4, "")
                                   << int(Status::Error);
@@ -80,8 +83,7 @@ private slots:
         QCOMPARE(int(d.status), status);
         if (d.status == Status::Value)
             QCOMPARE(d.value.toObject(), QJsonDocument::fromJson(payload().toUtf8()).object());
-        if (d.status == Status::Error)
-            QVERIFY(!d.error.isEmpty());
+        if (d.status == Status::Error) QVERIFY(!d.error.isEmpty());
     }
 
     // What the product encodes, read here by the layout alone: the markers give a head of 2 to 43
@@ -100,8 +102,7 @@ private slots:
             QCOMPARE(e.size(), b64.size() + f + 2);
             const QString body = e.left(e.size() - 2);
             QCOMPARE(body.left(l) + body.mid(l + f), b64);
-            for (QChar c : body.mid(l, f))
-                QVERIFY(kAlphabet.contains(c));
+            for (QChar c : body.mid(l, f)) QVERIFY(kAlphabet.contains(c));
             heads.insert(l);
             fillers.insert(f);
         }

@@ -14,7 +14,8 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("apiUrl");
         QTest::newRow("plain") << QByteArray("API_URL=http://x/\nAPP_VERSION=2\n") << true << "http://x/";
-        QTest::newRow("crlf and spaces") << QByteArray("API_URL = http://x/?a=b \r\n") << true << "http://x/?a=b";
+        QTest::newRow("crlf and spaces")
+            << QByteArray("API_URL = http://x/?a=b \r\n") << true << "http://x/?a=b";
         QTest::newRow("comments and blanks") << QByteArray("# c\n\nAPI_URL=u\n") << true << "u";
         QTest::newRow("no API_URL") << QByteArray("TMDB_KEY=k\n") << true << "";
         QTest::newRow("line without =") << QByteArray("API_URL=u\nBROKEN\n") << false << "";
@@ -28,8 +29,7 @@ private slots:
         const auto r = EnvFile::parse(text, "test.env");
         QCOMPARE(r.ok, ok);
         QCOMPARE(r.values.value("API_URL"), apiUrl);
-        if (!ok)
-            QVERIFY(r.error.contains("line"));
+        if (!ok) QVERIFY(r.error.contains("line"));
     }
 
     void missingAndEmptyFiles() {

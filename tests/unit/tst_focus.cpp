@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(moved.count(), 1);  // redrawn at once
         QCOMPARE(focus.index(), 4);
         QCOMPARE(scrolled.count(), 1);
-        QCOMPARE(focused.count(), 0);  // input focus only after the delay
+        QCOMPARE(focused.count(), 0);   // input focus only after the delay
         focus.selectItem(1, 5, false);  // pointer: no scroll
         QCOMPARE(scrolled.count(), 1);
         QTRY_COMPARE(focused.count(), 1);
@@ -96,8 +96,7 @@ private slots:
         model.setChecked({0});
         QSignalSpy accepted(&model, &OptionDialogModel::accepted);
         QSignalSpy rejected(&model, &OptionDialogModel::rejected);
-        for (int key : {AppKey::Down, AppKey::Down, AppKey::Down, AppKey::Down})
-            model.handleKeyboard(key);
+        for (int key : {AppKey::Down, AppKey::Down, AppKey::Down, AppKey::Down}) model.handleKeyboard(key);
         QCOMPARE(model.focus()->index(), 2);  // stops at the last
         model.handleKeyboard(AppKey::Space);
         QCOMPARE(model.checked(), QList<int>{2});  // single choice replaces
@@ -145,12 +144,24 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("stored wins") << "fr" << "de_DE" << "fr";
-        QTest::newRow("german system") << "" << "de_DE" << "de";
-        QTest::newRow("brazil gives pt") << "" << "pt_BR" << "pt";
-        QTest::newRow("hebrew") << "" << "he_IL" << "he";
-        QTest::newRow("unsupported") << "" << "ja_JP" << "en";
-        QTest::newRow("no language") << "" << "C" << "en";
+        QTest::newRow("stored wins") << "fr"
+                                     << "de_DE"
+                                     << "fr";
+        QTest::newRow("german system") << ""
+                                       << "de_DE"
+                                       << "de";
+        QTest::newRow("brazil gives pt") << ""
+                                         << "pt_BR"
+                                         << "pt";
+        QTest::newRow("hebrew") << ""
+                                << "he_IL"
+                                << "he";
+        QTest::newRow("unsupported") << ""
+                                     << "ja_JP"
+                                     << "en";
+        QTest::newRow("no language") << ""
+                                     << "C"
+                                     << "en";
     }
     void languageAtFirstStart() {
         QFETCH(QString, stored);
@@ -162,11 +173,16 @@ private slots:
     void catalogueForACode_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("catalogue");
-        QTest::newRow("brazil") << "pt_br" << "pt_BR";
-        QTest::newRow("brazil as picked") << "pt_BR" << "pt_BR";
-        QTest::newRow("portugal") << "pt" << "pt";
-        QTest::newRow("german") << "DE" << "de";
-        QTest::newRow("gone from the list") << "xx" << "ar";
+        QTest::newRow("brazil") << "pt_br"
+                                << "pt_BR";
+        QTest::newRow("brazil as picked") << "pt_BR"
+                                          << "pt_BR";
+        QTest::newRow("portugal") << "pt"
+                                  << "pt";
+        QTest::newRow("german") << "DE"
+                                << "de";
+        QTest::newRow("gone from the list") << "xx"
+                                            << "ar";
     }
     void catalogueForACode() {
         QFETCH(QString, code);

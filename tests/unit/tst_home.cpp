@@ -4,18 +4,17 @@
 
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
-#include "views/home/HomeModel.h"
-#include "views/widgets/SearchBoxModel.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
+#include "views/home/HomeModel.h"
 #include "views/widgets/AppKey.h"
+#include "views/widgets/SearchBoxModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
 
 using namespace orvane;
 
@@ -46,13 +45,20 @@ private slots:
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("background");
-        QTest::newRow("search") << 0 << 0 << "search" << "bg_settings.png";
-        QTest::newRow("live") << 2 << 2 << "live" << "bg_settings.png";
-        QTest::newRow("catch up") << 5 << 5 << "catchup" << "bg_settings.png";
-        QTest::newRow("playlist") << 6 << 6 << "playlist" << "bg_playlist.png";
-        QTest::newRow("account keeps the page") << 8 << 1 << "home" << "bg_settings.png";
-        QTest::newRow("settings") << 9 << 9 << "settings" << "bg_settings.png";
-        QTest::newRow("none") << -1 << -1 << "home" << "bg_settings.png";
+        QTest::newRow("search") << 0 << 0 << "search"
+                                << "bg_settings.png";
+        QTest::newRow("live") << 2 << 2 << "live"
+                              << "bg_settings.png";
+        QTest::newRow("catch up") << 5 << 5 << "catchup"
+                                  << "bg_settings.png";
+        QTest::newRow("playlist") << 6 << 6 << "playlist"
+                                  << "bg_playlist.png";
+        QTest::newRow("account keeps the page") << 8 << 1 << "home"
+                                                << "bg_settings.png";
+        QTest::newRow("settings") << 9 << 9 << "settings"
+                                  << "bg_settings.png";
+        QTest::newRow("none") << -1 << -1 << "home"
+                              << "bg_settings.png";
     }
     void openingEntries() {
         QFETCH(int, index);
@@ -76,14 +82,17 @@ private slots:
         QTest::addColumn<int>("selected");
         QTest::addColumn<QList<int>>("focusMoves");
         QTest::addColumn<QString>("page");
-        QTest::newRow("tab without focus: the check") << -1 << int(AppKey::Tab) << 0 << QList<int>{0} << "home";
-        QTest::newRow("tab moves and selects, no page") << 3 << int(AppKey::Tab) << 4 << QList<int>{4} << "home";
+        QTest::newRow("tab without focus: the check")
+            << -1 << int(AppKey::Tab) << 0 << QList<int>{0} << "home";
+        QTest::newRow("tab moves and selects, no page")
+            << 3 << int(AppKey::Tab) << 4 << QList<int>{4} << "home";
         QTest::newRow("tab on the last entry") << 9 << int(AppKey::Tab) << 1 << QList<int>{} << "home";
         QTest::newRow("down without focus") << -1 << int(AppKey::Down) << 1 << QList<int>{1} << "home";
         QTest::newRow("up without focus") << -1 << int(AppKey::Up) << 0 << QList<int>{0, 0} << "home";
         QTest::newRow("down in the menu") << 2 << int(AppKey::Down) << 1 << QList<int>{3} << "home";
         QTest::newRow("up on the first") << 0 << int(AppKey::Up) << 1 << QList<int>{} << "home";
-        QTest::newRow("enter opens the focused entry") << 2 << int(AppKey::Enter) << 2 << QList<int>{} << "live";
+        QTest::newRow("enter opens the focused entry")
+            << 2 << int(AppKey::Enter) << 2 << QList<int>{} << "live";
     }
     void keys() {
         QFETCH(int, focused);
@@ -96,8 +105,7 @@ private slots:
         QTEST(home.selectedIndex(), "selected");
         QTRY_COMPARE(moves.size(), focusMoves.size());
         QList<int> seen;
-        for (const auto& m : moves)
-            seen << m.first().toInt();
+        for (const auto& m : moves) seen << m.first().toInt();
         std::sort(seen.begin(), seen.end());
         QCOMPARE(seen, focusMoves);
         QTEST(home.page(), "page");
@@ -231,29 +239,29 @@ private slots:
         home.setCoverImage("b.png");
         QTRY_VERIFY_WITH_TIMEOUT(!home.coverPending(), 5000);
         // 400 ms after the last offer, not the first.
-        if (inTime)
-            QCOMPARE(shown, takesCovers ? QStringList{"b.png"} : QStringList{});
+        if (inTime) QCOMPARE(shown, takesCovers ? QStringList{"b.png"} : QStringList{});
         QCOMPARE(home.coverImage(), takesCovers ? QString("b.png") : QString());
     }
 
     void reloadEmptiesTheCache() {
-        for (const QString& key : StorageKeys::cacheKeys)
-            m_storage->saveStringData(key, "cached");
+        for (const QString& key : StorageKeys::cacheKeys) m_storage->saveStringData(key, "cached");
         HomeModel home;
         int restarts = 0;
         home.setRestart([&] { ++restarts; });
         home.onClick(7);
         QCOMPARE(restarts, 1);
-        for (const QString& key : StorageKeys::cacheKeys)
-            QCOMPARE(m_storage->getStringData(key), QString());
+        for (const QString& key : StorageKeys::cacheKeys) QCOMPARE(m_storage->getStringData(key), QString());
     }
 
     void expiryText_data() {
         QTest::addColumn<QString>("expireAt");
         QTest::addColumn<QString>("text");
-        QTest::newRow("whole seconds") << "1800000000" << "2027-01-15";
-        QTest::newRow("null") << "null" << "Unlimited";
-        QTest::newRow("empty") << "" << "Unlimited";
+        QTest::newRow("whole seconds") << "1800000000"
+                                       << "2027-01-15";
+        QTest::newRow("null") << "null"
+                              << "Unlimited";
+        QTest::newRow("empty") << ""
+                               << "Unlimited";
     }
     void expiryText() {
         QFETCH(QString, expireAt);

@@ -26,22 +26,26 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("mac");
         QTest::newRow("two adapters: the last wins")
-            << QString(kHeader) + "00-15-5D-01-02-03   \\Device\\Tcpip_{11111111-2222-3333-4444-555555555555}\r\n"
-                                  "8C-16-45-AA-BB-CC   \\Device\\Tcpip_{66666666-7777-8888-9999-000000000000}\r\n"
+            << QString(kHeader) +
+                   "00-15-5D-01-02-03   \\Device\\Tcpip_{11111111-2222-3333-4444-555555555555}\r\n"
+                   "8C-16-45-AA-BB-CC   \\Device\\Tcpip_{66666666-7777-8888-9999-000000000000}\r\n"
             << "8C:16:45:AA:BB:CC";
-        QTest::newRow("disconnected one skipped")
-            << QString(kHeader) + "8C-16-45-AA-BB-CC   \\Device\\Tcpip_{6666}\r\n"
-                                  "0A-00-27-00-00-0D   Media disconnected\r\n"
-            << "8C:16:45:AA:BB:CC";
+        QTest::newRow("disconnected one skipped") << QString(kHeader) +
+                                                         "8C-16-45-AA-BB-CC   \\Device\\Tcpip_{6666}\r\n"
+                                                         "0A-00-27-00-00-0D   Media disconnected\r\n"
+                                                  << "8C:16:45:AA:BB:CC";
         QTest::newRow("line without a second field ends the scan")
-            << QString(kHeader) + "00-15-5D-01-02-03   \\Device\\Tcpip_{1111}\r\n"
-                                  "0A-00-27-00-00-0D\r\n"
-                                  "8C-16-45-AA-BB-CC   \\Device\\Tcpip_{6666}\r\n"
+            << QString(kHeader) +
+                   "00-15-5D-01-02-03   \\Device\\Tcpip_{1111}\r\n"
+                   "0A-00-27-00-00-0D\r\n"
+                   "8C-16-45-AA-BB-CC   \\Device\\Tcpip_{6666}\r\n"
             << "00:15:5D:01:02:03";
         QTest::newRow("only disconnected") << QString(kHeader) + "0A-00-27-00-00-0D   Media disconnected\r\n"
                                            << "";
-        QTest::newRow("empty output") << "" << "";
-        QTest::newRow("disabled adapter") << QString(kHeader) + "Disabled            Disconnected\r\n" << "";
+        QTest::newRow("empty output") << ""
+                                      << "";
+        QTest::newRow("disabled adapter") << QString(kHeader) + "Disabled            Disconnected\r\n"
+                                          << "";
     }
     void getmacListing() {
         QFETCH(QString, output);
@@ -51,7 +55,8 @@ private slots:
 
     void interfacesUseTheSameRule() {
         using I = DeviceIdentity::Interface;
-        QCOMPARE(DeviceIdentity::pickInterface({I{"00:00:00:00:00:00", true, true}, I{"52:54:00:12:34:56", true, false},
+        QCOMPARE(DeviceIdentity::pickInterface({I{"00:00:00:00:00:00", true, true},
+                                                I{"52:54:00:12:34:56", true, false},
                                                 I{"aa:bb:cc:dd:ee:ff", false, false}, I{"", true, false},
                                                 I{"00:00:00:00:00:00", true, false}}),
                  std::optional<QString>("52:54:00:12:34:56"));

@@ -37,8 +37,7 @@ ContentPtr title(const QString& id, const QString& name, const QString& added, c
 
 QStringList titles(const QList<ContentPtr>& list) {
     QStringList out;
-    for (const auto& c : list)
-        out << c->title;
+    for (const auto& c : list) out << c->title;
     return out;
 }
 
@@ -68,8 +67,7 @@ private slots:
         ServiceRegistry::instance().registerInstance(m_util);
     }
     void cleanup() {
-        while (m_util->dialogs()->count() > 0)
-            m_util->dialogs()->close(m_util->dialogs()->top()->id);
+        while (m_util->dialogs()->count() > 0) m_util->dialogs()->close(m_util->dialogs()->top()->id);
     }
 
     void orders_data() {
@@ -78,14 +76,15 @@ private slots:
         QTest::newRow("added, newest first; not a number counts as 0")
             << 0 << QStringList{"b", "a", "C", "D"};
         QTest::newRow("catalogue order") << 1 << QStringList{"a", "b", "C", "D"};
-        QTest::newRow("rating as a number: 10 before 8.1, empty last") << 2 << QStringList{"C", "a", "b", "D"};
+        QTest::newRow("rating as a number: 10 before 8.1, empty last")
+            << 2 << QStringList{"C", "a", "b", "D"};
         QTest::newRow("A-Z ignores case") << 3 << QStringList{"a", "b", "C", "D"};
         QTest::newRow("Z-A ignores case") << 4 << QStringList{"D", "C", "b", "a"};
     }
     void orders() {
         QFETCH(int, order);
-        QList<ContentPtr> list{title("1", "a", "20", "8.1"), title("2", "b", "30", ""), title("3", "C", "x", "10"),
-                               title("4", "D", "", "nan")};
+        QList<ContentPtr> list{title("1", "a", "20", "8.1"), title("2", "b", "30", ""),
+                               title("3", "C", "x", "10"), title("4", "D", "", "nan")};
         sortContents(list, order);
         QTEST(titles(list), "expected");
         // The first two in the same order without sorting the rest.
@@ -97,17 +96,18 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QStringList>("texts");  // plot, year, duration, languages, rating, genre, codec
         QTest::addColumn<bool>("complete");
-        QTest::newRow("full") << QByteArray(R"({"info":{"plot":"P","releasedate":"2019-05-24","duration":"01:45:00",
+        QTest::newRow("full") << QByteArray(
+                                     R"({"info":{"plot":"P","releasedate":"2019-05-24","duration":"01:45:00",
             "country":"US, GB","rating":7.5,"genre":"Drama","video":{"codec_name":"h264"}}})")
                               << QStringList{"P", "2019", "1hr 45min", "2", "7.5", "Drama", "h264"} << true;
         QTest::newRow("description wins, no country is one language")
-            << QByteArray(R"({"info":{"description":"D","plot":"P"}})") << QStringList{"D", "", "", "1", "", "", ""}
-            << true;
+            << QByteArray(R"({"info":{"description":"D","plot":"P"}})")
+            << QStringList{"D", "", "", "1", "", "", ""} << true;
         QTest::newRow("duration without a colon keeps what came before")
             << QByteArray(R"({"info":{"plot":"P","releasedate":"2001","duration":"95 min","genre":"G"}})")
             << QStringList{"P", "2001", "", "", "", "", ""} << false;
-        QTest::newRow("info of the wrong type") << QByteArray(R"({"info":[1,2]})") << QStringList{"", "", "", "", "", "", ""}
-                                                << false;
+        QTest::newRow("info of the wrong type")
+            << QByteArray(R"({"info":[1,2]})") << QStringList{"", "", "", "", "", "", ""} << false;
         QTest::newRow("not JSON") << QByteArray("<html>") << QStringList{"", "", "", "", "", "", ""} << false;
     }
     void detailTexts() {
@@ -122,7 +122,8 @@ private slots:
         ContentBloc bloc;
         bloc.seed(catalogue(100, 3));
         LatestViewModel latest(&bloc, nullptr);
-        QAbstractItemModelTester tester(latest.movies(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(latest.movies(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(latest.movies()->count(), 40);
         QCOMPARE(latest.movies()->contents().first()->title, QString("Movie 99"));
         QCOMPARE(latest.movies()->contents().last()->title, QString("Movie 60"));
@@ -146,12 +147,16 @@ private slots:
         const int m = int(ContentsType::movie), s = int(ContentsType::series);
         QTest::newRow("right moves on") << 40 << QList<int>{AppKey::Right, AppKey::Right} << m << 2 << true;
         QTest::newRow("right on the last wraps") << 40 << QList<int>(40, AppKey::Right) << m << 0 << true;
-        QTest::newRow("left out of the first goes to the menu") << 40 << QList<int>{AppKey::Left} << m << -1 << false;
-        QTest::newRow("right after the menu is the row's first") << 40 << QList<int>{AppKey::Left, AppKey::Right} << m
-                                                                  << 0 << true;
-        QTest::newRow("down to the series, up back") << 40 << QList<int>{AppKey::Right, AppKey::Down} << s << 0 << true;
-        QTest::newRow("up on the movie row stays") << 40 << QList<int>{AppKey::Right, AppKey::Up} << m << 1 << true;
-        QTest::newRow("no movies: right takes the first series") << 0 << QList<int>{AppKey::Right} << s << 0 << true;
+        QTest::newRow("left out of the first goes to the menu")
+            << 40 << QList<int>{AppKey::Left} << m << -1 << false;
+        QTest::newRow("right after the menu is the row's first")
+            << 40 << QList<int>{AppKey::Left, AppKey::Right} << m << 0 << true;
+        QTest::newRow("down to the series, up back")
+            << 40 << QList<int>{AppKey::Right, AppKey::Down} << s << 0 << true;
+        QTest::newRow("up on the movie row stays")
+            << 40 << QList<int>{AppKey::Right, AppKey::Up} << m << 1 << true;
+        QTest::newRow("no movies: right takes the first series")
+            << 0 << QList<int>{AppKey::Right} << s << 0 << true;
     }
     void keys() {
         QFETCH(int, movies);
@@ -160,10 +165,10 @@ private slots:
         bloc.seed(catalogue(movies, 3));
         LatestViewModel latest(&bloc, nullptr);
         if (movies == 0)
-            QVERIFY(latest.header().value("title").toString().isEmpty());  // nothing until a series is focused
+            QVERIFY(
+                latest.header().value("title").toString().isEmpty());  // nothing until a series is focused
         bool used = false;
-        for (int k : keys)
-            used = latest.handleKeyboard(k);
+        for (int k : keys) used = latest.handleKeyboard(k);
         QTEST(latest.area(), "area");
         QTEST(latest.index(), "index");
         QTEST(used, "lastUsed");
@@ -181,8 +186,7 @@ private slots:
         LatestViewModel latest(&bloc, std::make_shared<ContentRepository>());
         QTRY_COMPARE(latest.header().value("plot").toString(), QString("Told"));  // the first one, at once
         const int before = latest.detailRequests();
-        for (int i = 0; i < 5; ++i)
-            latest.handleKeyboard(AppKey::Right);
+        for (int i = 0; i < 5; ++i) latest.handleKeyboard(AppKey::Right);
         QCOMPARE(latest.header().value("title").toString(), QString("Movie 4"));
         QCOMPARE(latest.header().value("plot").toString(), QString());  // emptied at once
         QTRY_COMPARE(latest.header().value("plot").toString(), QString("Told"));
@@ -195,10 +199,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("pin");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("plain") << "1" << "Quiet" << false << true;
-        QTest::newRow("adult category asks") << "9" << "Quiet" << true << false;
-        QTest::newRow("adult title asks") << "1" << "XXX night" << true << false;
-        QTest::newRow("unknown category opens nothing") << "77" << "Quiet" << false << false;
+        QTest::newRow("plain") << "1"
+                               << "Quiet" << false << true;
+        QTest::newRow("adult category asks") << "9"
+                                             << "Quiet" << true << false;
+        QTest::newRow("adult title asks") << "1"
+                                          << "XXX night" << true << false;
+        QTest::newRow("unknown category opens nothing") << "77"
+                                                        << "Quiet" << false << false;
     }
     void choosingAPoster() {
         QFETCH(QString, category);
@@ -219,8 +227,7 @@ private slots:
         QTEST(m_util->dialogs()->topKind() == "pin", "pin");
         QFETCH(bool, opens);
         QCOMPARE(opened.size(), opens ? 1 : 0);
-        if (!opens)
-            return;
+        if (!opens) return;
         QVERIFY(opened.first().endsWith("ContentDetailScreen.qml#42"));
         // Keys rest while the page is open: a second Enter opens nothing.
         QVERIFY(!latest.keysEnabled());

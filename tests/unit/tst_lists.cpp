@@ -75,8 +75,7 @@ private slots:
                                StorageKeys::watchedMovies,       StorageKeys::watchedSeries,
                                StorageKeys::watchedEpisods,      StorageKeys::watchedChannels,
                                StorageKeys::continueWatchMovies, StorageKeys::continueWatchEpisods};
-        for (const QString& key : keys)
-            m_storage->saveStringData(key, key + "-1");
+        for (const QString& key : keys) m_storage->saveStringData(key, key + "-1");
         auto record = [](const QString& id) {
             auto c = std::make_shared<ContentModel>();
             c->id = id;

@@ -8,15 +8,16 @@ class TestLocalizations : public QObject {
 
 private slots:
     void codesInOfferedOrder() {
-        QCOMPARE(AppLocalizations::supportedCodes().join(' '),
-                 QStringLiteral("ar fr pt_BR es th tr el sk da en it sr hi de he pl pt sq bg uk nl id ru sv zh"));
+        QCOMPARE(
+            AppLocalizations::supportedCodes().join(' '),
+            QStringLiteral("ar fr pt_BR es th tr el sk da en it sr hi de he pl pt sq bg uk nl id ru sv zh"));
     }
 
     void everyCatalogueHasEveryKey() {
         const auto en = AppLocalizations::load("en");
         QVERIFY(en);
-        const QStringList sameEverywhere = {"live", "watch_now", "sorting", "hide_movie_category", "clear_history",
-                                            "m3u_is_required"};
+        const QStringList sameEverywhere = {
+            "live", "watch_now", "sorting", "hide_movie_category", "clear_history", "m3u_is_required"};
         for (const QString& code : AppLocalizations::supportedCodes()) {
             const auto l = AppLocalizations::load(code);
             QVERIFY2(l, qPrintable(code));
@@ -31,8 +32,7 @@ private slots:
                 else
                     translated += text != en->text(key);
             }
-            if (code != "en")
-                QVERIFY2(translated > AppLocalizations::keys().size() / 2, qPrintable(code));
+            if (code != "en") QVERIFY2(translated > AppLocalizations::keys().size() / 2, qPrintable(code));
         }
     }
 
@@ -40,14 +40,15 @@ private slots:
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QString>("text");
         QTest::newRow("exit") << QByteArray("exit") << "EXIT";
-        QTest::newRow("resume question") << QByteArray("resume_plyaback_from_ast_position")
-                                         << "Resume playback from last position?";
+        QTest::newRow("resume question")
+            << QByteArray("resume_plyaback_from_ast_position") << "Resume playback from last position?";
         QTest::newRow("auto update") << QByteArray("auto_update_2day")
                                      << "Auto-Update Live,Movie, & Series after 2 days";
-        QTest::newRow("failure text") << QByteArray("parent_account_password_changed")
-                                      << "Failed to change parent account password";
-        QTest::newRow("body") << QByteArray("notification_body")
-                              << "Orvane 4K Player is General Media Player and it doesnt include any content or playlists.";
+        QTest::newRow("failure text")
+            << QByteArray("parent_account_password_changed") << "Failed to change parent account password";
+        QTest::newRow("body")
+            << QByteArray("notification_body")
+            << "Orvane 4K Player is General Media Player and it doesnt include any content or playlists.";
         QTest::newRow("auto") << QByteArray("auto") << "Auto";
     }
 
@@ -68,14 +69,30 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("catalogue");
-        QTest::newRow("pt BR") << "pt" << "BR" << "pt_BR";
-        QTest::newRow("pt PT") << "pt" << "PT" << "pt";
-        QTest::newRow("pt alone") << "pt" << "" << "pt";
-        QTest::newRow("pt AO") << "pt" << "AO" << "pt";
-        QTest::newRow("iw") << "iw" << "IL" << "he";
-        QTest::newRow("in") << "in" << "" << "id";
-        QTest::newRow("upper case") << "DE" << "AT" << "de";
-        QTest::newRow("unsupported") << "ja" << "JP" << "";
+        QTest::newRow("pt BR") << "pt"
+                               << "BR"
+                               << "pt_BR";
+        QTest::newRow("pt PT") << "pt"
+                               << "PT"
+                               << "pt";
+        QTest::newRow("pt alone") << "pt"
+                                  << ""
+                                  << "pt";
+        QTest::newRow("pt AO") << "pt"
+                               << "AO"
+                               << "pt";
+        QTest::newRow("iw") << "iw"
+                            << "IL"
+                            << "he";
+        QTest::newRow("in") << "in"
+                            << ""
+                            << "id";
+        QTest::newRow("upper case") << "DE"
+                                    << "AT"
+                                    << "de";
+        QTest::newRow("unsupported") << "ja"
+                                     << "JP"
+                                     << "";
     }
 
     void lookup() {
@@ -88,13 +105,20 @@ private slots:
     void codeForms_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("catalogue");
-        QTest::newRow("pt_BR") << "pt_BR" << "pt_BR";
-        QTest::newRow("pt-BR") << "pt-BR" << "pt_BR";
-        QTest::newRow("stored pt_br") << "pt_br" << "pt_BR";
-        QTest::newRow("iw") << "iw" << "he";
-        QTest::newRow("in") << "in" << "id";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("gone") << "xx" << "";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "pt_BR";
+        QTest::newRow("pt-BR") << "pt-BR"
+                               << "pt_BR";
+        QTest::newRow("stored pt_br") << "pt_br"
+                                      << "pt_BR";
+        QTest::newRow("iw") << "iw"
+                            << "he";
+        QTest::newRow("in") << "in"
+                            << "id";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("gone") << "xx"
+                              << "";
     }
 
     void codeForms() {

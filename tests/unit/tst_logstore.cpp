@@ -7,10 +7,10 @@
 #include <zlib.h>
 #include <QFileInfo>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 using namespace orvane;
 using namespace orvane::store;
@@ -31,7 +31,8 @@ QByteArray frame(const QByteArray& keyField, const QByteArray* value) {
     }
     qToLittleEndian(quint32(out.size() + 4), out.data());
     char crc[4];
-    qToLittleEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(out.constData()), uInt(out.size()))), crc);
+    qToLittleEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(out.constData()), uInt(out.size()))),
+                    crc);
     return out + QByteArray(crc, 4);
 }
 
@@ -42,8 +43,7 @@ QByteArray textFrame(const QString& key, const QString& value) {
 
 std::unique_ptr<LogStore> openOk(const QString& dir, const QString& name = QStringLiteral("box")) {
     auto r = LogStore::open(dir, name);
-    if (!r.store)
-        qWarning() << r.error;
+    if (!r.store) qWarning() << r.error;
     return std::move(r.store);
 }
 
@@ -62,7 +62,13 @@ private slots:
         // 4 length + 1 type + 1 n + 1 key + 1 value type + 4 count + 2 value + 4 crc = 18
         const QByteArray f = textFrame(QStringLiteral("k"), QStringLiteral("ab"));
         QCOMPARE(f.size(), 18);
-        QCOMPARE(f.left(14), QByteArray::fromHex("12000000" "01" "01" "6b" "04" "02000000" "6162"));
+        QCOMPARE(f.left(14), QByteArray::fromHex("12000000"
+                                                 "01"
+                                                 "01"
+                                                 "6b"
+                                                 "04"
+                                                 "02000000"
+                                                 "6162"));
         const quint32 crc = qFromLittleEndian<quint32>(f.constData() + 14);
         QCOMPARE(crc, StoreFrame::crc32(f.constData(), 14));
         // The IEEE check value.
@@ -81,7 +87,8 @@ private slots:
         }
         const QString log = m_dir->filePath("box.olog");
         QVERIFY(!QFileInfo::exists(m_dir->filePath("box.lock")));
-        const QByteArray expected = textFrame("a", "1") + textFrame("b", QString::fromUtf8("ü€ \xF0\x9F\x93\xBA")) +
+        const QByteArray expected = textFrame("a", "1") +
+                                    textFrame("b", QString::fromUtf8("ü€ \xF0\x9F\x93\xBA")) +
                                     textFrame("a", "2");
         QCOMPARE(readFile(log), expected);
         auto s = openOk(m_dir->path(), "box");
@@ -112,8 +119,9 @@ private slots:
             QCOMPARE(*s->get("c"), QString::fromLatin1(big));
             QCOMPARE(*s->getUtf8("c"), big);
         }
-        const QByteArray expected = textFrame("a", "1") + textFrame("b", text) + textFrame("c", QString::fromLatin1(big)) +
-                                    textFrame("e", QString()) + textFrame("d", "4");
+        const QByteArray expected = textFrame("a", "1") + textFrame("b", text) +
+                                    textFrame("c", QString::fromLatin1(big)) + textFrame("e", QString()) +
+                                    textFrame("d", "4");
         QCOMPARE(readFile(m_dir->filePath("box.olog")), expected);
         auto s = openOk(m_dir->path());
         QCOMPARE(*s->get("b"), text);
@@ -138,8 +146,7 @@ private slots:
         QFETCH(bool, flipChecksum);
         const QByteArray good = textFrame("a", "1") + textFrame("b", "2");
         QByteArray bytes = good + tail;
-        if (flipChecksum)
-            bytes[good.size() + textFrame("c", "3").size() - 1] ^= 0x5a;
+        if (flipChecksum) bytes[good.size() + textFrame("c", "3").size() - 1] ^= 0x5a;
         const QString log = m_dir->filePath("box.olog");
         QVERIFY(writeFile(log, bytes));
         auto s = openOk(m_dir->path());
@@ -208,8 +215,7 @@ private slots:
 
     void compactionAfterSixtyOneDeadFrames() {
         auto s = openOk(m_dir->path());
-        for (int i = 0; i < 61; ++i)
-            s->put("only", QString::number(i));
+        for (int i = 0; i < 61; ++i) s->put("only", QString::number(i));
         QVERIFY(s->flush());
         QCOMPARE(s->stats().dead, 60);  // not above 60 yet
         s->put("only", "last");
@@ -257,8 +263,7 @@ private slots:
         QVERIFY(s->putAll(all));  // one write: no dead frames yet
         for (int i = 0; i < rewrites; ++i)
             QVERIFY(s->put(QStringLiteral("k%1").arg(i), QStringLiteral("w%1").arg(i)));
-        for (int i = 0; i < removals; ++i)
-            QVERIFY(s->remove(QStringLiteral("k%1").arg(keys - 1 - i)));
+        for (int i = 0; i < removals; ++i) QVERIFY(s->remove(QStringLiteral("k%1").arg(keys - 1 - i)));
         QVERIFY(s->flush());
         const int dead = rewrites + 2 * removals;
         QCOMPARE(s->stats().live, qint64(keys - removals));
@@ -266,7 +271,8 @@ private slots:
         // The file holds exactly the live frames after a compaction, and every frame before it.
         QByteArray liveFrames;
         for (int i = 0; i < keys - removals; ++i)
-            liveFrames += textFrame(QStringLiteral("k%1").arg(i), (i < rewrites ? QStringLiteral("w%1") : QStringLiteral("v%1")).arg(i));
+            liveFrames += textFrame(QStringLiteral("k%1").arg(i),
+                                    (i < rewrites ? QStringLiteral("w%1") : QStringLiteral("v%1")).arg(i));
         const QByteArray file = readFile(m_dir->filePath("box.olog"));
         if (compacted)
             QCOMPARE(file.size(), liveFrames.size());
@@ -336,7 +342,7 @@ private slots:
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
         s->put("a", QString(4096, u'x'));
         s->put("b", "new");  // fits under the limit on its own
-        s->remove("keep");  // its 14-byte deletion frame no longer fits
+        s->remove("keep");   // its 14-byte deletion frame no longer fits
         const bool ok = s->flush();
         setrlimit(RLIMIT_FSIZE, &old);
 
@@ -381,26 +387,22 @@ private slots:
         if (child == 0) {
             ::close(pipeFds[0]);
             auto r = LogStore::open(dir, "box");
-            if (!r.store)
-                ::_exit(3);
+            if (!r.store) ::_exit(3);
             const QString big(20000, u'v');
             for (int i = 0;; ++i) {
                 r.store->put(QStringLiteral("k%1").arg(i % 50), big + QString::number(i));
                 if (r.store->flush()) {
                     const int done = i;
-                    if (::write(pipeFds[1], &done, sizeof done) != sizeof done)
-                        ::_exit(4);
+                    if (::write(pipeFds[1], &done, sizeof done) != sizeof done) ::_exit(4);
                 }
             }
         }
         ::close(pipeFds[1]);
         int last = -1, value = 0;
-        while (last < 400 && ::read(pipeFds[0], &value, sizeof value) == sizeof value)
-            last = value;
+        while (last < 400 && ::read(pipeFds[0], &value, sizeof value) == sizeof value) last = value;
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        while (::read(pipeFds[0], &value, sizeof value) == sizeof value)
-            last = value;
+        while (::read(pipeFds[0], &value, sizeof value) == sizeof value) last = value;
         ::close(pipeFds[0]);
         QVERIFY(last >= 400);
 
@@ -414,7 +416,8 @@ private slots:
             QVERIFY(v->startsWith(big));
             const int written = v->mid(big.size()).toInt();
             int latestConfirmed = last - ((last - k) % 50 + 50) % 50;
-            QVERIFY2(written >= latestConfirmed, qPrintable(QStringLiteral("k%1: %2 < %3").arg(k).arg(written).arg(latestConfirmed)));
+            QVERIFY2(written >= latestConfirmed,
+                     qPrintable(QStringLiteral("k%1: %2 < %3").arg(k).arg(written).arg(latestConfirmed)));
         }
     }
 

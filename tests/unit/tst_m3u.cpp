@@ -1,6 +1,6 @@
+#include "M3uPlainReading.h"
 #include "TestSupport.h"
 #include "models/RecordJson.h"
-#include "M3uPlainReading.h"
 #include "repositories/content/M3uParser.h"
 
 #include <QJsonArray>
@@ -14,20 +14,23 @@ using test::plainReading;
 
 namespace {
 
-M3uResult parse(const QByteArray& text, const M3uLists& lists = {}) { return M3uParser::parse(text, lists); }
+M3uResult parse(const QByteArray& text, const M3uLists& lists = {}) {
+    return M3uParser::parse(text, lists);
+}
 
 // One entry: the #EXTINF line with its attributes, then the given lines.
 QByteArray entry(const QByteArray& extinf, const QByteArray& lines) {
     return "#EXTINF:-1 " + extinf + "\n" + lines + "\n";
 }
 
-QByteArray playlist(const QByteArray& entries) { return "#EXTM3U\n" + entries; }
+QByteArray playlist(const QByteArray& entries) {
+    return "#EXTM3U\n" + entries;
+}
 
 template <typename Ptr>
 QStringList titles(const QList<Ptr>& list) {
     QStringList out;
-    for (const Ptr& p : list)
-        out << p->title;
+    for (const Ptr& p : list) out << p->title;
     return out;
 }
 
@@ -41,17 +44,42 @@ bool isEmpty(const M3uResult& r) {
 QByteArray randomPlaylist(quint32 seed) {
     QRandomGenerator g(seed);
     const auto pick = [&g](const QList<QByteArray>& from) { return from.at(g.bounded(int(from.size()))); };
-    const QList<QByteArray> names{"Show S01 E01", "Show S01 E02", "Show S02 E01", "Show S10E01", "My-Show Name S01E01",
-                                  " Sp ace S00E01", "No marker", "", "Film (2001)", "A=B", "\xC3\x9Cn\xC3\xAF S03",
-                                  "Bad \xFF\xFE S01", "x\xE2\x80", "S01", "Other S01E01", "Show s01 S04"};
-    const QList<QByteArray> groups{"News", "News,Sports", "", ",x", "VOD | Action", "G\xE2\x80\xA8", "\xFF",
-                                   "\xFE", "Kids", "A\"B"};
-    const QList<QByteArray> addresses{"http://h/live/1", "https://h/x/2.ts", "http://h/movie/u/p/3.mkv",
-                                      "http://vodhost/4", "http://h/get?type=movie", "http://h/series/u/5.mkv",
-                                      "http://h/series1/6", "rtmp://h/7", "http//h/8", "http://h/Series/9",
-                                      "  http://h/live/10", "http:", "https://h/series/movie/11",
-                                      "http://h/series/a/12.mkv", "https://h/series/b/13", "http://h/series/c/14.mp4"};
-    const QList<QByteArray> others{"", "#EXTVLCOPT:http-user-agent=x", "#EXTGRP:G", "#EXTM3U", "junk\xE2\x80\xA9"};
+    const QList<QByteArray> names{"Show S01 E01",
+                                  "Show S01 E02",
+                                  "Show S02 E01",
+                                  "Show S10E01",
+                                  "My-Show Name S01E01",
+                                  " Sp ace S00E01",
+                                  "No marker",
+                                  "",
+                                  "Film (2001)",
+                                  "A=B",
+                                  "\xC3\x9Cn\xC3\xAF S03",
+                                  "Bad \xFF\xFE S01",
+                                  "x\xE2\x80",
+                                  "S01",
+                                  "Other S01E01",
+                                  "Show s01 S04"};
+    const QList<QByteArray> groups{"News",          "News,Sports", "",     ",x",   "VOD | Action",
+                                   "G\xE2\x80\xA8", "\xFF",        "\xFE", "Kids", "A\"B"};
+    const QList<QByteArray> addresses{"http://h/live/1",
+                                      "https://h/x/2.ts",
+                                      "http://h/movie/u/p/3.mkv",
+                                      "http://vodhost/4",
+                                      "http://h/get?type=movie",
+                                      "http://h/series/u/5.mkv",
+                                      "http://h/series1/6",
+                                      "rtmp://h/7",
+                                      "http//h/8",
+                                      "http://h/Series/9",
+                                      "  http://h/live/10",
+                                      "http:",
+                                      "https://h/series/movie/11",
+                                      "http://h/series/a/12.mkv",
+                                      "https://h/series/b/13",
+                                      "http://h/series/c/14.mp4"};
+    const QList<QByteArray> others{"", "#EXTVLCOPT:http-user-agent=x", "#EXTGRP:G", "#EXTM3U",
+                                   "junk\xE2\x80\xA9"};
     QByteArray out = pick({"#EXTM3U\n", "#EXTM3U x-tvg-url=\"http://g\"\n", "", "#EXTM3U\r\n"});
     const bool crlf = g.bounded(3) == 0;
     const QByteArray eol = crlf ? "\r\n" : "\n";
@@ -61,29 +89,38 @@ QByteArray randomPlaylist(quint32 seed) {
         const int attrs = g.bounded(5);
         for (int a = 0; a < attrs; ++a) {
             switch (g.bounded(7)) {
-            case 0: line += " tvg-id=\"id" + QByteArray::number(e) + "\""; break;
-            case 1: line += " tvg-name=\"" + pick(names) + "\""; break;
-            case 2: line += " tvg-logo=\"" + pick({"http://l/1.png", "", "L"}) + "\""; break;
-            case 3: line += " group-title=\"" + pick(groups) + "\""; break;
-            case 4: line += " group-title=\"" + pick(groups) + "\"," + pick(names); break;
-            case 5: line += " tvg-name=\"unclosed"; break;
-            default: line += " x=\"1\""; break;
+                case 0:
+                    line += " tvg-id=\"id" + QByteArray::number(e) + "\"";
+                    break;
+                case 1:
+                    line += " tvg-name=\"" + pick(names) + "\"";
+                    break;
+                case 2:
+                    line += " tvg-logo=\"" + pick({"http://l/1.png", "", "L"}) + "\"";
+                    break;
+                case 3:
+                    line += " group-title=\"" + pick(groups) + "\"";
+                    break;
+                case 4:
+                    line += " group-title=\"" + pick(groups) + "\"," + pick(names);
+                    break;
+                case 5:
+                    line += " tvg-name=\"unclosed";
+                    break;
+                default:
+                    line += " x=\"1\"";
+                    break;
             }
         }
-        if (g.bounded(2))
-            line += "," + pick(names);
-        if (g.bounded(12) == 0)
-            line += " #EXTINF:-1 tvg-name=\"" + pick(names) + "\"";
+        if (g.bounded(2)) line += "," + pick(names);
+        if (g.bounded(12) == 0) line += " #EXTINF:-1 tvg-name=\"" + pick(names) + "\"";
         out += line;
         const int body = g.bounded(4);
-        for (int b = 0; b < body; ++b)
-            out += eol + (g.bounded(2) ? pick(addresses) : pick(others));
-        if (g.bounded(6))
-            out += eol;
+        for (int b = 0; b < body; ++b) out += eol + (g.bounded(2) ? pick(addresses) : pick(others));
+        if (g.bounded(6)) out += eol;
         if (g.bounded(15) == 0) {
             QByteArray noise(g.bounded(1, 12), Qt::Uninitialized);
-            for (char& c : noise)
-                c = char(g.bounded(256));
+            for (char& c : noise) c = char(g.bounded(256));
             out += noise;
         }
     }
@@ -100,9 +137,11 @@ M3uLists randomLists(quint32 seed) {
         lists.episod.favorites << "Show-" + n;
         lists.episod.watched << "Other-" + n;
     }
-    lists.series.favorites << "Show" << "MyShowName";
+    lists.series.favorites << "Show"
+                           << "MyShowName";
     lists.series.watched << "Other";
-    lists.channel.favorites << "1" << "3";
+    lists.channel.favorites << "1"
+                            << "3";
     lists.movie.watched << "2";
     return lists;
 }
@@ -140,7 +179,7 @@ private slots:
         QCOMPARE(r.movies.size(), kind == "movie" ? 1 : 0);
         QCOMPARE(r.series.size(), kind == "series" ? 1 : 0);
         QCOMPARE(r.channels.size(), kind == "channel" ? 1 : 0);
-        const QString url = kind == "movie" ? r.movies.value(0)->m3uUrl
+        const QString url = kind == "movie"    ? r.movies.value(0)->m3uUrl
                             : kind == "series" ? r.series.value(0)->episods->value(0)->m3uUrl
                                                : r.channels.value(0)->m3uUrl;
         QCOMPARE(url, QString::fromUtf8(address));
@@ -150,19 +189,29 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("address");  // empty: the entry is skipped
         const QByteArray head = "#EXTINF:-1 tvg-name=\"C\" group-title=\"G\",C";
-        QTest::newRow("second line") << head + "\nhttp://h/1\n" << "http://h/1";
-        QTest::newRow("https") << head + "\nhttps://h/1\n" << "https://h/1";
-        QTest::newRow("directive then fourth line")
-            << head + "\n#EXTVLCOPT:x=y\n#EXTGRP:G\nhttp://h/4\n" << "http://h/4";
-        QTest::newRow("last of two later lines") << head + "\n#EXTGRP:G\nhttp://h/a\nhttp://h/b\n" << "http://h/b";
-        QTest::newRow("empty second line") << head + "\n\nhttp://h/3\n" << "http://h/3";
-        QTest::newRow("without trailing newline") << head + "\nhttp://h/1" << "http://h/1";
-        QTest::newRow("leading spaces kept") << head + "\n  http://h/1\n" << "  http://h/1";
-        QTest::newRow("CRLF") << head + "\r\nhttp://h/1\r\n" << "http://h/1";
-        QTest::newRow("CRLF later line") << head + "\r\n#EXTGRP:G\r\nhttp://h/2\r\n" << "http://h/2";
-        QTest::newRow("no address") << head + "\nrtmp://h/1\n" << "";
+        QTest::newRow("second line") << head + "\nhttp://h/1\n"
+                                     << "http://h/1";
+        QTest::newRow("https") << head + "\nhttps://h/1\n"
+                               << "https://h/1";
+        QTest::newRow("directive then fourth line") << head + "\n#EXTVLCOPT:x=y\n#EXTGRP:G\nhttp://h/4\n"
+                                                    << "http://h/4";
+        QTest::newRow("last of two later lines") << head + "\n#EXTGRP:G\nhttp://h/a\nhttp://h/b\n"
+                                                 << "http://h/b";
+        QTest::newRow("empty second line") << head + "\n\nhttp://h/3\n"
+                                           << "http://h/3";
+        QTest::newRow("without trailing newline") << head + "\nhttp://h/1"
+                                                  << "http://h/1";
+        QTest::newRow("leading spaces kept") << head + "\n  http://h/1\n"
+                                             << "  http://h/1";
+        QTest::newRow("CRLF") << head + "\r\nhttp://h/1\r\n"
+                              << "http://h/1";
+        QTest::newRow("CRLF later line") << head + "\r\n#EXTGRP:G\r\nhttp://h/2\r\n"
+                                         << "http://h/2";
+        QTest::newRow("no address") << head + "\nrtmp://h/1\n"
+                                    << "";
         QTest::newRow("only one line") << head << "";
-        QTest::newRow("http without colon") << head + "\nhttp//h/1\n" << "";
+        QTest::newRow("http without colon") << head + "\nhttp//h/1\n"
+                                            << "";
         // The last line with an address may be the #EXTINF line itself, by its logo.
         QTest::newRow("logo line is the last address")
             << QByteArray("#EXTINF:-1 tvg-name=\"C\" tvg-logo=\"http://l/c.png\",C") + "\n#EXTGRP:G\n"
@@ -185,30 +234,48 @@ private slots:
         QTest::addColumn<QByteArray>("extinf");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("tvg-name") << QByteArray("tvg-name=\"One\" tvg-logo=\"http://l/1.png\" group-title=\"G\",Other")
-                                  << "One" << "http://l/1.png";
-        QTest::newRow("empty tvg-name falls back") << QByteArray("tvg-name=\"\" group-title=\"G\",Channel One")
-                                                   << "Channel One" << "";
-        QTest::newRow("no tvg-name falls back") << QByteArray("tvg-id=\"x\" group-title=\"G\",Channel One")
-                                                << "Channel One" << "";
+        QTest::newRow("tvg-name")
+            << QByteArray("tvg-name=\"One\" tvg-logo=\"http://l/1.png\" group-title=\"G\",Other") << "One"
+            << "http://l/1.png";
+        QTest::newRow("empty tvg-name falls back")
+            << QByteArray("tvg-name=\"\" group-title=\"G\",Channel One") << "Channel One"
+            << "";
+        QTest::newRow("no tvg-name falls back")
+            << QByteArray("tvg-id=\"x\" group-title=\"G\",Channel One") << "Channel One"
+            << "";
         QTest::newRow("fallback needs the comma right after the group")
-            << QByteArray("tvg-name=\"\" group-title=\"G\" tvg-logo=\"L\",Channel One") << "Unknown" << "L";
-        QTest::newRow("fallback needs a character") << QByteArray("tvg-name=\"\" group-title=\"G\",") << "Unknown"
-                                                    << "";
-        QTest::newRow("fallback keeps spaces") << QByteArray("tvg-id=\"\" group-title=\"G\", Two  ") << " Two  " << "";
-        QTest::newRow("fallback stops at CR") << QByteArray("tvg-id=\"\" group-title=\"G\",Three\r") << "Three" << "";
+            << QByteArray("tvg-name=\"\" group-title=\"G\" tvg-logo=\"L\",Channel One") << "Unknown"
+            << "L";
+        QTest::newRow("fallback needs a character")
+            << QByteArray("tvg-name=\"\" group-title=\"G\",") << "Unknown"
+            << "";
+        QTest::newRow("fallback keeps spaces")
+            << QByteArray("tvg-id=\"\" group-title=\"G\", Two  ") << " Two  "
+            << "";
+        QTest::newRow("fallback stops at CR")
+            << QByteArray("tvg-id=\"\" group-title=\"G\",Three\r") << "Three"
+            << "";
         QTest::newRow("fallback stops at U+2028")
-            << QByteArray("tvg-id=\"\" group-title=\"G\",Five\xE2\x80\xA8rest") << "Five" << "";
+            << QByteArray("tvg-id=\"\" group-title=\"G\",Five\xE2\x80\xA8rest") << "Five"
+            << "";
         QTest::newRow("fallback from a later group attribute")
-            << QByteArray("tvg-id=\"\" group-title=\"A\" x=\"1\" group-title=\"B\",Four") << "Four" << "";
-        QTest::newRow("nothing") << QByteArray("tvg-logo=\"L\"") << "Unknown" << "L";
-        QTest::newRow("equals removed") << QByteArray("tvg-name=\"A=B\" group-title=\"G\",x") << "AB" << "";
-        QTest::newRow("equals removed after the default") << QByteArray("tvg-name=\"==\"") << "" << "";
-        QTest::newRow("unclosed name") << QByteArray("tvg-name=\"Open") << "Unknown" << "";
-        QTest::newRow("first attribute wins") << QByteArray("tvg-name=\"A\" tvg-name=\"B\" tvg-logo=\"1\" tvg-logo=\"2\"")
-                                              << "A" << "1";
-        QTest::newRow("attribute name inside a longer one") << QByteArray("xtvg-name=\"Inner\"") << "Inner" << "";
-        QTest::newRow("UTF-8") << QByteArray("tvg-name=\"Ünïcødé ✓\"") << QString::fromUtf8("Ünïcødé ✓") << "";
+            << QByteArray("tvg-id=\"\" group-title=\"A\" x=\"1\" group-title=\"B\",Four") << "Four"
+            << "";
+        QTest::newRow("nothing") << QByteArray("tvg-logo=\"L\"") << "Unknown"
+                                 << "L";
+        QTest::newRow("equals removed") << QByteArray("tvg-name=\"A=B\" group-title=\"G\",x") << "AB"
+                                        << "";
+        QTest::newRow("equals removed after the default") << QByteArray("tvg-name=\"==\"") << ""
+                                                          << "";
+        QTest::newRow("unclosed name") << QByteArray("tvg-name=\"Open") << "Unknown"
+                                       << "";
+        QTest::newRow("first attribute wins")
+            << QByteArray("tvg-name=\"A\" tvg-name=\"B\" tvg-logo=\"1\" tvg-logo=\"2\"") << "A"
+            << "1";
+        QTest::newRow("attribute name inside a longer one") << QByteArray("xtvg-name=\"Inner\"") << "Inner"
+                                                            << "";
+        QTest::newRow("UTF-8") << QByteArray("tvg-name=\"Ünïcødé ✓\"") << QString::fromUtf8("Ünïcødé ✓")
+                               << "";
     }
 
     void names() {
@@ -242,7 +309,8 @@ private slots:
                 QByteArray name(size, 'a');
                 name.insert(at, odd);
                 names << name;
-                text += entry("tvg-name=\"" + name + "\" tvg-logo=\"http://l/" + name + "\"", "http://h/live/1");
+                text +=
+                    entry("tvg-name=\"" + name + "\" tvg-logo=\"http://l/" + name + "\"", "http://h/live/1");
             }
         const M3uResult r = parse(text);
         QCOMPARE(r.channels.size(), names.size());
@@ -258,16 +326,22 @@ private slots:
         QTest::addColumn<QString>("categoryId");
         QTest::addColumn<QString>("categoryTitle");
         const QString live = "http://h/live/1", movie = "http://h/movie/1", series = "http://h/series/1";
-        QTest::newRow("live comma") << QByteArray("group-title=\"News,Sports\"") << live << "News" << "News";
+        QTest::newRow("live comma") << QByteArray("group-title=\"News,Sports\"") << live << "News"
+                                    << "News";
         QTest::newRow("movie comma") << QByteArray("group-title=\"News,Sports\"") << movie << "News,Sports"
                                      << "News,Sports";
-        QTest::newRow("series comma") << QByteArray("group-title=\"News,Sports\"") << series << "News" << "News";
-        QTest::newRow("live missing") << QByteArray() << live << "Uncategorized" << "Uncategorized";
+        QTest::newRow("series comma") << QByteArray("group-title=\"News,Sports\"") << series << "News"
+                                      << "News";
+        QTest::newRow("live missing") << QByteArray() << live << "Uncategorized"
+                                      << "Uncategorized";
         QTest::newRow("movie empty") << QByteArray("group-title=\"\"") << movie << "Uncategorized"
                                      << "Uncategorized";
-        QTest::newRow("live leading comma") << QByteArray("group-title=\",Sports\"") << live << "" << "Unknown";
-        QTest::newRow("quote ends the group") << QByteArray("group-title=\"A\"B,C\"") << live << "A" << "A";
-        QTest::newRow("spaces kept") << QByteArray("group-title=\" A | B \"") << movie << " A | B " << " A | B ";
+        QTest::newRow("live leading comma") << QByteArray("group-title=\",Sports\"") << live << ""
+                                            << "Unknown";
+        QTest::newRow("quote ends the group") << QByteArray("group-title=\"A\"B,C\"") << live << "A"
+                                              << "A";
+        QTest::newRow("spaces kept") << QByteArray("group-title=\" A | B \"") << movie << " A | B "
+                                     << " A | B ";
     }
 
     void groups() {
@@ -321,7 +395,8 @@ private slots:
 
     void movieAndChannelRecords() {
         const M3uResult r = parse(playlist(
-            entry("tvg-name=\"Film\" tvg-logo=\"http://l/f.png\" group-title=\"F\"", "http://h/movie/u/p/7.mkv") +
+            entry("tvg-name=\"Film\" tvg-logo=\"http://l/f.png\" group-title=\"F\"",
+                  "http://h/movie/u/p/7.mkv") +
             entry("tvg-name=\"Chan\" tvg-logo=\"http://l/c.png\" group-title=\"C\"", "http://h/u/p/8.ts")));
         QCOMPARE(r.movies.size(), 1);
         const ContentModel& m = *r.movies.at(0);
@@ -352,7 +427,8 @@ private slots:
 
     void seriesSeasonsAndEpisodes() {
         QByteArray text = "#EXTM3U\n";
-        text += entry("tvg-name=\"Show S01 E01\" tvg-logo=\"http://l/1.png\" group-title=\"TV\"", "http://h/series/1");
+        text += entry("tvg-name=\"Show S01 E01\" tvg-logo=\"http://l/1.png\" group-title=\"TV\"",
+                      "http://h/series/1");
         text += entry("tvg-name=\"Show S01 E02\" group-title=\"TV\"", "http://h/series/2");
         text += entry("tvg-name=\"Show S02 E01\" group-title=\"TV\"", "http://h/series/3");
         const M3uResult r = parse(text);
@@ -390,15 +466,30 @@ private slots:
         QTest::addColumn<QString>("seriesId");
         QTest::addColumn<QString>("seriesTitle");
         QTest::addColumn<QString>("season");
-        QTest::newRow("S10") << QByteArray("Show S10 E01") << "Show" << "Show " << "10";
-        QTest::newRow("S00") << QByteArray("Show S00E01") << "Show" << "Show " << "0";
-        QTest::newRow("S99") << QByteArray("Show S99E01") << "Show" << "Show " << "99";
-        QTest::newRow("three digits take two") << QByteArray("Show S123") << "Show" << "Show " << "12";
+        QTest::newRow("S10") << QByteArray("Show S10 E01") << "Show"
+                             << "Show "
+                             << "10";
+        QTest::newRow("S00") << QByteArray("Show S00E01") << "Show"
+                             << "Show "
+                             << "0";
+        QTest::newRow("S99") << QByteArray("Show S99E01") << "Show"
+                             << "Show "
+                             << "99";
+        QTest::newRow("three digits take two") << QByteArray("Show S123") << "Show"
+                                               << "Show "
+                                               << "12";
         QTest::newRow("spaces and dashes") << QByteArray(" My-Show - Name S02E03") << "MyShowName"
-                                           << " My-Show - Name " << "2";
-        QTest::newRow("first marker") << QByteArray("S1 Show S05 S06") << "S1Show" << "S1 Show " << "5";
-        QTest::newRow("lower s is no marker") << QByteArray("Show s01 S03") << "Shows01" << "Show s01 " << "3";
-        QTest::newRow("marker first") << QByteArray("S01E01") << "" << "Unknown" << "1";
+                                           << " My-Show - Name "
+                                           << "2";
+        QTest::newRow("first marker") << QByteArray("S1 Show S05 S06") << "S1Show"
+                                      << "S1 Show "
+                                      << "5";
+        QTest::newRow("lower s is no marker") << QByteArray("Show s01 S03") << "Shows01"
+                                              << "Show s01 "
+                                              << "3";
+        QTest::newRow("marker first") << QByteArray("S01E01") << ""
+                                      << "Unknown"
+                                      << "1";
     }
 
     void seasonNumbers() {
@@ -434,8 +525,7 @@ private slots:
         QCOMPARE(ids(*again.episods), (QStringList{"2", "3", "4", "6"}));
         // A season already seen is appended again when another came between.
         QStringList numbers;
-        for (const SeasonPtr& s : *again.seasons)
-            numbers << s->seasonNumber;
+        for (const SeasonPtr& s : *again.seasons) numbers << s->seasonNumber;
         QCOMPARE(numbers, (QStringList{"1", "2", "1", "3"}));
         QCOMPARE(ids(*r.series.at(0)->episods), QStringList{"0"});
         // The dropped record's group still becomes a category; the entry without a marker adds none.
@@ -481,7 +571,8 @@ private slots:
         QTest::newRow("no newline") << QByteArray("#EXTINF:-1 tvg-name=\"x\"");
         QTest::newRow("empty piece") << QByteArray("#EXTINF:");
         QTest::newRow("series without marker") << entry("tvg-name=\"Show E01\"", "http://h/series/1");
-        QTest::newRow("marker mid-line") << QByteArray("#EXTINF:-1 tvg-name=\"x\" #EXTINF:-1 tvg-name=\"y\"\n");
+        QTest::newRow("marker mid-line")
+            << QByteArray("#EXTINF:-1 tvg-name=\"x\" #EXTINF:-1 tvg-name=\"y\"\n");
     }
 
     void skippedEntriesUseUpTheirNumber() {
@@ -497,7 +588,8 @@ private slots:
     }
 
     void crlfGivesTheSameCatalogue() {
-        const QByteArray lf = test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u"));
+        const QByteArray lf =
+            test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u"));
         QVERIFY(!lf.isEmpty());
         QByteArray crlf = lf;
         crlf.replace("\n", "\r\n");
@@ -505,12 +597,12 @@ private slots:
         QCOMPARE(QJsonDocument(json(b)).toJson(), QJsonDocument(json(a)).toJson());
         for (const ChannelPtr& c : b.channels)
             QVERIFY2(!c->m3uUrl.contains('\r') && !c->title.contains('\r'), qPrintable(c->m3uUrl));
-        for (const ContentPtr& m : b.movies)
-            QVERIFY(!m->m3uUrl.contains('\r'));
+        for (const ContentPtr& m : b.movies) QVERIFY(!m->m3uUrl.contains('\r'));
     }
 
     void fixture() {
-        const M3uResult r = parse(test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u")));
+        const M3uResult r =
+            parse(test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u")));
         QCOMPARE(ids(r.channels), (QStringList{"0", "1", "9"}));
         QCOMPARE(titles(r.channels), (QStringList{"One HD", "Two", "Three"}));
         QCOMPARE(r.channels.at(1)->m3uUrl, QStringLiteral("http://live.example:8080/u/p/102.ts"));
@@ -532,8 +624,7 @@ private slots:
         QTest::newRow("NUL bytes") << QByteArray("\0\0\0#EXT\0INF:tvg-\0\n", 18);
         QByteArray noise(64 * 1024, Qt::Uninitialized);
         QRandomGenerator gen(20240611);
-        for (char& c : noise)
-            c = char(gen.bounded(256));
+        for (char& c : noise) c = char(gen.bounded(256));
         QTest::newRow("random bytes") << noise;
     }
 
@@ -543,7 +634,8 @@ private slots:
     }
 
     void tvgOnlyInHeaderIsEnough() {
-        const M3uResult r = parse("#EXTM3U x-tvg-url=\"http://g/x.xml\"\n#EXTINF:-1,Plain\nhttp://h/live/1\n");
+        const M3uResult r =
+            parse("#EXTM3U x-tvg-url=\"http://g/x.xml\"\n#EXTINF:-1,Plain\nhttp://h/live/1\n");
         QCOMPARE(r.channels.size(), 1);
         QCOMPARE(r.channels.at(0)->title, QStringLiteral("Unknown"));
         QCOMPARE(r.channels.at(0)->categoryId, QStringLiteral("Uncategorized"));
@@ -552,7 +644,8 @@ private slots:
     void matchesPlainReading_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<quint32>("seed");
-        const QByteArray fixture = test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u"));
+        const QByteArray fixture =
+            test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u"));
         QTest::newRow("fixture") << fixture << 1u;
         QTest::newRow("fixture CRLF") << QByteArray(fixture).replace("\n", "\r\n") << 2u;
         for (quint32 seed = 0; seed < 400; ++seed)
@@ -566,23 +659,27 @@ private slots:
         const QByteArray expected = QJsonDocument(plainReading(text, lists)).toJson();
         const QByteArray actual = QJsonDocument(json(parse(text, lists))).toJson();
         if (actual != expected)
-            qWarning().noquote() << "text:" << text.toPercentEncoding(" =\"/:,#-|()") << "\nexpected:" << expected
-                                 << "\nactual:" << actual;
+            qWarning().noquote() << "text:" << text.toPercentEncoding(" =\"/:,#-|()")
+                                 << "\nexpected:" << expected << "\nactual:" << actual;
         QVERIFY(actual == expected);
     }
 
     void partsGiveTheWhole_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("part");
-        const QByteArray fixture = test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u"));
+        const QByteArray fixture =
+            test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u"));
         for (int part : {1, 2, 7, 8, 9, 64, 100000}) {
             QTest::addRow("fixture in %d-byte parts", part) << fixture << part;
-            QTest::addRow("fixture CRLF in %d-byte parts", part) << QByteArray(fixture).replace("\n", "\r\n") << part;
+            QTest::addRow("fixture CRLF in %d-byte parts", part)
+                << QByteArray(fixture).replace("\n", "\r\n") << part;
         }
         for (quint32 seed = 0; seed < 60; ++seed)
             QTest::addRow("random %u", seed) << randomPlaylist(seed) << int(1 + seed % 23);
-        QTest::newRow("no tvg- until the end") << QByteArray("#EXTINF:-1,A\nhttp://h/1\n#EXTINF:-1 tvg-x,B\nhttp://h/2\n") << 5;
-        QTest::newRow("tvg- split across parts") << QByteArray("#EXTINF:-1 tvg-name=\"A\"\nhttp://h/1\n") << 13;
+        QTest::newRow("no tvg- until the end")
+            << QByteArray("#EXTINF:-1,A\nhttp://h/1\n#EXTINF:-1 tvg-x,B\nhttp://h/2\n") << 5;
+        QTest::newRow("tvg- split across parts")
+            << QByteArray("#EXTINF:-1 tvg-name=\"A\"\nhttp://h/1\n") << 13;
         QTest::newRow("header only") << QByteArray("#EXTM3U tvg-url=\"x\"\n#EXTIN") << 3;
         QTest::newRow("nothing") << QByteArray() << 1;
     }
@@ -607,7 +704,8 @@ private slots:
         QList<ContentPtr> kept;
         QString title;
         {
-            M3uResult r = parse(test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u")));
+            M3uResult r =
+                parse(test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u")));
             kept << r.movies.at(1) << r.series.at(0);
             title = r.channels.at(0)->title;
         }
@@ -624,7 +722,8 @@ private slots:
         kept.removeFirst();
         title += QStringLiteral("!");
         QCOMPARE(title, QStringLiteral("One HD!"));
-        QCOMPARE(kept.at(0)->episods->at(0)->m3uUrl, QStringLiteral("http://live.example:8080/series/u/p/301.mkv"));
+        QCOMPARE(kept.at(0)->episods->at(0)->m3uUrl,
+                 QStringLiteral("http://live.example:8080/series/u/p/301.mkv"));
     }
 
     void noHeader() {
@@ -633,7 +732,8 @@ private slots:
     }
 
     void recordJson() {
-        const M3uResult r = parse(test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u")));
+        const M3uResult r =
+            parse(test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u")));
         const QJsonObject series = toJson(*r.series.at(0));
         QCOMPARE(series.value("id").toString(), QStringLiteral("Show"));
         QCOMPARE(series.value("seasons").toArray().size(), 1);

@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 using namespace orvane;
 using test::FakeEngine;
 
@@ -76,8 +75,7 @@ ContentPtr movie(const QString& id, const QString& category, double progress = 0
 // The stored continue-watching entry of an id ("id-progress"), or empty.
 QString continueEntry(StorageRepository& storage, const QString& key, const QString& id) {
     for (const QString& e : storage.getStringData(key).split(','))
-        if (e.section('-', 0, 0) == id)
-            return e;
+        if (e.section('-', 0, 0) == id) return e;
     return {};
 }
 
@@ -110,8 +108,8 @@ private slots:
 
     // Stored settings a test changed are put back whether or not it passed.
     void cleanup() {
-        for (const QString& key : {StorageKeys::subtitleSize, StorageKeys::subtitleColor, StorageKeys::subtitleEnabled,
-                                   StorageKeys::pipPosition})
+        for (const QString& key : {StorageKeys::subtitleSize, StorageKeys::subtitleColor,
+                                   StorageKeys::subtitleEnabled, StorageKeys::pipPosition})
             m_storage->saveCoreData(key, QString());
     }
 
@@ -124,17 +122,31 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expected");
         const QString host = "http://panel.example:8080";
-        QTest::newRow("live is always ts") << "live" << "m3u8" << "user" << "pass" << host + "/live/user/pass/12345.ts";
-        QTest::newRow("movie keeps mkv") << "movie" << "mkv" << "user" << "pass" << host + "/movie/user/pass/12345.mkv";
-        QTest::newRow("episode under series") << "series" << "mp4" << "user" << "pass"
-                                              << host + "/series/user/pass/12345.mp4";
-        QTest::newRow("live: space & # / %") << "live" << "ts" << "a b&c" << "p#w/%x"
-                                             << host + "/live/a%20b%26c/p%23w%2F%25x/12345.ts";
+        QTest::newRow("live is always ts") << "live"
+                                           << "m3u8"
+                                           << "user"
+                                           << "pass" << host + "/live/user/pass/12345.ts";
+        QTest::newRow("movie keeps mkv") << "movie"
+                                         << "mkv"
+                                         << "user"
+                                         << "pass" << host + "/movie/user/pass/12345.mkv";
+        QTest::newRow("episode under series") << "series"
+                                              << "mp4"
+                                              << "user"
+                                              << "pass" << host + "/series/user/pass/12345.mp4";
+        QTest::newRow("live: space & # / %") << "live"
+                                             << "ts"
+                                             << "a b&c"
+                                             << "p#w/%x" << host + "/live/a%20b%26c/p%23w%2F%25x/12345.ts";
         QTest::newRow("movie: + and letters outside ASCII")
-            << "movie" << "mkv" << QString::fromUtf8("jörg+1") << QString::fromUtf8("пароль")
+            << "movie"
+            << "mkv" << QString::fromUtf8("jörg+1") << QString::fromUtf8("пароль")
             << host + "/movie/j%C3%B6rg%2B1/%D0%BF%D0%B0%D1%80%D0%BE%D0%BB%D1%8C/12345.mkv";
-        QTest::newRow("episode: ? and an encoded-looking password") << "series" << "mp4" << "who?" << "%41"
-                                                                    << host + "/series/who%3F/%2541/12345.mp4";
+        QTest::newRow("episode: ? and an encoded-looking password")
+            << "series"
+            << "mp4"
+            << "who?"
+            << "%41" << host + "/series/who%3F/%2541/12345.mp4";
     }
     void playAddresses() {
         QFETCH(QString, kind);
@@ -156,18 +168,35 @@ private slots:
         const qint64 t = QDateTime(QDate(2026, 12, 16), QTime(20, 0), Qt::UTC).toSecsSinceEpoch();
         const QString host = "http://panel.example:8080/streaming/timeshift.php?";
         const QString base = host + "username=user&password=pass&stream=77";
-        QTest::newRow("ninety minutes") << QString::number(t) << QString::number(t + 5400) << "0" << "user" << "pass"
-                                        << base + "&start=2026-12-16:20-00&duration=90";
-        QTest::newRow("89:59 truncates") << QString::number(t) << QString::number(t + 89 * 60 + 59) << "0" << "user"
+        QTest::newRow("ninety minutes") << QString::number(t) << QString::number(t + 5400) << "0"
+                                        << "user"
+                                        << "pass" << base + "&start=2026-12-16:20-00&duration=90";
+        QTest::newRow("89:59 truncates") << QString::number(t) << QString::number(t + 89 * 60 + 59) << "0"
+                                         << "user"
                                          << "pass" << base + "&start=2026-12-16:20-00&duration=89";
-        QTest::newRow("panel an hour ahead") << QString::number(t) << QString::number(t + 1800) << "3600" << "user"
+        QTest::newRow("panel an hour ahead") << QString::number(t) << QString::number(t + 1800) << "3600"
+                                             << "user"
                                              << "pass" << base + "&start=2026-12-16:19-00&duration=30";
-        QTest::newRow("start not whole") << "1700000000.5" << "1700003600" << "0" << "user" << "pass" << "";
-        QTest::newRow("stop not a number") << "1700000000" << "soon" << "0" << "user" << "pass" << "";
+        QTest::newRow("start not whole") << "1700000000.5"
+                                         << "1700003600"
+                                         << "0"
+                                         << "user"
+                                         << "pass"
+                                         << "";
+        QTest::newRow("stop not a number") << "1700000000"
+                                           << "soon"
+                                           << "0"
+                                           << "user"
+                                           << "pass"
+                                           << "";
         // Query values: "&" would start a new parameter, "+" would read as a space.
         QTest::newRow("account with & # + % and spaces")
-            << QString::number(t) << QString::number(t + 1800) << "0" << "a b&c=d" << "p#w+/%x"
-            << host + "username=a%20b%26c%3Dd&password=p%23w%2B%2F%25x&stream=77&start=2026-12-16:20-00&duration=30";
+            << QString::number(t) << QString::number(t + 1800) << "0"
+            << "a b&c=d"
+            << "p#w+/%x"
+            << host +
+                   "username=a%20b%26c%3Dd&password=p%23w%2B%2F%25x&stream=77&start=2026-12-16:20-00&"
+                   "duration=30";
         QTest::newRow("account outside ASCII")
             << QString::number(t) << QString::number(t + 1800) << "0" << QString::fromUtf8("zoë") << "pw"
             << host + "username=zo%C3%AB&password=pw&stream=77&start=2026-12-16:20-00&duration=30";
@@ -248,16 +277,18 @@ private slots:
         const MediaTrack named{"3", "", "Director", ""};
         QTest::newRow("no real track") << QList<MediaTrack>{} << "auto" << QStringList{} << -1 << 0.0;
         QTest::newRow("nameless track dropped, current among rows")
-            << QList<MediaTrack>{eng, bare, named} << "3" << QStringList{"auto", "no", "1", "3"} << 3 << 450.0;
+            << QList<MediaTrack>{eng, bare, named} << "3" << QStringList{"auto", "no", "1", "3"} << 3
+            << 450.0;
         QTest::newRow("current nameless: no row selected")
             << QList<MediaTrack>{eng, bare} << "2" << QStringList{"auto", "no", "1"} << -1 << 400.0;
         QList<MediaTrack> four, eight;
         for (int i = 1; i <= 8; ++i)
             (i <= 4 ? four : eight) << MediaTrack{QString::number(i), "l" + QString::number(i), "", ""};
-        QTest::newRow("six rows: 550") << four << "no" << QStringList{"auto", "no", "1", "2", "3", "4"} << 1 << 550.0;
+        QTest::newRow("six rows: 550")
+            << four << "no" << QStringList{"auto", "no", "1", "2", "3", "4"} << 1 << 550.0;
         QTest::newRow("ten rows: at most 600")
-            << (four + eight) << "auto"
-            << QStringList{"auto", "no", "1", "2", "3", "4", "5", "6", "7", "8"} << 0 << 600.0;
+            << (four + eight) << "auto" << QStringList{"auto", "no", "1", "2", "3", "4", "5", "6", "7", "8"}
+            << 0 << 600.0;
     }
     void trackChoices() {
         QFETCH(QList<MediaTrack>, tracks);
@@ -265,11 +296,9 @@ private slots:
         QFETCH(QStringList, rows);
         const auto choice = PlayerRepository::trackChoices(tracks, current);
         QCOMPARE(choice.has_value(), !rows.isEmpty());
-        if (!choice)
-            return;
+        if (!choice) return;
         QStringList ids;
-        for (const auto& t : choice->rows)
-            ids << t.id;
+        for (const auto& t : choice->rows) ids << t.id;
         QCOMPARE(ids, rows);
         QTEST(choice->selected, "selected");
         QTEST(choice->dialogHeight, "height");
@@ -328,7 +357,8 @@ private slots:
         QTest::newRow("no signal: quiet retry at 15 s") << "ssss" + QString(14, 's') << E << 3 << 0 << 3;
         QTest::newRow("no signal: retried at 15 s") << "ssss" + QString(15, 's') << E << 4 << 0 << 3;
         QTest::newRow("no signal: and every 15 s") << "ssss" + QString(30, 's') << E << 5 << 0 << 3;
-        QTest::newRow("no signal: loading keeps the picture") << "ssss" + QString(15, 'b') << E << 4 << 0 << 3;
+        QTest::newRow("no signal: loading keeps the picture")
+            << "ssss" + QString(15, 'b') << E << 4 << 0 << 3;
         QTest::newRow("no signal: the retry plays") << "ssss" + QString(15, 's') + "bp" << P << 4 << 0 << 0;
     }
     void statusMachine() {
@@ -359,8 +389,7 @@ private slots:
         QVERIFY(c.paused());
         QVERIFY(e.paused());
         QSignalSpy reloads(&c, &PlayerControlModel::reloadRequested);
-        for (int i = 0; i < 30; ++i)
-            c.tick();
+        for (int i = 0; i < 30; ++i) c.tick();
         QCOMPARE(c.status(), int(PlayerStatus::None));
         QCOMPARE(reloads.size(), 0);
     }
@@ -386,8 +415,7 @@ private slots:
         }
         QTRY_VERIFY(!c.overlayVisible());
         // The same place reported again is no movement.
-        for (int i = 0; i < 5; ++i)
-            c.pointerAt(109, 100);
+        for (int i = 0; i < 5; ++i) c.pointerAt(109, 100);
         QVERIFY(!c.overlayVisible());
         c.pointerAt(300, 200);
         QVERIFY(c.overlayVisible());
@@ -416,9 +444,12 @@ private slots:
         QTest::addColumn<bool>("asks");
         QTest::addColumn<double>("volumeAfter");
         const int ch = int(ContentsType::channel), mv = int(ContentsType::movie);
-        QTest::newRow("escape on live leaves") << ch << false << int(AppKey::Escape) << 100.0 << true << false << 100.0;
-        QTest::newRow("escape on a movie asks") << mv << false << int(AppKey::Escape) << 100.0 << false << true << 100.0;
-        QTest::newRow("escape in picture mode") << ch << true << int(AppKey::Escape) << 100.0 << false << false << 100.0;
+        QTest::newRow("escape on live leaves")
+            << ch << false << int(AppKey::Escape) << 100.0 << true << false << 100.0;
+        QTest::newRow("escape on a movie asks")
+            << mv << false << int(AppKey::Escape) << 100.0 << false << true << 100.0;
+        QTest::newRow("escape in picture mode")
+            << ch << true << int(AppKey::Escape) << 100.0 << false << false << 100.0;
         QTest::newRow("up at 200") << mv << false << int(AppKey::Up) << 200.0 << false << false << 200.0;
         QTest::newRow("up at 190") << mv << false << int(AppKey::Up) << 190.0 << false << false << 200.0;
         QTest::newRow("down at 0") << mv << false << int(AppKey::Down) << 0.0 << false << false << 0.0;
@@ -437,8 +468,7 @@ private slots:
         c.setWindowControl(window);
         c.start({&e, ContentsType(kind), channel("1"), movie("1", "1"), nullptr, false, false});
         c.stopWatch();
-        if (pictureMode)
-            c.setPictureMode(true);
+        if (pictureMode) c.setPictureMode(true);
         QSignalSpy back(&c, &PlayerControlModel::backRequested);
         QVERIFY(c.handleKeyboard(key));
         QTEST(!back.isEmpty(), "backAtOnce");
@@ -490,11 +520,12 @@ private slots:
         c.stopWatch();
         QSignalSpy switched(&c, &PlayerControlModel::pictureModeSwitched);
         c.setPictureMode(true);
-        QCOMPARE(window->log, (QStringList{"min 200x150", "normal", "size 350x220", at, "max 1200x800", "show", "top 1"}));
+        QCOMPARE(window->log,
+                 (QStringList{"min 200x150", "normal", "size 350x220", at, "max 1200x800", "show", "top 1"}));
         window->log.clear();
         c.setPictureMode(false);
-        QCOMPARE(window->log,
-                 (QStringList{"min 1300x800", "size 1300x800", "center", "max 1920x1080", "maximized", "show", "top 0"}));
+        QCOMPARE(window->log, (QStringList{"min 1300x800", "size 1300x800", "center", "max 1920x1080",
+                                           "maximized", "show", "top 0"}));
         QCOMPARE(switched.size(), 2);
     }
 
@@ -570,8 +601,7 @@ private slots:
         QSignalSpy status(&live, &PlayerControlModel::statusChanged);
         QSignalSpy content(&live, &PlayerControlModel::contentChanged);
         QSignalSpy playback(&live, &PlayerControlModel::playbackChanged);
-        for (int i = 1; i <= 5; ++i)
-            e.setPosition(i);
+        for (int i = 1; i <= 5; ++i) e.setPosition(i);
         QCOMPARE(position.size(), 5);
         QCOMPARE(info.size() + indicator.size() + status.size() + content.size() + playback.size(), 0);
         // A watch tick in the same programme tells nothing new; the next programme does.
@@ -619,8 +649,7 @@ private slots:
         PlayerControlModel c;
         c.start({&e, ContentsType(kind), channel("1"), movie("1", "1"), ep, false, true});
         c.stopWatch();
-        if (repeat)
-            c.toggleRepeat();
+        if (repeat) c.toggleRepeat();
         AppConstants::PLAYBACK_RESTARTS = 2;
         QSignalSpy skip(&c, &PlayerControlModel::skipRequested);
         e.complete();
@@ -709,7 +738,8 @@ private slots:
         m_storage->saveStringData(StorageKeys::watchedSeries, QString());
         ContentBloc content;
         EpisodsBloc episods(&content);
-        episods.loadEpisods(movie("3", "s"), R"({"episodes":{"1":[{"id":"101","season":1},{"id":"102","season":1}]}})");
+        episods.loadEpisods(movie("3", "s"),
+                            R"({"episodes":{"1":[{"id":"101","season":1},{"id":"102","season":1}]}})");
         QTRY_COMPARE(episods.state().episods.size(), 2);
         FakeEngine* e = nullptr;
         PlayerScreenModel::engineFactory() = [&](QObject* parent) { return e = new FakeEngine(parent); };
@@ -725,9 +755,9 @@ private slots:
         QCOMPARE(m_storage->getStringData(StorageKeys::watchedEpisods), QString("3-101,"));
         QCOMPARE(m_storage->getStringData(StorageKeys::watchedSeries), QString("3,"));
         QCOMPARE(continueEntry(*m_storage, StorageKeys::continueWatchEpisods, "3:101"), entry);
-        QCOMPARE(continueEntry(*m_storage, StorageKeys::continueWatchEpisods, "3:102"), QString("3:102-0.10"));
-        while (m_util->dialogs()->count() > 0)
-            m_util->dialogs()->closeTop();  // the resume question
+        QCOMPARE(continueEntry(*m_storage, StorageKeys::continueWatchEpisods, "3:102"),
+                 QString("3:102-0.10"));
+        while (m_util->dialogs()->count() > 0) m_util->dialogs()->closeTop();  // the resume question
     }
 
     void resumeQuestion_data() {
@@ -768,8 +798,7 @@ private slots:
         QCOMPARE(e->opens.size(), 2);
         e->setPosition(5);
         QCOMPARE(m_util->dialogs()->count(), asked ? 1 : 0);
-        while (m_util->dialogs()->count() > 0)
-            m_util->dialogs()->closeTop();
+        while (m_util->dialogs()->count() > 0) m_util->dialogs()->closeTop();
     }
 
     void resumeClock_data() {
@@ -834,9 +863,11 @@ private slots:
         ContentBloc content;
         EpisodsBloc episods(&content);
         auto series = movie("3", "s");
-        episods.loadEpisods(series, R"({"seasons":[{"season_number":1,"name":"S1"},{"season_number":2,"name":"S2"}],)"
-                                    R"("episodes":{"1":[{"id":"101","season":1},{"id":"102","season":1},{"id":"103","season":1}],)"
-                                    R"("2":[{"id":"201","season":2}]}})");
+        episods.loadEpisods(
+            series,
+            R"({"seasons":[{"season_number":1,"name":"S1"},{"season_number":2,"name":"S2"}],)"
+            R"("episodes":{"1":[{"id":"101","season":1},{"id":"102","season":1},{"id":"103","season":1}],)"
+            R"("2":[{"id":"201","season":2}]}})");
         QTRY_COMPARE(episods.state().episods.size(), 4);
         FakeEngine* e = nullptr;
         PlayerScreenModel::engineFactory() = [&](QObject* parent) { return e = new FakeEngine(parent); };
@@ -849,7 +880,8 @@ private slots:
         QCOMPARE(e->opens.size(), to.isEmpty() ? 1 : 2);
         if (!to.isEmpty()) {
             QCOMPARE(e->opens.last(), "http://panel.example:8080/series/user/pass/" + to + ".mp4");
-            QTRY_COMPARE(episods.state().episods.size() > 0 && episods.state().selectedEpisodIndex >= 0, true);
+            QTRY_COMPARE(episods.state().episods.size() > 0 && episods.state().selectedEpisodIndex >= 0,
+                         true);
             QCOMPARE(page.seasonEpisodes()[episods.state().selectedEpisodIndex]->id, to);
         }
     }
@@ -938,8 +970,8 @@ private slots:
         ContentBloc content;
         ContentState s;
         s.status = ContentProcessStatus::LOADED;
-        s.programs = QList<ProgramPtr>{program(t, t + 3600), program(t + 3600, t + 7200), program(t + 7200, t + 9000, false),
-                                       program(t + 9000, t + 9600)};
+        s.programs = QList<ProgramPtr>{program(t, t + 3600), program(t + 3600, t + 7200),
+                                       program(t + 7200, t + 9000, false), program(t + 9000, t + 9600)};
         s.selectedProgramIndex = from;
         content.seed(s);
         FakeEngine* e = nullptr;
@@ -958,8 +990,7 @@ private slots:
         QTRY_COMPARE(content.state().selectedProgramIndex, to);
         QTRY_COMPARE(e->opens.size(), to == from ? 1 : 2);
         QCOMPARE(m_util->toasts()->showing(), toast);
-        if (toast)
-            QCOMPARE(m_util->toasts()->text(), QString("Unavailable to play the program"));
+        if (toast) QCOMPARE(m_util->toasts()->text(), QString("Unavailable to play the program"));
         QPointer<FakeEngine> engine(e);
         p.control()->goBack();
         m_util->dialogs()->yes(m_util->dialogs()->top()->id);  // "Stop Playback?"

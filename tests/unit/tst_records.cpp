@@ -26,16 +26,23 @@ private slots:
         QTest::addColumn<bool>("archived");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("id");
-        QTest::newRow("empty name") << QByteArray(R"({"stream_id":1,"name":""})") << "Unknown" << false << "ts" << "1";
-        QTest::newRow("equals removed") << QByteArray(R"({"stream_id":"2","name":"A=B"})") << "AB" << false << "ts"
-                                        << "2";
-        QTest::newRow("archive number") << QByteArray(R"({"stream_id":3,"tv_archive":1})") << "Unknown" << true << "ts"
-                                        << "3";
-        QTest::newRow("archive text") << QByteArray(R"({"stream_id":4,"tv_archive":"1"})") << "Unknown" << false
-                                      << "ts" << "4";
-        QTest::newRow("no id") << QByteArray(R"({"container_extension":"m3u8"})") << "Unknown" << false << "m3u8"
+        QTest::newRow("empty name") << QByteArray(R"({"stream_id":1,"name":""})") << "Unknown" << false
+                                    << "ts"
+                                    << "1";
+        QTest::newRow("equals removed")
+            << QByteArray(R"({"stream_id":"2","name":"A=B"})") << "AB" << false << "ts"
+            << "2";
+        QTest::newRow("archive number")
+            << QByteArray(R"({"stream_id":3,"tv_archive":1})") << "Unknown" << true << "ts"
+            << "3";
+        QTest::newRow("archive text")
+            << QByteArray(R"({"stream_id":4,"tv_archive":"1"})") << "Unknown" << false << "ts"
+            << "4";
+        QTest::newRow("no id") << QByteArray(R"({"container_extension":"m3u8"})") << "Unknown" << false
+                               << "m3u8"
                                << "null";
-        QTest::newRow("real id") << QByteArray(R"({"stream_id":5.0})") << "Unknown" << false << "ts" << "5.0";
+        QTest::newRow("real id") << QByteArray(R"({"stream_id":5.0})") << "Unknown" << false << "ts"
+                                 << "5.0";
     }
     void channelFields() {
         QFETCH(QByteArray, json);
@@ -61,7 +68,8 @@ private slots:
     }
 
     void panelMovieMapping() {
-        Doc doc(R"({"stream_id":123,"name":"Heat","category_id":7,"rating":7.5,"added":"1700000000","tmdb":949})");
+        Doc doc(
+            R"({"stream_id":123,"name":"Heat","category_id":7,"rating":7.5,"added":"1700000000","tmdb":949})");
         ViewingLists lists;
         lists.favorites = {"123"};
         lists.progress = ViewingLists::parseProgress({"1234-0.90", "123-0.45", "123-0.10"});
@@ -107,7 +115,8 @@ private slots:
         QCOMPARE(e->extension, QStringLiteral("mp4"));
         QCOMPARE(e->duration, QStringLiteral("0"));
 
-        for (const char* json : {R"({"id":1,"description":"","has_archive":1})", R"({"id":1,"description":"","has_archive":"1"})"}) {
+        for (const char* json : {R"({"id":1,"description":"","has_archive":1})",
+                                 R"({"id":1,"description":"","has_archive":"1"})"}) {
             Doc p(json);
             QVERIFY(ProgramModel::fromJson(p.map())->hasArchive);
         }

@@ -11,13 +11,13 @@
 #include "repositories/util/UtilRepository.h"
 #include "views/channels/ReplyViewModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QAbstractItemModelTester>
 #include <QtTest>
 
 using namespace orvane;
@@ -50,12 +50,13 @@ QByteArray guide(const QList<Show>& shows) {
         const auto text = [](qint64 t) {
             return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString("yyyy-MM-dd HH:mm:ss");
         };
-        listings.append(QJsonObject{{"id", QString::number(n)},
-                                    {"title", QString::fromLatin1(("Show " + QByteArray::number(n)).toBase64())},
-                                    {"start", text(s.start)},
-                                    {"end", text(s.start + s.minutes * 60)},
-                                    {"description", "not base64 at all"},
-                                    {"has_archive", 1}});
+        listings.append(
+            QJsonObject{{"id", QString::number(n)},
+                        {"title", QString::fromLatin1(("Show " + QByteArray::number(n)).toBase64())},
+                        {"start", text(s.start)},
+                        {"end", text(s.start + s.minutes * 60)},
+                        {"description", "not base64 at all"},
+                        {"has_archive", 1}});
         ++n;
     }
     return QJsonDocument(QJsonObject{{"epg_listings", listings}}).toJson();
@@ -63,8 +64,7 @@ QByteArray guide(const QList<Show>& shows) {
 
 QStringList titles(const QList<ProgramPtr>& list) {
     QStringList out;
-    for (const ProgramPtr& p : list)
-        out << QString::fromUtf8(QByteArray::fromBase64(p->title.toLatin1()));
+    for (const ProgramPtr& p : list) out << QString::fromUtf8(QByteArray::fromBase64(p->title.toLatin1()));
     return out;
 }
 
@@ -80,9 +80,12 @@ class TestReply : public QObject {
     ContentState catalogue() {
         ContentState s;
         s.status = ContentProcessStatus::LOADED;
-        s.channelCategories = {CategoryModel::make("recent", "Recently Viewed"), CategoryModel::make("all", "All"),
-                               CategoryModel::make("favorites", "Favorites"),    CategoryModel::make("10", "News"),
-                               CategoryModel::make("20", "Live only"),           CategoryModel::make("30", "Films"),
+        s.channelCategories = {CategoryModel::make("recent", "Recently Viewed"),
+                               CategoryModel::make("all", "All"),
+                               CategoryModel::make("favorites", "Favorites"),
+                               CategoryModel::make("10", "News"),
+                               CategoryModel::make("20", "Live only"),
+                               CategoryModel::make("30", "Films"),
                                CategoryModel::make("40", "Locked")};
         s.channels = {channel("1", "10", true),  channel("2", "10", false), channel("3", "10", true),
                       channel("4", "20", false), channel("5", "30", true),  channel("6", "40", true),
@@ -117,12 +120,24 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("stop");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("90 min") << "1000" << "6400" << "1h 30min";
-        QTest::newRow("45 min") << "1000" << "3700" << "45min";
-        QTest::newRow("2 h") << "0" << "7200" << "2h ";
-        QTest::newRow("under a minute") << "0" << "59" << "";
-        QTest::newRow("backwards") << "7200" << "0" << "";
-        QTest::newRow("not a number") << "x" << "7200" << "";
+        QTest::newRow("90 min") << "1000"
+                                << "6400"
+                                << "1h 30min";
+        QTest::newRow("45 min") << "1000"
+                                << "3700"
+                                << "45min";
+        QTest::newRow("2 h") << "0"
+                             << "7200"
+                             << "2h ";
+        QTest::newRow("under a minute") << "0"
+                                        << "59"
+                                        << "";
+        QTest::newRow("backwards") << "7200"
+                                   << "0"
+                                   << "";
+        QTest::newRow("not a number") << "x"
+                                      << "7200"
+                                      << "";
     }
     void lengthText() {
         QFETCH(QString, start);
@@ -136,8 +151,10 @@ private slots:
         ContentBloc content;
         content.seed(catalogue());
         ReplyViewModel page(&content);
-        QAbstractItemModelTester channels(page.channelRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester categories(page.categoryRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester channels(page.channelRows(),
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester categories(page.categoryRows(),
+                                            QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(ids(page.shownCategories()), (QStringList{"10", "30"}));
         QCOMPARE(ids(page.shownChannels()), (QStringList{"1", "3"}));
         QCOMPARE(page.selectedCategoryIndex(), 0);
@@ -187,8 +204,12 @@ private slots:
     }
     void days() {
         QFETCH(qint64, now);
-        m_guides["9"] = guide({{kNoon - 3 * kDay, 60}, {kNoon - 2 * kDay, 60}, {kNoon - 2 * kDay + 3600, 30},
-                               {kNoon - kDay, 60}, {kNoon - 3600, 60}, {kNoon, 45}});
+        m_guides["9"] = guide({{kNoon - 3 * kDay, 60},
+                               {kNoon - 2 * kDay, 60},
+                               {kNoon - 2 * kDay + 3600, 30},
+                               {kNoon - kDay, 60},
+                               {kNoon - 3600, 60},
+                               {kNoon, 45}});
         ContentBloc content;
         content.seed(catalogue());
         ReplyViewModel page(&content, channel("9", "10", true));
@@ -222,8 +243,11 @@ private slots:
 
     // Day 2, third programme: that programme plays, once however quickly it is clicked again.
     void playingAProgramme() {
-        m_guides["9"] = guide({{kNoon - 2 * kDay, 60}, {kNoon - kDay, 30}, {kNoon - kDay + 1800, 30},
-                               {kNoon - kDay + 3600, 90}, {kNoon - 7200, 60}});
+        m_guides["9"] = guide({{kNoon - 2 * kDay, 60},
+                               {kNoon - kDay, 30},
+                               {kNoon - kDay + 1800, 30},
+                               {kNoon - kDay + 3600, 90},
+                               {kNoon - 7200, 60}});
         AppConstants::PANEL_HOST = "http://panel.test";
         AppConstants::PANEL_USERNAME = "u";
         AppConstants::PANEL_PASSWORD = "p";

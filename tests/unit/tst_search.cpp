@@ -40,11 +40,12 @@ ContentState catalogue() {
     s.status = ContentProcessStatus::LOADED;
     s.channelCategories = {CategoryModel::make("all", "All"), CategoryModel::make("10", "News"),
                            CategoryModel::make("20", "XXX Night")};
-    s.channels = {channel("1", "Manchester TV", "10"), channel("2", "Other", "10"), channel("3", "Human Life", "10"),
-                  channel("4", "Late", "20")};
+    s.channels = {channel("1", "Manchester TV", "10"), channel("2", "Other", "10"),
+                  channel("3", "Human Life", "10"), channel("4", "Late", "20")};
     s.movieCategories = {CategoryModel::make("5", "Action")};
-    s.movies = {title("m1", "Superman", "5", "10", "8.1"), title("m2", "The Mandalorian Movie", "5", "30", "10"),
-                title("m3", "Quiet", "5", "20", ""), title("m4", "MANIAC", "5", "x", "7")};
+    s.movies = {title("m1", "Superman", "5", "10", "8.1"),
+                title("m2", "The Mandalorian Movie", "5", "30", "10"), title("m3", "Quiet", "5", "20", ""),
+                title("m4", "MANIAC", "5", "x", "7")};
     s.seriesCategories = {CategoryModel::make("6", "Drama")};
     s.series = {title("s1", "Batman Returns", "6", "1"), title("s2", "Calm", "6", "2")};
     return s;
@@ -54,11 +55,9 @@ template <typename Rows>
 QStringList names(Rows* rows) {
     QStringList out;
     if constexpr (std::is_same_v<Rows, ChannelRowsModel>) {
-        for (const auto& c : rows->channels())
-            out << c->title;
+        for (const auto& c : rows->channels()) out << c->title;
     } else {
-        for (const auto& c : rows->contents())
-            out << c->title;
+        for (const auto& c : rows->contents()) out << c->title;
     }
     return out;
 }
@@ -80,8 +79,7 @@ private slots:
         m_bloc->seed(catalogue());
     }
     void cleanup() {
-        while (m_util->dialogs()->count() > 0)
-            m_util->dialogs()->close(m_util->dialogs()->top()->id);
+        while (m_util->dialogs()->count() > 0) m_util->dialogs()->close(m_util->dialogs()->top()->id);
     }
 
     void matchingAndGrouping_data() {
@@ -94,19 +92,20 @@ private slots:
         QTest::newRow("any mix of capitals, any position, newest first")
             << false << "MAN" << 0 << QStringList{"Manchester TV", "Human Life"}
             << QStringList{"The Mandalorian Movie", "Superman", "MANIAC"} << QStringList{"Batman Returns"};
-        QTest::newRow("rating compares numbers") << false << "man" << 2 << QStringList{"Manchester TV", "Human Life"}
-                                                 << QStringList{"The Mandalorian Movie", "Superman", "MANIAC"}
-                                                 << QStringList{"Batman Returns"};
+        QTest::newRow("rating compares numbers")
+            << false << "man" << 2 << QStringList{"Manchester TV", "Human Life"}
+            << QStringList{"The Mandalorian Movie", "Superman", "MANIAC"} << QStringList{"Batman Returns"};
         QTest::newRow("A-Z ignores case") << false << "m" << 3 << QStringList{"Manchester TV", "Human Life"}
                                           << QStringList{"MANIAC", "Superman", "The Mandalorian Movie"}
                                           << QStringList{"Batman Returns", "Calm"};
-        QTest::newRow("home, empty query: nothing") << false << "" << 0 << QStringList{} << QStringList{}
-                                                    << QStringList{};
+        QTest::newRow("home, empty query: nothing")
+            << false << "" << 0 << QStringList{} << QStringList{} << QStringList{};
         QTest::newRow("find, empty query: the whole catalogue, no channels")
-            << true << "" << 4 << QStringList{} << QStringList{"The Mandalorian Movie", "Superman", "Quiet", "MANIAC"}
+            << true << "" << 4 << QStringList{}
+            << QStringList{"The Mandalorian Movie", "Superman", "Quiet", "MANIAC"}
             << QStringList{"Calm", "Batman Returns"};
-        QTest::newRow("find, a title not in the catalogue") << true << "Nowhere" << 0 << QStringList{} << QStringList{}
-                                                            << QStringList{};
+        QTest::newRow("find, a title not in the catalogue")
+            << true << "Nowhere" << 0 << QStringList{} << QStringList{} << QStringList{};
     }
     void matchingAndGrouping() {
         QFETCH(bool, findMode);
@@ -130,7 +129,7 @@ private slots:
         m_bloc->seed(big);
         SearchViewModel search(m_bloc.get());
         const int before = search.shownResults();  // the empty query's, when it was ready at once
-        search.setQuery("a");  // matches 300,000
+        search.setQuery("a");                      // matches 300,000
         search.setQuery("am");
         search.setQuery("ama");
         QTRY_VERIFY_WITH_TIMEOUT(!search.searching(), 20000);
@@ -147,16 +146,18 @@ private slots:
         QTest::addColumn<int>("area");
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("boxFocused");
-        const int none = int(ContentsType::none), ch = int(ContentsType::channel), mv = int(ContentsType::movie),
-                  se = int(ContentsType::series);
+        const int none = int(ContentsType::none), ch = int(ContentsType::channel),
+                  mv = int(ContentsType::movie), se = int(ContentsType::series);
         QTest::newRow("down from the box: first channel") << QList<int>{AppKey::Down} << ch << 0 << false;
-        QTest::newRow("down again: first movie") << QList<int>{AppKey::Down, AppKey::Down} << mv << 0 << false;
+        QTest::newRow("down again: first movie")
+            << QList<int>{AppKey::Down, AppKey::Down} << mv << 0 << false;
         QTest::newRow("down to the series, up to the movies")
-            << QList<int>{AppKey::Down, AppKey::Down, AppKey::Down, AppKey::Right, AppKey::Up} << mv << 0 << false;
-        QTest::newRow("right stops at the end") << QList<int>{AppKey::Down, AppKey::Right, AppKey::Right} << ch << 1
-                                                << false;
-        QTest::newRow("up from the first channel: the box") << QList<int>{AppKey::Down, AppKey::Up} << none << -1
-                                                            << true;
+            << QList<int>{AppKey::Down, AppKey::Down, AppKey::Down, AppKey::Right, AppKey::Up} << mv << 0
+            << false;
+        QTest::newRow("right stops at the end")
+            << QList<int>{AppKey::Down, AppKey::Right, AppKey::Right} << ch << 1 << false;
+        QTest::newRow("up from the first channel: the box")
+            << QList<int>{AppKey::Down, AppKey::Up} << none << -1 << true;
     }
     void keys() {
         QFETCH(QList<int>, keys);
@@ -164,8 +165,7 @@ private slots:
         search.setQuery("man");
         QTRY_VERIFY(!search.searching());
         QSignalSpy box(&search, &SearchViewModel::focusSearchBox);
-        for (int k : keys)
-            search.handleKeyboard(k);
+        for (int k : keys) search.handleKeyboard(k);
         QTEST(search.area(), "area");
         QTEST(search.index(), "index");
         QTEST(box.count() > 0, "boxFocused");
@@ -176,10 +176,12 @@ private slots:
         QTest::addColumn<int>("area");
         QTest::addColumn<bool>("pin");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("movie") << "superman" << int(ContentsType::movie) << false << "ContentDetailScreen.qml#m1";
-        QTest::newRow("series") << "batman" << int(ContentsType::series) << false << "SeriesDetailScreen.qml#s1";
-        QTest::newRow("channel in an adult category asks for the PIN") << "late" << int(ContentsType::channel)
-                                                                        << true << "";
+        QTest::newRow("movie") << "superman" << int(ContentsType::movie) << false
+                               << "ContentDetailScreen.qml#m1";
+        QTest::newRow("series") << "batman" << int(ContentsType::series) << false
+                                << "SeriesDetailScreen.qml#s1";
+        QTest::newRow("channel in an adult category asks for the PIN")
+            << "late" << int(ContentsType::channel) << true << "";
     }
     void openingAResult() {
         QFETCH(QString, query);

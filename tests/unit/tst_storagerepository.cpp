@@ -88,8 +88,7 @@ private slots:
         QFETCH(QStringList, ids);
         StorageRepository repo;
         QVERIFY(QCoro::waitFor(repo.initDataStroage("p")).ok);
-        if (!stored.isNull())
-            repo.saveStringData(StorageKeys::watchedMovies, stored);
+        if (!stored.isNull()) repo.saveStringData(StorageKeys::watchedMovies, stored);
         QCOMPARE(repo.getListData(StorageKeys::watchedMovies), listData);
         QCOMPARE(repo.getWatchedContents(ContentsType::movie), ids);
         repo.saveListData("copy", listData);
@@ -101,12 +100,21 @@ private slots:
         QTest::addColumn<QString>("watched");
         QTest::addColumn<QString>("favorite");
         QTest::addColumn<QString>("locked");
-        QTest::newRow("movie") << ContentsType::movie << "watched-movies" << "favorite-movies" << "locked-movies";
-        QTest::newRow("episod") << ContentsType::episod << "watched-episods" << "favorite-episods" << "";
-        QTest::newRow("series") << ContentsType::series << "watched-series" << "favorite-series" << "locked-series";
-        QTest::newRow("channel") << ContentsType::channel << "watched-channels" << "favorite-channels"
+        QTest::newRow("movie") << ContentsType::movie << "watched-movies"
+                               << "favorite-movies"
+                               << "locked-movies";
+        QTest::newRow("episod") << ContentsType::episod << "watched-episods"
+                                << "favorite-episods"
+                                << "";
+        QTest::newRow("series") << ContentsType::series << "watched-series"
+                                << "favorite-series"
+                                << "locked-series";
+        QTest::newRow("channel") << ContentsType::channel << "watched-channels"
+                                 << "favorite-channels"
                                  << "locked-channels";
-        QTest::newRow("program") << ContentsType::program << "" << "" << "";
+        QTest::newRow("program") << ContentsType::program << ""
+                                 << ""
+                                 << "";
     }
 
     void keysByKind() {
@@ -116,11 +124,11 @@ private slots:
         QFETCH(QString, locked);
         StorageRepository repo;
         QVERIFY(QCoro::waitFor(repo.initDataStroage("p")).ok);
-        const QStringList all = {"watched-movies",   "favorite-movies",  "locked-movies",   "watched-episods",
-                                 "favorite-episods", "watched-series",   "favorite-series", "locked-series",
-                                 "watched-channels", "favorite-channels", "locked-channels"};
-        for (const QString& key : all)
-            repo.saveStringData(key, key);
+        const QStringList all = {"watched-movies",    "favorite-movies",  "locked-movies",
+                                 "watched-episods",   "favorite-episods", "watched-series",
+                                 "favorite-series",   "locked-series",    "watched-channels",
+                                 "favorite-channels", "locked-channels"};
+        for (const QString& key : all) repo.saveStringData(key, key);
         QCOMPARE(repo.getWatchedContents(kind), watched.isEmpty() ? QStringList{} : QStringList{watched});
         QCOMPARE(repo.getFavoriteContents(kind), favorite.isEmpty() ? QStringList{} : QStringList{favorite});
         QCOMPARE(repo.getLockedCategories(kind), locked.isEmpty() ? QStringList{} : QStringList{locked});

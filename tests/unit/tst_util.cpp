@@ -40,10 +40,18 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("dated");
-        QTest::newRow("unset") << "" << "hh:mm a" << "MMM dd . hh:mm a";
-        QTest::newRow("12-hour") << "12-hour" << "hh:mm a" << "MMM dd . hh:mm a";
-        QTest::newRow("other word") << "military" << "hh:mm a" << "MMM dd . hh:mm a";
-        QTest::newRow("24-hour") << "24-hour" << "HH:mm" << "MMM dd . HH:mm";
+        QTest::newRow("unset") << ""
+                               << "hh:mm a"
+                               << "MMM dd . hh:mm a";
+        QTest::newRow("12-hour") << "12-hour"
+                                 << "hh:mm a"
+                                 << "MMM dd . hh:mm a";
+        QTest::newRow("other word") << "military"
+                                    << "hh:mm a"
+                                    << "MMM dd . hh:mm a";
+        QTest::newRow("24-hour") << "24-hour"
+                                 << "HH:mm"
+                                 << "MMM dd . HH:mm";
     }
     void timePatternFollowsTheSetting() {
         QFETCH(QString, setting);
@@ -58,10 +66,14 @@ private slots:
     void patternLetters_data() {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("text");
-        QTest::newRow("24h afternoon") << "HH:mm" << "15:07";
-        QTest::newRow("12h afternoon") << "hh:mm a" << "03:07 PM";
-        QTest::newRow("dated") << "MMM dd . HH:mm" << "Mar 05 . 15:07";
-        QTest::newRow("other characters copied") << "[HH]-x" << "[15]-x";
+        QTest::newRow("24h afternoon") << "HH:mm"
+                                       << "15:07";
+        QTest::newRow("12h afternoon") << "hh:mm a"
+                                       << "03:07 PM";
+        QTest::newRow("dated") << "MMM dd . HH:mm"
+                               << "Mar 05 . 15:07";
+        QTest::newRow("other characters copied") << "[HH]-x"
+                                                 << "[15]-x";
     }
     void patternLetters() {
         QFETCH(QString, pattern);
@@ -70,8 +82,10 @@ private slots:
     }
 
     void midnightAndNoonInTwelveHours() {
-        QCOMPARE(UtilRepository::formatTime(QDateTime(QDate(2026, 1, 1), QTime(0, 30)), "hh:mm a"), "12:30 AM");
-        QCOMPARE(UtilRepository::formatTime(QDateTime(QDate(2026, 1, 1), QTime(12, 0)), "hh:mm a"), "12:00 PM");
+        QCOMPARE(UtilRepository::formatTime(QDateTime(QDate(2026, 1, 1), QTime(0, 30)), "hh:mm a"),
+                 "12:30 AM");
+        QCOMPARE(UtilRepository::formatTime(QDateTime(QDate(2026, 1, 1), QTime(12, 0)), "hh:mm a"),
+                 "12:00 PM");
     }
 
     void programTimeRejectsWhatIsNotWholeSeconds() {
@@ -132,10 +146,13 @@ private slots:
                                << "Noticias – 20:00";
         QTest::newRow("empty") << "" << true << "";
         QTest::newRow("not base64") << "@@@" << false << "";
-        QTest::newRow("not utf-8") << QString::fromLatin1(QByteArray("\xff\xfe\xfd").toBase64()) << false << "";
+        QTest::newRow("not utf-8") << QString::fromLatin1(QByteArray("\xff\xfe\xfd").toBase64()) << false
+                                   << "";
         QTest::newRow("plain word that is Base64 too") << "Film" << false << "";
-        QTest::newRow("control characters") << QString::fromLatin1(QByteArray("a\x01b").toBase64()) << false << "";
-        QTest::newRow("line breaks kept") << QString::fromLatin1(QByteArray("a\nb\tc").toBase64()) << true << "a\nb\tc";
+        QTest::newRow("control characters")
+            << QString::fromLatin1(QByteArray("a\x01b").toBase64()) << false << "";
+        QTest::newRow("line breaks kept")
+            << QString::fromLatin1(QByteArray("a\nb\tc").toBase64()) << true << "a\nb\tc";
     }
     void base64() {
         QFETCH(QString, text);
@@ -143,8 +160,7 @@ private slots:
         QFETCH(QString, decoded);
         const auto result = UtilRepository::decodeBase64(text);
         QCOMPARE(result.has_value(), ok);
-        if (ok)
-            QCOMPARE(*result, decoded);
+        if (ok) QCOMPARE(*result, decoded);
     }
 
     void equalListsIgnoreOrderAndRepeats() {
@@ -166,10 +182,14 @@ private slots:
     void ratingBadge_data() {
         QTest::addColumn<QString>("rating");
         QTest::addColumn<QString>("text");
-        QTest::newRow("rounds") << "8.26" << "8.3";
-        QTest::newRow("whole") << "6" << "6.0";
-        QTest::newRow("text") << "abc" << "0.0";
-        QTest::newRow("empty") << "" << "0.0";
+        QTest::newRow("rounds") << "8.26"
+                                << "8.3";
+        QTest::newRow("whole") << "6"
+                               << "6.0";
+        QTest::newRow("text") << "abc"
+                              << "0.0";
+        QTest::newRow("empty") << ""
+                               << "0.0";
     }
     void ratingBadge() {
         QFETCH(QString, rating);
@@ -212,8 +232,9 @@ private slots:
         DialogStack* dialogs = util.dialogs();
         QStringList log;
         auto open = [&] {
-            return util.showYesNoAlertDialog([&] { log << QString("yes, open=%1").arg(dialogs->count()); }, "m",
-                                             "t", 250, [&] { log << QString("cancel, open=%1").arg(dialogs->count()); });
+            return util.showYesNoAlertDialog(
+                [&] { log << QString("yes, open=%1").arg(dialogs->count()); }, "m", "t", 250,
+                [&] { log << QString("cancel, open=%1").arg(dialogs->count()); });
         };
         dialogs->yes(open());
         dialogs->no(open());

@@ -52,16 +52,14 @@ std::optional<Options> parse(QStringList args) {
         else
             return std::nullopt;
     }
-    if (o.url.isEmpty() || o.dir.isEmpty() || o.id.isEmpty())
-        return std::nullopt;
+    if (o.url.isEmpty() || o.dir.isEmpty() || o.id.isEmpty()) return std::nullopt;
     return o;
 }
 
 template <typename List>
 QJsonArray array(const List& list) {
     QJsonArray out;
-    for (const auto& r : list)
-        out.append(toJson(*r));
+    for (const auto& r : list) out.append(toJson(*r));
     return out;
 }
 
@@ -82,18 +80,17 @@ struct Session {
     explicit Session(const Options& o) {
         QCoro::waitFor(setupServices());
         AppConstants::LOCAL_DATA_PATH = o.dir;
-        if (!QDir().mkpath(o.dir))
-            return;
+        if (!QDir().mkpath(o.dir)) return;
         auto storage = service<StorageRepository>();
         const auto opened = QCoro::waitFor(storage->initCoreStorage());
         if (!opened.ok) {
             std::fprintf(stderr, "orvane-cli: %s\n", qPrintable(opened.error));
             return;
         }
-        flow = std::make_unique<SessionFlow>(SessionFlow::Parts{service<PlaylistRepository>(), storage, nullptr},
-                                             &playlists, &user, &content);
-        playlists.updatePlayLists(
-            {PlayListModel::fromJson(QJsonObject{{QStringLiteral("id"), o.id}, {QStringLiteral("url"), o.url}})});
+        flow = std::make_unique<SessionFlow>(
+            SessionFlow::Parts{service<PlaylistRepository>(), storage, nullptr}, &playlists, &user, &content);
+        playlists.updatePlayLists({PlayListModel::fromJson(
+            QJsonObject{{QStringLiteral("id"), o.id}, {QStringLiteral("url"), o.url}})});
         ok = true;
     }
 };
@@ -101,23 +98,18 @@ struct Session {
 }  // namespace
 
 int catalogCommand(const QStringList& args) {
-    if (args.value(0) != QLatin1String("load"))
-        return usage();
+    if (args.value(0) != QLatin1String("load")) return usage();
     const auto o = parse(args.mid(1));
-    if (!o)
-        return usage();
+    if (!o) return usage();
     Session s(*o);
-    if (!s.ok)
-        return 2;
+    if (!s.ok) return 2;
 
     // The longest gap between ticks of a 5 ms timer on this thread, while the load runs.
     qint64 longest = 0;
     QElapsedTimer gap, total;
     QTimer tick;
     tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longest = qMax(longest, gap.restart());
-    });
+    QObject::connect(&tick, &QTimer::timeout, [&] { longest = qMax(longest, gap.restart()); });
     total.start();
     if (o->measure) {
         gap.start();
@@ -140,8 +132,8 @@ int catalogCommand(const QStringList& args) {
 
     const ContentState& st = s.content.state();
     QJsonObject out{
-        {QStringLiteral("status"), st.status == ContentProcessStatus::LOADED ? QStringLiteral("LOADED")
-                                                                              : QStringLiteral("FAILED")},
+        {QStringLiteral("status"),
+         st.status == ContentProcessStatus::LOADED ? QStringLiteral("LOADED") : QStringLiteral("FAILED")},
         {QStringLiteral("is_m3u"), AppConstants::IS_M3U},
         {QStringLiteral("panel_api_url"), AppConstants::IS_M3U ? QString() : AppConstants::PANEL_API_URL},
         {QStringLiteral("time_offset"), AppConstants::PANEL_TIME_OFFSET},
@@ -162,16 +154,14 @@ int catalogCommand(const QStringList& args) {
 
 int epgCommand(const QStringList& args) {
     const auto o = parse(args);
-    if (!o || o->channel.isEmpty())
-        return usage();
+    if (!o || o->channel.isEmpty()) return usage();
     Session s(*o);
-    if (!s.ok)
-        return 2;
+    if (!s.ok) return 2;
     QCoro::waitFor(s.flow->select(nullptr, o->id, false));
-    const auto programs = QCoro::waitFor(service<ContentRepository>()->getPrograms(o->channel, o->archiveOnly));
+    const auto programs =
+        QCoro::waitFor(service<ContentRepository>()->getPrograms(o->channel, o->archiveOnly));
     QJsonObject out;
-    if (programs.programs)
-        out.insert(QStringLiteral("programs"), array(*programs.programs));
+    if (programs.programs) out.insert(QStringLiteral("programs"), array(*programs.programs));
     if (programs.currentProgram)
         out.insert(QStringLiteral("current_program"), toJson(*programs.currentProgram));
     print(out);

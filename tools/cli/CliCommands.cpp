@@ -24,20 +24,20 @@ void out(const QByteArray& bytes) {
     std::fflush(stdout);
 }
 
-void err(const QString& text) { std::fprintf(stderr, "orvane-cli: %s\n", qPrintable(text)); }
+void err(const QString& text) {
+    std::fprintf(stderr, "orvane-cli: %s\n", qPrintable(text));
+}
 
 QByteArray readStdin() {
     QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        return {};
+    if (!in.open(stdin, QIODevice::ReadOnly)) return {};
     return in.readAll();
 }
 
 // Pulls "--name value" out of args.
 QString takeOption(QStringList& args, const QString& name) {
     const qsizetype i = args.indexOf(name);
-    if (i < 0 || i + 1 >= args.size())
-        return {};
+    if (i < 0 || i + 1 >= args.size()) return {};
     const QString value = args.at(i + 1);
     args.remove(i, 2);
     return value;
@@ -46,8 +46,7 @@ QString takeOption(QStringList& args, const QString& name) {
 // The .env beside the binary (or ORVANE_ENV_FILE) decides the alphabet, as for the player.
 bool loadEnvironment() {
     const QString path = EnvFile::defaultPath();
-    if (!QFile::exists(path))
-        return true;
+    if (!QFile::exists(path)) return true;
     const QString problem = applyEnvironment(path);
     if (!problem.isEmpty()) {
         err(problem);
@@ -60,16 +59,13 @@ bool loadEnvironment() {
 
 int storeCommand(const QStringList& arguments) {
     QStringList args = arguments;
-    if (args.isEmpty())
-        return usage();
+    if (args.isEmpty()) return usage();
     const QString action = args.takeFirst();
     const QString dir = takeOption(args, QStringLiteral("--dir"));
     const QString name = takeOption(args, QStringLiteral("--name"));
-    if (dir.isEmpty() || name.isEmpty())
-        return usage();
+    if (dir.isEmpty() || name.isEmpty()) return usage();
     const int expected = action == QLatin1String("get") ? 1 : action == QLatin1String("put") ? 2 : 0;
-    if (args.size() != expected ||
-        !QStringList{"dump", "get", "put", "stat"}.contains(action))
+    if (args.size() != expected || !QStringList{"dump", "get", "put", "stat"}.contains(action))
         return usage();
 
     auto opened = store::LogStore::open(dir, name);
@@ -88,8 +84,7 @@ int storeCommand(const QStringList& arguments) {
     }
     if (action == QLatin1String("get")) {
         const auto value = s.get(args.at(0));
-        if (!value)
-            return 1;
+        if (!value) return 1;
         out(value->toUtf8() + '\n');
         return 0;
     }
@@ -105,15 +100,17 @@ int storeCommand(const QStringList& arguments) {
         return 0;
     }
     const auto st = s.stats();
-    out(QStringLiteral("{\"live\":%1,\"dead\":%2,\"bytes\":%3}\n").arg(st.live).arg(st.dead).arg(st.bytes).toUtf8());
+    out(QStringLiteral("{\"live\":%1,\"dead\":%2,\"bytes\":%3}\n")
+            .arg(st.live)
+            .arg(st.dead)
+            .arg(st.bytes)
+            .toUtf8());
     return 0;
 }
 
 int envelopeCommand(const QStringList& args) {
-    if (args.size() != 1)
-        return usage();
-    if (!loadEnvironment())
-        return 2;
+    if (args.size() != 1) return usage();
+    if (!loadEnvironment()) return 2;
     DataEncodeRepository codec;
     const QString action = args.at(0);
     if (action == QLatin1String("alphabet")) {

@@ -19,8 +19,7 @@ void writeList(std::FILE* f, const char* key, const QList<Ptr>& list, bool first
     std::fprintf(f, "%s\"%s\":[", first ? "" : ",", key);
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QByteArray json = QJsonDocument(toJson(*list.at(i))).toJson(QJsonDocument::Compact);
-        if (i)
-            std::fputc(',', f);
+        if (i) std::fputc(',', f);
         std::fwrite(json.constData(), 1, size_t(json.size()), f);
     }
     std::fputc(']', f);
@@ -31,16 +30,15 @@ void writeList(std::FILE* f, const char* key, const QList<Ptr>& list, bool first
 int m3uCommand(const QStringList& arguments) {
     QStringList args = arguments;
     const bool summary = args.removeAll(QStringLiteral("--summary")) > 0;
-    if (args.size() != 2 || args.at(0) != QLatin1String("parse"))
-        return usage();
+    if (args.size() != 2 || args.at(0) != QLatin1String("parse")) return usage();
 
     QFile file(args.at(1));
     const auto cannotRead = [&file, &args] {
-        std::fprintf(stderr, "orvane-cli: cannot read %s: %s\n", qPrintable(args.at(1)), qPrintable(file.errorString()));
+        std::fprintf(stderr, "orvane-cli: cannot read %s: %s\n", qPrintable(args.at(1)),
+                     qPrintable(file.errorString()));
         return 1;
     };
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return cannotRead();
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return cannotRead();
     // Read through one buffer rather than mapped or read whole: the file's pages never count
     // towards our memory, and a large playlist costs its records, not its text as well.
     M3uParser parser({}, file.size());
@@ -50,10 +48,8 @@ int m3uCommand(const QStringList& arguments) {
         if (kept == buffer.size())  // one entry longer than the buffer
             buffer.resize(buffer.size() * 2);
         const qint64 got = file.read(buffer.data() + kept, buffer.size() - kept);
-        if (got < 0)
-            return cannotRead();
-        if (got == 0)
-            break;
+        if (got < 0) return cannotRead();
+        if (got == 0) break;
         const qsizetype filled = kept + qsizetype(got);
         const qsizetype done = parser.feed(QByteArrayView(buffer.constData(), filled));
         kept = filled - done;
@@ -64,11 +60,12 @@ int m3uCommand(const QStringList& arguments) {
     const M3uResult& r = *new M3uResult(parser.finish(QByteArrayView(buffer.constData(), kept)));
 
     if (summary) {
-        std::printf("{\"movie_categories\":%lld,\"series_categories\":%lld,\"channel_categories\":%lld,"
-                    "\"movies\":%lld,\"series\":%lld,\"channels\":%lld}\n",
-                    qlonglong(r.movieCategories.size()), qlonglong(r.seriesCategories.size()),
-                    qlonglong(r.channelCategories.size()), qlonglong(r.movies.size()), qlonglong(r.series.size()),
-                    qlonglong(r.channels.size()));
+        std::printf(
+            "{\"movie_categories\":%lld,\"series_categories\":%lld,\"channel_categories\":%lld,"
+            "\"movies\":%lld,\"series\":%lld,\"channels\":%lld}\n",
+            qlonglong(r.movieCategories.size()), qlonglong(r.seriesCategories.size()),
+            qlonglong(r.channelCategories.size()), qlonglong(r.movies.size()), qlonglong(r.series.size()),
+            qlonglong(r.channels.size()));
         return 0;
     }
     std::fputc('{', stdout);

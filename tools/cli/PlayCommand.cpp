@@ -6,9 +6,9 @@
 #include "shared/utils/AppConstants.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdio>
@@ -26,8 +26,8 @@ QByteArray quoted(const QString& s) {
 QByteArray tracksJson(const QList<MediaTrack>& tracks) {
     QByteArrayList items;
     for (const MediaTrack& t : tracks)
-        items.append("{\"id\":" + quoted(t.id) + ",\"lang\":" + quoted(t.lang) + ",\"title\":" + quoted(t.title) +
-                     ",\"codec\":" + quoted(t.codec) + "}");
+        items.append("{\"id\":" + quoted(t.id) + ",\"lang\":" + quoted(t.lang) +
+                     ",\"title\":" + quoted(t.title) + ",\"codec\":" + quoted(t.codec) + "}");
     return "[" + items.join(',') + "]";
 }
 
@@ -43,8 +43,7 @@ int playCommand(const QStringList& arguments) {
         if (a == QLatin1String("--seconds") && !args.isEmpty()) {
             bool ok = false;
             seconds = args.takeFirst().toDouble(&ok);
-            if (!ok || seconds < 0)
-                return usage();
+            if (!ok || seconds < 0) return usage();
         } else if (a == QLatin1String("--first-frame")) {
             firstFrame = true;
         } else if (a == QLatin1String("--user-agent") && !args.isEmpty()) {
@@ -55,8 +54,7 @@ int playCommand(const QStringList& arguments) {
             return usage();
         }
     }
-    if (url.isEmpty())
-        return usage();
+    if (url.isEmpty()) return usage();
 
     MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
     if (!engine.isValid()) {
@@ -73,8 +71,7 @@ int playCommand(const QStringList& arguments) {
     QObject::connect(&engine, &MediaEngine::bufferingChanged, &engine, [&](bool buffering) {
         if (!buffering && firstFrameMs < 0 && engine.error().isEmpty()) {
             firstFrameMs = clock.elapsed();
-            if (firstFrame)
-                QCoreApplication::quit();
+            if (firstFrame) QCoreApplication::quit();
         }
     });
     clock.start();
@@ -83,12 +80,13 @@ int playCommand(const QStringList& arguments) {
     QCoreApplication::exec();
 
     const bool played = (started || (firstFrame && firstFrameMs >= 0)) && engine.error().isEmpty();
-    const QByteArray text = "{\"playing\":" + QByteArray(played ? "true" : "false") +
-                            ",\"position\":" + QByteArray::number(engine.position(), 'f', 3) +
-                            ",\"duration\":" + QByteArray::number(engine.duration(), 'f', 3) +
-                            ",\"audio_tracks\":" + tracksJson(engine.audioTracks()) +
-                            ",\"subtitle_tracks\":" + tracksJson(engine.subtitleTracks()) +
-                            (firstFrame ? ",\"first_frame_ms\":" + QByteArray::number(firstFrameMs) : QByteArray()) + "}";
+    const QByteArray text =
+        "{\"playing\":" + QByteArray(played ? "true" : "false") +
+        ",\"position\":" + QByteArray::number(engine.position(), 'f', 3) +
+        ",\"duration\":" + QByteArray::number(engine.duration(), 'f', 3) +
+        ",\"audio_tracks\":" + tracksJson(engine.audioTracks()) +
+        ",\"subtitle_tracks\":" + tracksJson(engine.subtitleTracks()) +
+        (firstFrame ? ",\"first_frame_ms\":" + QByteArray::number(firstFrameMs) : QByteArray()) + "}";
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fputc('\n', stdout);
     return played ? 0 : 1;

@@ -7,7 +7,6 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    if (!args.isEmpty() && args.takeFirst() == QLatin1String("play"))
-        return orvane::cli::playCommand(args);
+    if (!args.isEmpty() && args.takeFirst() == QLatin1String("play")) return orvane::cli::playCommand(args);
     return orvane::cli::usage();
 }

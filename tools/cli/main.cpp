@@ -15,10 +15,8 @@ namespace {
 // Commands that need the GUI or media libraries are separate binaries beside this one, so the
 // others start without loading those libraries.
 const char* helperFor(const char* group) {
-    if (std::strcmp(group, "play") == 0)
-        return "orvane-cli-play";
-    if (std::strcmp(group, "catalog") == 0 || std::strcmp(group, "epg") == 0)
-        return "orvane-cli-catalog";
+    if (std::strcmp(group, "play") == 0) return "orvane-cli-play";
+    if (std::strcmp(group, "catalog") == 0 || std::strcmp(group, "epg") == 0) return "orvane-cli-catalog";
     return nullptr;
 }
 
@@ -39,20 +37,14 @@ int runHelper(const char* name, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc > 1)
-        if (const char* helper = helperFor(argv[1]))
-            return runHelper(helper, argv);
+        if (const char* helper = helperFor(argv[1])) return runHelper(helper, argv);
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    if (args.isEmpty())
-        return orvane::cli::usage();
+    if (args.isEmpty()) return orvane::cli::usage();
     const QString group = args.takeFirst();
-    if (group == QLatin1String("store"))
-        return orvane::cli::storeCommand(args);
-    if (group == QLatin1String("envelope"))
-        return orvane::cli::envelopeCommand(args);
-    if (group == QLatin1String("i18n"))
-        return orvane::cli::i18nCommand(args);
-    if (group == QLatin1String("m3u"))
-        return orvane::cli::m3uCommand(args);
+    if (group == QLatin1String("store")) return orvane::cli::storeCommand(args);
+    if (group == QLatin1String("envelope")) return orvane::cli::envelopeCommand(args);
+    if (group == QLatin1String("i18n")) return orvane::cli::i18nCommand(args);
+    if (group == QLatin1String("m3u")) return orvane::cli::m3uCommand(args);
     return orvane::cli::usage();
 }

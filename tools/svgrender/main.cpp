@@ -24,27 +24,22 @@ namespace {
 
 int g_svgWarnings = 0;
 
-void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool fromSvg = context.category && QByteArray(context.category).startsWith("qt.svg");
-    if (fromSvg && type != QtDebugMsg && type != QtInfoMsg)
-        ++g_svgWarnings;
+    if (fromSvg && type != QtDebugMsg && type != QtInfoMsg) ++g_svgWarnings;
     // The offscreen platform asks for a runtime directory it never uses here.
-    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
-        return;
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
     std::fprintf(stderr, "orvane-svgrender: %s\n", qPrintable(message));
 }
 
-int usage()
-{
+int usage() {
     std::fprintf(stderr, "usage: orvane-svgrender IN.svg OUT.png [WxH] [--tint=#RRGGBB]\n");
     return 2;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char* argv[]) {
     // No window is ever shown; the offscreen platform needs no display server.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(messageHandler);
@@ -53,15 +48,12 @@ int main(int argc, char *argv[])
     QStringList args = app.arguments().mid(1);
     QColor tint;
     for (qsizetype i = args.size() - 1; i >= 0; --i) {
-        if (!args.at(i).startsWith(QLatin1String("--tint=")))
-            continue;
+        if (!args.at(i).startsWith(QLatin1String("--tint="))) continue;
         tint = QColor(args.at(i).mid(7));
-        if (!tint.isValid())
-            return usage();
+        if (!tint.isValid()) return usage();
         args.removeAt(i);
     }
-    if (args.size() < 2 || args.size() > 3)
-        return usage();
+    if (args.size() < 2 || args.size() > 3) return usage();
     const QString in = args.at(0);
     const QString out = args.at(1);
 
@@ -69,11 +61,9 @@ int main(int argc, char *argv[])
     if (args.size() == 3) {
         static const QRegularExpression sizeRe(QStringLiteral("^(\\d+)x(\\d+)$"));
         const auto m = sizeRe.match(args.at(2));
-        if (!m.hasMatch())
-            return usage();
+        if (!m.hasMatch()) return usage();
         requested = QSize(m.captured(1).toInt(), m.captured(2).toInt());
-        if (requested.isEmpty())
-            return usage();
+        if (requested.isEmpty()) return usage();
     }
 
     QSvgRenderer renderer;
@@ -103,9 +93,9 @@ int main(int argc, char *argv[])
         QRectF target(QPointF(0, 0), QSizeF(size));
         if (requested.isValid() && !own.isEmpty()) {
             const QSizeF fitted = QSizeF(own).scaled(QSizeF(size), Qt::KeepAspectRatio);
-            target = QRectF(QPointF((size.width() - fitted.width()) / 2.0,
-                                    (size.height() - fitted.height()) / 2.0),
-                            fitted);
+            target = QRectF(
+                QPointF((size.width() - fitted.width()) / 2.0, (size.height() - fitted.height()) / 2.0),
+                fitted);
         }
         renderer.render(&painter, target);
         if (tint.isValid()) {

@@ -30,12 +30,10 @@ template <typename Item>
 QList<CategoryPtr> usedOnly(const QList<CategoryPtr>& categories, const QList<Item>& items) {
     QSet<QString> used;
     used.reserve(items.size());
-    for (const Item& item : items)
-        used.insert(item->categoryId);
+    for (const Item& item : items) used.insert(item->categoryId);
     QList<CategoryPtr> out;
     for (const CategoryPtr& c : categories)
-        if (kSpecialCategoryIds.contains(c->id) || used.contains(c->id))
-            out.append(c);
+        if (kSpecialCategoryIds.contains(c->id) || used.contains(c->id)) out.append(c);
     return out;
 }
 
@@ -49,8 +47,7 @@ Catalogue dropUnused(Catalogue c) {
 template <typename P>
 P findById(const QList<P>& list, const QString& id) {
     for (const P& p : list)
-        if (p->id == id)
-            return p;
+        if (p->id == id) return p;
     return nullptr;
 }
 
@@ -58,11 +55,12 @@ P findById(const QList<P>& list, const QString& id) {
 
 ContentBloc::ContentBloc(QObject* parent) : QObject(parent) {}
 
-void ContentBloc::add(ContentEvent event) { handle(std::move(event)); }
+void ContentBloc::add(ContentEvent event) {
+    handle(std::move(event));
+}
 
 void ContentBloc::emitState(ContentState next) {
-    if (next == m_state)
-        return;
+    if (next == m_state) return;
     m_state = std::move(next);
     emit stateChanged();
 }
@@ -121,8 +119,7 @@ QCoro::Task<> ContentBloc::handle(ContentEvent event) {
         c.channels = QList<ChannelPtr>();
         emitState(m_state.copyWith(c));
     }
-    if (self)
-        --m_running;
+    if (self) --m_running;
 }
 
 QCoro::Task<> ContentBloc::onLoad(LoadContents e) {
@@ -140,10 +137,8 @@ QCoro::Task<> ContentBloc::onLoad(LoadContents e) {
     auto repo = service<ContentRepository>();
     Catalogue catalogue;
     std::optional<M3uResult> parsed;
-    if (repo && !e.m3uUrl.isEmpty())
-        parsed = co_await repo->parseM3U(e.m3uUrl);
-    if (!self)
-        co_return;
+    if (repo && !e.m3uUrl.isEmpty()) parsed = co_await repo->parseM3U(e.m3uUrl);
+    if (!self) co_return;
     if (repo && !e.m3uUrl.isEmpty()) {
         if (parsed) {
             catalogue.movieCategories = parsed->movieCategories;
@@ -169,15 +164,13 @@ QCoro::Task<> ContentBloc::onLoad(LoadContents e) {
         catalogue.movies = co_await movies;
         catalogue.series = co_await series;
         catalogue.channels = co_await channels;
-        if (!self)
-            co_return;
+        if (!self) co_return;
         repo->endLoad();
     }
     // The task is made in its own statement (GCC 12 and coroutines: docs/architecture.md).
     auto job = QtConcurrent::run(dropUnused, std::move(catalogue));
     catalogue = co_await job;
-    if (!self)
-        co_return;
+    if (!self) co_return;
     ContentState::Change c;
     c.status = S::LOADED;
     c.movieCategories = catalogue.movieCategories;
@@ -194,8 +187,7 @@ QCoro::Task<> ContentBloc::onSearch(QString text, std::optional<bool> clearFlag)
     using S = ContentProcessStatus;
     emitState(m_state.copyWith({.status = S::SEARCH}));
     co_await QCoro::sleepFor(std::chrono::milliseconds(10));
-    if (!self)
-        co_return;
+    if (!self) co_return;
     ContentState::Change c;
     c.status = S::SEARCHED;
     if (!clearFlag) {
@@ -209,20 +201,19 @@ QCoro::Task<> ContentBloc::onSearch(QString text, std::optional<bool> clearFlag)
     emitState(m_state.copyWith(c));
 }
 
-void ContentBloc::mirrorMark(ContentsType kind, const QString& id, Mark mark, bool value, ContentProcessStatus done) {
+void ContentBloc::mirrorMark(ContentsType kind, const QString& id, Mark mark, bool value,
+                             ContentProcessStatus done) {
     // Copies of the lists holding the same records.
     QList<ContentPtr> movies = m_state.movies, series = m_state.series;
     QList<ChannelPtr> channels = m_state.channels;
     auto apply = [&](auto& record) { (mark == Mark::Liked ? record.liked : record.watched) = value; };
     if (kind == ContentsType::movie || kind == ContentsType::series) {
         ContentPtr item = findById(kind == ContentsType::movie ? movies : series, id);
-        if (!item)
-            return;
+        if (!item) return;
         apply(*item);
     } else if (kind == ContentsType::channel) {
         ChannelPtr item = findById(channels, id);
-        if (!item)
-            return;
+        if (!item) return;
         apply(*item);
     } else if (mark == Mark::Liked) {
         return;  // a favourite of another kind ends after its first state
@@ -238,19 +229,15 @@ void ContentBloc::mirrorMark(ContentsType kind, const QString& id, Mark mark, bo
 QCoro::Task<> ContentBloc::onLike(LikedContent e) {
     QPointer<ContentBloc> self(this);
     emitState(m_state.copyWith({.status = ContentProcessStatus::LIKE}));
-    if (auto player = service<PlayerRepository>())
-        co_await player->liked(e.kind, e.id);
-    if (self)
-        mirrorMark(e.kind, e.id, Mark::Liked, e.value, ContentProcessStatus::LIKED);
+    if (auto player = service<PlayerRepository>()) co_await player->liked(e.kind, e.id);
+    if (self) mirrorMark(e.kind, e.id, Mark::Liked, e.value, ContentProcessStatus::LIKED);
 }
 
 QCoro::Task<> ContentBloc::onWatch(WatchedContent e) {
     QPointer<ContentBloc> self(this);
     emitState(m_state.copyWith({.status = ContentProcessStatus::WATCH}));
-    if (auto player = service<PlayerRepository>())
-        co_await player->watched(e.kind, e.id);
-    if (self)
-        mirrorMark(e.kind, e.id, Mark::Watched, true, ContentProcessStatus::WATCHED);
+    if (auto player = service<PlayerRepository>()) co_await player->watched(e.kind, e.id);
+    if (self) mirrorMark(e.kind, e.id, Mark::Watched, true, ContentProcessStatus::WATCHED);
 }
 
 QCoro::Task<> ContentBloc::onContinue(QString id, std::optional<double> progress) {
@@ -263,12 +250,10 @@ QCoro::Task<> ContentBloc::onContinue(QString id, std::optional<double> progress
         else
             co_await player->removeFromContinueWatching(id);
     }
-    if (!self)
-        co_return;
+    if (!self) co_return;
     QList<ContentPtr> movies = m_state.movies;
     ContentPtr item = findById(movies, id);
-    if (!item)
-        co_return;
+    if (!item) co_return;
     item->progress = progress.value_or(0.0);
     ContentState::Change c;
     c.status = S::WATCHED;
@@ -280,8 +265,7 @@ void ContentBloc::onClearLocal(ClearLocalContent e) {
     using S = ContentProcessStatus;
     emitState(m_state.copyWith({.status = S::CLEAR}));
     auto storage = service<StorageRepository>();
-    if (!storage || !storage->hasDataStore())
-        return;
+    if (!storage || !storage->hasDataStore()) return;
     QList<ContentPtr> movies = m_state.movies, series = m_state.series;
     QList<ChannelPtr> channels = m_state.channels;
     if (e.kind == ContentsType::movie) {
@@ -300,8 +284,7 @@ void ContentBloc::onClearLocal(ClearLocalContent e) {
         }
     } else if (e.kind == ContentsType::channel) {
         storage->saveStringData(StorageKeys::watchedChannels, QString());
-        for (const ChannelPtr& c : channels)
-            c->watched = false;
+        for (const ChannelPtr& c : channels) c->watched = false;
     }
     ContentState::Change c;
     c.status = S::CLEARED;

@@ -39,7 +39,8 @@ Q_ENUM_NS(ContentProcessStatus)
 using ContentProcess::ContentProcessStatus;
 
 inline const QStringList kSpecialCategoryIds = {QStringLiteral("all"), QStringLiteral("recent"),
-                                                QStringLiteral("continue-watching"), QStringLiteral("favorites")};
+                                                QStringLiteral("continue-watching"),
+                                                QStringLiteral("favorites")};
 
 // The catalogue of the selected playlist and the live TV selection. Records are shared, so a
 // list compares by identity of its records.
@@ -86,9 +87,10 @@ struct ContentState {
 
     // The search text, the programmes and the programme index do not take part.
     bool operator==(const ContentState& o) const {
-        return status == o.status && movieCategories == o.movieCategories && seriesCategories == o.seriesCategories &&
-               channelCategories == o.channelCategories && movies == o.movies && series == o.series &&
-               channels == o.channels && selectedChannelCategoryIndex == o.selectedChannelCategoryIndex &&
+        return status == o.status && movieCategories == o.movieCategories &&
+               seriesCategories == o.seriesCategories && channelCategories == o.channelCategories &&
+               movies == o.movies && series == o.series && channels == o.channels &&
+               selectedChannelCategoryIndex == o.selectedChannelCategoryIndex &&
                selectedChannelIndex == o.selectedChannelIndex;
     }
 };

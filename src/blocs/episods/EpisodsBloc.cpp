@@ -40,8 +40,7 @@ EpisodPtr buildEpisode(const JsonMap& episode, const ContentModel& series, const
                 overview = o.missing() ? QString() : qstr(o.str);
                 duration = valueText(infoMap.get("duration_secs"), QStringLiteral("0"));
                 const JVal img = infoMap.get("movie_image");
-                if (img.missing() || img.isString())
-                    image = img.missing() ? QString() : qstr(img.str);
+                if (img.missing() || img.isString()) image = img.missing() ? QString() : qstr(img.str);
             }
         }
         map.setText("overview", overview);
@@ -73,8 +72,7 @@ EpisodPtr buildEpisode(const JsonMap& episode, const ContentModel& series, const
 // Plain functions, not coroutine code (GCC 12 and coroutines: docs/architecture.md).
 ViewingLists episodeLists() {
     auto storage = service<StorageRepository>();
-    if (!storage)
-        return {};
+    if (!storage) return {};
     return ViewingLists::read(*storage, ContentsType::episod, StorageKeys::continueWatchEpisods);
 }
 
@@ -87,13 +85,16 @@ QString seasonText() {
 
 EpisodsBloc::EpisodsBloc(ContentBloc* content, QObject* parent) : QObject(parent), m_content(content) {}
 
-void EpisodsBloc::setContentBloc(ContentBloc* content) { m_content = content; }
+void EpisodsBloc::setContentBloc(ContentBloc* content) {
+    m_content = content;
+}
 
-void EpisodsBloc::add(EpisodsEvent event) { handle(std::move(event)); }
+void EpisodsBloc::add(EpisodsEvent event) {
+    handle(std::move(event));
+}
 
 void EpisodsBloc::emitState(EpisodsState next) {
-    if (next == m_state)
-        return;
+    if (next == m_state) return;
     m_state = std::move(next);
     emit stateChanged();
 }
@@ -102,24 +103,20 @@ std::optional<EpisodsBloc::Built> EpisodsBloc::build(const ContentModel& series,
                                                      const ViewingLists& lists, const QString& seasonWord) {
     simdjson::dom::parser parser;
     auto root = parser.parse(answer.constData(), size_t(answer.size()), true);
-    if (root.error())
-        return std::nullopt;
+    if (root.error()) return std::nullopt;
     auto object = root.value_unsafe().get_object();
-    if (object.error())
-        return std::nullopt;
+    if (object.error()) return std::nullopt;
     DomMap top(object.value_unsafe());
     try {
         QList<SeasonPtr> listed;
         const JVal seasons = top.get("seasons");
         if (!seasons.missing()) {
-            if (seasons.kind != JVal::Kind::Array)
-                return std::nullopt;
+            if (seasons.kind != JVal::Kind::Array) return std::nullopt;
             // Named first: a range over value_unsafe() of a temporary result would dangle.
             const simdjson::dom::array seasonArray = seasons.element.get_array().value_unsafe();
             for (simdjson::dom::element e : seasonArray) {
                 auto o = e.get_object();
-                if (o.error())
-                    return std::nullopt;
+                if (o.error()) return std::nullopt;
                 listed.append(SeasonModel::fromJson(DomMap(o.value_unsafe())));
             }
         }
@@ -138,19 +135,16 @@ std::optional<EpisodsBloc::Built> EpisodsBloc::build(const ContentModel& series,
             const simdjson::dom::object groupObject = episodes.element.get_object().value_unsafe();
             for (auto field : groupObject) {
                 auto list = field.value.get_array();
-                if (list.error())
-                    return std::nullopt;
+                if (list.error()) return std::nullopt;
                 putGroup(qstr(field.key), list.value_unsafe());
             }
         } else if (episodes.kind == JVal::Kind::Array) {
             const simdjson::dom::array groupArray = episodes.element.get_array().value_unsafe();
             for (simdjson::dom::element g : groupArray) {
                 auto list = g.get_array();
-                if (list.error() || list.value_unsafe().size() == 0)
-                    return std::nullopt;
+                if (list.error() || list.value_unsafe().size() == 0) return std::nullopt;
                 auto first = list.value_unsafe().at(0).get_object();
-                if (first.error())
-                    return std::nullopt;
+                if (first.error()) return std::nullopt;
                 putGroup(valueText(DomMap(first.value_unsafe()).get("season")), list.value_unsafe());
             }
         } else {
@@ -168,8 +162,7 @@ std::optional<EpisodsBloc::Built> EpisodsBloc::build(const ContentModel& series,
             if (!season) {
                 bool ok = false;
                 const qint64 number = key.toLongLong(&ok);
-                if (!ok)
-                    return std::nullopt;
+                if (!ok) return std::nullopt;
                 season = std::make_shared<SeasonModel>();
                 season->title = seasonWord + QLatin1Char(' ') + key;
                 season->seasonNumber = QString::number(number);
@@ -178,8 +171,7 @@ std::optional<EpisodsBloc::Built> EpisodsBloc::build(const ContentModel& series,
             out.seasons.append(season);
             for (simdjson::dom::element e : list) {
                 auto o = e.get_object();
-                if (o.error())
-                    return std::nullopt;
+                if (o.error()) return std::nullopt;
                 out.episods.append(buildEpisode(DomMap(o.value_unsafe()), series, listed, lists));
             }
         }
@@ -200,8 +192,7 @@ QCoro::Task<> EpisodsBloc::handle(EpisodsEvent event) {
         c.seasons = QList<SeasonPtr>();
         c.episods = QList<EpisodPtr>();
         emitState(m_state.copyWith(c));
-        if (!e->series)
-            co_return;
+        if (!e->series) co_return;
         if (AppConstants::IS_M3U) {
             EpisodsState::Change done;
             done.status = S::LOADED;
@@ -218,8 +209,7 @@ QCoro::Task<> EpisodsBloc::handle(EpisodsEvent event) {
         auto job = QtConcurrent::run(
             [series, answer, lists, seasonWord] { return build(series, answer, lists, seasonWord); });
         built = co_await job;
-        if (!self)
-            co_return;
+        if (!self) co_return;
         EpisodsState::Change done;
         done.status = built ? S::LOADED : S::FAILED;
         if (built) {
@@ -229,12 +219,10 @@ QCoro::Task<> EpisodsBloc::handle(EpisodsEvent event) {
         emitState(m_state.copyWith(done));
     } else if (auto* e = std::get_if<SelectEpisod>(&event)) {
         const int current = e->isSeason ? m_state.selectedSeasonIndex : m_state.selectedEpisodIndex;
-        if (e->index == current)
-            co_return;
+        if (e->index == current) co_return;
         emitState(m_state.copyWith({.status = e->isSeason ? S::SELECT_SEASON : S::SELECT_EPISOD}));
         co_await QCoro::sleepFor(std::chrono::milliseconds(10));
-        if (!self)
-            co_return;
+        if (!self) co_return;
         EpisodsState::Change c;
         if (e->isSeason) {
             c.status = S::SELECTED_SEASON;
@@ -257,13 +245,10 @@ QCoro::Task<> EpisodsBloc::handle(EpisodsEvent event) {
             bool seen = series.contains(seriesId);
             for (const QString& entry : storage->getWatchedContents(ContentsType::episod))
                 seen = seen || entry.section(QLatin1Char('-'), 0, 0) == seriesId;
-            if (!seen)
-                m_content->watched(ContentsType::series, seriesId);
+            if (!seen) m_content->watched(ContentsType::series, seriesId);
         }
-        if (auto player = service<PlayerRepository>())
-            co_await player->watched(ContentsType::episod, e->key);
-        if (!self)
-            co_return;
+        if (auto player = service<PlayerRepository>()) co_await player->watched(ContentsType::episod, e->key);
+        if (!self) co_return;
         QList<EpisodPtr> list = m_state.episods;
         for (const EpisodPtr& ep : list)
             if (ep->id == episodId) {
@@ -278,8 +263,7 @@ QCoro::Task<> EpisodsBloc::handle(EpisodsEvent event) {
         emitState(m_state.copyWith({.status = S::WATCH}));
         if (auto player = service<PlayerRepository>())
             co_await player->saveToContinueWatching(ContentsType::episod, e->key, e->progress);
-        if (!self)
-            co_return;
+        if (!self) co_return;
         const QString episodId = e->key.section(QLatin1Char(':'), -1);
         QList<EpisodPtr> list = m_state.episods;
         for (const EpisodPtr& ep : list)

@@ -28,7 +28,9 @@ public:
     void loadEpisods(const ContentPtr& series, const QByteArray& answer) { add(LoadEpisods{series, answer}); }
     void selectEpisod(bool isSeason, int index) { add(SelectEpisod{isSeason, index}); }
     void watched(const QString& key) { add(WatchedEpisod{key}); }
-    void addToContinueEpisods(const QString& key, double progress) { add(AddToContinueEpisods{key, progress}); }
+    void addToContinueEpisods(const QString& key, double progress) {
+        add(AddToContinueEpisods{key, progress});
+    }
     void searchTitle(const QString& text) { add(SearchEpisodsTitle{text}); }
     void clear() { add(ClearEpisods{}); }
 

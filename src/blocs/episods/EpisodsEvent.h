@@ -13,13 +13,23 @@ struct LoadEpisods {
     ContentPtr series;
     QByteArray answer;  // the series-info answer as JSON text; empty for none
 };
-struct SelectEpisod { bool isSeason; int index; };
-struct WatchedEpisod { QString key; };  // series id "-" episode id
-struct AddToContinueEpisods { QString key; double progress; };  // series id ":" episode id
-struct SearchEpisodsTitle { QString text; };
+struct SelectEpisod {
+    bool isSeason;
+    int index;
+};
+struct WatchedEpisod {
+    QString key;
+};  // series id "-" episode id
+struct AddToContinueEpisods {
+    QString key;
+    double progress;
+};  // series id ":" episode id
+struct SearchEpisodsTitle {
+    QString text;
+};
 struct ClearEpisods {};
 
-using EpisodsEvent =
-    std::variant<LoadEpisods, SelectEpisod, WatchedEpisod, AddToContinueEpisods, SearchEpisodsTitle, ClearEpisods>;
+using EpisodsEvent = std::variant<LoadEpisods, SelectEpisod, WatchedEpisod, AddToContinueEpisods,
+                                  SearchEpisodsTitle, ClearEpisods>;
 
 }  // namespace orvane

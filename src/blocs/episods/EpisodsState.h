@@ -59,7 +59,8 @@ struct EpisodsState {
         return s;
     }
     bool operator==(const EpisodsState& o) const {
-        return status == o.status && seasons == o.seasons && episods == o.episods && searchTitle == o.searchTitle;
+        return status == o.status && seasons == o.seasons && episods == o.episods &&
+               searchTitle == o.searchTitle;
     }
 };
 

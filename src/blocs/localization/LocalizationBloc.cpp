@@ -15,8 +15,7 @@ void LocalizationBloc::add(SelectLanguage event) {
 QCoro::Task<> LocalizationBloc::handle(SelectLanguage event) {
     const QString code = event.code.toLower();
     emitState(m_state.copyWith(LocalizationProcessStatus::SELECT));
-    if (auto storage = service<StorageRepository>())
-        storage->saveCoreData(StorageKeys::languageCode, code);
+    if (auto storage = service<StorageRepository>()) storage->saveCoreData(StorageKeys::languageCode, code);
     emitState(m_state.copyWith(LocalizationProcessStatus::SELECTED, code));
     co_return;
 }

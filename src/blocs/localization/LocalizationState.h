@@ -21,10 +21,8 @@ struct LocalizationState {
     LocalizationState copyWith(std::optional<LocalizationProcessStatus> status = std::nullopt,
                                std::optional<QString> selectedCode = std::nullopt) const {
         LocalizationState s = *this;
-        if (status)
-            s.status = *status;
-        if (selectedCode)
-            s.selectedCode = std::move(*selectedCode);
+        if (status) s.status = *status;
+        if (selectedCode) s.selectedCode = std::move(*selectedCode);
         return s;
     }
 };

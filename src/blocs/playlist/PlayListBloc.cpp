@@ -17,16 +17,13 @@ QCoro::Task<> PlayListBloc::handle(PlayListEvent event) {
         co_return;
     }
     const auto& select = std::get<SelectPlayList>(event);
-    if (!select.alreadySelected && m_selector)
-        co_await m_selector(select.context.data(), select.playlistId);
-    if (!self)
-        co_return;
+    if (!select.alreadySelected && m_selector) co_await m_selector(select.context.data(), select.playlistId);
+    if (!self) co_return;
     emitState(m_state.copyWith(PlayListProcessStatus::SELECTED, std::nullopt, select.playlistId));
 }
 
 void PlayListBloc::emitState(PlayListState next) {
-    if (next == m_state)
-        return;
+    if (next == m_state) return;
     m_state = std::move(next);
     emit stateChanged();
 }

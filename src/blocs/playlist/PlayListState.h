@@ -29,12 +29,9 @@ struct PlayListState {
                            std::optional<QList<PlayListPtr>> playlists = std::nullopt,
                            std::optional<QString> selectedPlaylistId = std::nullopt) const {
         PlayListState s = *this;
-        if (status)
-            s.status = *status;
-        if (playlists)
-            s.playlists = std::move(playlists);
-        if (selectedPlaylistId)
-            s.selectedPlaylistId = std::move(selectedPlaylistId);
+        if (status) s.status = *status;
+        if (playlists) s.playlists = std::move(playlists);
+        if (selectedPlaylistId) s.selectedPlaylistId = std::move(selectedPlaylistId);
         return s;
     }
 

@@ -22,11 +22,9 @@ namespace orvane {
 namespace {
 // The stored list, when it is a JSON array; a damaged value counts as none.
 std::optional<QJsonArray> storedList(const QString& stored) {
-    if (stored.isEmpty())
-        return std::nullopt;
+    if (stored.isEmpty()) return std::nullopt;
     const QJsonDocument doc = QJsonDocument::fromJson(stored.toUtf8());
-    if (!doc.isArray())
-        return std::nullopt;
+    if (!doc.isArray()) return std::nullopt;
     return doc.array();
 }
 
@@ -44,7 +42,9 @@ PlayListPtr playlistFrom(const QJsonValue& element) {
     return element.isObject() ? PlayListModel::fromJson(element.toObject()) : nullptr;
 }
 
-QString m3uAddress(bool panel, const PlayListPtr& chosen) { return panel ? QString() : chosen->url; }
+QString m3uAddress(bool panel, const PlayListPtr& chosen) {
+    return panel ? QString() : chosen->url;
+}
 
 QString listText(const QJsonArray& urls) {
     return QString::fromUtf8(QJsonDocument(urls).toJson(QJsonDocument::Compact));
@@ -54,30 +54,30 @@ QString storedPlaylists(const std::shared_ptr<StorageRepository>& storage) {
     return storage ? storage->getCoreData(StorageKeys::playlists) : QString();
 }
 
-QString userAgentOf(const QString& stored) { return stored.isEmpty() ? AppConstants::USER_AGENT_DEFAULT : stored; }
+QString userAgentOf(const QString& stored) {
+    return stored.isEmpty() ? AppConstants::USER_AGENT_DEFAULT : stored;
+}
 }  // namespace
 
-SessionFlow::SessionFlow(Parts parts, PlayListBloc* playlists, UserBloc* user, ContentBloc* content, QObject* parent)
+SessionFlow::SessionFlow(Parts parts, PlayListBloc* playlists, UserBloc* user, ContentBloc* content,
+                         QObject* parent)
     : QObject(parent), m_parts(std::move(parts)), m_playlists(playlists), m_user(user), m_content(content) {
     // The playlist state's select event (a tile chosen on the playlist screen) selects here,
     // without navigation.
     if (m_playlists)
-        m_playlists->setSelector([this](QObject* context, QString id) -> QCoro::Task<> {
-            co_await select(context, id, false);
-        });
+        m_playlists->setSelector(
+            [this](QObject* context, QString id) -> QCoro::Task<> { co_await select(context, id, false); });
 }
 
 SessionFlow::~SessionFlow() {
-    if (m_playlists)
-        m_playlists->setSelector({});
+    if (m_playlists) m_playlists->setSelector({});
 }
 
 QCoro::Task<> SessionFlow::load(QObject* context) {
     QPointer<SessionFlow> self(this);
     QPointer<QObject> ctx(context);
     const std::optional<QJsonObject> auth = co_await m_parts.playlists->authenticate();
-    if (!self)
-        co_return;
+    if (!self) co_return;
     if (!auth) {
         co_await loadLocalContents(ctx.data());
         co_return;
@@ -95,8 +95,7 @@ QCoro::Task<> SessionFlow::load(QObject* context) {
         // The task is built in a statement of its own (GCC 12 and coroutines: docs/architecture.md).
         auto sent = m_parts.playlists->updatePin(currentPin(m_parts.util));
         co_await sent;
-        if (!self)
-            co_return;
+        if (!self) co_return;
     }
     co_await loadData(ctx.data(), false, *auth);
 }
@@ -119,13 +118,13 @@ QCoro::Task<> SessionFlow::loadLocalContents(QObject* context) {
 }
 
 void SessionFlow::showNoConnectAlert(QObject* context) {
-    qCInfo(lcSession) << "no playlist list from the account service or the store; the no-connection dialog is shown";
+    qCInfo(lcSession)
+        << "no playlist list from the account service or the store; the no-connection dialog is shown";
     if (m_parts.util) {
         QPointer<SessionFlow> self(this);
         QPointer<QObject> ctx(context);
         m_parts.util->showNoConnect([self, ctx] {
-            if (self)
-                self->load(ctx.data());
+            if (self) self->load(ctx.data());
         });
     }
     emit noConnection();
@@ -137,8 +136,7 @@ QCoro::Task<> SessionFlow::loadData(QObject* context, bool fromStore, QJsonObjec
     QJsonValue urls;
     if (fromStore) {
         const auto list = storedList(storedPlaylists(m_parts.storage));
-        if (list)
-            urls = *list;
+        if (list) urls = *list;
     } else {
         urls = auth.value(QLatin1String("urls"));
     }
@@ -156,14 +154,11 @@ QCoro::Task<> SessionFlow::loadData(QObject* context, bool fromStore, QJsonObjec
         }
         playlists.append(std::move(model));
     }
-    if (m_parts.storage)
-        m_parts.storage->saveCoreData(StorageKeys::playlists, listText(urls.toArray()));
-    if (m_playlists)
-        m_playlists->updatePlayLists(playlists);
+    if (m_parts.storage) m_parts.storage->saveCoreData(StorageKeys::playlists, listText(urls.toArray()));
+    if (m_playlists) m_playlists->updatePlayLists(playlists);
 
     co_await QCoro::sleepFor(std::chrono::milliseconds(50));
-    if (!self)
-        co_return;
+    if (!self) co_return;
     auto selection = select(ctx.data(), QString(), true);
     co_await selection;
 }
@@ -171,17 +166,13 @@ QCoro::Task<> SessionFlow::loadData(QObject* context, bool fromStore, QJsonObjec
 QCoro::Task<> SessionFlow::select(QObject* context, QString playlistId, bool navigate) {
     QPointer<SessionFlow> self(this);
     QPointer<QObject> ctx(context);
-    if (!m_playlists || !m_parts.storage)
-        co_return;
+    if (!m_playlists || !m_parts.storage) co_return;
     const QList<PlayListPtr> list = m_playlists->state().playlistsOrEmpty();
-    if (list.isEmpty())
-        co_return;
+    if (list.isEmpty()) co_return;
     StorageRepository& storage = *m_parts.storage;
     QString target = playlistId;
-    if (target.isEmpty())
-        target = storage.getCoreData(StorageKeys::recentPlaylistId);
-    if (target.isEmpty())
-        target = list.first()->id;
+    if (target.isEmpty()) target = storage.getCoreData(StorageKeys::recentPlaylistId);
+    if (target.isEmpty()) target = list.first()->id;
     PlayListPtr chosen = list.first();
     for (const PlayListPtr& p : list)
         if (p->id == target) {
@@ -191,25 +182,18 @@ QCoro::Task<> SessionFlow::select(QObject* context, QString playlistId, bool nav
     storage.saveCoreData(StorageKeys::recentPlaylistId, chosen->id);
     auto opening = storage.initDataStroage(chosen->id);
     const auto opened = co_await opening;
-    if (!self || !opened.ok)
-        co_return;
-    if (navigate && m_playlists)
-        m_playlists->selectPlayList(ctx.data(), chosen->id, true);
+    if (!self || !opened.ok) co_return;
+    if (navigate && m_playlists) m_playlists->selectPlayList(ctx.data(), chosen->id, true);
     AppConstants::USER_AGENT = userAgentOf(storage.getStringData(StorageKeys::userAgent));
     auto classify = m_parts.playlists->checkIsXtreme(chosen->url);
     const PlaylistRepository::PanelLogin panel = co_await classify;
-    if (!self)
-        co_return;
+    if (!self) co_return;
     AppConstants::IS_M3U = !panel.isPanel;
-    if (panel.expireAt && m_user)
-        m_user->updateExpired(*panel.expireAt);
-    if (m_content)
-        m_content->loadContents(m3uAddress(panel.isPanel, chosen));
-    if (!navigate)
-        co_return;
+    if (panel.expireAt && m_user) m_user->updateExpired(*panel.expireAt);
+    if (m_content) m_content->loadContents(m3uAddress(panel.isPanel, chosen));
+    if (!navigate) co_return;
     co_await QCoro::sleepFor(std::chrono::milliseconds(kNavigateDelayMs));
-    if (self)
-        emit readyForHome();
+    if (self) emit readyForHome();
 }
 
 QCoro::Task<bool> SessionFlow::editPlaylist(QObject* context, QString playlistId, QString name, QString url) {
@@ -217,20 +201,18 @@ QCoro::Task<bool> SessionFlow::editPlaylist(QObject* context, QString playlistId
     QPointer<QObject> ctx(context);
     auto change = m_parts.playlists->editPlaylist(playlistId, name, url);
     const PlayListPtr model = co_await change;
-    if (!self || !model || !m_playlists)
-        co_return false;
+    if (!self || !model || !m_playlists) co_return false;
     QList<PlayListPtr> list = m_playlists->state().playlistsOrEmpty();
     if (!playlistId.isEmpty()) {
-        auto it = std::find_if(list.begin(), list.end(), [&](const PlayListPtr& p) { return p->id == playlistId; });
-        if (it == list.end())
-            co_return false;
+        auto it =
+            std::find_if(list.begin(), list.end(), [&](const PlayListPtr& p) { return p->id == playlistId; });
+        if (it == list.end()) co_return false;
         *it = model;
         m_playlists->updatePlayLists(list);
     } else {
         list.append(model);
         m_playlists->updatePlayLists(list);
-        if (list.size() == 1)
-            m_playlists->selectPlayList(ctx.data(), model->id, false);
+        if (list.size() == 1) m_playlists->selectPlayList(ctx.data(), model->id, false);
     }
     co_return true;
 }
@@ -240,21 +222,18 @@ QCoro::Task<bool> SessionFlow::deletePlaylist(QObject* context, QString playlist
     QPointer<QObject> ctx(context);
     auto removal = m_parts.playlists->deletePlaylist(playlistId);
     const bool deleted = co_await removal;
-    if (!self || !deleted || !m_playlists)
-        co_return false;
+    if (!self || !deleted || !m_playlists) co_return false;
     // The deleted playlist's store lets go of its file; its data is not needed again.
-    if (m_parts.storage)
-        m_parts.storage->closeDataStorage(playlistId);
+    if (m_parts.storage) m_parts.storage->closeDataStorage(playlistId);
 
     QList<PlayListPtr> list = m_playlists->state().playlistsOrEmpty();
-    const auto it = std::find_if(list.begin(), list.end(), [&](const PlayListPtr& p) { return p->id == playlistId; });
-    if (it == list.end())
-        co_return false;
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const PlayListPtr& p) { return p->id == playlistId; });
+    if (it == list.end()) co_return false;
     const int position = int(it - list.begin());
     if (m_playlists->selectedPlaylistId() == playlistId) {
         if (list.size() == 1) {
-            if (m_content)
-                m_content->clear();
+            if (m_content) m_content->clear();
         } else {
             const int next = position == 0 ? 1 : position - 1;
             m_playlists->selectPlayList(ctx.data(), list.at(next)->id, false);
@@ -266,12 +245,10 @@ QCoro::Task<bool> SessionFlow::deletePlaylist(QObject* context, QString playlist
 }
 
 PlayListPtr SessionFlow::getCurrentPlaylst() const {
-    if (!m_playlists)
-        return nullptr;
+    if (!m_playlists) return nullptr;
     const QString selected = m_playlists->selectedPlaylistId();
     for (const PlayListPtr& p : m_playlists->state().playlistsOrEmpty())
-        if (p->id == selected)
-            return p;
+        if (p->id == selected) return p;
     return nullptr;
 }
 

@@ -32,8 +32,8 @@ public:
     };
     static constexpr int kNavigateDelayMs = 2000;
 
-    SessionFlow(Parts parts, PlayListBloc* playlists, UserBloc* user = nullptr, ContentBloc* content = nullptr,
-                QObject* parent = nullptr);
+    SessionFlow(Parts parts, PlayListBloc* playlists, UserBloc* user = nullptr,
+                ContentBloc* content = nullptr, QObject* parent = nullptr);
     ~SessionFlow() override;
 
     // Start-up: the account service's list (or the stored one when it cannot be reached), then

@@ -22,10 +22,8 @@ struct UserState {
     UserState copyWith(std::optional<UserProcessStatus> status = std::nullopt,
                        std::optional<QString> expireAt = std::nullopt) const {
         UserState s = *this;
-        if (status)
-            s.status = *status;
-        if (expireAt)
-            s.expireAt = std::move(*expireAt);
+        if (status) s.status = *status;
+        if (expireAt) s.expireAt = std::move(*expireAt);
         return s;
     }
     bool operator==(const UserState&) const = default;

@@ -9,8 +9,8 @@
 #include "shared/config/ServiceRegistry.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
-#include "shared/utils/LogCategories.h"
 #include "shared/utils/HugePages.h"
+#include "shared/utils/LogCategories.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
@@ -53,7 +53,9 @@ simdjson::simdjson_result<simdjson::dom::element> parseJson(const QByteArray& te
     return threadParser(size_t(text.size())).parse(text.constData(), size_t(text.size()), !padded);
 }
 
-QUrl panelUrl(const QString& action) { return QUrl(AppConstants::PANEL_API_URL + QStringLiteral("&action=") + action); }
+QUrl panelUrl(const QString& action) {
+    return QUrl(AppConstants::PANEL_API_URL + QStringLiteral("&action=") + action);
+}
 
 template <typename T>
 struct Built {
@@ -68,8 +70,7 @@ struct Built {
 class ContentChunks {
 public:
     ContentPtr next() {
-        if (m_used == m_count)
-            grow();
+        if (m_used == m_count) grow();
         return ContentPtr(m_chunk, m_items + m_used++);
     }
 
@@ -101,9 +102,9 @@ private:
 };
 
 CategoryPtr special(ContentsType kind) {
-    return kind == ContentsType::movie ? CategoryModel::make(QStringLiteral("continue-watching"),
-                                                             QStringLiteral("Resume to Watch"))
-                                       : CategoryModel::make(QStringLiteral("recent"), QStringLiteral("Recently Viewed"));
+    return kind == ContentsType::movie
+               ? CategoryModel::make(QStringLiteral("continue-watching"), QStringLiteral("Resume to Watch"))
+               : CategoryModel::make(QStringLiteral("recent"), QStringLiteral("Recently Viewed"));
 }
 
 // Parses an array answer and builds one record per element; the list fails as a whole when the
@@ -113,16 +114,13 @@ template <typename T, typename Make>
 Built<T> buildList(const QByteArray& text, bool fromPanel, Make make) {
     Built<T> out;
     auto root = parseJson(text);
-    if (root.error())
-        return out;
+    if (root.error()) return out;
     auto array = root.value_unsafe().get_array();
-    if (array.error())
-        return out;
+    if (array.error()) return out;
     try {
         for (simdjson::dom::element e : array.value_unsafe()) {
             auto object = e.get_object();
-            if (object.error())
-                return out;
+            if (object.error()) return out;
             out.list.append(make(DomMap(object.value_unsafe())));
         }
     } catch (const RecordError&) {
@@ -130,8 +128,7 @@ Built<T> buildList(const QByteArray& text, bool fromPanel, Make make) {
     }
     // The answer is one JSON array, so its own text is what the cache keeps; the parser has
     // checked that it is UTF-8, so it is stored as it came.
-    if (fromPanel && !out.list.isEmpty())
-        out.cacheText = text;
+    if (fromPanel && !out.list.isEmpty()) out.cacheText = text;
     out.ok = true;
     return out;
 }
@@ -148,19 +145,17 @@ QList<CategoryPtr> withSpecials(ContentsType kind, QList<CategoryPtr> list) {
 // panel answer is downloaded on the download thread first and built in a job of its own, so no
 // worker of the pool waits for the network.
 template <typename T, typename Build>
-QCoro::Task<Built<T>> loadList(std::function<QByteArray()> read, QUrl url, std::shared_ptr<ListDownloader> downloads,
-                               Build build) {
+QCoro::Task<Built<T>> loadList(std::function<QByteArray()> read, QUrl url,
+                               std::shared_ptr<ListDownloader> downloads, Build build) {
     auto cachedJob = QtConcurrent::run([read, build] {
         const QByteArray cached = read();
         return cached.isEmpty() ? std::optional<Built<T>>() : std::optional<Built<T>>(build(cached, false));
     });
     std::optional<Built<T>> cached = co_await cachedJob;
-    if (cached)
-        co_return std::move(*cached);
+    if (cached) co_return std::move(*cached);
     auto download = downloads->get(url, ContentRepository::kTimeoutMs);
     const ListDownloader::Body body = co_await download;
-    if (!body.ok)
-        co_return Built<T>{};
+    if (!body.ok) co_return Built<T>{};
     auto buildJob = QtConcurrent::run([bytes = body.bytes, build] { return build(bytes, true); });
     Built<T> built = co_await buildJob;
     co_return built;
@@ -179,27 +174,34 @@ QString detailsAction(ContentsType kind, const QString& id) {
 }
 
 ViewingLists listsFor(const std::shared_ptr<StorageRepository>& storage, ContentsType kind) {
-    if (!storage)
-        return {};
+    if (!storage) return {};
     return ViewingLists::read(*storage, kind,
                               kind == ContentsType::movie ? StorageKeys::continueWatchMovies : QString());
 }
 
 QString listKey(ContentsType kind, bool categories) {
     switch (kind) {
-    case ContentsType::movie: return categories ? StorageKeys::savedMovieCategories : StorageKeys::savedMovies;
-    case ContentsType::series: return categories ? StorageKeys::savedSeriesCategories : StorageKeys::savedSeries;
-    case ContentsType::channel: return categories ? StorageKeys::savedChannelCategories : StorageKeys::savedChannels;
-    case ContentsType::m3u: return StorageKeys::savedM3uData;
-    default: return {};
+        case ContentsType::movie:
+            return categories ? StorageKeys::savedMovieCategories : StorageKeys::savedMovies;
+        case ContentsType::series:
+            return categories ? StorageKeys::savedSeriesCategories : StorageKeys::savedSeries;
+        case ContentsType::channel:
+            return categories ? StorageKeys::savedChannelCategories : StorageKeys::savedChannels;
+        case ContentsType::m3u:
+            return StorageKeys::savedM3uData;
+        default:
+            return {};
     }
 }
 
 QString categoryAction(ContentsType kind) {
     switch (kind) {
-    case ContentsType::movie: return QStringLiteral("get_vod_categories");
-    case ContentsType::series: return QStringLiteral("get_series_categories");
-    default: return QStringLiteral("get_live_categories");
+        case ContentsType::movie:
+            return QStringLiteral("get_vod_categories");
+        case ContentsType::series:
+            return QStringLiteral("get_series_categories");
+        default:
+            return QStringLiteral("get_live_categories");
     }
 }
 
@@ -212,23 +214,18 @@ QUrl tmdbUrl(const QString& path) {
 template <typename T>
 QList<T> castList(const QByteArray& json, std::shared_ptr<T> (*make)(const JsonMap&, const QString&)) {
     auto root = parseJson(json);
-    if (root.error())
-        return {};
+    if (root.error()) return {};
     auto object = root.value_unsafe().get_object();
-    if (object.error() || object.value_unsafe().size() == 0)
-        return {};
+    if (object.error() || object.value_unsafe().size() == 0) return {};
     auto cast = object.value_unsafe().at_key("cast");
-    if (cast.error())
-        return {};
+    if (cast.error()) return {};
     auto array = cast.value_unsafe().get_array();
-    if (array.error())
-        return {};
+    if (array.error()) return {};
     QList<T> out;
     try {
         for (simdjson::dom::element e : array.value_unsafe()) {
             auto o = e.get_object();
-            if (o.error())
-                return {};
+            if (o.error()) return {};
             out.append(*make(DomMap(o.value_unsafe()), AppConstants::TMDB_IMAGE_BASE));
         }
     } catch (const RecordError&) {
@@ -262,8 +259,7 @@ void ContentRepository::endLoad() {
 }
 
 bool ContentRepository::isRefresh() {
-    if (m_refresh)
-        return *m_refresh;
+    if (m_refresh) return *m_refresh;
     StorageRepository* storage = m_storage.get();
     bool refresh = true;
     if (storage) {
@@ -272,8 +268,7 @@ bool ContentRepository::isRefresh() {
         bool ok = false;
         const QString periodText = storage->getCoreData(StorageKeys::contentUpdatePeriod);
         qint64 period = periodText.isEmpty() ? 1 : periodText.toLongLong(&ok);
-        if (!periodText.isEmpty() && !ok)
-            period = 1;
+        if (!periodText.isEmpty() && !ok) period = 1;
         const QString stored = storage->getCoreData(StorageKeys::savedContentUpdateDate);
         const QDateTime date = QDateTime::fromString(stored, QString::fromLatin1(kDateFormat));
         if (!stored.isEmpty() && date.isValid()) {
@@ -282,16 +277,14 @@ bool ContentRepository::isRefresh() {
         }
     }
     // Outside a load every read decides for itself.
-    if (m_inLoad)
-        m_refresh = refresh;
+    if (m_inLoad) m_refresh = refresh;
     return refresh;
 }
 
 ContentRepository::SavedData ContentRepository::getSavedData(ContentsType kind, bool categories) {
     SavedData out;
     out.key = listKey(kind, categories);
-    if (out.key.isEmpty())
-        return {};
+    if (out.key.isEmpty()) return {};
     StorageRepository* storage = m_storage.get();
     out.usable = true;
     if (kind == ContentsType::m3u) {
@@ -314,8 +307,7 @@ QCoro::Task<ContentRepository::Fetched> ContentRepository::fetch(QUrl url) {
     QPointer<ContentRepository> self(this);
     std::unique_ptr<QNetworkReply> reply(co_await m_network->get(request));
     Fetched out;
-    if (!self || !reply)
-        co_return out;
+    if (!self || !reply) co_return out;
     if (reply->error() != QNetworkReply::NoError) {
         qCWarning(lcNetwork).noquote() << "request failed:" << reply->errorString();
         co_return out;
@@ -339,31 +331,26 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ki
     if (kind != ContentsType::movie && kind != ContentsType::series && kind != ContentsType::channel)
         co_return {};
     const SavedData saved = getSavedData(kind, true);
-    if (!saved.usable)
-        co_return {};
-    auto task = loadList<CategoryPtr>(saved.read, panelUrl(categoryAction(kind)), m_downloads,
-                                      [](const QByteArray& text, bool fromPanel) {
-                                          return buildList<CategoryPtr>(text, fromPanel, [](const JsonMap& m) {
-                                              return PanelRecords::category(m);
-                                          });
-                                      });
+    if (!saved.usable) co_return {};
+    auto task = loadList<CategoryPtr>(
+        saved.read, panelUrl(categoryAction(kind)), m_downloads, [](const QByteArray& text, bool fromPanel) {
+            return buildList<CategoryPtr>(text, fromPanel,
+                                          [](const JsonMap& m) { return PanelRecords::category(m); });
+        });
     const Built<CategoryPtr> built = co_await task;
     if (!built.ok) {
         qCWarning(lcCatalogue) << "category list failed:" << int(kind);
         co_return {};
     }
     if (!built.cacheText.isEmpty())
-        if (m_storage)
-            m_storage->saveUtf8Data(saved.key, built.cacheText);
+        if (m_storage) m_storage->saveUtf8Data(saved.key, built.cacheText);
     co_return withSpecials(kind, built.list);
 }
 
 QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind) {
-    if (kind != ContentsType::movie && kind != ContentsType::series)
-        co_return {};
+    if (kind != ContentsType::movie && kind != ContentsType::series) co_return {};
     const SavedData saved = getSavedData(kind, false);
-    if (!saved.usable)
-        co_return {};
+    if (!saved.usable) co_return {};
     StorageRepository* storage = m_storage.get();
     const ViewingLists lists = listsFor(m_storage, kind);
     auto task = loadList<ContentPtr>(saved.read, panelUrl(contentsAction(kind)), m_downloads,
@@ -380,20 +367,18 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind)
         qCWarning(lcCatalogue) << "title list failed:" << int(kind);
         co_return {};
     }
-    if (!built.cacheText.isEmpty() && storage)
-        storage->saveUtf8Data(saved.key, built.cacheText);
+    if (!built.cacheText.isEmpty() && storage) storage->saveUtf8Data(saved.key, built.cacheText);
     co_return built.list;
 }
 
 QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
     const SavedData saved = getSavedData(ContentsType::channel, false);
-    if (!saved.usable)
-        co_return {};
+    if (!saved.usable) co_return {};
     StorageRepository* storage = m_storage.get();
     const ViewingLists lists = listsFor(m_storage, ContentsType::channel);
     // Panels often label this list as text; it is read like the others.
-    auto task = loadList<ChannelPtr>(saved.read, panelUrl(QString::fromLatin1("get_live_streams")), m_downloads,
-                                     [lists](const QByteArray& text, bool fromPanel) {
+    auto task = loadList<ChannelPtr>(saved.read, panelUrl(QString::fromLatin1("get_live_streams")),
+                                     m_downloads, [lists](const QByteArray& text, bool fromPanel) {
                                          return buildList<ChannelPtr>(text, fromPanel, [&](const JsonMap& m) {
                                              return PanelRecords::channel(m, lists);
                                          });
@@ -403,15 +388,13 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
         qCWarning(lcCatalogue) << "channel list failed";
         co_return {};
     }
-    if (!built.cacheText.isEmpty() && storage)
-        storage->saveUtf8Data(saved.key, built.cacheText);
+    if (!built.cacheText.isEmpty() && storage) storage->saveUtf8Data(saved.key, built.cacheText);
     co_return built.list;
 }
 
 QCoro::Task<ContentRepository::Details> ContentRepository::getDetails(ContentsType kind, QString id) {
     const Fetched answer = co_await panel(detailsAction(kind, id));
-    if (!answer.ok)
-        co_return Details{};
+    if (!answer.ok) co_return Details{};
     auto root = parseJson(answer.body);
     if (root.error() || !root.value_unsafe().is_object()) {
         qCWarning(lcCatalogue) << "details answer is not a JSON object";
@@ -422,10 +405,8 @@ QCoro::Task<ContentRepository::Details> ContentRepository::getDetails(ContentsTy
 
 void ContentRepository::clearLocalContentsData() {
     StorageRepository* storage = m_storage.get();
-    if (!storage)
-        return;
-    for (const QString& key : StorageKeys::cacheKeys)
-        storage->saveStringData(key, QString());
+    if (!storage) return;
+    for (const QString& key : StorageKeys::cacheKeys) storage->saveStringData(key, QString());
 }
 
 QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString address) {
@@ -436,16 +417,14 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
     QByteArray text = co_await cached;
     const bool download = text.isEmpty();
     Fetched answer;
-    if (download)
-        answer = co_await fetch(QUrl(address));
+    if (download) answer = co_await fetch(QUrl(address));
     if (download && !answer.ok) {
         qCWarning(lcCatalogue) << "the M3U playlist could not be downloaded";
         co_return std::nullopt;
     }
     if (download) {
         text = answer.body;
-        if (!text.isEmpty() && storage)
-            storage->saveTextBytes(StorageKeys::savedM3uData, text);
+        if (!text.isEmpty() && storage) storage->saveTextBytes(StorageKeys::savedM3uData, text);
     }
     M3uLists lists;
     if (storage) {
@@ -459,49 +438,39 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
     co_return result;
 }
 
-ContentRepository::Programs ContentRepository::programsFrom(const QByteArray& json, bool isOnlyReply, qint64 now,
-                                                             qint64 offset) {
+ContentRepository::Programs ContentRepository::programsFrom(const QByteArray& json, bool isOnlyReply,
+                                                            qint64 now, qint64 offset) {
     auto root = parseJson(json);
-    if (root.error())
-        return {};
+    if (root.error()) return {};
     auto object = root.value_unsafe().get_object();
-    if (object.error())
-        return {};
+    if (object.error()) return {};
     auto listings = object.value_unsafe().at_key("epg_listings");
-    if (listings.error())
-        return {};
+    if (listings.error()) return {};
     auto array = listings.value_unsafe().get_array();
-    if (array.error())
-        return {};
+    if (array.error()) return {};
     Programs out;
     out.programs = QList<ProgramPtr>();
     const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
     auto seconds = [&](const JVal& v) -> std::optional<qint64> {
-        if (!v.isString())
-            return std::nullopt;
+        if (!v.isString()) return std::nullopt;
         const QDateTime t = QDateTime::fromString(qstr(v.str), format);
-        if (!t.isValid())
-            return std::nullopt;
+        if (!t.isValid()) return std::nullopt;
         return t.toSecsSinceEpoch() + offset;
     };
     try {
         for (simdjson::dom::element e : array.value_unsafe()) {
             auto o = e.get_object();
-            if (o.error())
-                return {};
+            if (o.error()) return {};
             DomMap listing(o.value_unsafe());
             const auto start = seconds(listing.get("start"));
             const auto stop = seconds(listing.get("end"));
-            if (!start || !stop)
-                return {};
+            if (!start || !stop) return {};
             ValueMap copy(&listing);
             copy.setText("start_timestamp", QString::number(*start));
             copy.setText("stop_timestamp", QString::number(*stop));
             ProgramPtr p = ProgramModel::fromJson(copy);
-            if (!isOnlyReply || p->hasArchive)
-                out.programs->append(p);
-            if (!out.currentProgram && *start < now && now < *stop)
-                out.currentProgram = p;
+            if (!isOnlyReply || p->hasArchive) out.programs->append(p);
+            if (!out.currentProgram && *start < now && now < *stop) out.currentProgram = p;
         }
     } catch (const RecordError&) {
         return {};
@@ -512,26 +481,22 @@ ContentRepository::Programs ContentRepository::programsFrom(const QByteArray& js
 QCoro::Task<ContentRepository::Programs> ContentRepository::getPrograms(QString channelId, bool isOnlyReply) {
     const Fetched answer = co_await panel(QString::fromLatin1("get_simple_data_table&stream_id=") +
                                           QString::fromLatin1(QUrl::toPercentEncoding(channelId)));
-    if (!answer.ok)
-        co_return Programs{};
+    if (!answer.ok) co_return Programs{};
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const qint64 offset = AppConstants::PANEL_TIME_OFFSET.toLongLong();
     const QByteArray body = answer.body;
-    auto job = QtConcurrent::run([body, isOnlyReply, now, offset] {
-        return programsFrom(body, isOnlyReply, now, offset);
-    });
+    auto job = QtConcurrent::run(
+        [body, isOnlyReply, now, offset] { return programsFrom(body, isOnlyReply, now, offset); });
     auto result = co_await job;
-    if (!result.programs)
-        qCWarning(lcCatalogue) << "guide answer for a channel could not be read";
+    if (!result.programs) qCWarning(lcCatalogue) << "guide answer for a channel could not be read";
     co_return result;
 }
 
 QCoro::Task<QList<CastPtr>> ContentRepository::getCasts(QString tmdbId) {
-    const Fetched answer = co_await fetch(
-        tmdbUrl(QString::fromLatin1("/3/movie/") + QString::fromLatin1(QUrl::toPercentEncoding(tmdbId)) +
-                QString::fromLatin1("/credits")));
-    if (!answer.ok)
-        co_return {};
+    const Fetched answer = co_await fetch(tmdbUrl(QString::fromLatin1("/3/movie/") +
+                                                  QString::fromLatin1(QUrl::toPercentEncoding(tmdbId)) +
+                                                  QString::fromLatin1("/credits")));
+    if (!answer.ok) co_return {};
     QList<CastPtr> out;
     for (const CastModel& c : castList<CastModel>(answer.body, &CastModel::fromJson))
         out.append(std::make_shared<CastModel>(c));
@@ -539,11 +504,10 @@ QCoro::Task<QList<CastPtr>> ContentRepository::getCasts(QString tmdbId) {
 }
 
 QCoro::Task<QList<CastMoviePtr>> ContentRepository::getMoviesOfCast(QString personId) {
-    const Fetched answer = co_await fetch(
-        tmdbUrl(QString::fromLatin1("/3/person/") + QString::fromLatin1(QUrl::toPercentEncoding(personId)) +
-                QString::fromLatin1("/movie_credits")));
-    if (!answer.ok)
-        co_return {};
+    const Fetched answer = co_await fetch(tmdbUrl(QString::fromLatin1("/3/person/") +
+                                                  QString::fromLatin1(QUrl::toPercentEncoding(personId)) +
+                                                  QString::fromLatin1("/movie_credits")));
+    if (!answer.ok) co_return {};
     QList<CastMoviePtr> out;
     for (const CastMovieModel& c : castList<CastMovieModel>(answer.body, &CastMovieModel::fromJson))
         out.append(std::make_shared<CastMovieModel>(c));

@@ -91,7 +91,7 @@ private:
     std::shared_ptr<StorageRepository> m_storage;  // the registry's, taken when made
     Clock m_clock;
     std::shared_ptr<ListDownloader> m_downloads;  // shared with the list loads still under way
-    std::optional<bool> m_refresh;  // the decision of the load under way
+    std::optional<bool> m_refresh;                // the decision of the load under way
     bool m_inLoad = false;
 };
 

@@ -20,8 +20,7 @@ namespace {
 // Growth doubles, and large blocks grow in place, so each byte is written once.
 void appendAvailable(QNetworkReply& reply, QByteArray& out) {
     const qint64 available = reply.bytesAvailable();
-    if (available <= 0)
-        return;
+    if (available <= 0) return;
     const qsizetype old = out.size();
     const qsizetype needed = old + qsizetype(available) + qsizetype(simdjson::SIMDJSON_PADDING);
     if (out.capacity() < needed) {
@@ -42,8 +41,7 @@ struct Pending {
     bool settled = false;
 
     void settle(ListDownloader::Body body) {
-        if (settled)
-            return;
+        if (settled) return;
         settled = true;
         promise.addResult(std::move(body));
         promise.finish();
@@ -58,8 +56,7 @@ ListDownloader::ListDownloader() {
 }
 
 ListDownloader::~ListDownloader() {
-    if (!m_thread.isRunning())
-        return;
+    if (!m_thread.isRunning()) return;
     // The client and any reply still under way go with the thread's last deferred deletions.
     m_thread.quit();
     m_thread.wait();
@@ -81,8 +78,7 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
         [context, url, timeoutMs, pending] {
             // The client is made on the download thread and goes with the context.
             auto* client = context->findChild<QNetworkAccessManager*>(QString(), Qt::FindDirectChildrenOnly);
-            if (!client)
-                client = MyHttpOverrides::createClient(context);
+            if (!client) client = MyHttpOverrides::createClient(context);
             QNetworkRequest request(url);
             request.setTransferTimeout(timeoutMs);
             QNetworkReply* reply = client->get(request);
@@ -91,11 +87,11 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
             QObject::connect(reply, &QNetworkReply::readyRead, reply,
                              [reply, pending] { appendAvailable(*reply, pending->bytes); });
             auto done = [reply, pending] {
-                if (pending->settled)
-                    return;
+                if (pending->settled) return;
                 reply->deleteLater();
                 const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                if (reply->error() != QNetworkReply::NoError || (status != 0 && (status < 200 || status > 299))) {
+                if (reply->error() != QNetworkReply::NoError ||
+                    (status != 0 && (status < 200 || status > 299))) {
                     pending->settle({});
                     return;
                 }
@@ -103,8 +99,7 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
                 pending->settle({true, std::move(pending->bytes)});
             };
             QObject::connect(reply, &QNetworkReply::finished, reply, done);
-            if (reply->isFinished())
-                done();
+            if (reply->isFinished()) done();
         },
         Qt::QueuedConnection);
     return future;

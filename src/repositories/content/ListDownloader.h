@@ -14,7 +14,7 @@ namespace orvane {
 class ListDownloader {
 public:
     struct Body {
-        bool ok = false;  // false: network error, time-out, or a status outside 200 to 299
+        bool ok = false;   // false: network error, time-out, or a status outside 200 to 299
         QByteArray bytes;  // the parser's padding is free past the end
     };
 

@@ -34,19 +34,16 @@ size_t find(View hay, View needle, size_t from = 0) {
     const size_t n = needle.size();
     while (from + n <= hay.size()) {
         const void* hit = std::memchr(hay.data() + from, needle[0], hay.size() - from - n + 1);
-        if (!hit)
-            return npos;
+        if (!hit) return npos;
         const size_t at = size_t(static_cast<const char*>(hit) - hay.data());
-        if (std::memcmp(hay.data() + at + 1, needle.data() + 1, n - 1) == 0)
-            return at;
+        if (std::memcmp(hay.data() + at + 1, needle.data() + 1, n - 1) == 0) return at;
         from = at + 1;
     }
     return npos;
 }
 
 size_t findChar(View hay, char c, size_t from = 0) {
-    if (from >= hay.size())
-        return npos;
+    if (from >= hay.size()) return npos;
     const void* hit = std::memchr(hay.data() + from, c, hay.size() - from);
     return hit ? size_t(static_cast<const char*>(hit) - hay.data()) : npos;
 }
@@ -54,16 +51,19 @@ size_t findChar(View hay, char c, size_t from = 0) {
 bool hasHttp(View line) {
     for (size_t at = find(line, "http"); at != npos; at = find(line, "http", at + 1)) {
         const View rest = line.substr(at + 4);
-        if (rest.starts_with(':') || rest.starts_with("s:"))
-            return true;
+        if (rest.starts_with(':') || rest.starts_with("s:")) return true;
     }
     return false;
 }
 
 // CRLF files: the carriage return ends the line, it is not part of the address.
-View chopCr(View line) { return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line; }
+View chopCr(View line) {
+    return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+}
 
-QString text(View v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
+QString text(View v) {
+    return QString::fromUtf8(v.data(), qsizetype(v.size()));
+}
 
 // Fresh memory is faulted in page by page on first write, and on some machines each fault costs
 // more than building the records that fill the page. Blocks of records and texts are therefore
@@ -75,15 +75,13 @@ void advise(void* start, size_t size, uintptr_t unit, [[maybe_unused]] int advic
     const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + unit - 1) & ~(unit - 1);
     const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + size) & ~(unit - 1);
 #ifdef __linux__
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, advice);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, advice);
 #endif
 }
 
 void prefault(void* start, size_t size) {
 #ifdef __linux__
-    if (size >= kHugePage)
-        advise(start, size, kHugePage, MADV_HUGEPAGE);
+    if (size >= kHugePage) advise(start, size, kHugePage, MADV_HUGEPAGE);
 #ifdef MADV_POPULATE_WRITE
     advise(start, size, kPage, MADV_POPULATE_WRITE);
 #endif
@@ -104,8 +102,7 @@ public:
     static Slab* create(size_t size) {
         const bool mapped = size == kLargest;
         void* memory = mapped ? map() : std::malloc(size);
-        if (!memory)
-            throw std::bad_alloc();
+        if (!memory) throw std::bad_alloc();
         prefault(memory, size);
         return new (memory) Slab(size, mapped);
     }
@@ -116,8 +113,7 @@ public:
     void* take(size_t bytes) {
         constexpr size_t align = alignof(std::max_align_t);
         m_used = (m_used + align - 1) & ~(align - 1);
-        if (m_used + bytes > m_size)
-            throw std::bad_alloc();
+        if (m_used + bytes > m_size) throw std::bad_alloc();
         void* at = reinterpret_cast<char*>(this) + m_used;
         m_used += bytes;
         m_live.fetch_add(1, std::memory_order_relaxed);
@@ -147,12 +143,10 @@ private:
     static void* map() {
 #ifdef __linux__
         void* raw = mmap(nullptr, 2 * kLargest, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (raw == MAP_FAILED)
-            return nullptr;
+        if (raw == MAP_FAILED) return nullptr;
         const uintptr_t base = reinterpret_cast<uintptr_t>(raw);
         const uintptr_t aligned = (base + kLargest - 1) & ~uintptr_t(kLargest - 1);
-        if (aligned > base)
-            munmap(raw, aligned - base);
+        if (aligned > base) munmap(raw, aligned - base);
         if (aligned + kLargest < base + 2 * kLargest)
             munmap(reinterpret_cast<void*>(aligned + kLargest), base + 2 * kLargest - (aligned + kLargest));
         return reinterpret_cast<void*>(aligned);
@@ -180,7 +174,9 @@ struct SlabAllocator {
     void deallocate(T*, size_t) noexcept { slab->release(); }
 
     template <typename U>
-    bool operator==(const SlabAllocator<U>& other) const noexcept { return slab == other.slab; }
+    bool operator==(const SlabAllocator<U>& other) const noexcept {
+        return slab == other.slab;
+    }
 };
 
 class RecordPool {
@@ -212,16 +208,14 @@ bool widenAscii(View in, char16_t* out) {
     const __m128i zero = _mm_setzero_si128();
     const auto widen16 = [&](size_t at) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in.data() + at));
-        if (_mm_movemask_epi8(bytes))
-            return false;
+        if (_mm_movemask_epi8(bytes)) return false;
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(bytes, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(bytes, zero));
         return true;
     };
     if (in.size() >= 16) {
         for (; i + 16 <= in.size(); i += 16)
-            if (!widen16(i))
-                return false;
+            if (!widen16(i)) return false;
         // The tail as one more block that overlaps the last one: most texts are short, and a
         // byte-by-byte tail would cost as much as the rest.
         return i == in.size() || widen16(in.size() - 16);
@@ -229,8 +223,7 @@ bool widenAscii(View in, char16_t* out) {
     if (in.size() >= 8) {
         const auto widen8 = [&](size_t at) {
             const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in.data() + at));
-            if (_mm_movemask_epi8(bytes))
-                return false;
+            if (_mm_movemask_epi8(bytes)) return false;
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(bytes, zero));
             return true;
         };
@@ -239,8 +232,7 @@ bool widenAscii(View in, char16_t* out) {
 #endif
     for (; i < in.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(in[i]);
-        if (c >= 0x80)
-            return false;
+        if (c >= 0x80) return false;
         out[i] = c;
     }
     return true;
@@ -254,11 +246,9 @@ bool widenAscii(View in, char16_t* out) {
 class TextArena {
 public:
     QString text(View utf8) {
-        if (utf8.empty())
-            return QString::fromUtf8("", 0);
+        if (utf8.empty()) return QString::fromUtf8("", 0);
         char16_t* out = room(utf8.size());
-        if (widenAscii(utf8, out))
-            return take(utf8.size());
+        if (widenAscii(utf8, out)) return take(utf8.size());
         // Decoded in place as QString::fromUtf8 decodes (a leading byte order mark dropped, bad
         // sequences replaced); UTF-16 never takes more units than UTF-8 takes bytes.
         QChar* end = m_decoder.appendToBuffer(reinterpret_cast<QChar*>(out),
@@ -271,8 +261,7 @@ public:
         const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
         const size_t size = size_t(end - digits);
         char16_t* out = room(size);
-        for (size_t i = 0; i < size; ++i)
-            out[i] = char16_t(digits[i]);
+        for (size_t i = 0; i < size; ++i) out[i] = char16_t(digits[i]);
         return take(size);
     }
 
@@ -315,9 +304,9 @@ struct Attributes {
 Attributes attributes(View line) {
     Attributes a;
     bool name = false, logo = false, group = false;
-    for (size_t eq = findChar(line, '='); eq != npos && !(name && logo && group); eq = findChar(line, '=', eq + 1)) {
-        if (eq + 1 >= line.size() || line[eq + 1] != '"')
-            continue;
+    for (size_t eq = findChar(line, '='); eq != npos && !(name && logo && group);
+         eq = findChar(line, '=', eq + 1)) {
+        if (eq + 1 >= line.size() || line[eq + 1] != '"') continue;
         const View before = line.substr(0, eq);
         View* slot = nullptr;
         if (!name && before.ends_with("tvg-name"))
@@ -326,12 +315,10 @@ Attributes attributes(View line) {
             slot = &a.logo, logo = true;
         else if (!group && before.ends_with("group-title"))
             slot = &a.group, group = true;
-        if (!slot)
-            continue;
+        if (!slot) continue;
         // Without a closing quote nothing later can match either: any later `="` would close it.
         const size_t close = findChar(line, '"', eq + 2);
-        if (close != npos)
-            *slot = line.substr(eq + 2, close - eq - 2);
+        if (close != npos) *slot = line.substr(eq + 2, close - eq - 2);
     }
     return a;
 }
@@ -340,8 +327,7 @@ Attributes attributes(View line) {
 size_t lineBreak(View s, size_t from) {
     for (size_t i = from; i < s.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c == '\r')
-            return i;
+        if (c == '\r') return i;
         if (c == 0xE2 && i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x80 &&
             (static_cast<unsigned char>(s[i + 2]) == 0xA8 || static_cast<unsigned char>(s[i + 2]) == 0xA9))
             return i;
@@ -354,13 +340,11 @@ View nameAfterGroup(View line) {
     constexpr View open = "group-title=\"";
     for (size_t at = find(line, open); at != npos; at = find(line, open, at + 1)) {
         const size_t close = findChar(line, '"', at + open.size());
-        if (close == npos)
-            return {};
+        if (close == npos) return {};
         const size_t from = close + 2;
         if (from <= line.size() && line[close + 1] == ',') {
             const size_t end = lineBreak(line, from);
-            if (end > from)
-                return line.substr(from, end - from);
+            if (end > from) return line.substr(from, end - from);
         }
     }
     return {};
@@ -383,27 +367,26 @@ Kind kindOf(View a) {
     bool series = false;
     for (size_t i = 0; i < a.size(); ++i) {
         switch (a[i]) {
-        case '/':
-            if (a.substr(i + 1, 5) == "movie")
-                return Kind::Movie;
-            if (!series && a.substr(i + 1, 7) == "series/")
-                series = true;
-            break;
-        case '=':
-            if (a.substr(i + 1, 5) == "movie")
-                return Kind::Movie;
-            break;
-        case 'v':
-            if (a.substr(i + 1, 2) == "od")
-                return Kind::Movie;
-            break;
-        default: break;
+            case '/':
+                if (a.substr(i + 1, 5) == "movie") return Kind::Movie;
+                if (!series && a.substr(i + 1, 7) == "series/") series = true;
+                break;
+            case '=':
+                if (a.substr(i + 1, 5) == "movie") return Kind::Movie;
+                break;
+            case 'v':
+                if (a.substr(i + 1, 2) == "od") return Kind::Movie;
+                break;
+            default:
+                break;
         }
     }
     return series ? Kind::Episode : Kind::Channel;
 }
 
-bool marked(const QSet<QString>& set, const QString& key) { return !set.isEmpty() && set.contains(key); }
+bool marked(const QSet<QString>& set, const QString& key) {
+    return !set.isEmpty() && set.contains(key);
+}
 
 // Season numbers and names for S00..S99, shared by every season and episode record.
 struct SeasonTexts {
@@ -418,8 +401,7 @@ struct SeasonTexts {
 
 size_t findMarker(View text, size_t from) {
     for (size_t at = findChar(text, '#', from); at != npos; at = findChar(text, '#', at + 1))
-        if (text.substr(at, kMarker.size()) == kMarker)
-            return at;
+        if (text.substr(at, kMarker.size()) == kMarker) return at;
     return npos;
 }
 
@@ -440,16 +422,14 @@ public:
     qsizetype feed(View text) {
         // A playlist without a single tvg- attribute is not read at all; whether it has one is
         // only known at the end, so the entries are read anyway and dropped then.
-        if (!m_sawTvg && !text.empty())
-            m_sawTvg = memmem(text.data(), text.size(), "tvg-", 4) != nullptr;
+        if (!m_sawTvg && !text.empty()) m_sawTvg = memmem(text.data(), text.size(), "tvg-", 4) != nullptr;
         size_t at = findMarker(text, 0);
         if (!m_started) {
             if (at == npos)  // still the header; keep what may be the start of a marker
                 return qsizetype(text.size() > kMarker.size() ? text.size() - kMarker.size() + 1 : 0);
             m_started = true;
         }
-        if (at == npos)
-            return 0;
+        if (at == npos) return 0;
         for (size_t next = findMarker(text, at + kMarker.size()); next != npos;
              at = next, next = findMarker(text, at + kMarker.size()))
             entry(text.substr(at + kMarker.size(), next - at - kMarker.size()));
@@ -458,10 +438,8 @@ public:
 
     M3uResult finish(View rest) {
         const size_t at = size_t(feed(rest));
-        if (m_started && at < rest.size())
-            entry(rest.substr(at + kMarker.size()));
-        if (!m_sawTvg)
-            return {};
+        if (m_started && at < rest.size()) entry(rest.substr(at + kMarker.size()));
+        if (!m_sawTvg) return {};
         addSpecialCategories();
         return std::move(m_out);
     }
@@ -469,8 +447,7 @@ public:
     void entry(View piece) {
         const qint64 n = m_entries++;
         const size_t nl = findChar(piece, '\n');
-        if (nl == npos)
-            return;  // fewer than two lines
+        if (nl == npos) return;  // fewer than two lines
         const View line1 = piece.substr(0, nl);
         const View rest = piece.substr(nl + 1);
         View address = rest.substr(0, std::min(findChar(rest, '\n'), rest.size()));
@@ -480,12 +457,10 @@ public:
             for (size_t from = 0; from <= rest.size();) {
                 const size_t end = std::min(findChar(rest, '\n', from), rest.size());
                 const View line = rest.substr(from, end - from);
-                if (hasHttp(line))
-                    address = line;
+                if (hasHttp(line)) address = line;
                 from = end + 1;
             }
-            if (address.data() == nullptr)
-                return;
+            if (address.data() == nullptr) return;
         }
         address = chopCr(address);
 
@@ -494,21 +469,29 @@ public:
         const View group = attrs.group.empty() ? View("Uncategorized") : attrs.group;
 
         switch (kindOf(address)) {
-        case Kind::Movie: movie(n, name, attrs.logo, group, address); break;
-        case Kind::Episode: episode(n, name, attrs.logo, group, address); break;
-        case Kind::Channel: channel(n, name, attrs.logo, group, address); break;
+            case Kind::Movie:
+                movie(n, name, attrs.logo, group, address);
+                break;
+            case Kind::Episode:
+                episode(n, name, attrs.logo, group, address);
+                break;
+            case Kind::Channel:
+                channel(n, name, attrs.logo, group, address);
+                break;
         }
     }
 
     void addSpecialCategories() {
         const auto special = [](const QString& first, const QString& firstTitle) {
-            return QList<CategoryPtr>{CategoryModel::make(first, firstTitle),
-                                      CategoryModel::make(QStringLiteral("all"), QStringLiteral("ALL")),
-                                      CategoryModel::make(QStringLiteral("favorites"), QStringLiteral("Favorites"))};
+            return QList<CategoryPtr>{
+                CategoryModel::make(first, firstTitle),
+                CategoryModel::make(QStringLiteral("all"), QStringLiteral("ALL")),
+                CategoryModel::make(QStringLiteral("favorites"), QStringLiteral("Favorites"))};
         };
         if (!m_out.movieCategories.isEmpty())
-            m_out.movieCategories = special(QStringLiteral("continue-watching"), QStringLiteral("Resume to Watch")) +
-                                    m_out.movieCategories;
+            m_out.movieCategories =
+                special(QStringLiteral("continue-watching"), QStringLiteral("Resume to Watch")) +
+                m_out.movieCategories;
         for (QList<CategoryPtr>* list : {&m_out.seriesCategories, &m_out.channelCategories})
             if (!list->isEmpty())
                 *list = special(QStringLiteral("recent"), QStringLiteral("Recently Viewed")) + *list;
@@ -542,7 +525,9 @@ private:
 
     // Live and series categories: the group up to its first comma. The quotes the rule also
     // removes cannot occur: the group was read up to the first quote.
-    static View shortGroup(View group) { return group.substr(0, std::min(findChar(group, ','), group.size())); }
+    static View shortGroup(View group) {
+        return group.substr(0, std::min(findChar(group, ','), group.size()));
+    }
 
     QString titleOr(View title) { return title.empty() ? QStringLiteral("Unknown") : m_texts.text(title); }
 
@@ -580,8 +565,7 @@ private:
         } else {
             m_scratch.clear();
             for (char ch : name)
-                if (ch != '=')
-                    m_scratch.push_back(ch);
+                if (ch != '=') m_scratch.push_back(ch);
             c->title = m_texts.text(m_scratch);
         }
         c->icon = logo(logoBytes);
@@ -595,13 +579,11 @@ private:
     void episode(qint64 n, View name, View logoBytes, View group, View address) {
         const View categoryId = shortGroup(group);
         const size_t marker = seasonMarker(name);
-        if (marker == npos)
-            return;
+        if (marker == npos) return;
         const View title = name.substr(0, marker);
         m_seriesId.clear();
         for (char ch : title)
-            if (ch != ' ' && ch != '-')
-                m_seriesId.push_back(ch);
+            if (ch != ' ' && ch != '-') m_seriesId.push_back(ch);
         const int season = (name[marker + 1] - '0') * 10 + (name[marker + 2] - '0');
         static const SeasonTexts seasons;
 
@@ -611,8 +593,9 @@ private:
         // starts a new record. Bytes first; when they differ the texts decide, as invalid UTF-8
         // runs can decode alike.
         QString id;
-        const bool same = !m_out.series.isEmpty() &&
-                          (m_seriesId == m_lastSeriesId || (id = text(m_seriesId)) == m_out.series.constLast()->id);
+        const bool same =
+            !m_out.series.isEmpty() &&
+            (m_seriesId == m_lastSeriesId || (id = text(m_seriesId)) == m_out.series.constLast()->id);
         m_lastSeriesId = m_seriesId;
         if (!same) {
             auto s = m_records.make<ContentModel>();
@@ -669,24 +652,25 @@ private:
     int m_lastSeason = -1;
 };
 
-
 M3uResult M3uParser::parse(QByteArrayView text, const M3uLists& lists) {
     const View all(text.data(), size_t(text.size()));
     // Without a single tvg- attribute nothing is read: one search instead of a parse.
-    if (all.empty() || !memmem(all.data(), all.size(), "tvg-", 4))
-        return {};
+    if (all.empty() || !memmem(all.data(), all.size(), "tvg-", 4)) return {};
     Builder builder(lists);
     builder.expect(all.size());
     return builder.finish(all);
 }
 
-M3uParser::M3uParser(const M3uLists& lists, qsizetype expectedBytes) : m_builder(std::make_unique<Builder>(lists)) {
+M3uParser::M3uParser(const M3uLists& lists, qsizetype expectedBytes)
+    : m_builder(std::make_unique<Builder>(lists)) {
     m_builder->expect(size_t(std::max<qsizetype>(expectedBytes, 0)));
 }
 
 M3uParser::~M3uParser() = default;
 
-qsizetype M3uParser::feed(QByteArrayView text) { return m_builder->feed(View(text.data(), size_t(text.size()))); }
+qsizetype M3uParser::feed(QByteArrayView text) {
+    return m_builder->feed(View(text.data(), size_t(text.size())));
+}
 
 M3uResult M3uParser::finish(QByteArrayView rest) {
     return m_builder->finish(View(rest.data(), size_t(rest.size())));

@@ -16,8 +16,7 @@ DataEncodeRepository::DataEncodeRepository(QString alphabet) : m_alphabet(std::m
     std::fill(std::begin(m_index), std::end(m_index), -1);
     for (int i = 0; i < m_alphabet.size(); ++i) {
         const char16_t c = m_alphabet[i].unicode();
-        if (c < 128)
-            m_index[c] = i;
+        if (c < 128) m_index[c] = i;
     }
 }
 
@@ -29,9 +28,9 @@ QString DataEncodeRepository::validateAlphabet(const QString& alphabet) {
         const char16_t u = c.unicode();
         const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
         if (!ok)
-            return QStringLiteral("ENVELOPE_ALPHABET may hold only letters a-z, A-Z and digits, found \"%1\"").arg(c);
-        if (seen[u])
-            return QStringLiteral("ENVELOPE_ALPHABET holds \"%1\" twice").arg(c);
+            return QStringLiteral("ENVELOPE_ALPHABET may hold only letters a-z, A-Z and digits, found \"%1\"")
+                .arg(c);
+        if (seen[u]) return QStringLiteral("ENVELOPE_ALPHABET holds \"%1\" twice").arg(c);
         seen[u] = true;
     }
     return {};
@@ -46,8 +45,7 @@ QString DataEncodeRepository::randomString(int count) const {
     QString out;
     out.reserve(count);
     auto* rng = QRandomGenerator::global();
-    for (int i = 0; i < count; ++i)
-        out.append(m_alphabet[int(rng->bounded(62))]);
+    for (int i = 0; i < count; ++i) out.append(m_alphabet[int(rng->bounded(62))]);
     return out;
 }
 
@@ -76,12 +74,10 @@ DataEncodeRepository::Decoded DataEncodeRepository::customDecode(const QString& 
         return d;
     };
     const qsizetype n = envelope.size();
-    if (n < 2)
-        return fail(QStringLiteral("envelope too short"));
+    if (n < 2) return fail(QStringLiteral("envelope too short"));
     const int lMarker = position(envelope[n - 2]);
     const int f = position(envelope[n - 1]);
-    if (lMarker < 0 || f < 0)
-        return fail(QStringLiteral("envelope marker outside the alphabet"));
+    if (lMarker < 0 || f < 0) return fail(QStringLiteral("envelope marker outside the alphabet"));
     const int l = lMarker - 15;
     const qsizetype bodySize = n - 2;
     if (l < 0 || l > bodySize || qsizetype(l) + f > bodySize)
@@ -105,8 +101,7 @@ DataEncodeRepository::Decoded DataEncodeRepository::customDecode(const QString& 
     if (!ascii) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         (void)QString(utf8(bytes));
-        if (utf8.hasError())
-            return fail(QStringLiteral("invalid UTF-8"));
+        if (utf8.hasError()) return fail(QStringLiteral("invalid UTF-8"));
     }
 
     QJsonParseError err{};

@@ -25,8 +25,7 @@ QString coreValue(const QString& key) {
 std::optional<qint64> wholeSeconds(const QString& text) {
     bool ok = false;
     const qint64 v = text.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
+    if (!ok) return std::nullopt;
     return v;
 }
 
@@ -38,11 +37,11 @@ QString encodedCredential(const QString& credential) {
 }
 
 void openChooser(MediaEngine& engine, bool subtitles, std::function<void(const MediaTrack&)> chosen) {
-    const auto choice = PlayerRepository::trackChoices(subtitles ? engine.subtitleTracks() : engine.audioTracks(),
-                                                       subtitles ? engine.subtitleId() : engine.audioId());
+    const auto choice =
+        PlayerRepository::trackChoices(subtitles ? engine.subtitleTracks() : engine.audioTracks(),
+                                       subtitles ? engine.subtitleId() : engine.audioId());
     auto util = service<UtilRepository>();
-    if (!util)
-        return;
+    if (!util) return;
     if (!choice) {
         util->showToast(qtTrId(subtitles ? "no_subtitle" : "no_audio"));
         return;
@@ -60,8 +59,7 @@ void openChooser(MediaEngine& engine, bool subtitles, std::function<void(const M
     d.content = PlayerRepository::trackChooserBody;
     d.options = {{QStringLiteral("rows"), rows}, {QStringLiteral("selected"), choice->selected}};
     d.onChoose = [tracks = choice->rows, chosen = std::move(chosen)](int row) {
-        if (row < tracks.size() && chosen)
-            chosen(tracks[row]);
+        if (row < tracks.size() && chosen) chosen(tracks[row]);
     };
     util->dialogs()->open(std::move(d));
 }
@@ -76,14 +74,15 @@ QString PlayerRepository::getPlayUrl(const QString& kind, const QString& streamI
            ext;
 }
 
-std::optional<QString> PlayerRepository::getProgramPlayUrl(const QString& channelId, const ProgramModel& program) {
+std::optional<QString> PlayerRepository::getProgramPlayUrl(const QString& channelId,
+                                                           const ProgramModel& program) {
     const auto start = wholeSeconds(program.start);
     const auto stop = wholeSeconds(program.stop);
-    if (!start || !stop)
-        return std::nullopt;
+    if (!start || !stop) return std::nullopt;
     const qint64 offset = AppConstants::PANEL_TIME_OFFSET.toLongLong();
-    const QString startText =
-        QDateTime::fromSecsSinceEpoch(*start - offset).toLocalTime().toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
+    const QString startText = QDateTime::fromSecsSinceEpoch(*start - offset)
+                                  .toLocalTime()
+                                  .toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
     const qint64 minutes = (*stop - *start) / 60;
     return AppConstants::PANEL_HOST + QStringLiteral("/streaming/timeshift.php?username=") +
            encodedCredential(AppConstants::PANEL_USERNAME) + QStringLiteral("&password=") +
@@ -92,19 +91,20 @@ std::optional<QString> PlayerRepository::getProgramPlayUrl(const QString& channe
 }
 
 QString PlayerRepository::liveAddress(const ChannelModel& channel) {
-    return AppConstants::IS_M3U ? channel.m3uUrl : getPlayUrl(QStringLiteral("live"), channel.id, channel.extension);
+    return AppConstants::IS_M3U ? channel.m3uUrl
+                                : getPlayUrl(QStringLiteral("live"), channel.id, channel.extension);
 }
 
-std::optional<QString> PlayerRepository::programAddress(const ChannelModel& channel, const ProgramModel* program) {
-    if (AppConstants::IS_M3U)
-        return channel.m3uUrl;
-    if (!program)
-        return std::nullopt;
+std::optional<QString> PlayerRepository::programAddress(const ChannelModel& channel,
+                                                        const ProgramModel* program) {
+    if (AppConstants::IS_M3U) return channel.m3uUrl;
+    if (!program) return std::nullopt;
     return getProgramPlayUrl(channel.id, *program);
 }
 
 QString PlayerRepository::movieAddress(const ContentModel& movie) {
-    return AppConstants::IS_M3U ? movie.m3uUrl : getPlayUrl(QStringLiteral("movie"), movie.id, movie.extension);
+    return AppConstants::IS_M3U ? movie.m3uUrl
+                                : getPlayUrl(QStringLiteral("movie"), movie.id, movie.extension);
 }
 
 QString PlayerRepository::episodeAddress(const EpisodModel& episode) {
@@ -161,14 +161,16 @@ void PlayerRepository::savePicturePosition(int corner) {
 
 void PlayerRepository::saveSubtitleSize(double size) {
     QString text = QString::number(size, 'g', QLocale::FloatingPointShortest);
-    if (std::floor(size) == size && !text.contains(QLatin1Char('e')))
-        text += QStringLiteral(".0");
-    if (auto storage = service<StorageRepository>())
-        storage->saveCoreData(StorageKeys::subtitleSize, text);
+    if (std::floor(size) == size && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
+    if (auto storage = service<StorageRepository>()) storage->saveCoreData(StorageKeys::subtitleSize, text);
 }
 
-void PlayerRepository::volumUp(MediaEngine& engine) { engine.setVolume(engine.volume() + 10); }
-void PlayerRepository::volumDown(MediaEngine& engine) { engine.setVolume(engine.volume() - 10); }
+void PlayerRepository::volumUp(MediaEngine& engine) {
+    engine.setVolume(engine.volume() + 10);
+}
+void PlayerRepository::volumDown(MediaEngine& engine) {
+    engine.setVolume(engine.volume() - 10);
+}
 
 void PlayerRepository::seekForward(MediaEngine& engine) {
     const double pos = engine.position();
@@ -182,23 +184,20 @@ void PlayerRepository::seekPreview(MediaEngine& engine) {
 }
 
 std::optional<PlayerRepository::TrackChoice> PlayerRepository::trackChoices(const QList<MediaTrack>& tracks,
-                                                                             const QString& current) {
+                                                                            const QString& current) {
     // The engine always offers "auto" and "no" first; the real tracks follow.
     QList<MediaTrack> all{{MediaEngine::kAutoTrack, {}, {}, {}}, {MediaEngine::kNoTrack, {}, {}, {}}};
     bool anyReal = false;
     for (const MediaTrack& t : tracks) {
-        if (t.id == MediaEngine::kAutoTrack || t.id == MediaEngine::kNoTrack)
-            continue;
+        if (t.id == MediaEngine::kAutoTrack || t.id == MediaEngine::kNoTrack) continue;
         anyReal = true;
         all.append(t);
     }
-    if (!anyReal)
-        return std::nullopt;
+    if (!anyReal) return std::nullopt;
     TrackChoice choice;
     for (const MediaTrack& t : all) {
         const bool pseudo = t.id == MediaEngine::kAutoTrack || t.id == MediaEngine::kNoTrack;
-        if (pseudo || !t.title.isEmpty() || !t.lang.isEmpty())
-            choice.rows.append(t);
+        if (pseudo || !t.title.isEmpty() || !t.lang.isEmpty()) choice.rows.append(t);
     }
     for (int i = 0; i < choice.rows.size(); ++i)
         if (choice.rows[i].id == current) {
@@ -210,14 +209,10 @@ std::optional<PlayerRepository::TrackChoice> PlayerRepository::trackChoices(cons
 }
 
 QString PlayerRepository::trackLabel(const MediaTrack& track) {
-    if (track.id == MediaEngine::kNoTrack)
-        return qtTrId("off");
-    if (track.id == MediaEngine::kAutoTrack)
-        return qtTrId("auto");
-    if (!track.title.isEmpty())
-        return track.title;
-    if (!track.lang.isEmpty())
-        return track.lang;
+    if (track.id == MediaEngine::kNoTrack) return qtTrId("off");
+    if (track.id == MediaEngine::kAutoTrack) return qtTrId("auto");
+    if (!track.title.isEmpty()) return track.title;
+    if (!track.lang.isEmpty()) return track.lang;
     return qtTrId("unknown");
 }
 

@@ -7,17 +7,19 @@
 #include "shared/utils/LogCategories.h"
 
 #include <QCoro/QCoroNetworkReply>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QDateTime>
 #include <QUrl>
 
 namespace orvane {
 
 namespace {
-QString deviceIdBase64() { return QString::fromLatin1(AppConstants::DEVICE_ID.toUtf8().toBase64()); }
+QString deviceIdBase64() {
+    return QString::fromLatin1(AppConstants::DEVICE_ID.toUtf8().toBase64());
+}
 
 QJsonObject authRequest() {
     return {{QStringLiteral("app_device_id"), deviceIdBase64()},
@@ -67,11 +69,9 @@ QByteArray envelopeBody(const DataEncodeRepository& envelope, const QJsonObject&
 // The authentication object inside an answer, when there is one.
 std::optional<QJsonObject> openAuthentication(const DataEncodeRepository& envelope,
                                               const std::optional<QJsonObject>& answer) {
-    if (!answer || !answer->value(QLatin1String("data")).isString())
-        return std::nullopt;
+    if (!answer || !answer->value(QLatin1String("data")).isString()) return std::nullopt;
     const auto decoded = envelope.customDecode(answer->value(QLatin1String("data")).toString());
-    if (!decoded.hasValue() || !decoded.value.isObject())
-        return std::nullopt;
+    if (!decoded.hasValue() || !decoded.value.isObject()) return std::nullopt;
     return decoded.value.toObject();
 }
 
@@ -90,12 +90,10 @@ QString queryValue(const QString& query, const QString& wanted) {
     for (const QString& pair : query.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
         const qsizetype eq = pair.indexOf(QLatin1Char('='));
         const QString name = decodeQueryPart(eq < 0 ? pair : pair.left(eq));
-        if (seen.contains(name))
-            continue;
+        if (seen.contains(name)) continue;
         seen.append(name);
         const QString v = eq < 0 ? QString() : decodeQueryPart(pair.mid(eq + 1));
-        if (name.toLower() == wanted && !v.isEmpty())
-            value = v;
+        if (name.toLower() == wanted && !v.isEmpty()) value = v;
     }
     return value;
 }
@@ -110,14 +108,11 @@ QNetworkRequest loginRequest() {
 std::optional<qint64> timeOffset(const QJsonObject& serverInfo) {
     bool ok = false;
     const qint64 timestamp = jsonText(serverInfo.value(QLatin1String("timestamp_now"))).toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
+    if (!ok) return std::nullopt;
     const QJsonValue now = serverInfo.value(QLatin1String("time_now"));
-    if (!now.isString())
-        return std::nullopt;
+    if (!now.isString()) return std::nullopt;
     const QDateTime local = QDateTime::fromString(now.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!local.isValid())
-        return std::nullopt;
+    if (!local.isValid()) return std::nullopt;
     return timestamp - local.toMSecsSinceEpoch() / 1000;
 }
 
@@ -131,11 +126,9 @@ std::optional<PanelAddress> PanelAddress::split(const QString& address) {
     PanelAddress out;
     if (address.contains(QLatin1String("username=")) && address.contains(QLatin1String("password="))) {
         const QUrl url(address, QUrl::StrictMode);
-        if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())
-            return std::nullopt;
+        if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) return std::nullopt;
         out.host = url.scheme() + QStringLiteral("://") + url.host(QUrl::FullyEncoded);
-        if (url.port() != -1)
-            out.host += QLatin1Char(':') + QString::number(url.port());
+        if (url.port() != -1) out.host += QLatin1Char(':') + QString::number(url.port());
         const QString query = url.query(QUrl::FullyEncoded);
         out.username = queryValue(query, QStringLiteral("username"));
         out.password = queryValue(query, QStringLiteral("password"));
@@ -144,8 +137,7 @@ std::optional<PanelAddress> PanelAddress::split(const QString& address) {
     const qsizetype at = address.indexOf(QLatin1String("/playlist/"));
     if (at >= 0) {
         const QStringList segments = address.mid(at + 10).split(QLatin1Char('/'));
-        if (segments.size() < 2)
-            return std::nullopt;
+        if (segments.size() < 2) return std::nullopt;
         out.host = address.left(at);
         // Segments are written encoded; apiUrl() encodes them again, so keep them decoded here.
         out.username = QUrl::fromPercentEncoding(segments.at(0).toUtf8());
@@ -157,8 +149,9 @@ std::optional<PanelAddress> PanelAddress::split(const QString& address) {
 }
 
 QString PanelAddress::apiUrl() const {
-    return host + QStringLiteral("/player_api.php?username=") + QString::fromLatin1(QUrl::toPercentEncoding(username)) +
-           QStringLiteral("&password=") + QString::fromLatin1(QUrl::toPercentEncoding(password));
+    return host + QStringLiteral("/player_api.php?username=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(username)) + QStringLiteral("&password=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(password));
 }
 
 PlaylistRepository::PlaylistRepository(std::shared_ptr<DataEncodeRepository> envelope, QObject* parent)
@@ -173,15 +166,15 @@ QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::post(QString path, Q
     const QByteArray body = envelopeBody(*m_envelope, request);
     QPointer<PlaylistRepository> self(this);
     std::unique_ptr<QNetworkReply> reply(co_await m_network->post(req, body));
-    if (!self || !reply)
-        co_return std::nullopt;
+    if (!self || !reply) co_return std::nullopt;
     if (reply->error() != QNetworkReply::NoError) {
         qCWarning(lcNetwork).noquote() << "account service" << path << "failed:" << reply->errorString();
         co_return std::nullopt;
     }
     const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
     if (!answer.isObject()) {
-        qCWarning(lcSession).noquote() << "account service" << path << "answered something that is not a JSON object";
+        qCWarning(lcSession).noquote()
+            << "account service" << path << "answered something that is not a JSON object";
         co_return std::nullopt;
     }
     co_return answer.object();
@@ -192,11 +185,9 @@ QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::authenticate() {
     // Tasks are built in statements of their own (GCC 12 and coroutines: docs/architecture.md).
     auto request = post(QString::fromLatin1("authenticate"), authRequest());
     const auto answer = co_await request;
-    if (!self)
-        co_return std::nullopt;
+    if (!self) co_return std::nullopt;
     std::optional<QJsonObject> auth = openAuthentication(*m_envelope, answer);
-    if (answer && !auth)
-        qCWarning(lcSession) << "authentication answer without a readable envelope";
+    if (answer && !auth) qCWarning(lcSession) << "authentication answer without a readable envelope";
     co_return auth;
 }
 
@@ -209,11 +200,9 @@ QCoro::Task<bool> PlaylistRepository::updatePin(QString pin) {
 QCoro::Task<PlayListPtr> PlaylistRepository::editPlaylist(QString playlistId, QString name, QString url) {
     auto request = post(QString::fromLatin1("/playlists"), editRequest(playlistId, name, url));
     const auto answer = co_await request;
-    if (!answer)
-        co_return PlayListPtr();
+    if (!answer) co_return PlayListPtr();
     PlayListPtr model = PlayListModel::fromJson(*answer);
-    if (!model)
-        qCWarning(lcSession) << "the account service refused or garbled a playlist change";
+    if (!model) qCWarning(lcSession) << "the account service refused or garbled a playlist change";
     co_return model;
 }
 
@@ -226,8 +215,7 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId) {
 QCoro::Task<std::optional<QString>> PlaylistRepository::login() {
     QPointer<PlaylistRepository> self(this);
     std::unique_ptr<QNetworkReply> reply(co_await m_network->get(loginRequest()));
-    if (!self || !reply)
-        co_return std::nullopt;
+    if (!self || !reply) co_return std::nullopt;
     if (reply->error() != QNetworkReply::NoError) {
         qCWarning(lcNetwork).noquote() << "panel login failed:" << reply->errorString();
         co_return std::nullopt;
@@ -239,7 +227,8 @@ QCoro::Task<std::optional<QString>> PlaylistRepository::login() {
     }
     const QJsonValue user = answer.object().value(QLatin1String("user_info"));
     const QJsonValue server = answer.object().value(QLatin1String("server_info"));
-    if (user.isNull() || user.isUndefined() || server.isNull() || server.isUndefined() || !server.isObject()) {
+    if (user.isNull() || user.isUndefined() || server.isNull() || server.isUndefined() ||
+        !server.isObject()) {
         qCWarning(lcSession) << "panel login answer lacks user_info or server_info";
         co_return std::nullopt;
     }
@@ -254,8 +243,7 @@ QCoro::Task<std::optional<QString>> PlaylistRepository::login() {
 
 QCoro::Task<PlaylistRepository::PanelLogin> PlaylistRepository::checkIsXtreme(QString address) {
     const std::optional<PanelAddress> panel = PanelAddress::split(address);
-    if (!panel)
-        co_return PanelLogin{true, std::nullopt};  // the previous panel values stay
+    if (!panel) co_return PanelLogin{true, std::nullopt};  // the previous panel values stay
     AppConstants::PANEL_HOST = panel->host;
     AppConstants::PANEL_USERNAME = panel->username;
     AppConstants::PANEL_PASSWORD = panel->password;

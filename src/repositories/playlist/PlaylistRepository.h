@@ -38,11 +38,12 @@ public:
 
     // What a playlist address turned out to be once selected.
     struct PanelLogin {
-        bool isPanel = false;                // false: read it as an M3U playlist
-        std::optional<QString> expireAt;     // the account's expiry, after a login that worked
+        bool isPanel = false;             // false: read it as an M3U playlist
+        std::optional<QString> expireAt;  // the account's expiry, after a login that worked
     };
 
-    explicit PlaylistRepository(std::shared_ptr<DataEncodeRepository> envelope = {}, QObject* parent = nullptr);
+    explicit PlaylistRepository(std::shared_ptr<DataEncodeRepository> envelope = {},
+                                QObject* parent = nullptr);
     ~PlaylistRepository() override;
 
     // The authentication object of the account service; nothing on any failure.

@@ -54,8 +54,12 @@ inline const QString savedM3uData = QStringLiteral("saved-m3u-data");
 inline const QString userAgent = QStringLiteral("user-agent");
 
 // The catalogue cache that a refresh empties.
-inline const QStringList cacheKeys = {savedChannelCategories, savedMovieCategories, savedSeriesCategories,
-                                      savedChannels,          savedMovies,          savedSeries,
+inline const QStringList cacheKeys = {savedChannelCategories,
+                                      savedMovieCategories,
+                                      savedSeriesCategories,
+                                      savedChannels,
+                                      savedMovies,
+                                      savedSeries,
                                       savedM3uData};
 
 inline const QString dataStorePrefix = QStringLiteral("qen-");

@@ -16,8 +16,7 @@ namespace orvane {
 StorageRepository::StorageRepository(QObject* parent) : QObject(parent) {}
 
 StorageRepository::~StorageRepository() {
-    for (auto& s : m_open)
-        s->close();
+    for (auto& s : m_open) s->close();
 }
 
 QFuture<std::shared_ptr<store::LogStore::OpenResult>> StorageRepository::openStore(const QString& name) {
@@ -28,13 +27,14 @@ QFuture<std::shared_ptr<store::LogStore::OpenResult>> StorageRepository::openSto
     }
     const QString dir = AppConstants::LOCAL_DATA_PATH;
     // Reading a large log is disk work: keep it off the interface thread.
-    return QtConcurrent::run(
-        [dir, name] { return std::make_shared<store::LogStore::OpenResult>(store::LogStore::open(dir, name)); });
+    return QtConcurrent::run([dir, name] {
+        return std::make_shared<store::LogStore::OpenResult>(store::LogStore::open(dir, name));
+    });
 }
 
-StorageRepository::OpenResult StorageRepository::adopt(const QString& name,
-                                                       const std::shared_ptr<store::LogStore::OpenResult>& opened,
-                                                       store::LogStore** target) {
+StorageRepository::OpenResult StorageRepository::adopt(
+    const QString& name, const std::shared_ptr<store::LogStore::OpenResult>& opened,
+    store::LogStore** target) {
     const QString key = name.toLower();
     if (auto it = m_open.find(key); it != m_open.end()) {
         // Already open (possibly by a request that finished first): reuse that handle.
@@ -54,8 +54,7 @@ StorageRepository::OpenResult StorageRepository::adopt(const QString& name,
         QMetaObject::invokeMethod(
             qApp,
             [self, storeName, message] {
-                if (self)
-                    emit self->writeFailed(storeName, message);
+                if (self) emit self->writeFailed(storeName, message);
             },
             Qt::QueuedConnection);
     });
@@ -83,52 +82,43 @@ QCoro::Task<StorageRepository::OpenResult> StorageRepository::initDataStroage(co
 void StorageRepository::closeDataStorage(const QString& playlistId) {
     const QString key = setBoxName(playlistId).toLower();
     auto it = m_open.find(key);
-    if (it == m_open.end())
-        return;
-    if (m_data == it->get())
-        m_data = nullptr;
+    if (it == m_open.end()) return;
+    if (m_data == it->get()) m_data = nullptr;
     (*it)->close();
     m_open.erase(it);
 }
 
 QString StorageRepository::getCoreData(const QString& key, const QString& defaultVal) const {
-    if (!m_core)
-        return defaultVal;
+    if (!m_core) return defaultVal;
     return m_core->get(key).value_or(defaultVal);
 }
 
 void StorageRepository::saveCoreData(const QString& key, const QString& value) {
-    if (m_core)
-        m_core->put(key, value);
+    if (m_core) m_core->put(key, value);
 }
 
 QCoro::Task<> StorageRepository::clearCoreData() {
-    if (!m_core)
-        co_return;
+    if (!m_core) co_return;
     m_core->clear();
     store::LogStore* core = m_core;
     co_await QtConcurrent::run([core] { core->flush(); });
 }
 
 QString StorageRepository::getStringData(const QString& key) const {
-    if (!m_data)
-        return {};
+    if (!m_data) return {};
     return m_data->get(key).value_or(QString());
 }
 
 void StorageRepository::saveStringData(const QString& key, const QString& value) {
-    if (m_data)
-        m_data->put(key, value);
+    if (m_data) m_data->put(key, value);
 }
 
 void StorageRepository::saveUtf8Data(const QString& key, const QByteArray& utf8) {
-    if (m_data)
-        m_data->putUtf8(key, utf8);
+    if (m_data) m_data->putUtf8(key, utf8);
 }
 
 void StorageRepository::saveTextBytes(const QString& key, const QByteArray& bytes) {
-    if (!m_data)
-        return;
+    if (!m_data) return;
     if (!simdjson::validate_utf8(bytes.constData(), size_t(bytes.size()))) {
         m_data->put(key, QString::fromUtf8(bytes));  // bad sequences are stored as U+FFFD
         return;
@@ -141,10 +131,8 @@ void StorageRepository::saveTextBytes(const QString& key, const QByteArray& byte
 std::function<QByteArray()> StorageRepository::dataReader(const QString& key) const {
     std::shared_ptr<store::LogStore> current;
     for (const auto& s : m_open)
-        if (s.get() == m_data)
-            current = s;
-    if (!current)
-        return [] { return QByteArray(); };
+        if (s.get() == m_data) current = s;
+    if (!current) return [] { return QByteArray(); };
     return [current, key] { return current->getUtf8(key).value_or(QByteArray()); };
 }
 
@@ -158,44 +146,56 @@ void StorageRepository::saveListData(const QString& key, const QStringList& valu
 
 QStringList StorageRepository::readIdList(const QString& key) const {
     const QString value = getStringData(key);
-    if (value.isEmpty())
-        return {};
+    if (value.isEmpty()) return {};
     return value.split(u',');
 }
 
 QStringList StorageRepository::getWatchedContents(ContentsType type) const {
     switch (type) {
-    case ContentsType::movie: return readIdList(StorageKeys::watchedMovies);
-    case ContentsType::episod: return readIdList(StorageKeys::watchedEpisods);
-    case ContentsType::series: return readIdList(StorageKeys::watchedSeries);
-    case ContentsType::channel: return readIdList(StorageKeys::watchedChannels);
-    default: return {};
+        case ContentsType::movie:
+            return readIdList(StorageKeys::watchedMovies);
+        case ContentsType::episod:
+            return readIdList(StorageKeys::watchedEpisods);
+        case ContentsType::series:
+            return readIdList(StorageKeys::watchedSeries);
+        case ContentsType::channel:
+            return readIdList(StorageKeys::watchedChannels);
+        default:
+            return {};
     }
 }
 
 QStringList StorageRepository::getFavoriteContents(ContentsType type) const {
     switch (type) {
-    case ContentsType::movie: return readIdList(StorageKeys::favoriteMovies);
-    case ContentsType::episod: return readIdList(StorageKeys::favoriteEpisods);
-    case ContentsType::series: return readIdList(StorageKeys::favoriteSeries);
-    case ContentsType::channel: return readIdList(StorageKeys::favoriteChannels);
-    default: return {};
+        case ContentsType::movie:
+            return readIdList(StorageKeys::favoriteMovies);
+        case ContentsType::episod:
+            return readIdList(StorageKeys::favoriteEpisods);
+        case ContentsType::series:
+            return readIdList(StorageKeys::favoriteSeries);
+        case ContentsType::channel:
+            return readIdList(StorageKeys::favoriteChannels);
+        default:
+            return {};
     }
 }
 
 QStringList StorageRepository::getLockedCategories(ContentsType type) const {
     switch (type) {
-    case ContentsType::movie: return readIdList(StorageKeys::lockedMovies);
-    case ContentsType::series: return readIdList(StorageKeys::lockedSeries);
-    case ContentsType::channel: return readIdList(StorageKeys::lockedChannels);
-    default: return {};
+        case ContentsType::movie:
+            return readIdList(StorageKeys::lockedMovies);
+        case ContentsType::series:
+            return readIdList(StorageKeys::lockedSeries);
+        case ContentsType::channel:
+            return readIdList(StorageKeys::lockedChannels);
+        default:
+            return {};
     }
 }
 
 bool StorageRepository::flush() {
     bool ok = true;
-    for (auto& s : m_open)
-        ok = s->flush() && ok;
+    for (auto& s : m_open) ok = s->flush() && ok;
     return ok;
 }
 

@@ -16,38 +16,38 @@ int DialogStack::open(Dialog dialog) {
 
 void DialogStack::choose(int id, int row) {
     const int i = indexOf(id);
-    if (i < 0)
-        return;
+    if (i < 0) return;
     auto action = std::move(m_dialogs[size_t(i)].onChoose);
     close(id);
-    if (action && row >= 0)
-        action(row);
+    if (action && row >= 0) action(row);
 }
 
 QString DialogStack::topKind() const {
-    if (m_dialogs.empty())
-        return {};
+    if (m_dialogs.empty()) return {};
     switch (m_dialogs.back().kind) {
-    case Kind::Alert: return QStringLiteral("alert");
-    case Kind::YesNo: return QStringLiteral("yesno");
-    case Kind::Pin: return QStringLiteral("pin");
-    case Kind::Progress: return QStringLiteral("progress");
-    case Kind::NoConnect: return QStringLiteral("noconnect");
+        case Kind::Alert:
+            return QStringLiteral("alert");
+        case Kind::YesNo:
+            return QStringLiteral("yesno");
+        case Kind::Pin:
+            return QStringLiteral("pin");
+        case Kind::Progress:
+            return QStringLiteral("progress");
+        case Kind::NoConnect:
+            return QStringLiteral("noconnect");
     }
     return {};
 }
 
 int DialogStack::indexOf(int id) const {
     for (size_t i = 0; i < m_dialogs.size(); ++i)
-        if (m_dialogs[i].id == id)
-            return int(i);
+        if (m_dialogs[i].id == id) return int(i);
     return -1;
 }
 
 void DialogStack::close(int id) {
     const int row = indexOf(id);
-    if (row < 0)
-        return;
+    if (row < 0) return;
     beginRemoveRows({}, row, row);
     m_dialogs.erase(m_dialogs.begin() + row);
     endRemoveRows();
@@ -56,37 +56,31 @@ void DialogStack::close(int id) {
 }
 
 void DialogStack::closeTop() {
-    if (!m_dialogs.empty())
-        close(m_dialogs.back().id);
+    if (!m_dialogs.empty()) close(m_dialogs.back().id);
 }
 
-std::function<void()> DialogStack::takeAndClose(int id, std::function<void()> Dialog::* action) {
+std::function<void()> DialogStack::takeAndClose(int id, std::function<void()> Dialog::*action) {
     const int row = indexOf(id);
-    if (row < 0)
-        return {};
+    if (row < 0) return {};
     auto fn = m_dialogs[row].*action;
     close(id);
     return fn;
 }
 
 void DialogStack::yes(int id) {
-    if (auto fn = takeAndClose(id, &Dialog::onYes))
-        fn();
+    if (auto fn = takeAndClose(id, &Dialog::onYes)) fn();
 }
 
 void DialogStack::no(int id) {
     const int row = indexOf(id);
-    if (row < 0)
-        return;
-    if (auto fn = m_dialogs[row].onCancel)
-        fn();
+    if (row < 0) return;
+    if (auto fn = m_dialogs[row].onCancel) fn();
     close(id);
 }
 
 void DialogStack::dismiss(int id) {
     const int row = indexOf(id);
-    if (row < 0 || m_dialogs[row].kind == Kind::NoConnect)
-        return;
+    if (row < 0 || m_dialogs[row].kind == Kind::NoConnect) return;
     close(id);
 }
 
@@ -104,31 +98,45 @@ int DialogStack::showAlert(const QVariant& content, const QString& title, double
     return open(std::move(d));
 }
 
-int DialogStack::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
+int DialogStack::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
 
 QVariant DialogStack::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= count())
-        return {};
+    if (!index.isValid() || index.row() >= count()) return {};
     const Dialog& d = m_dialogs[index.row()];
     switch (role) {
-    case DialogIdRole: return d.id;
-    case KindRole: return int(d.kind);
-    case TitleRole: return d.title;
-    case MessageRole: return d.message;
-    case DialogHeightRole: return d.height;
-    case DialogWidthRole: return d.width;
-    case BgColorRole: return d.bgColor;
-    case ContentRole: return d.content;
-    case OptionsRole: return d.options;
+        case DialogIdRole:
+            return d.id;
+        case KindRole:
+            return int(d.kind);
+        case TitleRole:
+            return d.title;
+        case MessageRole:
+            return d.message;
+        case DialogHeightRole:
+            return d.height;
+        case DialogWidthRole:
+            return d.width;
+        case BgColorRole:
+            return d.bgColor;
+        case ContentRole:
+            return d.content;
+        case OptionsRole:
+            return d.options;
     }
     return {};
 }
 
 QHash<int, QByteArray> DialogStack::roleNames() const {
-    return {{DialogIdRole, "dialogId"},     {KindRole, "kind"},
-            {TitleRole, "title"},           {MessageRole, "message"},
-            {DialogHeightRole, "dialogHeight"}, {DialogWidthRole, "dialogWidth"},
-            {BgColorRole, "bgColor"},       {ContentRole, "content"},
+    return {{DialogIdRole, "dialogId"},
+            {KindRole, "kind"},
+            {TitleRole, "title"},
+            {MessageRole, "message"},
+            {DialogHeightRole, "dialogHeight"},
+            {DialogWidthRole, "dialogWidth"},
+            {BgColorRole, "bgColor"},
+            {ContentRole, "content"},
             {OptionsRole, "options"}};
 }
 

@@ -39,10 +39,10 @@ public:
         double height = 0;
         double width = 0;
         QColor bgColor = QColor::fromRgba(0xFF141414);
-        QVariant content;   // Alert: a QML component or URL for the body
-        QVariantMap options;  // Alert: contentPadding, titleStyle
-        std::function<void()> onYes;     // YesNo: Yes; Pin: correct PIN; NoConnect: retry
-        std::function<void()> onCancel;  // YesNo: No, before closing
+        QVariant content;                   // Alert: a QML component or URL for the body
+        QVariantMap options;                // Alert: contentPadding, titleStyle
+        std::function<void()> onYes;        // YesNo: Yes; Pin: correct PIN; NoConnect: retry
+        std::function<void()> onCancel;     // YesNo: No, before closing
         std::function<void(int)> onChoose;  // Alert bodies that pick a row
     };
 
@@ -81,7 +81,7 @@ signals:
 
 private:
     int indexOf(int id) const;
-    std::function<void()> takeAndClose(int id, std::function<void()> Dialog::* action);
+    std::function<void()> takeAndClose(int id, std::function<void()> Dialog::*action);
 
     std::vector<Dialog> m_dialogs;
     int m_nextId = 1;

@@ -10,13 +10,11 @@ ToastQueue::ToastQueue(QObject* parent) : QObject(parent) {
 
 void ToastQueue::show(Toast toast) {
     m_waiting.push_back(std::move(toast));
-    if (!m_current)
-        next();
+    if (!m_current) next();
 }
 
 double ToastQueue::bottomMargin(double screenHeight) const {
-    if (m_current && m_current->bottomPadding)
-        return *m_current->bottomPadding;
+    if (m_current && m_current->bottomPadding) return *m_current->bottomPadding;
     return screenHeight / 2 - 30;
 }
 

@@ -28,7 +28,9 @@ QString storedCoreValue(const QString& key) {
 
 UtilRepository::UtilRepository(QObject* parent) : QObject(parent) {}
 
-std::shared_ptr<StorageRepository> UtilRepository::storage() const { return service<StorageRepository>(); }
+std::shared_ptr<StorageRepository> UtilRepository::storage() const {
+    return service<StorageRepository>();
+}
 
 void UtilRepository::showToast(const QString& text, std::optional<double> bottomPadding, double width) {
     m_toasts.show({text, bottomPadding, width});
@@ -37,7 +39,8 @@ void UtilRepository::showToast(const QString& text, std::optional<double> bottom
 void UtilRepository::toast(const QString& text, const QVariant& bottomPadding, double width) {
     bool ok = false;
     const double bottom = bottomPadding.toDouble(&ok);
-    showToast(text, ok && bottomPadding.isValid() && !bottomPadding.isNull() ? std::optional(bottom) : std::nullopt,
+    showToast(text,
+              ok && bottomPadding.isValid() && !bottomPadding.isNull() ? std::optional(bottom) : std::nullopt,
               width > 0 ? width : ToastQueue::kDefaultWidth);
 }
 
@@ -47,8 +50,9 @@ int UtilRepository::showProgressing() {
     return m_dialogs.open(std::move(d));
 }
 
-int UtilRepository::showYesNoAlertDialog(std::function<void()> onYes, const QString& message, const QString& title,
-                                         double height, std::function<void()> onCancel) {
+int UtilRepository::showYesNoAlertDialog(std::function<void()> onYes, const QString& message,
+                                         const QString& title, double height,
+                                         std::function<void()> onCancel) {
     DialogStack::Dialog d;
     d.kind = DialogStack::Kind::YesNo;
     d.title = title;
@@ -79,8 +83,7 @@ int UtilRepository::showNoConnect(std::function<void()> onRetry) {
 QString UtilRepository::getTimeFormat(bool visiableDate) const {
     const auto store = storage();
     const bool h24 = store && store->getCoreData(StorageKeys::timeFormat) == QLatin1String("24-hour");
-    if (visiableDate)
-        return h24 ? QStringLiteral("MMM dd . HH:mm") : QStringLiteral("MMM dd . hh:mm a");
+    if (visiableDate) return h24 ? QStringLiteral("MMM dd . HH:mm") : QStringLiteral("MMM dd . hh:mm a");
     return h24 ? QStringLiteral("HH:mm") : QStringLiteral("hh:mm a");
 }
 
@@ -127,16 +130,14 @@ QString UtilRepository::getTimeStrFromSeconds(qint64 s) {
     auto two = [](qint64 v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
     const qint64 h = s / 3600;
     QString out;
-    if (h >= 1)
-        out = two(h) + QStringLiteral(" : ");
+    if (h >= 1) out = two(h) + QStringLiteral(" : ");
     return out + two((s % 3600) / 60) + QStringLiteral(" : ") + two(s % 60);
 }
 
 std::optional<QString> UtilRepository::getProgramTime(const QString& unixSeconds) const {
     bool ok = false;
     const qint64 secs = unixSeconds.trimmed().toLongLong(&ok);
-    if (!ok || unixSeconds.trimmed() != unixSeconds)
-        return std::nullopt;
+    if (!ok || unixSeconds.trimmed() != unixSeconds) return std::nullopt;
     return formatTime(QDateTime::fromSecsSinceEpoch(secs).toLocalTime(), getTimeFormat(false));
 }
 
@@ -154,53 +155,46 @@ bool UtilRepository::isSvgFile(const QString& fileName) {
     const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     // A leading dot names a hidden file, not an extension.
-    if (dot <= slash + 1)
-        return false;
+    if (dot <= slash + 1) return false;
     return fileName.mid(dot).toLower() == QLatin1String(".svg");
 }
 
 bool UtilRepository::isVideoFile(const QString& file) {
-    static const QSet<QString> kinds = {"mp4", "avi", "mov", "wmv", "flv", "m4a", "3gp",
+    static const QSet<QString> kinds = {"mp4",  "avi", "mov",   "wmv", "flv",  "m4a", "3gp",
                                         "mpeg", "mpg", "mjpeg", "ogg", "h263", "h264"};
     return kinds.contains(file.split(QLatin1Char('.')).last().toLower());
 }
 
 std::optional<QString> UtilRepository::decodeBase64(const QString& text) {
-    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        return std::nullopt;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) return std::nullopt;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString out = utf8.decode(*decoded);
-    if (utf8.hasError())
-        return std::nullopt;
+    if (utf8.hasError()) return std::nullopt;
     // A plain title such as "Film" is valid Base64 too; its bytes come out as control characters,
     // which no guide text holds, so the caller shows the text as it came.
     const bool control = std::any_of(out.cbegin(), out.cend(), [](QChar c) {
         const char16_t u = c.unicode();
         return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7f && u < 0xa0);
     });
-    if (control)
-        return std::nullopt;
+    if (control) return std::nullopt;
     return out;
 }
 
 QColor UtilRepository::stringToColor(const QString& text) {
     const QColor fallback = QColor::fromRgba(0xFF141414);
-    if (text.isEmpty())
-        return fallback;
+    if (text.isEmpty()) return fallback;
     QString hex = text;
     hex.remove(QLatin1Char('#'));
-    if (hex.size() == 6)
-        hex.prepend(QStringLiteral("FF"));
-    if (hex.isEmpty() || hex.size() > 16)
-        return fallback;
+    if (hex.size() == 6) hex.prepend(QStringLiteral("FF"));
+    if (hex.isEmpty() || hex.size() > 16) return fallback;
     for (QChar ch : hex)
         if (!ch.isDigit() && !(ch.toLower() >= QLatin1Char('a') && ch.toLower() <= QLatin1Char('f')))
             return fallback;
     bool ok = false;
     const quint64 v = hex.toULongLong(&ok, 16);
-    if (!ok)
-        return fallback;
+    if (!ok) return fallback;
     return QColor::fromRgba(QRgb(v & 0xFFFFFFFFu));
 }
 
@@ -224,22 +218,18 @@ QCoro::Task<bool> UtilRepository::getDeviceId() {
     }
     const std::optional<QString> mac = co_await DeviceIdentity::macAddress();
     QString value = mac.value_or(QString());
-    if (value.isEmpty())
-        value = DeviceIdentity::machineId();
+    if (value.isEmpty()) value = DeviceIdentity::machineId();
     // A machine that reports neither still needs an id that stays the same from run to run.
-    if (value.isEmpty())
-        value = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (value.isEmpty()) value = QUuid::createUuid().toString(QUuid::WithoutBraces);
     AppConstants::DEVICE_ID = QStringLiteral("orvane_") + value;
-    if (store)
-        store->saveCoreData(StorageKeys::deviceId, AppConstants::DEVICE_ID);
+    if (store) store->saveCoreData(StorageKeys::deviceId, AppConstants::DEVICE_ID);
     co_return true;
 }
 
 QString UtilRepository::ratingText(const QString& rating) {
     bool ok = false;
     double v = rating.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        v = 0;
+    if (!ok || !std::isfinite(v)) v = 0;
     return QString::number(v, 'f', 1);
 }
 

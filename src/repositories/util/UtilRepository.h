@@ -3,8 +3,8 @@
 #include "DialogStack.h"
 #include "ToastQueue.h"
 
-#include <QCoro/QCoroTask>
 #include <QColor>
+#include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QObject>
 #include <QSize>
@@ -31,7 +31,8 @@ public:
     void showToast(const QString& text, std::optional<double> bottomPadding = std::nullopt,
                    double width = ToastQueue::kDefaultWidth);
     // For QML: bottomPadding null or undefined places the toast below the middle.
-    Q_INVOKABLE void toast(const QString& text, const QVariant& bottomPadding = QVariant(), double width = 300);
+    Q_INVOKABLE void toast(const QString& text, const QVariant& bottomPadding = QVariant(),
+                           double width = 300);
     Q_INVOKABLE int showProgressing();
     int showYesNoAlertDialog(std::function<void()> onYes, const QString& message, const QString& title,
                              double height, std::function<void()> onCancel = {});

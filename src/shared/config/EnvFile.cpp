@@ -33,8 +33,7 @@ EnvFile::Result EnvFile::parse(const QByteArray& text, const QString& path) {
     const QList<QByteArray> lines = text.split('\n');
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = QString::fromUtf8(lines[i]).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0) {
             r.error = QStringLiteral("environment file %1, line %2: expected KEY=VALUE, found \"%3\"")
@@ -52,8 +51,7 @@ EnvFile::Result EnvFile::parse(const QByteArray& text, const QString& path) {
 
 QString EnvFile::defaultPath() {
     const QString custom = qEnvironmentVariable("ORVANE_ENV_FILE");
-    if (!custom.isEmpty())
-        return custom;
+    if (!custom.isEmpty()) return custom;
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(".env"));
 }
 

@@ -9,13 +9,11 @@ namespace orvane {
 
 QString applyEnvironment(const QString& envPath) {
     const EnvFile::Result env = EnvFile::load(envPath);
-    if (!env.ok)
-        return env.error;
+    if (!env.ok) return env.error;
     const QString alphabet = env.values.value(QStringLiteral("ENVELOPE_ALPHABET"));
     if (!alphabet.isEmpty()) {
         const QString problem = DataEncodeRepository::validateAlphabet(alphabet);
-        if (!problem.isEmpty())
-            return problem;
+        if (!problem.isEmpty()) return problem;
         AppConstants::ENVELOPE_ALPHABET = alphabet;
     }
     const QString pin = env.values.value(QStringLiteral("DEFAULT_PIN"));
@@ -25,7 +23,8 @@ QString applyEnvironment(const QString& envPath) {
     const QString tmdbApi = env.values.value(QStringLiteral("TMDB_API_URL"));
     AppConstants::TMDB_API_BASE = tmdbApi.isEmpty() ? QStringLiteral("https://api.themoviedb.org") : tmdbApi;
     const QString tmdbImages = env.values.value(QStringLiteral("TMDB_IMAGE_URL"));
-    AppConstants::TMDB_IMAGE_BASE = tmdbImages.isEmpty() ? QStringLiteral("https://image.tmdb.org") : tmdbImages;
+    AppConstants::TMDB_IMAGE_BASE =
+        tmdbImages.isEmpty() ? QStringLiteral("https://image.tmdb.org") : tmdbImages;
     const QString youtube = env.values.value(QStringLiteral("YOUTUBE_URL"));
     TrailerSite::BASE = youtube.isEmpty() ? QStringLiteral("https://www.youtube.com") : youtube;
     AppConstants::CLIENT_VERSION = env.values.value(QStringLiteral("APP_VERSION"));

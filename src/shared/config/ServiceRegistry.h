@@ -30,10 +30,8 @@ public:
     template <typename T>
     std::shared_ptr<T> get() {
         auto it = m_entries.find(std::type_index(typeid(T)));
-        if (it == m_entries.end())
-            return nullptr;
-        if (!it->second.instance)
-            it->second.instance = it->second.factory();
+        if (it == m_entries.end()) return nullptr;
+        if (!it->second.instance) it->second.instance = it->second.factory();
         return std::static_pointer_cast<T>(it->second.instance);
     }
 

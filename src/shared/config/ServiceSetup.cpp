@@ -2,20 +2,19 @@
 
 #include "AppConfig.h"
 #include "ServiceRegistry.h"
-#include "repositories/data_encode/DataEncodeRepository.h"
+#include "l10n/CurrentLanguage.h"
 #include "repositories/content/ContentRepository.h"
+#include "repositories/data_encode/DataEncodeRepository.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
-#include "l10n/CurrentLanguage.h"
 
 namespace orvane {
 
 QCoro::Task<> setupServices() {
     auto& r = ServiceRegistry::instance();
-    if (!r.isRegistered<AppConfig>())
-        r.registerInstance(std::make_shared<AppConfig>());
+    if (!r.isRegistered<AppConfig>()) r.registerInstance(std::make_shared<AppConfig>());
     if (!r.isRegistered<StorageRepository>())
         r.registerLazy<StorageRepository>([] { return std::make_shared<StorageRepository>(); });
     if (!r.isRegistered<DataEncodeRepository>())

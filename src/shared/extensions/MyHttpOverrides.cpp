@@ -4,12 +4,14 @@
 
 #include <QNetworkDiskCache>
 #include <QNetworkRequest>
-#include <QStandardPaths>
 #include <QQmlEngine>
+#include <QStandardPaths>
 
 namespace orvane {
 
-QString MyHttpOverrides::userAgent() { return AppConstants::USER_AGENT_DEFAULT; }
+QString MyHttpOverrides::userAgent() {
+    return AppConstants::USER_AGENT_DEFAULT;
+}
 
 QNetworkAccessManager* MyHttpOverrides::createClient(QObject* parent) {
     return new UserAgentNetworkAccessManager(parent);
@@ -21,8 +23,7 @@ void MyHttpOverrides::install(QQmlEngine* engine) {
 
 QNetworkReply* UserAgentNetworkAccessManager::createRequest(Operation op, const QNetworkRequest& request,
                                                             QIODevice* data) {
-    if (request.hasRawHeader("User-Agent"))
-        return QNetworkAccessManager::createRequest(op, request, data);
+    if (request.hasRawHeader("User-Agent")) return QNetworkAccessManager::createRequest(op, request, data);
     QNetworkRequest withAgent(request);
     withAgent.setHeader(QNetworkRequest::UserAgentHeader, MyHttpOverrides::userAgent());
     return QNetworkAccessManager::createRequest(op, withAgent, data);

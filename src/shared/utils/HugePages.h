@@ -15,8 +15,7 @@ inline void adviseHugePages(const void* data, size_t size) {
     const uintptr_t start = reinterpret_cast<uintptr_t>(data);
     const uintptr_t begin = (start + kHuge - 1) & ~(kHuge - 1);
     const uintptr_t end = (start + size) & ~(kHuge - 1);
-    if (data && end > begin)
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    if (data && end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 }  // namespace orvane

@@ -45,31 +45,24 @@ ChannelsViewModel::ChannelsViewModel(ContentBloc* content, QObject* parent)
     if (auto storage = service<StorageRepository>()) {
         const QString sort = storage->getCoreData(StorageKeys::sortChannelType);
         m_sortType = sort.isEmpty() ? QStringLiteral("default") : sort;
-        if (storage->hasDataStore())
-            m_lockedIds = storage->getLockedCategories(ContentsType::channel);
+        if (storage->hasDataStore()) m_lockedIds = storage->getLockedCategories(ContentsType::channel);
     }
-    if (m_content)
-        connect(m_content, &ContentBloc::stateChanged, this, &ChannelsViewModel::onStateChanged);
+    if (m_content) connect(m_content, &ContentBloc::stateChanged, this, &ChannelsViewModel::onStateChanged);
     refresh();
 }
 
 ChannelsViewModel::~ChannelsViewModel() = default;
 
 QString ChannelsViewModel::categoryLabel(const QString& id, const QString& title) {
-    if (id == kAll)
-        return qtTrId("all");
-    if (id == kRecent)
-        return qtTrId("recently_viewed");
-    if (id == QLatin1String("continue-watching"))
-        return qtTrId("resume_to_watch");
-    if (id == kFavorites)
-        return qtTrId("favorite");
+    if (id == kAll) return qtTrId("all");
+    if (id == kRecent) return qtTrId("recently_viewed");
+    if (id == QLatin1String("continue-watching")) return qtTrId("resume_to_watch");
+    if (id == kFavorites) return qtTrId("favorite");
     return title;
 }
 
 QString ChannelsViewModel::emptyText() const {
-    if (!m_content)
-        return {};
+    if (!m_content) return {};
     const ContentState& state = m_content->state();
     // While the first load runs there is nothing to judge yet.
     if (state.status == ContentProcessStatus::INIT || state.status == ContentProcessStatus::LOADING)
@@ -102,8 +95,7 @@ void ChannelsViewModel::refresh() {
 }
 
 void ChannelsViewModel::getContentData() {
-    if (!m_content)
-        return;
+    if (!m_content) return;
     const ContentState& state = m_content->state();
     QList<CategoryPtr> categories = state.channelCategories;
     const QList<ChannelPtr>& all = state.channels;
@@ -119,16 +111,14 @@ void ChannelsViewModel::getContentData() {
 
     QStringList ids;
     ids.reserve(categories.size());
-    for (const CategoryPtr& c : categories)
-        ids.append(c->id);
-    const QStringList stored = hasData ? storage->getListData(StorageKeys::categoryOrderChannel) : QStringList();
+    for (const CategoryPtr& c : categories) ids.append(c->id);
+    const QStringList stored =
+        hasData ? storage->getListData(StorageKeys::categoryOrderChannel) : QStringList();
     if (!stored.isEmpty() && stored.size() == ids.size() && UtilRepository::isEqualLists(stored, ids)) {
         QHash<QString, CategoryPtr> byId;
-        for (const CategoryPtr& c : categories)
-            byId.insert(c->id, c);
+        for (const CategoryPtr& c : categories) byId.insert(c->id, c);
         categories.clear();
-        for (const QString& id : stored)
-            categories.append(byId.value(id));
+        for (const QString& id : stored) categories.append(byId.value(id));
         m_categoryOrder = stored;
     } else {
         // Kept in memory only: it is stored once the user moves a category.
@@ -139,10 +129,8 @@ void ChannelsViewModel::getContentData() {
     const QSet<QString> locked(m_lockedIds.begin(), m_lockedIds.end());
     QList<CategoryPtr> shown;
     for (const CategoryPtr& c : categories) {
-        if (!needle.isEmpty() && !c->title.toLower().contains(needle))
-            continue;
-        if (locked.contains(c->id))
-            continue;
+        if (!needle.isEmpty() && !c->title.toLower().contains(needle)) continue;
+        if (locked.contains(c->id)) continue;
         shown.append(c);
     }
     m_categories = shown;
@@ -161,12 +149,10 @@ void ChannelsViewModel::getContentData() {
             channels = all;
         } else if (category->id == kRecent) {
             for (const QString& id : m_recentIds)
-                if (const ChannelPtr c = m_index.firstById.value(id))
-                    channels.append(c);
+                if (const ChannelPtr c = m_index.firstById.value(id)) channels.append(c);
         } else if (category->id == kFavorites) {
             for (const ChannelPtr& c : all)
-                if (c->liked)
-                    channels.append(c);
+                if (c->liked) channels.append(c);
         } else {
             channels = m_index.byCategory.value(category->id);
         }
@@ -188,8 +174,7 @@ void ChannelsViewModel::getContentData() {
             m_selectedChannel = 0;
             // The catalogue learns it too: later passes copy its index, and channel up from the
             // first preview would otherwise start again at the top.
-            if (m_content)
-                m_content->selectChannel(false, 0);
+            if (m_content) m_content->selectChannel(false, 0);
         }
         if (m_selectedChannel < m_channels.size()) {
             m_preview = m_channels[m_selectedChannel];
@@ -209,43 +194,38 @@ void ChannelsViewModel::publishLists() {
 
 void ChannelsViewModel::indexCatalogue(const QList<ChannelPtr>& all) {
     // Another list (a new load) or marks changed (see onStateChanged) make it again.
-    if (m_index.list == all.constData() && m_index.size == all.size())
-        return;
+    if (m_index.list == all.constData() && m_index.size == all.size()) return;
     m_index = CatalogueIndex{};
     m_index.list = all.constData();
     m_index.size = all.size();
     m_index.firstById.reserve(all.size());
     for (const ChannelPtr& c : all) {
         m_index.byCategory[c->categoryId].append(c);
-        if (!m_index.firstById.contains(c->id))
-            m_index.firstById.insert(c->id, c);
+        if (!m_index.firstById.contains(c->id)) m_index.firstById.insert(c->id, c);
         m_index.watched += c->watched ? 1 : 0;
         m_index.liked += c->liked ? 1 : 0;
     }
 }
 
 CategoryPtr ChannelsViewModel::selectedCategory() const {
-    if (m_selectedCategory < 0 || m_selectedCategory >= m_categories.size())
-        return nullptr;
+    if (m_selectedCategory < 0 || m_selectedCategory >= m_categories.size()) return nullptr;
     return m_categories[m_selectedCategory];
 }
 
 CategoryPtr ChannelsViewModel::ownCategory(const ChannelPtr& channel) const {
-    if (!m_content || !channel)
-        return nullptr;
+    if (!m_content || !channel) return nullptr;
     for (const CategoryPtr& c : m_content->state().channelCategories)
-        if (c->id == channel->categoryId)
-            return c;
+        if (c->id == channel->categoryId) return c;
     return nullptr;
 }
 
 void ChannelsViewModel::moveCategory(int from, int to) {
-    if (from == to || from < kFixedCategoryRows || to < kFixedCategoryRows || from >= m_categories.size() || to >= m_categories.size())
+    if (from == to || from < kFixedCategoryRows || to < kFixedCategoryRows || from >= m_categories.size() ||
+        to >= m_categories.size())
         return;
     const QString moved = m_categories[from]->id;
     const qsizetype target = m_categoryOrder.indexOf(m_categories[to]->id);
-    if (target < 0 || !m_categoryOrder.removeOne(moved))
-        return;
+    if (target < 0 || !m_categoryOrder.removeOne(moved)) return;
     m_categoryOrder.insert(std::min(target, m_categoryOrder.size()), moved);
     if (auto storage = service<StorageRepository>(); storage && storage->hasDataStore())
         storage->saveListData(StorageKeys::categoryOrderChannel, m_categoryOrder);
@@ -255,15 +235,13 @@ void ChannelsViewModel::moveCategory(int from, int to) {
 }
 
 void ChannelsViewModel::selectCategory(int index) {
-    if (index < 0 || index >= m_categories.size())
-        return;
+    if (index < 0 || index >= m_categories.size()) return;
     parental::afterPin(UtilRepository::isAdult(m_categories[index]->title), this,
                        [index](ChannelsViewModel* self) { self->applyCategorySelection(index); });
 }
 
 void ChannelsViewModel::applyCategorySelection(int index) {
-    if (m_content)
-        m_content->selectChannel(true, index);
+    if (m_content) m_content->selectChannel(true, index);
     clearGuide();
     m_reloadNeeded = true;
     refresh();
@@ -272,16 +250,14 @@ void ChannelsViewModel::applyCategorySelection(int index) {
 }
 
 void ChannelsViewModel::selectChannelRow(int index) {
-    if (index < 0 || index >= m_channels.size())
-        return;
+    if (index < 0 || index >= m_channels.size()) return;
     const QList<CategoryPtr> all = m_content ? m_content->state().channelCategories : QList<CategoryPtr>();
     parental::afterPin(parental::channelNeedsPin(all, selectedCategory(), *m_channels[index]), this,
                        [index](ChannelsViewModel* self) { self->applyChannelSelection(index); });
 }
 
 void ChannelsViewModel::applyChannelSelection(int index) {
-    if (index < 0 || index >= m_channels.size())
-        return;
+    if (index < 0 || index >= m_channels.size()) return;
     AppConstants::LIVE_AUTO_PLAY = true;
     m_reloadNeeded = true;
     if (index == m_selectedChannel) {
@@ -295,8 +271,7 @@ void ChannelsViewModel::applyChannelSelection(int index) {
     AppConstants::PLAYBACK_RESTARTS = 0;
     AppConstants::PLAYBACK_WAIT_TICKS = 0;
     previewAt(index);
-    if (m_content)
-        m_content->selectChannel(false, index);
+    if (m_content) m_content->selectChannel(false, index);
     refresh();
 }
 
@@ -313,8 +288,7 @@ void ChannelsViewModel::clearGuide() {
 }
 
 void ChannelsViewModel::addToRecent(const ChannelPtr& channel) {
-    if (!channel || !m_content)
-        return;
+    if (!channel || !m_content) return;
     const CategoryPtr own = ownCategory(channel);
     if (!own || std::none_of(m_categories.cbegin(), m_categories.cend(),
                              [&own](const CategoryPtr& c) { return c->id == own->id; }))
@@ -350,8 +324,7 @@ void ChannelsViewModel::leaveFullScreen() {
 
 void ChannelsViewModel::skip(bool next) {
     const int target = m_selectedChannel + (next ? 1 : -1);
-    if (target < 0 || target >= m_channels.size())
-        return;
+    if (target < 0 || target >= m_channels.size()) return;
     previewAt(target);
     m_selectedChannel = target;
     if (m_content) {
@@ -362,30 +335,26 @@ void ChannelsViewModel::skip(bool next) {
 }
 
 void ChannelsViewModel::toggleFavorite() {
-    if (!m_content || !m_preview || m_preview->id == kNone)
-        return;
+    if (!m_content || !m_preview || m_preview->id == kNone) return;
     m_content->liked(ContentsType::channel, m_preview->id, !m_preview->liked);
     m_reloadNeeded = true;
     refresh();
 }
 
 void ChannelsViewModel::setPreviewActive(bool on) {
-    if (m_previewActive == on)
-        return;
+    if (m_previewActive == on) return;
     m_previewActive = on;
     emit changed();
 }
 
 QCoro::Task<> ChannelsViewModel::requestGuide() {
     const ChannelPtr channel = m_preview;
-    if (!channel || channel->id == kNone || m_guideRequested || m_guideFor == channel)
-        co_return;
+    if (!channel || channel->id == kNone || m_guideRequested || m_guideFor == channel) co_return;
     QPointer<ChannelsViewModel> self(this);
     m_guideFor = channel;
     if (auto repo = service<ContentRepository>()) {
         const ContentRepository::Programs answer = co_await repo->getPrograms(channel->id);
-        if (!self)
-            co_return;
+        if (!self) co_return;
         if (answer.programs && answer.currentProgram && channel == m_preview) {
             const QList<ProgramPtr>& programs = *answer.programs;
             const qsizetype at = std::max<qsizetype>(programs.indexOf(answer.currentProgram), 0);
@@ -395,19 +364,16 @@ QCoro::Task<> ChannelsViewModel::requestGuide() {
             channel->programs = programs;
         }
     }
-    if (m_guideFor == channel)
-        m_guideFor.reset();
+    if (m_guideFor == channel) m_guideFor.reset();
     // A later channel asks for its own guide.
-    if (channel != m_preview)
-        co_return;
+    if (channel != m_preview) co_return;
     m_guideRequested = true;
     emit changed();
 }
 
 QVariantList ChannelsViewModel::makeCategoryRows() const {
     QVariantList out;
-    if (!m_content)
-        return out;
+    if (!m_content) return out;
     for (const CategoryPtr& c : m_categories) {
         int count = int(m_index.byCategory.value(c->id).size());
         if (c->id == kAll)
@@ -427,25 +393,20 @@ QVariantList ChannelsViewModel::channelsList() const {
     QVariantList out;
     out.reserve(m_channels.size());
     int number = 0;
-    for (const ChannelPtr& c : m_channels)
-        out.append(ChannelRowsModel::rowOf(*c, ++number));
+    for (const ChannelPtr& c : m_channels) out.append(ChannelRowsModel::rowOf(*c, ++number));
     return out;
 }
 
 QVariantMap ChannelsViewModel::previewChannelMap() const {
-    if (!m_preview)
-        return {};
-    return QVariantMap{{QStringLiteral("id"), m_preview->id},
-                       {QStringLiteral("title"), m_preview->title},
-                       {QStringLiteral("icon"), m_preview->icon},
-                       {QStringLiteral("archived"), m_preview->tvArchived},
-                       {QStringLiteral("liked"), m_preview->liked},
-                       {QStringLiteral("number"), m_selectedChannel + 1}};
+    if (!m_preview) return {};
+    return QVariantMap{
+        {QStringLiteral("id"), m_preview->id},       {QStringLiteral("title"), m_preview->title},
+        {QStringLiteral("icon"), m_preview->icon},   {QStringLiteral("archived"), m_preview->tvArchived},
+        {QStringLiteral("liked"), m_preview->liked}, {QStringLiteral("number"), m_selectedChannel + 1}};
 }
 
 QVariantMap ChannelsViewModel::programMap(const ProgramPtr& program) const {
-    if (!program)
-        return {};
+    if (!program) return {};
     UtilRepository* util = m_util.get();
     const auto time = [util](const QString& seconds) {
         return util ? util->getProgramTime(seconds).value_or(QString()) : QString();
@@ -461,11 +422,12 @@ QVariantMap ChannelsViewModel::programMap(const ProgramPtr& program) const {
 
 QVariantList ChannelsViewModel::programsList() const {
     QVariantList out;
-    for (const ProgramPtr& p : m_programs)
-        out.append(programMap(p));
+    for (const ProgramPtr& p : m_programs) out.append(programMap(p));
     return out;
 }
 
-QVariantMap ChannelsViewModel::currentProgramMap() const { return programMap(m_currentProgram); }
+QVariantMap ChannelsViewModel::currentProgramMap() const {
+    return programMap(m_currentProgram);
+}
 
 }  // namespace orvane

@@ -11,28 +11,31 @@ LiveScreenModel::LiveScreenModel(QObject* parent) : QObject(parent) {
     m_view = std::make_unique<ChannelsViewModel>(root ? root->contentBloc() : nullptr);
     m_engine = std::make_unique<MpvEngine>(MpvEngine::Profile::Live, MpvEngine::Output::Render);
     connect(m_view.get(), &ChannelsViewModel::changed, this, &LiveScreenModel::sync);
-    connect(m_view.get(), &ChannelsViewModel::fullScreenChanged, this, [this](bool on) {
-        on ? enterFullScreen() : leaveFullScreen();
-    });
+    connect(m_view.get(), &ChannelsViewModel::fullScreenChanged, this,
+            [this](bool on) { on ? enterFullScreen() : leaveFullScreen(); });
     sync();
 }
 
 LiveScreenModel::~LiveScreenModel() {
     m_full.reset();
     m_preview.reset();
-    if (m_engine)
-        m_engine->stop();
+    if (m_engine) m_engine->stop();
 }
 
-MediaEngine* LiveScreenModel::engine() const { return m_engine.get(); }
-QObject* LiveScreenModel::engineObject() const { return m_engine.get(); }
+MediaEngine* LiveScreenModel::engine() const {
+    return m_engine.get();
+}
+QObject* LiveScreenModel::engineObject() const {
+    return m_engine.get();
+}
 
-bool LiveScreenModel::showArchiveIcon() const { return AppConstants::SHOW_ARCHIVE_ICON; }
+bool LiveScreenModel::showArchiveIcon() const {
+    return AppConstants::SHOW_ARCHIVE_ICON;
+}
 
 void LiveScreenModel::sync() {
     const ChannelPtr channel = m_view->preview();
-    if (!channel || channel->id == QLatin1String("none"))
-        return;
+    if (!channel || channel->id == QLatin1String("none")) return;
     const bool play = m_view->previewActive() && AppConstants::LIVE_AUTO_PLAY;
     const bool video = AppConstants::LIVE_AUTO_PLAY;
     if (!m_preview) {
@@ -44,14 +47,14 @@ void LiveScreenModel::sync() {
         a.showVideo = video;
         m_preview = std::make_unique<ChannelPlayerModel>(a, nullptr);
         // The overlay asks for a re-open of a stalled stream: rebuild.
-        connect(m_preview.get(), &ChannelPlayerModel::refreshRequested, m_preview.get(), &ChannelPlayerModel::build);
+        connect(m_preview.get(), &ChannelPlayerModel::refreshRequested, m_preview.get(),
+                &ChannelPlayerModel::build);
         m_preview->build();
         emit playersChanged();
     } else if (channel != m_shownChannel || play != m_shownPlay || video != m_shownVideo) {
         m_preview->rebuild(channel, play, video);
     }
-    if (m_full && channel != m_shownChannel)
-        m_full->rebuild(channel, true, true);
+    if (m_full && channel != m_shownChannel) m_full->rebuild(channel, true, true);
     m_shownChannel = channel;
     m_shownPlay = play;
     m_shownVideo = video;
@@ -65,16 +68,15 @@ void LiveScreenModel::previewClicked() {
 void LiveScreenModel::openGuide() {
     AppRoot* root = AppRoot::instance();
     const ChannelPtr channel = m_view->preview();
-    if (!root || !channel || channel->id == QLatin1String("none") || !m_view->previewActive())
-        return;
+    if (!root || !channel || channel->id == QLatin1String("none") || !m_view->previewActive()) return;
     m_view->setPreviewActive(false);
     root->pushPage(QStringLiteral("qrc:/qt/qml/Orvane/Live/ReplyScreen.qml"),
-                   {{QStringLiteral("channelId"), channel->id}}, this, [this] { m_view->setPreviewActive(true); });
+                   {{QStringLiteral("channelId"), channel->id}}, this,
+                   [this] { m_view->setPreviewActive(true); });
 }
 
 void LiveScreenModel::enterFullScreen() {
-    if (m_full || !m_view->preview())
-        return;
+    if (m_full || !m_view->preview()) return;
     ChannelPlayerModel::Args a;
     a.engine = m_engine.get();
     a.channel = m_view->preview();
@@ -83,7 +85,8 @@ void LiveScreenModel::enterFullScreen() {
     a.showVideo = true;
     m_full = std::make_unique<ChannelPlayerModel>(a, nullptr);
     connect(m_full.get(), &ChannelPlayerModel::backRequested, this, [this] { m_view->leaveFullScreen(); });
-    connect(m_full.get(), &ChannelPlayerModel::skipRequested, this, [this](bool next) { m_view->skip(next); });
+    connect(m_full.get(), &ChannelPlayerModel::skipRequested, this,
+            [this](bool next) { m_view->skip(next); });
     connect(m_full.get(), &ChannelPlayerModel::refreshRequested, m_full.get(), &ChannelPlayerModel::build);
     m_full->build();  // the preview's stream is the same address: it goes on untouched
     emit playersChanged();
@@ -91,8 +94,7 @@ void LiveScreenModel::enterFullScreen() {
 }
 
 void LiveScreenModel::leaveFullScreen() {
-    if (!m_full)
-        return;
+    if (!m_full) return;
     // The overlay that asked may still be on the stack.
     m_full.release()->deleteLater();
     emit playersChanged();

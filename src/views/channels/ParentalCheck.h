@@ -14,8 +14,7 @@ namespace orvane::parental {
 // is unknown is chosen at once.
 inline bool channelNeedsPin(const QList<CategoryPtr>& catalogueCategories, const CategoryPtr& chosenFrom,
                             const ChannelModel& channel) {
-    if (chosenFrom && UtilRepository::isAdult(chosenFrom->title))
-        return false;
+    if (chosenFrom && UtilRepository::isAdult(chosenFrom->title)) return false;
     for (const CategoryPtr& c : catalogueCategories)
         if (c->id == channel.categoryId)
             return UtilRepository::isAdult(c->title) || UtilRepository::isAdult(channel.title);
@@ -32,8 +31,7 @@ void afterPin(bool locked, T* self, Fn then) {
     if (auto util = service<UtilRepository>()) {
         QPointer<T> guard(self);
         util->showLockAlert([guard, then] {
-            if (guard)
-                then(guard.data());
+            if (guard) then(guard.data());
         });
     }
 }

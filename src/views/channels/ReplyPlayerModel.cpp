@@ -23,7 +23,8 @@ void ReplyPlayerModel::start(const QString& channelId) {
     }
     m_player = std::make_unique<ChannelPlayerModel>(a, PlayerScreenModel::engineFactory());
     connect(m_player.get(), &ChannelPlayerModel::backRequested, this, &ReplyPlayerModel::closeRequested);
-    connect(m_player.get(), &ChannelPlayerModel::refreshRequested, m_player.get(), &ChannelPlayerModel::build);
+    connect(m_player.get(), &ChannelPlayerModel::refreshRequested, m_player.get(),
+            &ChannelPlayerModel::build);
     m_player->build();
     emit playerChanged();
 }

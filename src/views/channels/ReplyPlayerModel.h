@@ -2,8 +2,8 @@
 
 #include "views/player/ChannelPlayerModel.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 #include <memory>
 

@@ -17,11 +17,9 @@ ReplyScreenModel::~ReplyScreenModel() = default;
 ChannelPtr ReplyScreenModel::findChannel(const QString& id) {
     AppRoot* root = AppRoot::instance();
     ContentBloc* content = root ? root->contentBloc() : nullptr;
-    if (!content || id.isEmpty())
-        return nullptr;
+    if (!content || id.isEmpty()) return nullptr;
     for (const ChannelPtr& c : content->state().channels)
-        if (c->id == id)
-            return c;
+        if (c->id == id) return c;
     return nullptr;
 }
 
@@ -37,7 +35,8 @@ void ReplyScreenModel::start(const QString& channelId) {
     connect(m_view.get(), &ReplyViewModel::closeRequested, this, &ReplyScreenModel::closeRequested);
     connect(m_view.get(), &ReplyViewModel::playRequested, this, [view = m_view.get()](const QString& id) {
         if (AppRoot* r = AppRoot::instance())
-            r->pushPage(kPlayerPage, {{QStringLiteral("channelId"), id}}, view, [view] { view->playerClosed(); });
+            r->pushPage(kPlayerPage, {{QStringLiteral("channelId"), id}}, view,
+                        [view] { view->playerClosed(); });
     });
     emit viewChanged();
 }

@@ -3,9 +3,9 @@
 #include "views/channels/ReplyViewModel.h"
 #include "views/player/ChannelPlayerModel.h"
 
-#include <QObject>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 #include <memory>
 

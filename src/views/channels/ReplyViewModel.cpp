@@ -30,8 +30,7 @@ ReplyViewModel::ReplyViewModel(ContentBloc* content, ChannelPtr channel, QObject
     : QObject(parent), m_content(content), m_single(channel != nullptr), m_channel(std::move(channel)) {
     if (auto storage = service<StorageRepository>(); storage && storage->hasDataStore())
         m_lockedIds = storage->getLockedCategories(ContentsType::channel);
-    if (m_content)
-        connect(m_content, &ContentBloc::stateChanged, this, &ReplyViewModel::onStateChanged);
+    if (m_content) connect(m_content, &ContentBloc::stateChanged, this, &ReplyViewModel::onStateChanged);
     if (m_single) {
         // Asked once per page: a day without programmes does not ask again.
         m_passNeeded = false;
@@ -46,14 +45,11 @@ ReplyViewModel::~ReplyViewModel() = default;
 QString ReplyViewModel::lengthText(const QString& start, const QString& stop) {
     const auto from = seconds(start);
     const auto to = seconds(stop);
-    if (!from || !to || *to < *from)
-        return {};
+    if (!from || !to || *to < *from) return {};
     const qint64 minutes = (*to - *from) / 60;
     QString out;
-    if (minutes >= 60)
-        out += QString::number(minutes / 60) + QStringLiteral("h ");
-    if (minutes % 60 >= 1)
-        out += QString::number(minutes % 60) + QStringLiteral("min");
+    if (minutes >= 60) out += QString::number(minutes / 60) + QStringLiteral("h ");
+    if (minutes % 60 >= 1) out += QString::number(minutes % 60) + QStringLiteral("min");
     return out;
 }
 
@@ -61,16 +57,16 @@ QString ReplyViewModel::dayOf(qint64 seconds) {
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-qint64 ReplyViewModel::now() const { return m_now ? m_now : QDateTime::currentSecsSinceEpoch(); }
+qint64 ReplyViewModel::now() const {
+    return m_now ? m_now : QDateTime::currentSecsSinceEpoch();
+}
 
 void ReplyViewModel::onStateChanged() {
-    if (!m_single && m_passNeeded)
-        refresh();
+    if (!m_single && m_passNeeded) refresh();
 }
 
 void ReplyViewModel::refresh() {
-    if (!m_single && m_passNeeded && m_content)
-        getContentData();
+    if (!m_single && m_passNeeded && m_content) getContentData();
     emit changed();
 }
 
@@ -78,22 +74,18 @@ void ReplyViewModel::getContentData() {
     const ContentState& state = m_content->state();
     QSet<QString> withArchive;
     for (const ChannelPtr& c : state.channels)
-        if (c->tvArchived)
-            withArchive.insert(c->categoryId);
+        if (c->tvArchived) withArchive.insert(c->categoryId);
     const QSet<QString> locked(m_lockedIds.cbegin(), m_lockedIds.cend());
     m_categories.clear();
     for (const CategoryPtr& c : state.channelCategories)
-        if (!locked.contains(c->id) && withArchive.contains(c->id))
-            m_categories.append(c);
+        if (!locked.contains(c->id) && withArchive.contains(c->id)) m_categories.append(c);
 
-    if (m_selectedCategory == -1 && !m_categories.isEmpty())
-        m_selectedCategory = 0;
+    if (m_selectedCategory == -1 && !m_categories.isEmpty()) m_selectedCategory = 0;
     m_channels.clear();
     if (m_selectedCategory >= 0 && m_selectedCategory < m_categories.size()) {
         const QString id = m_categories[m_selectedCategory]->id;
         for (const ChannelPtr& c : state.channels)
-            if (c->tvArchived && c->categoryId == id)
-                m_channels.append(c);
+            if (c->tvArchived && c->categoryId == id) m_channels.append(c);
     }
     // With nothing to list yet (the catalogue may still be loading), the next state tries again.
     m_passNeeded = m_categories.isEmpty();
@@ -125,8 +117,7 @@ QCoro::Task<> ReplyViewModel::loadProgram() {
         programs = answer.programs;
     }
     // The page went, or another channel was chosen meanwhile.
-    if (!self || ticket != m_loadTicket)
-        co_return;
+    if (!self || ticket != m_loadTicket) co_return;
     if (!programs) {
         m_loading = false;
         emit changed();
@@ -139,12 +130,10 @@ QCoro::Task<> ReplyViewModel::loadProgram() {
         const auto start = seconds(p->start);
         const QString day = start ? dayOf(*start) : QString();
         m_programDays.append(day);
-        if (!day.isEmpty() && !m_days.contains(day))
-            m_days.append(day);
+        if (!day.isEmpty() && !m_days.contains(day)) m_days.append(day);
     }
     const qsizetype today = m_days.indexOf(dayOf(now()));
-    if (today >= 0)
-        m_selectedDay = int(today);
+    if (today >= 0) m_selectedDay = int(today);
     showDay(true);
     publishPrograms();
     programListsMoved();
@@ -158,7 +147,8 @@ QCoro::Task<> ReplyViewModel::loadProgram() {
 
 void ReplyViewModel::showDay(bool withOnAir) {
     m_programs.clear();
-    const QString day = m_selectedDay >= 0 && m_selectedDay < m_days.size() ? m_days[m_selectedDay] : QString();
+    const QString day =
+        m_selectedDay >= 0 && m_selectedDay < m_days.size() ? m_days[m_selectedDay] : QString();
     const qint64 t = now();
     for (qsizetype i = 0; i < m_allPrograms.size(); ++i) {
         const ProgramPtr& p = m_allPrograms[i];
@@ -168,8 +158,7 @@ void ReplyViewModel::showDay(bool withOnAir) {
             const auto stop = seconds(p->stop);
             take = start && stop && *start < t && t < *stop;
         }
-        if (take)
-            m_programs.append(p);
+        if (take) m_programs.append(p);
     }
 }
 
@@ -178,8 +167,7 @@ QString ReplyViewModel::emptyText() const {
 }
 
 void ReplyViewModel::publishPrograms() {
-    if (m_content)
-        m_content->updatePrograms(m_programs);
+    if (m_content) m_content->updatePrograms(m_programs);
 }
 
 void ReplyViewModel::clearPrograms() {
@@ -193,14 +181,12 @@ void ReplyViewModel::clearPrograms() {
 void ReplyViewModel::programListsMoved() {
     m_programRows.clear();
     m_programRows.reserve(m_programs.size());
-    for (const ProgramPtr& p : m_programs)
-        m_programRows.append(programMap(p));
+    for (const ProgramPtr& p : m_programs) m_programRows.append(programMap(p));
     emit programsChanged();
 }
 
 void ReplyViewModel::selectDay(int index) {
-    if (index < 0 || index >= m_days.size())
-        return;
+    if (index < 0 || index >= m_days.size()) return;
     m_selectedDay = index;
     showDay(false);
     m_selectedProgram = m_programs.isEmpty() ? -1 : 0;
@@ -210,8 +196,7 @@ void ReplyViewModel::selectDay(int index) {
 }
 
 void ReplyViewModel::selectCategory(int index) {
-    if (m_single || index < 0 || index >= m_categories.size())
-        return;
+    if (m_single || index < 0 || index >= m_categories.size()) return;
     parental::afterPin(UtilRepository::isAdult(m_categories[index]->title), this,
                        [index](ReplyViewModel* self) { self->applyCategorySelection(index); });
 }
@@ -225,8 +210,7 @@ void ReplyViewModel::applyCategorySelection(int index) {
     ++m_loadTicket;  // an answer still on its way belongs to the old channel
     clearPrograms();
     m_passNeeded = true;
-    if (m_content)
-        m_content->selectChannel(true, index);
+    if (m_content) m_content->selectChannel(true, index);
     refresh();
     QTimer::singleShot(200, this, [this, index] {
         emit scrollChannelsToTop();
@@ -235,18 +219,17 @@ void ReplyViewModel::applyCategorySelection(int index) {
 }
 
 void ReplyViewModel::selectChannelRow(int index) {
-    if (m_single || index < 0 || index >= m_channels.size())
-        return;
-    const CategoryPtr current =
-        m_selectedCategory >= 0 && m_selectedCategory < m_categories.size() ? m_categories[m_selectedCategory] : nullptr;
+    if (m_single || index < 0 || index >= m_channels.size()) return;
+    const CategoryPtr current = m_selectedCategory >= 0 && m_selectedCategory < m_categories.size()
+                                    ? m_categories[m_selectedCategory]
+                                    : nullptr;
     const QList<CategoryPtr> all = m_content ? m_content->state().channelCategories : QList<CategoryPtr>();
     parental::afterPin(parental::channelNeedsPin(all, current, *m_channels[index]), this,
                        [index](ReplyViewModel* self) { self->applyChannelSelection(index); });
 }
 
 void ReplyViewModel::applyChannelSelection(int index) {
-    if (index < 0 || index >= m_channels.size())
-        return;
+    if (index < 0 || index >= m_channels.size()) return;
     m_categoryActive = false;
     m_selectedChannel = index;
     m_channel = m_channels[index];
@@ -259,17 +242,14 @@ void ReplyViewModel::applyChannelSelection(int index) {
 }
 
 void ReplyViewModel::pointProgram(int index) {
-    if (index < 0 || index >= m_programs.size() || index == m_selectedProgram)
-        return;
+    if (index < 0 || index >= m_programs.size() || index == m_selectedProgram) return;
     m_selectedProgram = index;
     emit changed();
 }
 
 void ReplyViewModel::clickProgram(int index) {
-    if (index < 0 || index >= m_programs.size())
-        return;
-    if (m_content)
-        m_content->selectProgram(index);
+    if (index < 0 || index >= m_programs.size()) return;
+    if (m_content) m_content->selectProgram(index);
     const ProgramPtr program = m_programs[index];
     const ChannelPtr channel = m_channel;
     QTimer::singleShot(50, this, [this, program, channel] {
@@ -278,8 +258,7 @@ void ReplyViewModel::clickProgram(int index) {
                 util->showToast(QStringLiteral("Unavailable to play the program"));
             return;
         }
-        if (!m_playAllowed || !channel)
-            return;
+        if (!m_playAllowed || !channel) return;
         m_playAllowed = false;
         emit changed();
         emit playRequested(channel->id);
@@ -287,8 +266,7 @@ void ReplyViewModel::clickProgram(int index) {
 }
 
 void ReplyViewModel::playerClosed() {
-    if (m_playAllowed)
-        return;
+    if (m_playAllowed) return;
     m_playAllowed = true;
     emit changed();
 }
@@ -300,18 +278,15 @@ void ReplyViewModel::goBack() {
         emit closeRequested();
         return;
     }
-    if (m_content)
-        m_content->clearSearch(true);
+    if (m_content) m_content->clearSearch(true);
 }
 
 QVariantList ReplyViewModel::makeCategoryRows() const {
     QVariantList out;
-    if (!m_content)
-        return out;
+    if (!m_content) return out;
     QHash<QString, int> perCategory;
     for (const ChannelPtr& c : m_content->state().channels)
-        if (c->tvArchived)
-            ++perCategory[c->categoryId];
+        if (c->tvArchived) ++perCategory[c->categoryId];
     for (const CategoryPtr& c : m_categories)
         out.append(QVariantMap{{QStringLiteral("id"), c->id},
                                {QStringLiteral("title"), c->title},
@@ -320,16 +295,14 @@ QVariantList ReplyViewModel::makeCategoryRows() const {
 }
 
 QVariantMap ReplyViewModel::channelMap() const {
-    if (!m_channel)
-        return {};
+    if (!m_channel) return {};
     return QVariantMap{{QStringLiteral("id"), m_channel->id},
                        {QStringLiteral("title"), m_channel->title},
                        {QStringLiteral("icon"), m_channel->icon}};
 }
 
 QVariantMap ReplyViewModel::programMap(const ProgramPtr& program) const {
-    if (!program)
-        return {};
+    if (!program) return {};
     const QString pattern = m_util ? m_util->getTimeFormat(true) : QStringLiteral("MMM dd . HH:mm");
     const auto time = [&pattern](const QString& text) {
         const auto s = seconds(text);
@@ -346,8 +319,7 @@ QVariantMap ReplyViewModel::programMap(const ProgramPtr& program) const {
 }
 
 QVariantMap ReplyViewModel::detailMap() const {
-    if (m_programs.isEmpty())
-        return {};
+    if (m_programs.isEmpty()) return {};
     const int i = m_selectedProgram >= 0 && m_selectedProgram < m_programs.size() ? m_selectedProgram : 0;
     return programMap(m_programs[i]);
 }

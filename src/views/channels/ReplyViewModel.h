@@ -3,10 +3,10 @@
 #include "models/CategoryModel.h"
 #include "models/ChannelModel.h"
 #include "models/ProgramModel.h"
-#include "views/channels/ChannelRowsModel.h"
-#include "views/channels/VariantRowsModel.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
+#include "views/channels/ChannelRowsModel.h"
+#include "views/channels/VariantRowsModel.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -28,24 +28,20 @@ void ContentsScreenModel::start(bool series) {
 }
 
 bool ContentsScreenModel::handleKeyboard(int key) {
-    if (!m_view)
-        return false;
+    if (!m_view) return false;
     if (key == AppKey::Tab) {
         m_tab = (m_tab + 1) % 5;
         emit tabPositionChanged();
         return true;
     }
-    if (key == AppKey::Enter && m_tab == 0)
-        goBack();
+    if (key == AppKey::Enter && m_tab == 0) goBack();
     return m_view->handleKey(key);
 }
 
 bool ContentsScreenModel::handleQtKey(int qtKey, bool autoRepeat) {
     const AppKey key = AppKeys::fromQtKey(qtKey);
-    if (key == AppKey::None)
-        return false;
-    if (autoRepeat)
-        return key != AppKey::Escape;
+    if (key == AppKey::None) return false;
+    if (autoRepeat) return key != AppKey::Escape;
     return handleKeyboard(int(key));
 }
 

@@ -2,9 +2,9 @@
 
 #include "views/contents/ContentsViewModel.h"
 
-#include <QObject>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 #include <memory>
 
@@ -51,6 +51,5 @@ struct ContentsViewModelForeign {
     QML_NAMED_ELEMENT(ContentsViewModel)
     QML_UNCREATABLE("made by ContentsScreenModel")
 };
-
 
 }  // namespace orvane

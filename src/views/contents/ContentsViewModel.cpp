@@ -10,14 +10,14 @@
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
 #include "views/channels/ParentalCheck.h"
-#include "views/widgets/DetailPages.h"
 #include "views/widgets/AppKey.h"
+#include "views/widgets/DetailPages.h"
 
 #include <QCoro/QCoroFuture>
 #include <QJsonDocument>
-#include <QtConcurrent>
 #include <QJsonObject>
 #include <QSet>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cmath>
@@ -36,44 +36,39 @@ const QString kFavorites = QStringLiteral("favorites");
 // else (an object, a list) cannot be read.
 std::optional<QString> textOf(const QJsonObject& o, const QString& key) {
     const QJsonValue v = o.value(key);
-    if (v.isUndefined() || v.isNull())
-        return QString();
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QString::number(v.toDouble());
+    if (v.isUndefined() || v.isNull()) return QString();
+    if (v.isString()) return v.toString();
+    if (v.isDouble()) return QString::number(v.toDouble());
     return std::nullopt;
 }
 
 }  // namespace
 
-ContentsViewModel::ContentsViewModel(ContentsType kind, ContentBloc* content, EpisodsBloc* episods, QObject* parent)
-    : QObject(parent), m_kind(kind), m_content(content), m_episods(episods),
-      m_storage(service<StorageRepository>()), m_repository(service<ContentRepository>()) {
-    if (m_storage && m_storage->hasDataStore())
-        m_hiddenIds = m_storage->getLockedCategories(kind);
+ContentsViewModel::ContentsViewModel(ContentsType kind, ContentBloc* content, EpisodsBloc* episods,
+                                     QObject* parent)
+    : QObject(parent),
+      m_kind(kind),
+      m_content(content),
+      m_episods(episods),
+      m_storage(service<StorageRepository>()),
+      m_repository(service<ContentRepository>()) {
+    if (m_storage && m_storage->hasDataStore()) m_hiddenIds = m_storage->getLockedCategories(kind);
     m_detailTimer.setSingleShot(true);
     m_detailTimer.setInterval(kDetailDelayMs);
     connect(&m_detailTimer, &QTimer::timeout, this, [this] {
-        if (m_selectedItem >= 0 && m_selectedItem < m_items.size())
-            loadDetails(m_items[m_selectedItem]);
+        if (m_selectedItem >= 0 && m_selectedItem < m_items.size()) loadDetails(m_items[m_selectedItem]);
     });
-    if (m_content)
-        connect(m_content, &ContentBloc::stateChanged, this, &ContentsViewModel::onStateChanged);
+    if (m_content) connect(m_content, &ContentBloc::stateChanged, this, &ContentsViewModel::onStateChanged);
     refresh();
 }
 
 ContentsViewModel::~ContentsViewModel() = default;
 
 QString ContentsViewModel::categoryLabel(const QString& id, const QString& title) {
-    if (id == kAll)
-        return qtTrId("all");
-    if (id == kRecent)
-        return qtTrId("recently_viewed");
-    if (id == kResume)
-        return qtTrId("resume_to_watch");
-    if (id == kFavorites)
-        return qtTrId("favorite");
+    if (id == kAll) return qtTrId("all");
+    if (id == kRecent) return qtTrId("recently_viewed");
+    if (id == kResume) return qtTrId("resume_to_watch");
+    if (id == kFavorites) return qtTrId("favorite");
     return title;
 }
 
@@ -84,8 +79,7 @@ bool ContentsViewModel::loading() const {
 void ContentsViewModel::onStateChanged() {
     const auto status = m_content->state().status;
     // A new catalogue is listed again; marks changed on the records only show in the counts.
-    if (status == ContentProcessStatus::LOADED)
-        m_reloadNeeded = true;
+    if (status == ContentProcessStatus::LOADED) m_reloadNeeded = true;
     const bool marks = status == ContentProcessStatus::LIKED || status == ContentProcessStatus::WATCHED ||
                        status == ContentProcessStatus::CLEARED;
     if (status == ContentProcessStatus::LOADED || marks) {
@@ -110,13 +104,11 @@ void ContentsViewModel::refresh() {
 }
 
 QString ContentsViewModel::readLastResumedId() const {
-    if (!m_storage || !m_storage->hasDataStore())
-        return {};
+    if (!m_storage || !m_storage->hasDataStore()) return {};
     const bool movies = m_kind == ContentsType::movie;
     const QStringList entries =
         m_storage->getListData(movies ? StorageKeys::continueWatchMovies : StorageKeys::continueWatchEpisods);
-    if (entries.isEmpty())
-        return {};
+    if (entries.isEmpty()) return {};
     const QString id = entries.first().section(u'-', 0, 0);
     return movies ? id : id.section(u':', 0, 0);
 }
@@ -133,18 +125,15 @@ void ContentsViewModel::getContentData() {
 
     QStringList ids;
     ids.reserve(categories.size());
-    for (const CategoryPtr& c : categories)
-        ids.append(c->id);
+    for (const CategoryPtr& c : categories) ids.append(c->id);
     const QString orderKey = movies ? StorageKeys::categoryOrderMovie : StorageKeys::categoryOrderSeries;
     const bool hasData = m_storage && m_storage->hasDataStore();
     const QStringList stored = hasData ? m_storage->getListData(orderKey) : QStringList();
     if (!stored.isEmpty() && stored.size() == ids.size() && UtilRepository::isEqualLists(stored, ids)) {
         QHash<QString, CategoryPtr> byId;
-        for (const CategoryPtr& c : categories)
-            byId.insert(c->id, c);
+        for (const CategoryPtr& c : categories) byId.insert(c->id, c);
         categories.clear();
-        for (const QString& id : stored)
-            categories.append(byId.value(id));
+        for (const QString& id : stored) categories.append(byId.value(id));
         m_categoryOrder = stored;
     } else {
         // Kept in memory only: stored once the user moves a category.
@@ -203,24 +192,21 @@ void ContentsViewModel::getContentData() {
 QList<ContentPtr> ContentsViewModel::itemsOf(const CategoryPtr& category) const {
     const bool movies = m_kind == ContentsType::movie;
     const QList<ContentPtr>& all = movies ? m_content->state().movies : m_content->state().series;
-    if (m_sorted.list == all.constData() && m_sorted.size == all.size() && m_sorted.category == category->id &&
-        m_sorted.sort == m_sortIndex)
+    if (m_sorted.list == all.constData() && m_sorted.size == all.size() &&
+        m_sorted.category == category->id && m_sorted.sort == m_sortIndex)
         return m_sorted.items;
     QList<ContentPtr> items;
     if (category->id == kAll) {
         items = all;
     } else if (category->id == kResume) {
         for (const ContentPtr& c : all)
-            if (c->progress > 0)
-                items.append(c);
+            if (c->progress > 0) items.append(c);
     } else if (category->id == kFavorites) {
         for (const ContentPtr& c : all)
-            if (c->liked)
-                items.append(c);
+            if (c->liked) items.append(c);
     } else if (category->id == kRecent) {
         for (const ContentPtr& c : all)
-            if (c->watched)
-                items.append(c);
+            if (c->watched) items.append(c);
     } else {
         items = m_index.byCategory.value(category->id);
     }
@@ -240,56 +226,58 @@ void sortByKey(QList<ContentPtr>& items, const std::vector<int>& positions, Key 
     keyed.reserve(size_t(items.size()));
     for (qsizetype i = 0; i < items.size(); ++i)
         keyed.emplace_back(positions[size_t(i)] < 0 ? K{} : key(positions[size_t(i)]), int(i));
-    std::sort(keyed.begin(), keyed.end(), [&before](const auto& a, const auto& b) { return before(a.first, b.first); });
+    std::sort(keyed.begin(), keyed.end(),
+              [&before](const auto& a, const auto& b) { return before(a.first, b.first); });
     QList<ContentPtr> sorted;
     sorted.reserve(items.size());
-    for (const auto& k : keyed)
-        sorted.append(items[k.second]);
+    for (const auto& k : keyed) sorted.append(items[k.second]);
     items = std::move(sorted);
 }
 
 }  // namespace
 
 void ContentsViewModel::sortItems(QList<ContentPtr>& items) const {
-    if (m_sortIndex == ByNumber || items.size() < 2)
-        return;
+    if (m_sortIndex == ByNumber || items.size() < 2) return;
     const bool whole = items.constData() == m_index.list;
     std::vector<int> positions(size_t(items.size()));
     for (qsizetype i = 0; i < items.size(); ++i)
         positions[size_t(i)] = whole ? int(i) : m_index.position.value(items[i].get(), -1);
     const CatalogueIndex& idx = m_index;
     switch (m_sortIndex) {
-    case ByAdded:
-        sortByKey(items, positions, [&idx](int p) { return idx.added[size_t(p)]; }, std::greater<qint64>());
-        break;
-    case ByRating:
-        sortByKey(items, positions, [&idx](int p) { return idx.rating[size_t(p)]; }, std::greater<double>());
-        break;
-    case AtoZ:
-    case ZtoA: {
-        const std::vector<int>& rank = titleRanks();
-        if (m_sortIndex == AtoZ)
-            sortByKey(items, positions, [&rank](int p) { return rank[size_t(p)]; }, std::less<int>());
-        else
-            sortByKey(items, positions, [&rank](int p) { return rank[size_t(p)]; }, std::greater<int>());
-        break;
-    }
-    default: break;
+        case ByAdded:
+            sortByKey(
+                items, positions, [&idx](int p) { return idx.added[size_t(p)]; }, std::greater<qint64>());
+            break;
+        case ByRating:
+            sortByKey(
+                items, positions, [&idx](int p) { return idx.rating[size_t(p)]; }, std::greater<double>());
+            break;
+        case AtoZ:
+        case ZtoA: {
+            const std::vector<int>& rank = titleRanks();
+            if (m_sortIndex == AtoZ)
+                sortByKey(
+                    items, positions, [&rank](int p) { return rank[size_t(p)]; }, std::less<int>());
+            else
+                sortByKey(
+                    items, positions, [&rank](int p) { return rank[size_t(p)]; }, std::greater<int>());
+            break;
+        }
+        default:
+            break;
     }
 }
 
 std::vector<int> ContentsViewModel::rankTitles(const QStringList& titles) {
     std::vector<QString> lower;
     lower.reserve(size_t(titles.size()));
-    for (const QString& t : titles)
-        lower.push_back(t.toLower());
+    for (const QString& t : titles) lower.push_back(t.toLower());
     std::vector<int> order(lower.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
-    std::sort(order.begin(), order.end(), [&lower](int a, int b) { return lower[size_t(a)] < lower[size_t(b)]; });
+    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    std::sort(order.begin(), order.end(),
+              [&lower](int a, int b) { return lower[size_t(a)] < lower[size_t(b)]; });
     std::vector<int> rank(order.size(), 0);
-    for (size_t r = 0; r < order.size(); ++r)
-        rank[size_t(order[r])] = int(r);
+    for (size_t r = 0; r < order.size(); ++r) rank[size_t(order[r])] = int(r);
     return rank;
 }
 
@@ -298,15 +286,13 @@ QStringList ContentsViewModel::catalogueTitles() const {
     const QList<ContentPtr>& all = movies ? m_content->state().movies : m_content->state().series;
     QStringList titles;
     titles.reserve(all.size());
-    for (const ContentPtr& c : all)
-        titles.append(c->title);
+    for (const ContentPtr& c : all) titles.append(c->title);
     return titles;
 }
 
 const std::vector<int>& ContentsViewModel::titleRanks() const {
     // Usually ranked on a worker already (rankInBackground); otherwise here, once.
-    if (m_index.titleRank.empty() && m_index.size > 0)
-        m_index.titleRank = rankTitles(catalogueTitles());
+    if (m_index.titleRank.empty() && m_index.size > 0) m_index.titleRank = rankTitles(catalogueTitles());
     return m_index.titleRank;
 }
 
@@ -317,7 +303,8 @@ QCoro::Task<> ContentsViewModel::rankInBackground() {
     const void* list = m_index.list;
     const qsizetype size = m_index.size;
     const QStringList titles = catalogueTitles();  // texts are shared, never changed in place
-    auto job = QtConcurrent::run([titles] { return rankTitles(titles); });  // see docs/architecture.md, GCC 12
+    auto job =
+        QtConcurrent::run([titles] { return rankTitles(titles); });  // see docs/architecture.md, GCC 12
     std::vector<int> rank = co_await job;
     if (!self || m_index.list != list || m_index.size != size || !m_index.titleRank.empty() ||
         rank.size() != size_t(size))
@@ -326,8 +313,7 @@ QCoro::Task<> ContentsViewModel::rankInBackground() {
 }
 
 void ContentsViewModel::indexCatalogue(const QList<ContentPtr>& all) {
-    if (m_index.list == all.constData() && m_index.size == all.size())
-        return;
+    if (m_index.list == all.constData() && m_index.size == all.size()) return;
     m_index = CatalogueIndex{};
     m_index.list = all.constData();
     m_index.size = all.size();
@@ -350,8 +336,7 @@ void ContentsViewModel::indexCatalogue(const QList<ContentPtr>& all) {
     // A moment after the page has opened, not while it opens.
     if (all.size() >= kBackgroundRankSize)
         QTimer::singleShot(kBackgroundRankDelayMs, this, [this] {
-            if (m_index.titleRank.empty())
-                rankInBackground();
+            if (m_index.titleRank.empty()) rankInBackground();
         });
 }
 
@@ -376,14 +361,12 @@ QVariantList ContentsViewModel::makeCategoryRows() const {
 }
 
 CategoryPtr ContentsViewModel::selectedCategory() const {
-    if (m_selectedCategory < 0 || m_selectedCategory >= m_categories.size())
-        return nullptr;
+    if (m_selectedCategory < 0 || m_selectedCategory >= m_categories.size()) return nullptr;
     return m_categories[m_selectedCategory];
 }
 
 void ContentsViewModel::selectCategory(int index) {
-    if (index < 0 || index >= m_categories.size())
-        return;
+    if (index < 0 || index >= m_categories.size()) return;
     parental::afterPin(UtilRepository::isAdult(m_categories[index]->title), this,
                        [index](ContentsViewModel* self) { self->applyCategorySelection(index); });
 }
@@ -402,8 +385,7 @@ void ContentsViewModel::clearHeader() {
     m_detailTimer.stop();
     m_detailFor.reset();
     m_headerItem.reset();
-    if (m_header == Header{})
-        return;
+    if (m_header == Header{}) return;
     m_header = Header{};
     emit headerChanged();
 }
@@ -419,12 +401,10 @@ void ContentsViewModel::showItem(const ContentPtr& item) {
 }
 
 void ContentsViewModel::selectItem(int index, bool fromKeys) {
-    if (index < 0 || index >= m_items.size())
-        return;
+    if (index < 0 || index >= m_items.size()) return;
     moveFocus(GridArea, index);
     Q_UNUSED(fromKeys);
-    if (index == m_selectedItem && m_headerItem == m_items[index])
-        return;
+    if (index == m_selectedItem && m_headerItem == m_items[index]) return;
     m_selectedItem = index;
     emit selectionChanged();
     showItem(m_items[index]);
@@ -432,15 +412,13 @@ void ContentsViewModel::selectItem(int index, bool fromKeys) {
 }
 
 QCoro::Task<> ContentsViewModel::loadDetails(ContentPtr item) {
-    if (!item || !m_repository)
-        co_return;
+    if (!item || !m_repository) co_return;
     QPointer<ContentsViewModel> self(this);
     m_detailFor = item;
     const Header base = m_header;
     auto job = m_repository->getDetails(m_kind, item->id);  // see docs/architecture.md, GCC 12
     const ContentRepository::Details answer = co_await job;
-    if (!self || m_detailFor != item)
-        co_return;
+    if (!self || m_detailFor != item) co_return;
     m_detailFor.reset();
     if (answer.isEmpty()) {
         qCWarning(lcViews) << "no details for" << item->id;
@@ -457,40 +435,35 @@ QCoro::Task<> ContentsViewModel::loadDetails(ContentPtr item) {
     }
 }
 
-std::optional<ContentsViewModel::Header> ContentsViewModel::headerFromDetails(ContentsType kind, const QByteArray& json,
-                                                                               const Header& base) {
+std::optional<ContentsViewModel::Header> ContentsViewModel::headerFromDetails(ContentsType kind,
+                                                                              const QByteArray& json,
+                                                                              const Header& base) {
     const QJsonDocument doc = QJsonDocument::fromJson(json);
-    if (!doc.isObject())
-        return std::nullopt;
+    if (!doc.isObject()) return std::nullopt;
     const QJsonValue infoValue = doc.object().value(QStringLiteral("info"));
-    if (!infoValue.isObject())
-        return std::nullopt;
+    if (!infoValue.isObject()) return std::nullopt;
     const QJsonObject info = infoValue.toObject();
     Header h = base;
     const auto description = textOf(info, QStringLiteral("description"));
     const auto plot = textOf(info, QStringLiteral("plot"));
-    const auto released =
-        textOf(info, kind == ContentsType::movie ? QStringLiteral("releasedate") : QStringLiteral("releaseDate"));
-    if (!description || !plot || !released)
-        return std::nullopt;
+    const auto released = textOf(
+        info, kind == ContentsType::movie ? QStringLiteral("releasedate") : QStringLiteral("releaseDate"));
+    if (!description || !plot || !released) return std::nullopt;
     h.description = !description->isEmpty() ? *description : *plot;
     h.year = released->section(u'-', 0, 0);
     if (info.contains(QStringLiteral("duration"))) {
         const auto duration = textOf(info, QStringLiteral("duration"));
-        if (!duration)
-            return std::nullopt;
+        if (!duration) return std::nullopt;
         const QStringList parts = duration->split(u':');
         bool hoursOk = false, minutesOk = false;
         const int hours = parts.size() >= 2 ? parts[0].trimmed().toInt(&hoursOk) : 0;
         const int minutes = parts.size() >= 2 ? parts[1].trimmed().toInt(&minutesOk) : 0;
-        if (!hoursOk || !minutesOk)
-            return std::nullopt;
+        if (!hoursOk || !minutesOk) return std::nullopt;
         h.duration = QStringLiteral("%1hr %2min").arg(hours).arg(minutes);
         const auto country = textOf(info, QStringLiteral("country"));
         const auto rating = textOf(info, QStringLiteral("rating"));
         const auto genre = textOf(info, QStringLiteral("genre"));
-        if (!country || !rating || !genre)
-            return std::nullopt;
+        if (!country || !rating || !genre) return std::nullopt;
         h.languages = QString::number(country->isEmpty() ? 1 : country->split(u',').size());
         h.rating = *rating;
         h.genre = *genre;
@@ -504,37 +477,38 @@ std::optional<ContentsViewModel::Header> ContentsViewModel::headerFromDetails(Co
 }
 
 QVariantMap ContentsViewModel::header() const {
-    return QVariantMap{{QStringLiteral("title"), m_header.title},       {QStringLiteral("image"), m_header.image},
+    return QVariantMap{{QStringLiteral("title"), m_header.title},
+                       {QStringLiteral("image"), m_header.image},
                        {QStringLiteral("description"), m_header.description},
-                       {QStringLiteral("year"), m_header.year},         {QStringLiteral("duration"), m_header.duration},
-                       {QStringLiteral("languages"), m_header.languages}, {QStringLiteral("codec"), m_header.codec},
-                       {QStringLiteral("rating"), m_header.rating},     {QStringLiteral("genre"), m_header.genre}};
+                       {QStringLiteral("year"), m_header.year},
+                       {QStringLiteral("duration"), m_header.duration},
+                       {QStringLiteral("languages"), m_header.languages},
+                       {QStringLiteral("codec"), m_header.codec},
+                       {QStringLiteral("rating"), m_header.rating},
+                       {QStringLiteral("genre"), m_header.genre}};
 }
 
 void ContentsViewModel::openItem(int index) {
-    if (index < 0 || index >= m_items.size() || !m_navigationAllowed)
-        return;
+    if (index < 0 || index >= m_items.size() || !m_navigationAllowed) return;
     const ContentPtr item = m_items[index];
     const CategoryPtr category = selectedCategory();
-    const bool locked = !(category && UtilRepository::isAdult(category->title)) && UtilRepository::isAdult(item->title);
+    const bool locked =
+        !(category && UtilRepository::isAdult(category->title)) && UtilRepository::isAdult(item->title);
     parental::afterPin(locked, this, [item](ContentsViewModel* self) { self->open(item); });
 }
 
 void ContentsViewModel::open(const ContentPtr& item) {
-    if (!m_navigationAllowed)
-        return;
+    if (!m_navigationAllowed) return;
     m_navigationAllowed = false;
     emit navigationChanged();
     const bool series = m_kind == ContentsType::series;
     QPointer<ContentsViewModel> self(this);
     auto push = [self, item, series] {
-        if (!self)
-            return;
+        if (!self) return;
         const QString url = series ? DetailPage::seriesUrl : DetailPage::movieUrl;
         const QVariantMap args{{series ? QStringLiteral("seriesId") : QStringLiteral("contentId"), item->id}};
         auto closed = [self] {
-            if (!self)
-                return;
+            if (!self) return;
             self->m_navigationAllowed = true;
             emit self->navigationChanged();
         };
@@ -552,8 +526,7 @@ void ContentsViewModel::open(const ContentPtr& item) {
 }
 
 void ContentsViewModel::setSort(int index) {
-    if (index < ByAdded || index > ZtoA)
-        return;
+    if (index < ByAdded || index > ZtoA) return;
     m_sortIndex = index;
     emit sortChanged();
     m_selectedItem = -1;
@@ -563,11 +536,13 @@ void ContentsViewModel::setSort(int index) {
     emit scrollGridToTop();
 }
 
-QString ContentsViewModel::sortLabel() const { return sortLabels().value(m_sortIndex); }
+QString ContentsViewModel::sortLabel() const {
+    return sortLabels().value(m_sortIndex);
+}
 
 QStringList ContentsViewModel::sortLabels() const {
-    return {qtTrId("order_by_added"), qtTrId("order_by_number"), qtTrId("order_by_rating"), qtTrId("sort_a_z"),
-            qtTrId("sort_z_a")};
+    return {qtTrId("order_by_added"), qtTrId("order_by_number"), qtTrId("order_by_rating"),
+            qtTrId("sort_a_z"), qtTrId("sort_z_a")};
 }
 
 void ContentsViewModel::moveCategory(int from, int to) {
@@ -576,8 +551,7 @@ void ContentsViewModel::moveCategory(int from, int to) {
         return;
     const QString moved = m_categories[from]->id;
     const qsizetype target = m_categoryOrder.indexOf(m_categories[to]->id);
-    if (target < 0 || !m_categoryOrder.removeOne(moved))
-        return;
+    if (target < 0 || !m_categoryOrder.removeOne(moved)) return;
     m_categoryOrder.insert(std::min(target, m_categoryOrder.size()), moved);
     if (m_storage && m_storage->hasDataStore())
         m_storage->saveListData(m_kind == ContentsType::movie ? StorageKeys::categoryOrderMovie
@@ -590,23 +564,20 @@ void ContentsViewModel::moveCategory(int from, int to) {
 
 void ContentsViewModel::setWindowSize(double width, double height) {
     const int columns = UtilRepository::isFullScreen(width, height) ? 6 : 5;
-    if (columns == m_columns)
-        return;
+    if (columns == m_columns) return;
     m_columns = columns;
     emit columnsChanged();
 }
 
 void ContentsViewModel::moveFocus(Area area, int index) {
-    if (area == m_focusArea && index == m_focusIndex)
-        return;
+    if (area == m_focusArea && index == m_focusIndex) return;
     m_focusArea = area;
     m_focusIndex = index;
     emit focusChanged();
 }
 
 void ContentsViewModel::setFocus(int area, int index) {
-    if (area < SearchArea || area > GridArea)
-        return;
+    if (area < SearchArea || area > GridArea) return;
     moveFocus(Area(area), index);
 }
 
@@ -615,63 +586,83 @@ bool ContentsViewModel::handleKey(int key) {
     const int items = int(m_items.size());
     const int gridStart = std::clamp(m_selectedItem, 0, std::max(0, items - 1));
     switch (m_focusArea) {
-    case SearchArea:
-        if ((key == AppKey::Down || key == AppKey::Escape) && categories > 0) {
-            moveFocus(CategoryArea, std::max(0, m_selectedCategory));
-            return true;
-        }
-        if (key == AppKey::Right && items > 0) {
-            selectItem(gridStart, true);
-            return true;
-        }
-        return false;
-    case CategoryArea:
-        switch (key) {
-        case AppKey::Up:
-            moveFocus(m_focusIndex > 0 ? CategoryArea : SearchArea, std::max(0, m_focusIndex - 1));
-            return true;
-        case AppKey::Down:
-            if (m_focusIndex < categories - 1)
-                moveFocus(CategoryArea, m_focusIndex + 1);
-            return true;
-        case AppKey::Right:
-            if (items > 0)
+        case SearchArea:
+            if ((key == AppKey::Down || key == AppKey::Escape) && categories > 0) {
+                moveFocus(CategoryArea, std::max(0, m_selectedCategory));
+                return true;
+            }
+            if (key == AppKey::Right && items > 0) {
                 selectItem(gridStart, true);
-            return true;
-        case AppKey::Enter: selectCategory(m_focusIndex); return true;
-        case AppKey::Escape: emit leaveRequested(); return true;
-        default: return false;
-        }
-    case SortArea:
-        switch (key) {
-        case AppKey::Down:
-            if (items > 0)
-                selectItem(gridStart, true);
-            return true;
-        case AppKey::Left:
-        case AppKey::Escape: moveFocus(CategoryArea, std::max(0, m_selectedCategory)); return true;
-        case AppKey::Up: moveFocus(SearchArea, 0); return true;
-        case AppKey::Enter: moveFocus(SortMenuArea, m_sortIndex); return true;
-        case AppKey::Right: return true;
-        default: return false;
-        }
-    case SortMenuArea:
-        switch (key) {
-        case AppKey::Up: moveFocus(SortMenuArea, std::max(0, m_focusIndex - 1)); return true;
-        case AppKey::Down: moveFocus(SortMenuArea, std::min(int(ZtoA), m_focusIndex + 1)); return true;
-        case AppKey::Enter: {
-            const int chosen = m_focusIndex;
-            moveFocus(SortArea, 0);
-            setSort(chosen);
-            return true;
-        }
-        case AppKey::Escape: moveFocus(SortArea, 0); return true;
-        case AppKey::Left:
-        case AppKey::Right: return true;
-        default: return false;
-        }
-    case GridArea: return gridKey(key);
-    default: return false;
+                return true;
+            }
+            return false;
+        case CategoryArea:
+            switch (key) {
+                case AppKey::Up:
+                    moveFocus(m_focusIndex > 0 ? CategoryArea : SearchArea, std::max(0, m_focusIndex - 1));
+                    return true;
+                case AppKey::Down:
+                    if (m_focusIndex < categories - 1) moveFocus(CategoryArea, m_focusIndex + 1);
+                    return true;
+                case AppKey::Right:
+                    if (items > 0) selectItem(gridStart, true);
+                    return true;
+                case AppKey::Enter:
+                    selectCategory(m_focusIndex);
+                    return true;
+                case AppKey::Escape:
+                    emit leaveRequested();
+                    return true;
+                default:
+                    return false;
+            }
+        case SortArea:
+            switch (key) {
+                case AppKey::Down:
+                    if (items > 0) selectItem(gridStart, true);
+                    return true;
+                case AppKey::Left:
+                case AppKey::Escape:
+                    moveFocus(CategoryArea, std::max(0, m_selectedCategory));
+                    return true;
+                case AppKey::Up:
+                    moveFocus(SearchArea, 0);
+                    return true;
+                case AppKey::Enter:
+                    moveFocus(SortMenuArea, m_sortIndex);
+                    return true;
+                case AppKey::Right:
+                    return true;
+                default:
+                    return false;
+            }
+        case SortMenuArea:
+            switch (key) {
+                case AppKey::Up:
+                    moveFocus(SortMenuArea, std::max(0, m_focusIndex - 1));
+                    return true;
+                case AppKey::Down:
+                    moveFocus(SortMenuArea, std::min(int(ZtoA), m_focusIndex + 1));
+                    return true;
+                case AppKey::Enter: {
+                    const int chosen = m_focusIndex;
+                    moveFocus(SortArea, 0);
+                    setSort(chosen);
+                    return true;
+                }
+                case AppKey::Escape:
+                    moveFocus(SortArea, 0);
+                    return true;
+                case AppKey::Left:
+                case AppKey::Right:
+                    return true;
+                default:
+                    return false;
+            }
+        case GridArea:
+            return gridKey(key);
+        default:
+            return false;
     }
 }
 
@@ -687,31 +678,35 @@ bool ContentsViewModel::gridKey(int key) {
         return false;
     }
     switch (key) {
-    case AppKey::Left:
-        if (at % columns == 0)
+        case AppKey::Left:
+            if (at % columns == 0)
+                moveFocus(CategoryArea, std::max(0, m_selectedCategory));
+            else
+                selectItem(at - 1, true);
+            return true;
+        case AppKey::Right:
+            if (at % columns < columns - 1 && at + 1 < items) selectItem(at + 1, true);
+            return true;
+        case AppKey::Up:
+            if (at >= columns)
+                selectItem(at - columns, true);
+            else
+                moveFocus(SortArea, 0);
+            return true;
+        case AppKey::Down:
+            if (at + columns < items)
+                selectItem(at + columns, true);
+            else if (at / columns < (items - 1) / columns)
+                selectItem(items - 1, true);  // the last row is shorter
+            return true;
+        case AppKey::Enter:
+            openItem(at);
+            return true;
+        case AppKey::Escape:
             moveFocus(CategoryArea, std::max(0, m_selectedCategory));
-        else
-            selectItem(at - 1, true);
-        return true;
-    case AppKey::Right:
-        if (at % columns < columns - 1 && at + 1 < items)
-            selectItem(at + 1, true);
-        return true;
-    case AppKey::Up:
-        if (at >= columns)
-            selectItem(at - columns, true);
-        else
-            moveFocus(SortArea, 0);
-        return true;
-    case AppKey::Down:
-        if (at + columns < items)
-            selectItem(at + columns, true);
-        else if (at / columns < (items - 1) / columns)
-            selectItem(items - 1, true);  // the last row is shorter
-        return true;
-    case AppKey::Enter: openItem(at); return true;
-    case AppKey::Escape: moveFocus(CategoryArea, std::max(0, m_selectedCategory)); return true;
-    default: return false;
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -62,16 +62,19 @@ public:
         bool operator==(const Header&) const = default;
     };
     // Opens a full-window page; `closed` runs once that page has gone.
-    using Opener = std::function<void(const QString& url, const QVariantMap& args, std::function<void()> closed)>;
+    using Opener =
+        std::function<void(const QString& url, const QVariantMap& args, std::function<void()> closed)>;
 
-    ContentsViewModel(ContentsType kind, ContentBloc* content, EpisodsBloc* episods, QObject* parent = nullptr);
+    ContentsViewModel(ContentsType kind, ContentBloc* content, EpisodsBloc* episods,
+                      QObject* parent = nullptr);
     ~ContentsViewModel() override;
 
     void setOpener(Opener opener) { m_opener = std::move(opener); }
 
     // The header fields a detail answer gives; nothing when it has no usable "info" object or a
     // field cannot be read (the header then keeps the title and image only).
-    static std::optional<Header> headerFromDetails(ContentsType kind, const QByteArray& json, const Header& base);
+    static std::optional<Header> headerFromDetails(ContentsType kind, const QByteArray& json,
+                                                   const Header& base);
     static QString categoryLabel(const QString& id, const QString& title);
 
     // Rebuilds when asked for or when the search text moved on.
@@ -204,7 +207,7 @@ private:
     bool m_reloadNeeded = true;
     Header m_header;
     ContentPtr m_headerItem;  // the card the header shows
-    ContentPtr m_detailFor;  // the card whose details are awaited
+    ContentPtr m_detailFor;   // the card whose details are awaited
     QTimer m_detailTimer;
     int m_focusArea = CategoryArea;
     int m_focusIndex = 0;

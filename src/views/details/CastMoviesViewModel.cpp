@@ -25,13 +25,11 @@ QCoro::Task<> CastMoviesViewModel::loadMovies() {
         auto job = repo->getMoviesOfCast(m_person->id);
         movies = co_await job;
     }
-    if (!self)
-        co_return;
+    if (!self) co_return;
     m_movies = movies;
     m_loading = false;
     emit moviesChanged();
-    if (!m_movies.isEmpty())
-        choose(0);
+    if (!m_movies.isEmpty()) choose(0);
 }
 
 QVariantList CastMoviesViewModel::movieRows() const {
@@ -45,8 +43,7 @@ QVariantList CastMoviesViewModel::movieRows() const {
 }
 
 QVariantMap CastMoviesViewModel::selectedMap() const {
-    if (m_selected < 0 || m_selected >= m_movies.size())
-        return {};
+    if (m_selected < 0 || m_selected >= m_movies.size()) return {};
     const CastMoviePtr& m = m_movies[m_selected];
     return QVariantMap{{QStringLiteral("title"), m->title},
                        {QStringLiteral("icon"), m->icon},
@@ -58,59 +55,58 @@ QVariantMap CastMoviesViewModel::selectedMap() const {
 
 void CastMoviesViewModel::handleKeyboard(int key) {
     switch (key) {
-    case AppKey::Escape: emit closeRequested(); break;
-    case AppKey::Down:
-    case AppKey::Up:
-    case AppKey::Tab: selectMovie(m_selected < 0 ? 0 : m_selected); break;
-    case AppKey::Left: {
-        const int to = m_selected < 0 ? 0 : m_selected - 1;
-        if (to >= 0)
-            selectMovie(to);
-        break;
-    }
-    case AppKey::Right: {
-        const int to = m_selected < 0 ? 0 : m_selected + 1;
-        if (to < m_movies.size())
-            selectMovie(to);
-        break;
-    }
-    case AppKey::Enter: findMovie(); break;
-    default: break;
+        case AppKey::Escape:
+            emit closeRequested();
+            break;
+        case AppKey::Down:
+        case AppKey::Up:
+        case AppKey::Tab:
+            selectMovie(m_selected < 0 ? 0 : m_selected);
+            break;
+        case AppKey::Left: {
+            const int to = m_selected < 0 ? 0 : m_selected - 1;
+            if (to >= 0) selectMovie(to);
+            break;
+        }
+        case AppKey::Right: {
+            const int to = m_selected < 0 ? 0 : m_selected + 1;
+            if (to < m_movies.size()) selectMovie(to);
+            break;
+        }
+        case AppKey::Enter:
+            findMovie();
+            break;
+        default:
+            break;
     }
 }
 
 void CastMoviesViewModel::choose(int index) {
-    if (index < 0 || index >= m_movies.size())
-        return;
+    if (index < 0 || index >= m_movies.size()) return;
     m_selected = index;
     emit selectionChanged();
 }
 
 void CastMoviesViewModel::selectMovie(int index) {
-    if (index < 0 || index >= m_movies.size())
-        return;
+    if (index < 0 || index >= m_movies.size()) return;
     choose(index);
     emit scrollMoviesTo(index);
     const quint64 step = ++m_focusStep;
     QTimer::singleShot(50, this, [this, step, index] {
-        if (step == m_focusStep)
-            emit focusMovie(index);
+        if (step == m_focusStep) emit focusMovie(index);
     });
 }
 
 void CastMoviesViewModel::findMovie(int index) {
-    if (index >= 0)
-        choose(index);
-    if (m_selected < 0 || m_selected >= m_movies.size())
-        return;
+    if (index >= 0) choose(index);
+    if (m_selected < 0 || m_selected >= m_movies.size()) return;
     // The search screen's find mode is not built yet: the title is announced and nothing opens,
     // so the keys stay with this page.
     emit findRequested(m_movies[m_selected]->title);
 }
 
 void CastMoviesViewModel::openYoutubeTrailer() {
-    if (m_selected < 0 || m_selected >= m_movies.size() || m_movies[m_selected]->key.isEmpty())
-        return;
+    if (m_selected < 0 || m_selected >= m_movies.size() || m_movies[m_selected]->key.isEmpty()) return;
     if (!QDesktopServices::openUrl(QUrl(ContentDetailViewModel::trailerAddress(m_movies[m_selected]->key))))
         qCWarning(lcViews) << "the trailer page could not be opened";
 }

@@ -19,8 +19,7 @@ namespace orvane {
 namespace {
 
 void toast(const QString& text, std::optional<double> bottom = std::nullopt) {
-    if (auto util = service<UtilRepository>())
-        util->showToast(text, bottom);
+    if (auto util = service<UtilRepository>()) util->showToast(text, bottom);
 }
 
 }  // namespace
@@ -42,8 +41,7 @@ ContentDetailViewModel::~ContentDetailViewModel() = default;
 
 QString ContentDetailViewModel::trailerAddress(const QString& videoId) {
     QString base = TrailerSite::BASE;
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
     return base + QStringLiteral("/watch?v=") + QString::fromLatin1(QUrl::toPercentEncoding(videoId));
 }
 
@@ -59,14 +57,13 @@ QCoro::Task<> ContentDetailViewModel::loadDetails() {
     if (!AppConstants::IS_M3U && repo) {
         auto job = repo->getDetails(kind, record->id);
         details = co_await job;
-        if (!self)
-            co_return;
-        if (kind == ContentsType::series && m_episods)
-            m_episods->loadEpisods(record, details.json);
+        if (!self) co_return;
+        if (kind == ContentsType::series && m_episods) m_episods->loadEpisods(record, details.json);
         const DetailInfo::Read read = m_info.take(kind, details.json, QString());
         failed = read.empty || read.failed;
         if (failed)
-            qCWarning(lcViews) << "details of" << record->id << (read.empty ? "did not come" : "could not be read");
+            qCWarning(lcViews) << "details of" << record->id
+                               << (read.empty ? "did not come" : "could not be read");
         emit changed();
     } else if (kind == ContentsType::series && m_episods) {
         m_episods->loadEpisods(record, QByteArray());
@@ -75,15 +72,13 @@ QCoro::Task<> ContentDetailViewModel::loadDetails() {
     if (kind == ContentsType::movie && repo && !record->tmdb.isEmpty()) {
         auto job = repo->getCasts(record->tmdb);
         cast = co_await job;
-        if (!self)
-            co_return;
+        if (!self) co_return;
         m_cast = cast;
         emit castChanged();
     }
     m_loading = false;
     emit changed();
-    if (failed)
-        toast(QStringLiteral("Failed to load the details"));
+    if (failed) toast(QStringLiteral("Failed to load the details"));
 }
 
 QVariantList ContentDetailViewModel::castRows() const {
@@ -97,77 +92,70 @@ QVariantList ContentDetailViewModel::castRows() const {
 }
 
 void ContentDetailViewModel::handleKeyboard(int key) {
-    if (!m_keysEnabled)
-        return;
+    if (!m_keysEnabled) return;
     const bool withCast = isMovie() && !m_cast.isEmpty();
     switch (key) {
-    case AppKey::Escape: goBack(); break;
-    case AppKey::Down:
-        if (withCast)
-            selectCast(m_castIndex < 0 ? 0 : m_castIndex, true);
-        break;
-    case AppKey::Up:
-        if (isMovie() && m_castRow) {
-            m_castRow = false;
-            m_castIndex = -1;
-            ++m_focusStep;
-            emit focusChanged();
-            emit focusCast(-1);
-        }
-        break;
-    case AppKey::Left:
-        if (withCast) {
-            const int to = m_castIndex < 0 ? 0 : m_castIndex - 1;
-            if (to >= 0)
-                selectCast(to, true);
-        }
-        break;
-    case AppKey::Right:
-        if (withCast) {
-            const int to = m_castIndex < 0 ? 0 : m_castIndex + 1;
-            if (to < m_cast.size())
-                selectCast(to, true);
-        }
-        break;
-    case AppKey::Tab:
-        if (!isMovie())
+        case AppKey::Escape:
+            goBack();
             break;
-        if (m_castRow)
-            handleKeyboard(AppKey::Up);
-        else if (withCast)
-            selectCast(m_castIndex < 0 ? 0 : m_castIndex, true);
-        break;
-    case AppKey::Enter:
-        if (m_castRow && m_castIndex >= 0)
-            onClickCast(m_castIndex);
-        else
-            goToNext();
-        break;
-    default: break;
+        case AppKey::Down:
+            if (withCast) selectCast(m_castIndex < 0 ? 0 : m_castIndex, true);
+            break;
+        case AppKey::Up:
+            if (isMovie() && m_castRow) {
+                m_castRow = false;
+                m_castIndex = -1;
+                ++m_focusStep;
+                emit focusChanged();
+                emit focusCast(-1);
+            }
+            break;
+        case AppKey::Left:
+            if (withCast) {
+                const int to = m_castIndex < 0 ? 0 : m_castIndex - 1;
+                if (to >= 0) selectCast(to, true);
+            }
+            break;
+        case AppKey::Right:
+            if (withCast) {
+                const int to = m_castIndex < 0 ? 0 : m_castIndex + 1;
+                if (to < m_cast.size()) selectCast(to, true);
+            }
+            break;
+        case AppKey::Tab:
+            if (!isMovie()) break;
+            if (m_castRow)
+                handleKeyboard(AppKey::Up);
+            else if (withCast)
+                selectCast(m_castIndex < 0 ? 0 : m_castIndex, true);
+            break;
+        case AppKey::Enter:
+            if (m_castRow && m_castIndex >= 0)
+                onClickCast(m_castIndex);
+            else
+                goToNext();
+            break;
+        default:
+            break;
     }
 }
 
 void ContentDetailViewModel::selectCast(int index, bool willScroll) {
-    if (index < 0 || index >= m_cast.size())
-        return;
+    if (index < 0 || index >= m_cast.size()) return;
     const bool moved = !m_castRow || m_castIndex != index;
     m_castRow = true;
     m_castIndex = index;
-    if (moved)
-        emit focusChanged();
-    if (willScroll)
-        emit scrollCastTo(index);
+    if (moved) emit focusChanged();
+    if (willScroll) emit scrollCastTo(index);
     // The row builds the card first; a later move supersedes this one.
     const quint64 step = ++m_focusStep;
     QTimer::singleShot(50, this, [this, step, index] {
-        if (step == m_focusStep)
-            emit focusCast(index);
+        if (step == m_focusStep) emit focusCast(index);
     });
 }
 
 void ContentDetailViewModel::onClickCast(int index) {
-    if (!m_keysEnabled || index < 0 || index >= m_cast.size())
-        return;
+    if (!m_keysEnabled || index < 0 || index >= m_cast.size()) return;
     setKeysEnabled(false);
     const CastPtr& c = m_cast[index];
     emit castRequested(QVariantMap{{QStringLiteral("personId"), c->id},
@@ -178,21 +166,18 @@ void ContentDetailViewModel::onClickCast(int index) {
 void ContentDetailViewModel::onLike() {
     m_liked = !m_liked;
     emit changed();
-    if (m_content)
-        m_content->liked(m_kind, m_record->id, m_liked);
+    if (m_content) m_content->liked(m_kind, m_record->id, m_liked);
     toast(m_liked ? QStringLiteral("Added to favorite") : QStringLiteral("Removed from favorite"), 50);
 }
 
 void ContentDetailViewModel::openYoutubeTrailer() {
-    if (m_info.trailer.isEmpty())
-        return;
+    if (m_info.trailer.isEmpty()) return;
     if (!QDesktopServices::openUrl(QUrl(trailerAddress(m_info.trailer))))
         qCWarning(lcViews) << "the trailer page could not be opened";
 }
 
 void ContentDetailViewModel::goToNext() {
-    if (!m_keysEnabled)
-        return;
+    if (!m_keysEnabled) return;
     setKeysEnabled(false);
     if (isMovie())
         emit playRequested(m_record->id);
@@ -201,16 +186,16 @@ void ContentDetailViewModel::goToNext() {
 }
 
 void ContentDetailViewModel::goBack() {
-    if (!isMovie() && m_episods)
-        m_episods->clear();
+    if (!isMovie() && m_episods) m_episods->clear();
     emit closeRequested();
 }
 
-void ContentDetailViewModel::pageClosed() { setKeysEnabled(true); }
+void ContentDetailViewModel::pageClosed() {
+    setKeysEnabled(true);
+}
 
 void ContentDetailViewModel::setKeysEnabled(bool on) {
-    if (on == m_keysEnabled)
-        return;
+    if (on == m_keysEnabled) return;
     m_keysEnabled = on;
     emit keysEnabledChanged();
 }

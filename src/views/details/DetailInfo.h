@@ -22,9 +22,9 @@ struct DetailInfo {
     QString codec;
 
     struct Read {
-        bool empty = true;    // no answer at all: the request failed
-        bool hasInfo = false; // an "info" map was there; without one the page keeps the record's own values
-        bool failed = false;  // a value could not be read; the values before it were taken
+        bool empty = true;     // no answer at all: the request failed
+        bool hasInfo = false;  // an "info" map was there; without one the page keeps the record's own values
+        bool failed = false;   // a value could not be read; the values before it were taken
     };
 
     // Takes the values over this one, in order, stopping at the first that cannot be read (a

@@ -12,12 +12,11 @@ namespace orvane::DetailPages {
 ContentPtr find(ContentsType kind, const QString& id) {
     AppRoot* root = AppRoot::instance();
     ContentBloc* content = root ? root->contentBloc() : nullptr;
-    if (!content || id.isEmpty())
-        return nullptr;
-    const QList<ContentPtr>& list = kind == ContentsType::series ? content->state().series : content->state().movies;
+    if (!content || id.isEmpty()) return nullptr;
+    const QList<ContentPtr>& list =
+        kind == ContentsType::series ? content->state().series : content->state().movies;
     for (const ContentPtr& c : list)
-        if (c->id == id)
-            return c;
+        if (c->id == id) return c;
     return nullptr;
 }
 
@@ -39,8 +38,7 @@ void open(ContentsType kind, const QString& id, bool locked) {
         return;
     }
     // The page comes once the prompt has closed, not from inside its answer.
-    if (auto util = service<UtilRepository>())
-        util->showLockAlert([push] { QTimer::singleShot(0, push); });
+    if (auto util = service<UtilRepository>()) util->showLockAlert([push] { QTimer::singleShot(0, push); });
 }
 
 }  // namespace orvane::DetailPages

@@ -5,10 +5,10 @@
 #include "SeriesDetailViewModel.h"
 #include "SeriesSeasonViewModel.h"
 
-#include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -30,6 +30,7 @@ public:
 signals:
     void viewChanged();
     void closeRequested();
+
 private:
     std::unique_ptr<ContentDetailViewModel> m_view;
 };
@@ -46,6 +47,7 @@ public:
 signals:
     void viewChanged();
     void closeRequested();
+
 private:
     std::unique_ptr<CastMoviesViewModel> m_view;
 };
@@ -61,6 +63,7 @@ public:
 signals:
     void viewChanged();
     void closeRequested();
+
 private:
     std::unique_ptr<SeriesDetailViewModel> m_view;
 };
@@ -76,6 +79,7 @@ public:
 signals:
     void viewChanged();
     void closeRequested();
+
 private:
     std::unique_ptr<SeriesSeasonViewModel> m_view;
 };

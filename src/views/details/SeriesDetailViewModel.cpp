@@ -1,5 +1,6 @@
 #include "SeriesDetailViewModel.h"
 
+#include "ContentDetailViewModel.h"
 #include "SeriesSeasonViewModel.h"
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
@@ -11,7 +12,6 @@
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
 #include "views/widgets/AppKey.h"
-#include "ContentDetailViewModel.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDesktopServices>
@@ -66,16 +66,13 @@ QCoro::Task<> SeriesDetailViewModel::load() {
     // Awaited values at function scope (GCC 12 and coroutines: docs/architecture.md).
     ContentRepository::Details details;
     bool failed = false;
-    if (m_episods)
-        m_episods->loadEpisods(record, QByteArray());
+    if (m_episods) m_episods->loadEpisods(record, QByteArray());
     co_await QCoro::sleepFor(100ms);
-    if (!self)
-        co_return;
+    if (!self) co_return;
     if (auto repo = service<ContentRepository>()) {
         auto job = repo->getDetails(m_kind, record->id);
         details = co_await job;
-        if (!self)
-            co_return;
+        if (!self) co_return;
     }
     {
         const DetailInfo::Read read = m_info.take(m_kind, details.json, QStringLiteral("h264"));
@@ -86,17 +83,15 @@ QCoro::Task<> SeriesDetailViewModel::load() {
         m_episods->loadEpisods(record, details.json);
         // The episodes are built on a worker: wait for that load's outcome (at most 10 s) rather
         // than a fixed time, so a long series is restored too.
-        for (int i = 0; i < 1000 && self && m_episods && m_episods->state().status == EpisodsProcessStatus::LOADING; ++i)
+        for (int i = 0;
+             i < 1000 && self && m_episods && m_episods->state().status == EpisodsProcessStatus::LOADING; ++i)
             co_await QCoro::sleepFor(10ms);
-        if (!self)
-            co_return;
+        if (!self) co_return;
         co_await QCoro::sleepFor(50ms);
-        if (!self)
-            co_return;
+        if (!self) co_return;
         restoreLastEpisode();
         co_await QCoro::sleepFor(100ms);
-        if (!self)
-            co_return;
+        if (!self) co_return;
     }
     m_loading = false;
     emit changed();
@@ -109,12 +104,10 @@ QCoro::Task<> SeriesDetailViewModel::load() {
 
 void SeriesDetailViewModel::restoreLastEpisode() {
     auto storage = service<StorageRepository>();
-    if (!storage || !m_episods || !storage->hasDataStore())
-        return;
+    if (!storage || !m_episods || !storage->hasDataStore()) return;
     const QString episodeId = lastEpisodeId(
         storage->getStringData(StorageKeys::continueWatchEpisods).split(QLatin1Char(',')), m_record->id);
-    if (episodeId.isEmpty())
-        return;
+    if (episodeId.isEmpty()) return;
     const EpisodsState& state = m_episods->state();
     EpisodPtr episode;
     for (const EpisodPtr& e : state.episods)
@@ -122,18 +115,14 @@ void SeriesDetailViewModel::restoreLastEpisode() {
             episode = e;
             break;
         }
-    if (!episode)
-        return;
+    if (!episode) return;
     int season = -1;
     for (int i = 0; i < state.seasons.size() && season < 0; ++i)
-        if (state.seasons[i]->seasonNumber == episode->season)
-            season = i;
-    if (season < 0)
-        return;
+        if (state.seasons[i]->seasonNumber == episode->season) season = i;
+    if (season < 0) return;
     int index = 0;
     for (const EpisodPtr& e : state.episods) {
-        if (e == episode)
-            break;
+        if (e == episode) break;
         index += e->season == episode->season;
     }
     // The season first: choosing one clears the episode.
@@ -145,8 +134,7 @@ void SeriesDetailViewModel::restoreLastEpisode() {
 QStringList SeriesDetailViewModel::seasonTitles() const {
     QStringList out;
     if (m_episods)
-        for (const SeasonPtr& s : m_episods->state().seasons)
-            out.append(s->title);
+        for (const SeasonPtr& s : m_episods->state().seasons) out.append(s->title);
     return out;
 }
 
@@ -168,8 +156,8 @@ void SeriesDetailViewModel::onEpisodsState() {
     rows.reserve(m_shown.size());
     const int season = selectedSeasonIndex();
     for (int i = 0; i < m_shown.size(); ++i)
-        rows.append(SeriesSeasonViewModel::episodeRow(
-            *m_shown[i], QStringLiteral("S%1 E%2").arg(season + 1).arg(i + 1)));
+        rows.append(SeriesSeasonViewModel::episodeRow(*m_shown[i],
+                                                      QStringLiteral("S%1 E%2").arg(season + 1).arg(i + 1)));
     if (rows != m_rows) {
         m_rows = rows;
         emit episodesChanged();
@@ -178,8 +166,7 @@ void SeriesDetailViewModel::onEpisodsState() {
 }
 
 void SeriesDetailViewModel::handleKeyboard(int key) {
-    if (!m_navigation)
-        return;
+    if (!m_navigation) return;
     // Enter plays as the Play button does, so the page can be left for the season list by keys.
     if (key == AppKey::Escape)
         goBack();
@@ -188,8 +175,7 @@ void SeriesDetailViewModel::handleKeyboard(int key) {
 }
 
 void SeriesDetailViewModel::goToNext() {
-    if (!m_navigation)
-        return;
+    if (!m_navigation) return;
     m_navigation = false;
     emit changed();
     if (m_kind == ContentsType::series)
@@ -201,33 +187,28 @@ void SeriesDetailViewModel::goToNext() {
 void SeriesDetailViewModel::onLike() {
     m_liked = !m_liked;
     emit changed();
-    if (m_content)
-        m_content->liked(m_kind, m_record->id, m_liked);
+    if (m_content) m_content->liked(m_kind, m_record->id, m_liked);
     if (auto util = service<UtilRepository>())
-        util->showToast(m_liked ? QStringLiteral("Added to favorite") : QStringLiteral("Removed from favorite"), 50);
+        util->showToast(
+            m_liked ? QStringLiteral("Added to favorite") : QStringLiteral("Removed from favorite"), 50);
 }
 
 void SeriesDetailViewModel::openYoutubeTrailer() {
-    if (m_info.trailer.isEmpty())
-        return;
+    if (m_info.trailer.isEmpty()) return;
     if (!QDesktopServices::openUrl(QUrl(ContentDetailViewModel::trailerAddress(m_info.trailer))))
         qCWarning(lcViews) << "the trailer page could not be opened";
 }
 
 void SeriesDetailViewModel::selectSeason(int index) {
-    if (!m_episods || index < 0)
-        return;
+    if (!m_episods || index < 0) return;
     m_episods->selectEpisod(true, index);
     QTimer::singleShot(100, this, [this] { emit scrollEpisodesToStart(); });
 }
 
 void SeriesDetailViewModel::onClickEpisod(int index) {
-    if (!m_episods || !m_navigation)
-        return;
-    if (index < 0)
-        index = 0;
-    if (index >= m_shown.size())
-        return;
+    if (!m_episods || !m_navigation) return;
+    if (index < 0) index = 0;
+    if (index >= m_shown.size()) return;
     const EpisodPtr episode = m_shown[index];
     if (!SeriesSeasonViewModel::playable(*episode)) {
         SeriesSeasonViewModel::reportUnplayable(*episode);
@@ -235,21 +216,18 @@ void SeriesDetailViewModel::onClickEpisod(int index) {
     }
     m_navigation = false;
     emit changed();
-    if (m_episods->state().selectedSeasonIndex < 0)
-        m_episods->selectEpisod(true, 0);
+    if (m_episods->state().selectedSeasonIndex < 0) m_episods->selectEpisod(true, 0);
     m_episods->selectEpisod(false, index);
     emit playRequested(QStringLiteral("episod"), episode->id);
 }
 
 void SeriesDetailViewModel::goBack() {
-    if (m_kind == ContentsType::series && m_episods)
-        m_episods->clear();
+    if (m_kind == ContentsType::series && m_episods) m_episods->clear();
     emit closeRequested();
 }
 
 void SeriesDetailViewModel::pageClosed() {
-    if (m_navigation)
-        return;
+    if (m_navigation) return;
     m_navigation = true;
     emit changed();
 }

@@ -107,7 +107,7 @@ private:
     bool m_navigation = true;
     QList<EpisodPtr> m_shown;
     QVariantList m_rows;
-    QString m_shownSeason;  // season number the cards were made for
+    QString m_shownSeason;      // season number the cards were made for
     qsizetype m_shownFrom = 0;  // how many episodes the state had when they were made
     const void* m_shownList = nullptr;
 };

@@ -13,21 +13,20 @@
 namespace orvane {
 
 SeriesSeasonViewModel::SeriesSeasonViewModel(EpisodsBloc* episods, ContentPtr series, QObject* parent)
-    : QObject(parent), m_episods(episods), m_series(series ? std::move(series) : std::make_shared<ContentModel>()) {
-    if (m_episods)
-        connect(m_episods, &EpisodsBloc::stateChanged, this, &SeriesSeasonViewModel::onState);
+    : QObject(parent),
+      m_episods(episods),
+      m_series(series ? std::move(series) : std::make_shared<ContentModel>()) {
+    if (m_episods) connect(m_episods, &EpisodsBloc::stateChanged, this, &SeriesSeasonViewModel::onState);
     onState();
 }
 
 QList<EpisodPtr> SeriesSeasonViewModel::seasonEpisodes(const EpisodsState& state) {
     QList<EpisodPtr> out;
     const int season = state.selectedSeasonIndex;
-    if (season < 0 || season >= state.seasons.size())
-        return out;
+    if (season < 0 || season >= state.seasons.size()) return out;
     const QString number = state.seasons[season]->seasonNumber;
     for (const EpisodPtr& e : state.episods)
-        if (e->season == number)
-            out.append(e);
+        if (e->season == number) out.append(e);
     return out;
 }
 
@@ -38,8 +37,8 @@ QVariantMap SeriesSeasonViewModel::episodeRow(const EpisodModel& e, const QStrin
                        {QStringLiteral("title"), e.title},
                        {QStringLiteral("icon"), e.icon},
                        {QStringLiteral("label"), label},
-                       {QStringLiteral("minutes"), QString::number(ok && seconds > 0 ? seconds / 60 : 0) +
-                                                       QStringLiteral(" Min")},
+                       {QStringLiteral("minutes"),
+                        QString::number(ok && seconds > 0 ? seconds / 60 : 0) + QStringLiteral(" Min")},
                        {QStringLiteral("overview"), e.overview},
                        {QStringLiteral("progress"), e.progress},
                        {QStringLiteral("watched"), e.watched}};
@@ -80,8 +79,7 @@ void SeriesSeasonViewModel::onState() {
     // The cards are remade only when the season or its episodes changed, not when the highlight moves.
     QVariantList rows;
     rows.reserve(shown.size());
-    for (const EpisodPtr& e : shown)
-        rows.append(episodeRow(*e, QString()));
+    for (const EpisodPtr& e : shown) rows.append(episodeRow(*e, QString()));
     m_shown = shown;
     if (rows != m_rows) {
         m_rows = rows;
@@ -96,71 +94,70 @@ void SeriesSeasonViewModel::handleKeyboard(int key) {
     const int seasons = int(m_seasonTitles.size());
     const int episodes = int(m_shown.size());
     switch (key) {
-    case AppKey::Escape: goBack(); break;
-    case AppKey::Down:
-        if (m_seasonsActive) {
-            const int to = season < 0 ? 0 : season + 1;
-            if (to < seasons)
-                selectSeason(to);
-        } else if (episode + 1 < episodes) {
-            selectEpisode(episode + 1);
-        }
-        break;
-    case AppKey::Up:
-        if (m_seasonsActive) {
-            const int to = season < 0 ? 0 : season - 1;
-            if (to >= 0 && to < seasons)
-                selectSeason(to);
-        } else if (episode - 1 >= 0) {
-            selectEpisode(episode - 1);
-        }
-        break;
-    case AppKey::Left: selectSeason(season < 0 ? 0 : season); break;
-    case AppKey::Right: selectEpisode(episode < 0 ? 0 : episode); break;
-    case AppKey::Tab:
-        if (m_seasonsActive)
-            selectEpisode(episode < 0 ? 0 : episode);
-        else
+        case AppKey::Escape:
+            goBack();
+            break;
+        case AppKey::Down:
+            if (m_seasonsActive) {
+                const int to = season < 0 ? 0 : season + 1;
+                if (to < seasons) selectSeason(to);
+            } else if (episode + 1 < episodes) {
+                selectEpisode(episode + 1);
+            }
+            break;
+        case AppKey::Up:
+            if (m_seasonsActive) {
+                const int to = season < 0 ? 0 : season - 1;
+                if (to >= 0 && to < seasons) selectSeason(to);
+            } else if (episode - 1 >= 0) {
+                selectEpisode(episode - 1);
+            }
+            break;
+        case AppKey::Left:
             selectSeason(season < 0 ? 0 : season);
-        break;
-    case AppKey::Enter:
-        if (episode >= 0)
-            openEpisode(episode);
-        break;
-    default: break;
+            break;
+        case AppKey::Right:
+            selectEpisode(episode < 0 ? 0 : episode);
+            break;
+        case AppKey::Tab:
+            if (m_seasonsActive)
+                selectEpisode(episode < 0 ? 0 : episode);
+            else
+                selectSeason(season < 0 ? 0 : season);
+            break;
+        case AppKey::Enter:
+            if (episode >= 0) openEpisode(episode);
+            break;
+        default:
+            break;
     }
 }
 
 void SeriesSeasonViewModel::selectSeason(int index) {
-    if (!m_episods || index < 0 || index >= m_seasonTitles.size())
-        return;
+    if (!m_episods || index < 0 || index >= m_seasonTitles.size()) return;
     m_episods->selectEpisod(true, index);
     m_seasonsActive = true;
     emit selectionChanged();
     emit scrollEpisodesToStart();
     const quint64 step = ++m_focusStep;
     QTimer::singleShot(50, this, [this, step, index] {
-        if (step == m_focusStep)
-            emit focusSeason(index);
+        if (step == m_focusStep) emit focusSeason(index);
     });
 }
 
 void SeriesSeasonViewModel::selectEpisode(int index) {
-    if (!m_episods || index < 0 || index >= m_shown.size())
-        return;
+    if (!m_episods || index < 0 || index >= m_shown.size()) return;
     m_episods->selectEpisod(false, index);
     m_seasonsActive = false;
     emit selectionChanged();
     const quint64 step = ++m_focusStep;
     QTimer::singleShot(50, this, [this, step, index] {
-        if (step == m_focusStep)
-            emit focusEpisode(index);
+        if (step == m_focusStep) emit focusEpisode(index);
     });
 }
 
 void SeriesSeasonViewModel::openEpisode(int index) {
-    if (!m_episods || m_playing || index < 0 || index >= m_shown.size())
-        return;
+    if (!m_episods || m_playing || index < 0 || index >= m_shown.size()) return;
     const EpisodPtr episode = m_shown[index];
     m_episods->selectEpisod(false, index);
     if (!playable(*episode)) {
@@ -172,8 +169,7 @@ void SeriesSeasonViewModel::openEpisode(int index) {
 }
 
 void SeriesSeasonViewModel::goBack() {
-    if (m_episods)
-        m_episods->selectEpisod(true, 0);
+    if (m_episods) m_episods->selectEpisod(true, 0);
     emit closeRequested();
 }
 

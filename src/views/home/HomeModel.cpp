@@ -20,9 +20,9 @@ struct Entry {
     const char* icon;
 };
 constexpr Entry kEntries[] = {
-    {"search", "menu_search.png"}, {"home", "menu_home.png"},       {"live_tv", "menu_live.png"},
-    {"movies", "menu_movie.png"},  {"series", "menu_series.png"},   {"catch_up", "menu_catchup.png"},
-    {"playlist", "playlist.png"},  {"reload_portal", "reload.png"}, {"account", "menu_account.png"},
+    {"search", "menu_search.png"},    {"home", "menu_home.png"},       {"live_tv", "menu_live.png"},
+    {"movies", "menu_movie.png"},     {"series", "menu_series.png"},   {"catch_up", "menu_catchup.png"},
+    {"playlist", "playlist.png"},     {"reload_portal", "reload.png"}, {"account", "menu_account.png"},
     {"settings", "menu_setting.png"},
 };
 constexpr int kEntryCount = int(std::size(kEntries));
@@ -75,8 +75,7 @@ void HomeModel::onClick(int index) {
         m_background = QStringLiteral("bg_settings.png");
     }
     if (index >= 0 && index < kEntryCount) {
-        if (index == 6)
-            m_background = QStringLiteral("bg_playlist.png");
+        if (index == 6) m_background = QStringLiteral("bg_playlist.png");
         if (index == 7)
             reload();
         else if (index == 8)
@@ -91,8 +90,7 @@ void HomeModel::onClick(int index) {
 
 void HomeModel::reload() {
     if (auto storage = service<StorageRepository>())
-        for (const QString& key : StorageKeys::cacheKeys)
-            storage->saveStringData(key, QString());
+        for (const QString& key : StorageKeys::cacheKeys) storage->saveStringData(key, QString());
     if (m_restart)
         m_restart();
     else if (AppRoot* root = AppRoot::instance())
@@ -101,11 +99,9 @@ void HomeModel::reload() {
 
 void HomeModel::showAccount() {
     auto util = service<UtilRepository>();
-    if (!util)
-        return;
+    if (!util) return;
     QString expiry;
-    if (AppRoot* root = AppRoot::instance())
-        expiry = root->userBloc()->state().expireAt;
+    if (AppRoot* root = AppRoot::instance()) expiry = root->userBloc()->state().expireAt;
     DialogStack::Dialog d;
     d.kind = DialogStack::Kind::Alert;
     d.title = qtTrId("account");
@@ -121,8 +117,7 @@ void HomeModel::showAccount() {
 QString HomeModel::expiryText(const QString& expireAt) {
     bool ok = false;
     const qint64 secs = expireAt.trimmed().toLongLong(&ok);
-    if (expireAt.isEmpty() || !ok)
-        return QStringLiteral("Unlimited");
+    if (expireAt.isEmpty() || !ok) return QStringLiteral("Unlimited");
     return QDateTime::fromSecsSinceEpoch(secs).toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
@@ -142,23 +137,21 @@ void HomeModel::toggleMenuVisible() {
 
 void HomeModel::confirmExit() {
     auto util = service<UtilRepository>();
-    if (!util || m_exitDialogId != 0)
-        return;
+    if (!util || m_exitDialogId != 0) return;
     QPointer<HomeModel> self(this);
     m_exitDialogId = util->showYesNoAlertDialog(
         [self] {
-            if (self)
-                self->endProcess();
+            if (self) self->endProcess();
         },
         qtTrId("exit_description"), qtTrId("exit"), 250);
     // The mark follows the dialog: Yes, No, Escape and a click outside all clear it.
-    m_exitWatch = connect(util->dialogs(), &DialogStack::closed, this, [this, id = m_exitDialogId](int closed) {
-        if (closed != id)
-            return;
-        disconnect(m_exitWatch);
-        m_exitDialogId = 0;
-        emit changed();
-    });
+    m_exitWatch =
+        connect(util->dialogs(), &DialogStack::closed, this, [this, id = m_exitDialogId](int closed) {
+            if (closed != id) return;
+            disconnect(m_exitWatch);
+            m_exitDialogId = 0;
+            emit changed();
+        });
     emit changed();
 }
 
@@ -170,14 +163,12 @@ void HomeModel::endProcess() {
 }
 
 void HomeModel::focusCheck() {
-    if (m_focused >= 0)
-        return;
+    if (m_focused >= 0) return;
     m_selected = 0;
     emit changed();
     QPointer<HomeModel> self(this);
     QTimer::singleShot(50, this, [self] {
-        if (self)
-            emit self->focusEntry(0);
+        if (self) emit self->focusEntry(0);
     });
 }
 
@@ -189,54 +180,59 @@ bool HomeModel::handleKeyboard(int key) {
     }
     if (key == AppKey::Escape) {
         // A page in full screen (menu hidden) takes Escape itself.
-        if (!m_menuVisible)
-            return false;
+        if (!m_menuVisible) return false;
         confirmExit();
         return true;
     }
     // Keys that a page's own controls used do not move the menu. A Left that nothing in the page
     // took (its leftmost column) goes back to the menu, so the keyboard alone can leave a page.
     if (m_contentHasFocus) {
-        if (key != AppKey::Left || !m_menuVisible)
-            return false;
+        if (key != AppKey::Left || !m_menuVisible) return false;
         emit focusEntry(m_selected);
         return true;
     }
     // Within the menu the arrows walk the entries; Right goes on into the page.
     if (m_focused >= 0) {
         switch (key) {
-        case AppKey::Up:
-            if (m_focused > 0)
-                emit focusEntry(m_focused - 1);
-            return true;
-        case AppKey::Down:
-            if (m_focused < kEntryCount - 1)
-                emit focusEntry(m_focused + 1);
-            return true;
-        case AppKey::Right: emit focusContent(); return true;
-        case AppKey::Left: return true;
-        default: break;
+            case AppKey::Up:
+                if (m_focused > 0) emit focusEntry(m_focused - 1);
+                return true;
+            case AppKey::Down:
+                if (m_focused < kEntryCount - 1) emit focusEntry(m_focused + 1);
+                return true;
+            case AppKey::Right:
+                emit focusContent();
+                return true;
+            case AppKey::Left:
+                return true;
+            default:
+                break;
         }
     }
     switch (key) {
-    case AppKey::Enter: onClick(m_focused); return true;
-    case AppKey::Tab:
-        if (m_focused < 0) {
-            focusCheck();
-        } else if (m_focused < kEntryCount - 1) {
-            m_selected = m_focused + 1;
-            emit changed();
+        case AppKey::Enter:
+            onClick(m_focused);
+            return true;
+        case AppKey::Tab:
+            if (m_focused < 0) {
+                focusCheck();
+            } else if (m_focused < kEntryCount - 1) {
+                m_selected = m_focused + 1;
+                emit changed();
+                emit focusEntry(m_selected);
+            }
+            return true;
+        case AppKey::Down:
             emit focusEntry(m_selected);
-        }
-        return true;
-    case AppKey::Down: emit focusEntry(m_selected); return true;
-    case AppKey::Up:
-    case AppKey::Left:
-    case AppKey::Right:
-        focusCheck();
-        emit focusEntry(m_selected);
-        return true;
-    default: return false;
+            return true;
+        case AppKey::Up:
+        case AppKey::Left:
+        case AppKey::Right:
+            focusCheck();
+            emit focusEntry(m_selected);
+            return true;
+        default:
+            return false;
     }
 }
 

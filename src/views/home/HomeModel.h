@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QTimer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -27,7 +27,7 @@ class HomeModel : public QObject {
 
 public:
     // Pages by entry; entries 7 (Reload) and 8 (Account) have none.
-    static inline const QStringList kPages = {"search", "home",     "live", "movies", "series",
+    static inline const QStringList kPages = {"search",  "home",     "live", "movies", "series",
                                               "catchup", "playlist", "",     "",       "settings"};
 
     explicit HomeModel(QObject* parent = nullptr);

@@ -5,12 +5,12 @@
 #include "shared/utils/ContentsType.h"
 #include "views/widgets/ContentRowsModel.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -39,10 +39,12 @@ public:
     static constexpr int kDetailDelayMs = 400;
 
     // Opens a page and calls back once it has closed; the application root by default.
-    using PageOpener = std::function<void(const QString& url, const QVariantMap& args, std::function<void()> closed)>;
+    using PageOpener =
+        std::function<void(const QString& url, const QVariantMap& args, std::function<void()> closed)>;
 
     explicit LatestViewModel(QObject* parent = nullptr);
-    LatestViewModel(ContentBloc* content, std::shared_ptr<ContentRepository> repository, QObject* parent = nullptr);
+    LatestViewModel(ContentBloc* content, std::shared_ptr<ContentRepository> repository,
+                    QObject* parent = nullptr);
 
     ContentRowsModel* movies() { return &m_movies; }
     ContentRowsModel* series() { return &m_series; }

@@ -1,22 +1,22 @@
 #include "ChannelPlayerModel.h"
 
-#include "views/widgets/AppRoot.h"
 #include "blocs/content/ContentBloc.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
+#include "views/widgets/AppRoot.h"
 
 namespace orvane {
 
-ChannelPlayerModel::ChannelPlayerModel(Args args, std::function<MediaEngine*(QObject*)> makeEngine, QObject* parent)
+ChannelPlayerModel::ChannelPlayerModel(Args args, std::function<MediaEngine*(QObject*)> makeEngine,
+                                       QObject* parent)
     : QObject(parent), m_args(std::move(args)) {
     m_engine = m_args.engine;
     if (!m_engine && makeEngine) {
         m_engine = makeEngine(this);
         m_ownsEngine = true;
     }
-    if (AppRoot* root = AppRoot::instance())
-        m_content = root->contentBloc();
+    if (AppRoot* root = AppRoot::instance()) m_content = root->contentBloc();
     m_style = PlayerRepository::subtitleStyle(16, 24);
 
     connect(&m_control, &PlayerControlModel::backRequested, this, &ChannelPlayerModel::onBack);
@@ -27,14 +27,13 @@ ChannelPlayerModel::ChannelPlayerModel(Args args, std::function<MediaEngine*(QOb
             emit skipRequested(next);
     });
     connect(&m_control, &PlayerControlModel::reloadRequested, this, [this] {
-        if (m_args.hasRefresh)
-            emit refreshRequested();
+        if (m_args.hasRefresh) emit refreshRequested();
     });
-    connect(&m_control, &PlayerControlModel::pictureModeSwitched, this, &ChannelPlayerModel::pictureModeSwitched);
+    connect(&m_control, &PlayerControlModel::pictureModeSwitched, this,
+            &ChannelPlayerModel::pictureModeSwitched);
     connect(&m_control, &PlayerControlModel::subtitleSizeChosen, this, [this](double size) {
         m_style.size = size;
-        if (m_engine)
-            m_engine->setSubtitleSize(size);
+        if (m_engine) m_engine->setSubtitleSize(size);
         emit changed();
     });
 
@@ -48,8 +47,7 @@ ChannelPlayerModel::ChannelPlayerModel(Args args, std::function<MediaEngine*(QOb
 }
 
 ChannelPlayerModel::~ChannelPlayerModel() {
-    if (m_ownsEngine)
-        endEngine();
+    if (m_ownsEngine) endEngine();
 }
 
 void ChannelPlayerModel::setBlocs(ContentBloc* content) {
@@ -68,47 +66,38 @@ void ChannelPlayerModel::rebuild(ChannelPtr channel, bool playAllowed, bool show
 
 void ChannelPlayerModel::build() {
     init();
-    if (!m_engine)
-        return;
+    if (!m_engine) return;
     if (m_args.playAllowed && m_args.showVideo)
         m_engine->play();
     else
         m_engine->pause();
-    if (m_args.showVideo)
-        m_engine->setSubtitleStyle(m_style);
+    if (m_args.showVideo) m_engine->setSubtitleStyle(m_style);
 }
 
 std::optional<QString> ChannelPlayerModel::address() const {
-    if (!m_args.channel)
-        return std::nullopt;
-    if (m_args.kind != ContentsType::program)
-        return PlayerRepository::liveAddress(*m_args.channel);
+    if (!m_args.channel) return std::nullopt;
+    if (m_args.kind != ContentsType::program) return PlayerRepository::liveAddress(*m_args.channel);
     const ProgramModel* program = nullptr;
     if (m_content && m_content->state().programs) {
         const auto& list = *m_content->state().programs;
         const int i = m_content->state().selectedProgramIndex;
-        if (i >= 0 && i < list.size())
-            program = list[i].get();
+        if (i >= 0 && i < list.size()) program = list[i].get();
     }
     return PlayerRepository::programAddress(*m_args.channel, program);
 }
 
 void ChannelPlayerModel::init() {
-    if (!m_engine)
-        return;
+    if (!m_engine) return;
     const auto url = address();
-    if (!url || url->isEmpty())
-        return;  // stays black under the overlay
+    if (!url || url->isEmpty()) return;  // stays black under the overlay
     // The stream already playing continues: preview and full screen hand it to each other.
-    if (m_engine->playing() && !m_engine->url().isEmpty() && m_engine->url() == *url)
-        return;
+    if (m_engine->playing() && !m_engine->url().isEmpty() && m_engine->url() == *url) return;
     m_engine->open(*url, PlayerRepository::streamHeaders());
     m_engine->selectSubtitle(MediaEngine::kAutoTrack);
 }
 
 void ChannelPlayerModel::onBack() {
-    if (m_args.endOnBack)
-        endEngine();
+    if (m_args.endOnBack) endEngine();
     if (m_mayReportBack) {
         m_mayReportBack = false;
         emit backRequested();
@@ -116,33 +105,27 @@ void ChannelPlayerModel::onBack() {
 }
 
 void ChannelPlayerModel::endEngine() {
-    if (!m_engine)
-        return;
+    if (!m_engine) return;
     m_control.stopWatch();
     m_engine->stop();
-    if (m_ownsEngine)
-        m_engine->deleteLater();
+    if (m_ownsEngine) m_engine->deleteLater();
     m_engine = nullptr;
 }
 
 void ChannelPlayerModel::onProgramSkip(bool next) {
-    if (!m_content)
-        return;
+    if (!m_content) return;
     const auto& state = m_content->state();
     const QList<ProgramPtr> list = state.programs.value_or(QList<ProgramPtr>{});
     const int index = state.selectedProgramIndex;
     int target;
     if (next) {
-        if (index >= list.size() - 1)
-            return;
+        if (index >= list.size() - 1) return;
         target = index + 1;
     } else {
-        if (index < 1)
-            return;
+        if (index < 1) return;
         target = index - 1;
     }
-    if (target < 0 || target >= list.size())
-        return;
+    if (target < 0 || target >= list.size()) return;
     if (!list[target]->hasArchive) {
         if (auto util = service<UtilRepository>())
             util->showToast(QStringLiteral("Unavailable to play the program"));
@@ -151,7 +134,8 @@ void ChannelPlayerModel::onProgramSkip(bool next) {
     m_pendingProgram = target;
     disconnect(m_programWait);
     m_programWait = connect(m_content, &ContentBloc::stateChanged, this, [this] {
-        if (m_pendingProgram >= 0 && m_content && m_content->state().selectedProgramIndex == m_pendingProgram) {
+        if (m_pendingProgram >= 0 && m_content &&
+            m_content->state().selectedProgramIndex == m_pendingProgram) {
             m_pendingProgram = -1;
             disconnect(m_programWait);
             m_control.setContent(m_args.channel, nullptr, nullptr);

@@ -2,9 +2,9 @@
 
 #include "PlayerControlModel.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 namespace orvane {
 
@@ -23,7 +23,7 @@ class ChannelPlayerModel : public QObject {
 
 public:
     struct Args {
-        MediaEngine* engine = nullptr;  // none: the player makes its own with the default buffers
+        MediaEngine* engine = nullptr;              // none: the player makes its own with the default buffers
         ContentsType kind = ContentsType::channel;  // channel or program
         bool playAllowed = true;
         ChannelPtr channel;
@@ -34,7 +34,8 @@ public:
     };
 
     // makeEngine builds the player's own engine when none is given.
-    ChannelPlayerModel(Args args, std::function<MediaEngine*(QObject* parent)> makeEngine, QObject* parent = nullptr);
+    ChannelPlayerModel(Args args, std::function<MediaEngine*(QObject* parent)> makeEngine,
+                       QObject* parent = nullptr);
     ~ChannelPlayerModel() override;
 
     PlayerControlModel* control() { return &m_control; }

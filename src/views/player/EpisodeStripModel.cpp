@@ -1,25 +1,26 @@
 #include "EpisodeStripModel.h"
 
-#include "views/widgets/AppKey.h"
 #include "PlayerScreenModel.h"
 #include "blocs/episods/EpisodsBloc.h"
+#include "views/widgets/AppKey.h"
 #include "views/widgets/AppRoot.h"
 
 namespace orvane {
 
 EpisodeStripModel::EpisodeStripModel(QObject* parent) : QObject(parent) {}
 
-QObject* EpisodeStripModel::screen() const { return m_screen; }
+QObject* EpisodeStripModel::screen() const {
+    return m_screen;
+}
 
 void EpisodeStripModel::setScreen(QObject* screen) {
     m_screen = qobject_cast<PlayerScreenModel*>(screen);
-    if (!m_screen)
-        return;
+    if (!m_screen) return;
     int selected = -1;
-    if (AppRoot* root = AppRoot::instance())
-        selected = root->episodsBloc()->state().selectedEpisodIndex;
+    if (AppRoot* root = AppRoot::instance()) selected = root->episodsBloc()->state().selectedEpisodIndex;
     setEpisodes(m_screen->seasonEpisodes(), selected);
-    connect(this, &EpisodeStripModel::picked, m_screen, &PlayerScreenModel::onEpisodePicked, Qt::UniqueConnection);
+    connect(this, &EpisodeStripModel::picked, m_screen, &PlayerScreenModel::onEpisodePicked,
+            Qt::UniqueConnection);
 }
 
 void EpisodeStripModel::setEpisodes(QList<EpisodPtr> episodes, int selected) {
@@ -42,31 +43,32 @@ QVariantList EpisodeStripModel::episodes() const {
 void EpisodeStripModel::laidOut() {
     m_highlighted = m_selected;
     emit highlightedChanged();
-    if (m_highlighted > 5)
-        emit scrollTo(m_highlighted - 2);
+    if (m_highlighted > 5) emit scrollTo(m_highlighted - 2);
 }
 
 bool EpisodeStripModel::handleKeyboard(int key) {
     switch (key) {
-    case AppKey::Escape: emit picked(-1); return true;
-    case AppKey::Enter: emit picked(m_highlighted); return true;
-    case AppKey::Right:
-        if (m_highlighted < m_episodes.size() - 1)
-            highlight(m_highlighted + 1);
-        return true;
-    case AppKey::Left:
-        if (m_highlighted > 0)
-            highlight(m_highlighted - 1);
-        return true;
-    default: return false;
+        case AppKey::Escape:
+            emit picked(-1);
+            return true;
+        case AppKey::Enter:
+            emit picked(m_highlighted);
+            return true;
+        case AppKey::Right:
+            if (m_highlighted < m_episodes.size() - 1) highlight(m_highlighted + 1);
+            return true;
+        case AppKey::Left:
+            if (m_highlighted > 0) highlight(m_highlighted - 1);
+            return true;
+        default:
+            return false;
     }
 }
 
 void EpisodeStripModel::highlight(int index) {
     m_highlighted = index;
     emit highlightedChanged();
-    if (index > 2)
-        emit scrollTo(index - 2);
+    if (index > 2) emit scrollTo(index - 2);
 }
 
 void EpisodeStripModel::tapped(int index) {

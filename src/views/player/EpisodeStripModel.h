@@ -2,9 +2,9 @@
 
 #include "models/EpisodModel.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace orvane {
 

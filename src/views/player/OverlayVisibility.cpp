@@ -9,15 +9,13 @@ OverlayVisibility::OverlayVisibility(QObject* parent) : QObject(parent) {
 }
 
 void OverlayVisibility::show() {
-    if (m_visible)
-        return;
+    if (m_visible) return;
     setVisible(true);
     m_hide.start();
 }
 
 void OverlayVisibility::pointerAt(QPointF at) {
-    if (m_pointer && *m_pointer == at)
-        return;
+    if (m_pointer && *m_pointer == at) return;
     m_pointer = at;
     show();
 }
@@ -29,8 +27,7 @@ void OverlayVisibility::leave() {
 }
 
 void OverlayVisibility::setVisible(bool on) {
-    if (on == m_visible)
-        return;
+    if (on == m_visible) return;
     m_visible = on;
     emit visibleChanged();
 }

@@ -3,14 +3,12 @@
 namespace orvane {
 
 void PictureWindow::enterPicture(int corner) {
-    if (!m_window)
-        return;
+    if (!m_window) return;
     m_wasMaximized = m_window->isMaximized();
     const QSize small(350, 220);
     const QRect area = m_window->screenArea();
     m_window->setMinimumSize({200, 150});
-    if (m_wasMaximized)
-        m_window->showNormal();
+    if (m_wasMaximized) m_window->showNormal();
     m_window->resize(small);
     QPoint at(area.right() + 1 - small.width(), area.bottom() + 1 - small.height());
     if (corner == 1)
@@ -26,8 +24,7 @@ void PictureWindow::enterPicture(int corner) {
 }
 
 void PictureWindow::leavePicture() {
-    if (!m_window)
-        return;
+    if (!m_window) return;
     m_window->setMinimumSize({1300, 800});
     m_window->resize({1300, 800});
     m_window->center();
@@ -38,22 +35,19 @@ void PictureWindow::leavePicture() {
 }
 
 void PictureWindow::applyAspect(int aspect) {
-    if (!m_window)
-        return;
+    if (!m_window) return;
     m_window->resize(aspect == 1 ? QSize(1080, 800) : QSize(1300, 800));
     m_window->center();
 }
 
 void PictureWindow::restoreAfterAspect(int aspect) {
-    if (aspect != 1 || !m_window)
-        return;
+    if (aspect != 1 || !m_window) return;
     m_window->resize({1300, 800});
     m_window->center();
 }
 
 void PictureWindow::setFullScreen(bool on) {
-    if (m_window)
-        m_window->setFullScreen(on);
+    if (m_window) m_window->setFullScreen(on);
 }
 
 }  // namespace orvane

@@ -1,13 +1,13 @@
 #include "PlayerControlModel.h"
 
-#include "views/widgets/AppKey.h"
-#include "views/widgets/AppRoot.h"
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
+#include "views/widgets/AppKey.h"
+#include "views/widgets/AppRoot.h"
 
 #include <QDateTime>
 #include <QWindow>
@@ -49,8 +49,7 @@ PlayerControlModel::PlayerControlModel(QObject* parent) : QObject(parent) {
 }
 
 PlayerControlModel::~PlayerControlModel() {
-    for (const auto& c : m_engineConnections)
-        disconnect(c);
+    for (const auto& c : m_engineConnections) disconnect(c);
 }
 
 void PlayerControlModel::setBlocs(ContentBloc* content, EpisodsBloc* episods) {
@@ -70,8 +69,7 @@ qint64 PlayerControlModel::now() const {
 void PlayerControlModel::start(Args args) {
     m_args = std::move(args);
     if (!m_marks.hasBlocs()) {
-        if (AppRoot* root = AppRoot::instance())
-            setBlocs(root->contentBloc(), root->episodsBloc());
+        if (AppRoot* root = AppRoot::instance()) setBlocs(root->contentBloc(), root->episodsBloc());
     }
     if (m_args.kind == ContentsType::episod)
         m_marks.started(nullptr, m_args.episode);
@@ -103,29 +101,29 @@ void PlayerControlModel::setContent(ChannelPtr channel, ContentPtr movie, Episod
 }
 
 void PlayerControlModel::connectEngine() {
-    for (const auto& c : m_engineConnections)
-        disconnect(c);
+    for (const auto& c : m_engineConnections) disconnect(c);
     m_engineConnections.clear();
-    if (!m_args.engine)
-        return;
+    if (!m_args.engine) return;
     MediaEngine* e = m_args.engine;
     m_engineConnections << connect(e, &MediaEngine::completed, this, &PlayerControlModel::onCompleted)
                         << connect(e, &MediaEngine::bufferingChanged, this, &PlayerControlModel::onBuffering)
-                        << connect(e, &MediaEngine::positionChanged, this, [this] {
-                               emit positionChanged();
-                               if (!live())
-                                   updateIndicator();
-                           })
-                        << connect(e, &MediaEngine::durationChanged, this, [this] {
-                               emit durationChanged();
-                               emit statusChanged();  // no signal depends on the duration
-                               if (!live())
-                                   updateIndicator();
-                           })
+                        << connect(e, &MediaEngine::positionChanged, this,
+                                   [this] {
+                                       emit positionChanged();
+                                       if (!live()) updateIndicator();
+                                   })
+                        << connect(e, &MediaEngine::durationChanged, this,
+                                   [this] {
+                                       emit durationChanged();
+                                       emit statusChanged();  // no signal depends on the duration
+                                       if (!live()) updateIndicator();
+                                   })
                         << connect(e, &MediaEngine::volumeChanged, this, &PlayerControlModel::volumeChanged);
 }
 
-QVariantMap PlayerControlModel::theme() const { return PlayerRepository::setPlayerTheme(); }
+QVariantMap PlayerControlModel::theme() const {
+    return PlayerRepository::setPlayerTheme();
+}
 
 bool PlayerControlModel::showNoSignal() const {
     return m_status == PlayerStatus::Error && duration() < 1.0;
@@ -141,16 +139,20 @@ double PlayerControlModel::subtitleSizeFraction() const {
 }
 
 QString PlayerControlModel::title() const {
-    if (m_args.kind == ContentsType::movie && m_args.movie)
-        return m_args.movie->title;
-    if (m_args.kind == ContentsType::episod && m_args.episode)
-        return m_args.episode->title;
+    if (m_args.kind == ContentsType::movie && m_args.movie) return m_args.movie->title;
+    if (m_args.kind == ContentsType::episod && m_args.episode) return m_args.episode->title;
     return {};
 }
 
-double PlayerControlModel::volume() const { return m_args.engine ? m_args.engine->volume() : 0; }
-double PlayerControlModel::position() const { return m_args.engine ? m_args.engine->position() : 0; }
-double PlayerControlModel::duration() const { return m_args.engine ? m_args.engine->duration() : 0; }
+double PlayerControlModel::volume() const {
+    return m_args.engine ? m_args.engine->volume() : 0;
+}
+double PlayerControlModel::position() const {
+    return m_args.engine ? m_args.engine->position() : 0;
+}
+double PlayerControlModel::duration() const {
+    return m_args.engine ? m_args.engine->duration() : 0;
+}
 
 QString PlayerControlModel::durationText(double secs) {
     const qint64 total = secs > 0 && std::isfinite(secs) ? qint64(secs) : 0;
@@ -162,16 +164,13 @@ QString PlayerControlModel::durationText(double secs) {
 
 std::pair<ProgramPtr, ProgramPtr> PlayerControlModel::programs() const {
     if (m_args.kind == ContentsType::program) {
-        if (!m_content || !m_content->state().programs)
-            return {};
+        if (!m_content || !m_content->state().programs) return {};
         const auto& list = *m_content->state().programs;
         const int i = m_content->state().selectedProgramIndex;
-        if (i < 0 || i >= list.size())
-            return {};
+        if (i < 0 || i >= list.size()) return {};
         return {list[i], i + 1 < list.size() ? list[i + 1] : nullptr};
     }
-    if (!m_args.channel || !m_args.channel->programs)
-        return {};
+    if (!m_args.channel || !m_args.channel->programs) return {};
     const auto& list = *m_args.channel->programs;
     const qint64 t = now();
     for (int i = 0; i < list.size(); ++i) {
@@ -199,14 +198,13 @@ void PlayerControlModel::updateIndicator() {
 }
 
 QVariantMap PlayerControlModel::makeChannelInfo() const {
-    if (!showChannelInfo() || !m_args.channel)
-        return {};
-    QVariantMap info{{QStringLiteral("logo"), m_args.channel->icon}, {QStringLiteral("title"), m_args.channel->title}};
+    if (!showChannelInfo() || !m_args.channel) return {};
+    QVariantMap info{{QStringLiteral("logo"), m_args.channel->icon},
+                     {QStringLiteral("title"), m_args.channel->title}};
     const auto [onAir, next] = programs();
     const qint64 t = now();
     const auto describe = [&](const ProgramPtr& p, const QString& prefix) {
-        if (!p)
-            return;
+        if (!p) return;
         const auto start = seconds(p->start), stop = seconds(p->stop);
         info[prefix + QStringLiteral("Start")] = clockText(m_util.get(), p->start);
         info[prefix + QStringLiteral("Title")] = programTitle(*p);
@@ -224,8 +222,7 @@ QVariantMap PlayerControlModel::makeIndicator() const {
                 {QStringLiteral("position"), durationText(position())},
                 {QStringLiteral("duration"), durationText(duration())}};
     const ProgramPtr current = m_args.channel ? m_args.channel->currentProgram : nullptr;
-    if (!current)
-        return {{QStringLiteral("mode"), mode(IndicatorMode::Live)}};
+    if (!current) return {{QStringLiteral("mode"), mode(IndicatorMode::Live)}};
     const auto start = seconds(current->start), stop = seconds(current->stop);
     const qint64 t = now();
     if (start && stop && *start <= t && t <= *stop && *stop > *start)
@@ -238,22 +235,31 @@ QVariantMap PlayerControlModel::makeIndicator() const {
 
 bool PlayerControlModel::handleKeyboard(int key) {
     switch (key) {
-    case AppKey::Escape:
-        if (!m_pictureMode)
-            goBack();
-        return true;
-    case AppKey::Space: playOrPause(); return true;
-    case AppKey::Right: seekForward(); return true;
-    case AppKey::Left: seekBack(); return true;
-    case AppKey::Up: volumeUp(); return true;
-    case AppKey::Down: volumeDown(); return true;
-    default: return false;
+        case AppKey::Escape:
+            if (!m_pictureMode) goBack();
+            return true;
+        case AppKey::Space:
+            playOrPause();
+            return true;
+        case AppKey::Right:
+            seekForward();
+            return true;
+        case AppKey::Left:
+            seekBack();
+            return true;
+        case AppKey::Up:
+            volumeUp();
+            return true;
+        case AppKey::Down:
+            volumeDown();
+            return true;
+        default:
+            return false;
     }
 }
 
 void PlayerControlModel::playOrPause() {
-    if (m_args.engine)
-        m_args.engine->playOrPause();
+    if (m_args.engine) m_args.engine->playOrPause();
     m_paused = !m_paused;
     emit playbackChanged();
 }
@@ -279,8 +285,7 @@ void PlayerControlModel::goBack() {
         QPointer<PlayerControlModel> self(this);
         util->showYesNoAlertDialog(
             [self] {
-                if (self)
-                    self->goBackAction();
+                if (self) self->goBackAction();
             },
             qtTrId("playback_description"), qtTrId("stop_playback"), 250);
     }
@@ -288,8 +293,7 @@ void PlayerControlModel::goBack() {
 
 void PlayerControlModel::goBackAction() {
     m_pictureWindow.restoreAfterAspect(m_aspect);
-    if (m_args.engine)
-        m_args.engine->setSpeed(1);
+    if (m_args.engine) m_args.engine->setSpeed(1);
     resetCounters();
     emit backRequested();
 }
@@ -309,56 +313,46 @@ void PlayerControlModel::volumeDown() {
 }
 
 void PlayerControlModel::setVolumeFraction(double fraction) {
-    if (m_args.engine)
-        m_args.engine->setVolume(std::clamp(fraction, 0.0, 1.0) * 200);
+    if (m_args.engine) m_args.engine->setVolume(std::clamp(fraction, 0.0, 1.0) * 200);
 }
 
 void PlayerControlModel::seekForward() {
-    if (m_args.engine)
-        PlayerRepository::seekForward(*m_args.engine);
+    if (m_args.engine) PlayerRepository::seekForward(*m_args.engine);
 }
 
 void PlayerControlModel::seekBack() {
-    if (m_args.engine)
-        PlayerRepository::seekPreview(*m_args.engine);
+    if (m_args.engine) PlayerRepository::seekPreview(*m_args.engine);
 }
 
 void PlayerControlModel::seekTo(double secs) {
-    if (m_args.engine)
-        m_args.engine->seek(std::max(0.0, secs));
+    if (m_args.engine) m_args.engine->seek(std::max(0.0, secs));
 }
 
 void PlayerControlModel::toggleRepeat() {
-    if (m_args.engine)
-        m_args.engine->setLoop(!m_repeat);
+    if (m_args.engine) m_args.engine->setLoop(!m_repeat);
     m_repeat = !m_repeat;
     emit playbackChanged();
 }
 
 void PlayerControlModel::openAudioTracks() {
-    if (!m_args.engine)
-        return;
+    if (!m_args.engine) return;
     QPointer<MediaEngine> engine = m_args.engine;
     PlayerRepository::setAutioTrack(*engine, [engine](const MediaTrack& t) {
-        if (engine)
-            engine->selectAudio(t.id);
+        if (engine) engine->selectAudio(t.id);
     });
 }
 
 void PlayerControlModel::openSubtitleTracks() {
-    if (!m_args.engine)
-        return;
+    if (!m_args.engine) return;
     QPointer<MediaEngine> engine = m_args.engine;
     QPointer<PlayerControlModel> self(this);
     PlayerRepository::setSubtitle(*engine, [engine, self](const MediaTrack& t) {
-        if (engine)
-            engine->selectSubtitle(t.id);
+        if (engine) engine->selectSubtitle(t.id);
     });
 }
 
 void PlayerControlModel::requestEpisodes() {
-    if (m_args.hasEpisodes)
-        emit episodesRequested();
+    if (m_args.hasEpisodes) emit episodesRequested();
 }
 
 void PlayerControlModel::openSettings(bool open) {
@@ -368,8 +362,7 @@ void PlayerControlModel::openSettings(bool open) {
 
 void PlayerControlModel::chooseRate(double rate) {
     if (rate != m_rate) {
-        if (m_args.engine)
-            m_args.engine->setSpeed(rate);
+        if (m_args.engine) m_args.engine->setSpeed(rate);
         m_rate = rate;
         emit playbackChanged();
     }
@@ -395,8 +388,7 @@ void PlayerControlModel::chooseSubtitleSize(double size) {
 void PlayerControlModel::chooseSubtitleSizeAt(double fraction) {
     const double step = std::round(std::clamp(fraction, 0.0, 1.0) * kSubtitleSizeSteps);
     const double size = kSubtitleSizeMin + step * kSubtitleSizeStep;
-    if (size != m_panelSubtitleSize)
-        chooseSubtitleSize(size);
+    if (size != m_panelSubtitleSize) chooseSubtitleSize(size);
 }
 
 void PlayerControlModel::chooseAspect(int aspect) {
@@ -423,16 +415,21 @@ void PlayerControlModel::toggleViewFullScreen() {
     emit pictureChanged();
 }
 
-void PlayerControlModel::hover() { m_overlay.show(); }
-
-void PlayerControlModel::pointerAt(double x, double y) { m_overlay.pointerAt(QPointF(x, y)); }
-
-void PlayerControlModel::tap() {
-    if (!m_args.preview)
-        m_overlay.show();
+void PlayerControlModel::hover() {
+    m_overlay.show();
 }
 
-void PlayerControlModel::leave() { m_overlay.leave(); }
+void PlayerControlModel::pointerAt(double x, double y) {
+    m_overlay.pointerAt(QPointF(x, y));
+}
+
+void PlayerControlModel::tap() {
+    if (!m_args.preview) m_overlay.show();
+}
+
+void PlayerControlModel::leave() {
+    m_overlay.leave();
+}
 
 void PlayerControlModel::onCompleted() {
     if (!live()) {
@@ -450,8 +447,7 @@ void PlayerControlModel::onCompleted() {
 
 void PlayerControlModel::onBuffering(bool buffering) {
     // A quiet retry after no signal keeps the picture until the stream really plays.
-    if (buffering && m_status != PlayerStatus::Error)
-        setStatus(PlayerStatus::Buffering);
+    if (buffering && m_status != PlayerStatus::Error) setStatus(PlayerStatus::Buffering);
 }
 
 void PlayerControlModel::retryAfterNoSignal(MediaEngine& e) {
@@ -470,8 +466,7 @@ void PlayerControlModel::retryAfterNoSignal(MediaEngine& e) {
 }
 
 void PlayerControlModel::removeFromContinueWatch() {
-    if (m_args.kind == ContentsType::movie)
-        m_marks.removeFromContinue(m_args.movie);
+    if (m_args.kind == ContentsType::movie) m_marks.removeFromContinue(m_args.movie);
 }
 
 void PlayerControlModel::setStatus(PlayerStatus s) {
@@ -493,8 +488,7 @@ void PlayerControlModel::waitingTick() {
 
 void PlayerControlModel::tick() {
     MediaEngine* e = m_args.engine;
-    if (!e)
-        return;
+    if (!e) return;
     if (!m_paused && m_status == PlayerStatus::Error) {
         retryAfterNoSignal(*e);
     } else if (!m_paused) {
@@ -520,9 +514,10 @@ void PlayerControlModel::tick() {
         }
     }
     const QSize size = e->videoSize();
-    const QString sizeText = size.isValid() && !size.isEmpty()
-                                 ? QString::number(size.width()) + QStringLiteral(" x ") + QString::number(size.height())
-                                 : QString();
+    const QString sizeText =
+        size.isValid() && !size.isEmpty()
+            ? QString::number(size.width()) + QStringLiteral(" x ") + QString::number(size.height())
+            : QString();
     if (sizeText != m_videoSizeText) {
         m_videoSizeText = sizeText;
         emit videoSizeChanged();
@@ -533,8 +528,7 @@ void PlayerControlModel::tick() {
     if (m_args.kind == ContentsType::movie) {
         const qint64 dur = qint64(e->duration()), pos = qint64(e->position());
         const qint64 left = dur - pos;
-        if (dur > 0 && pos > 0 && left >= 6 && left <= 29)
-            removeFromContinueWatch();
+        if (dur > 0 && pos > 0 && left >= 6 && left <= 29) removeFromContinueWatch();
     }
 }
 

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "models/ChannelModel.h"
-#include "models/ContentModel.h"
-#include "models/EpisodModel.h"
-#include "player/MediaEngine.h"
 #include "OverlayVisibility.h"
 #include "PictureWindow.h"
 #include "ViewingMarks.h"
+#include "models/ChannelModel.h"
+#include "models/ContentModel.h"
+#include "models/EpisodModel.h"
 #include "platform/WindowControl.h"
+#include "player/MediaEngine.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/ContentsType.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -96,7 +96,9 @@ public:
     ~PlayerControlModel() override;
 
     void setBlocs(ContentBloc* content, EpisodsBloc* episods);
-    void setWindowControl(std::shared_ptr<WindowControl> window) { m_pictureWindow.setWindow(std::move(window)); }
+    void setWindowControl(std::shared_ptr<WindowControl> window) {
+        m_pictureWindow.setWindow(std::move(window));
+    }
     Q_INVOKABLE void setWindow(QObject* window);
     // Local clock in Unix seconds; tests pin it.
     void setClock(std::function<qint64()> now) { m_now = std::move(now); }

@@ -1,12 +1,12 @@
 #include "PlayerScreenModel.h"
 
-#include "views/widgets/AppRoot.h"
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
 #include "player/MpvEngine.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
+#include "views/widgets/AppRoot.h"
 
 namespace orvane {
 
@@ -18,8 +18,7 @@ PlayerScreenModel::EngineFactory& PlayerScreenModel::engineFactory() {
 }
 
 PlayerScreenModel::PlayerScreenModel(QObject* parent) : QObject(parent) {
-    if (AppRoot* root = AppRoot::instance())
-        setBlocs(root->contentBloc(), root->episodsBloc());
+    if (AppRoot* root = AppRoot::instance()) setBlocs(root->contentBloc(), root->episodsBloc());
     connect(&m_control, &PlayerControlModel::backRequested, this, [this] {
         addToContinue();
         emit closeRequested();
@@ -36,16 +35,14 @@ PlayerScreenModel::PlayerScreenModel(QObject* parent) : QObject(parent) {
     });
     connect(&m_control, &PlayerControlModel::subtitleSizeChosen, this, [this](double size) {
         m_style.size = size;
-        if (m_engine)
-            m_engine->setSubtitleSize(size);
+        if (m_engine) m_engine->setSubtitleSize(size);
         emit changed();
     });
 }
 
 PlayerScreenModel::~PlayerScreenModel() {
     m_control.stopWatch();
-    if (m_engine)
-        m_engine->stop();
+    if (m_engine) m_engine->stop();
 }
 
 void PlayerScreenModel::setBlocs(ContentBloc* content, EpisodsBloc* episods) {
@@ -55,8 +52,7 @@ void PlayerScreenModel::setBlocs(ContentBloc* content, EpisodsBloc* episods) {
 }
 
 bool PlayerScreenModel::startMovie(const QString& id) {
-    if (!m_content)
-        return false;
+    if (!m_content) return false;
     for (const ContentPtr& m : m_content->state().movies)
         if (m->id == id) {
             start(ContentsType::movie, m, nullptr);
@@ -66,8 +62,7 @@ bool PlayerScreenModel::startMovie(const QString& id) {
 }
 
 bool PlayerScreenModel::startEpisode(const QString& id) {
-    if (!m_episods)
-        return false;
+    if (!m_episods) return false;
     for (const EpisodPtr& e : m_episods->state().episods)
         if (e->id == id) {
             start(ContentsType::episod, nullptr, e);
@@ -103,8 +98,7 @@ void PlayerScreenModel::start(ContentsType kind, ContentPtr movie, EpisodPtr epi
 }
 
 double PlayerScreenModel::currentProgress() const {
-    if (m_kind == ContentsType::movie)
-        return m_movie ? m_movie->progress : 0;
+    if (m_kind == ContentsType::movie) return m_movie ? m_movie->progress : 0;
     return m_episode ? m_episode->progress : 0;
 }
 
@@ -115,8 +109,7 @@ void PlayerScreenModel::open() {
         m_address = PlayerRepository::episodeAddress(*m_episode);
     else
         m_address.clear();
-    if (m_engine && !m_address.isEmpty())
-        m_engine->open(m_address, PlayerRepository::streamHeaders());
+    if (m_engine && !m_address.isEmpty()) m_engine->open(m_address, PlayerRepository::streamHeaders());
 }
 
 QString PlayerScreenModel::resumeClock(qint64 s) {
@@ -132,25 +125,21 @@ void PlayerScreenModel::onPosition(double seconds) {
     m_resumeAsked = true;
     const qint64 resumeAt = qint64(double(qint64(m_engine->duration())) * currentProgress());
     auto util = service<UtilRepository>();
-    if (!util)
-        return;
+    if (!util) return;
     QPointer<MediaEngine> engine = m_engine;
     util->showYesNoAlertDialog(
         [engine, resumeAt] {
-            if (engine)
-                engine->seek(double(resumeAt));
+            if (engine) engine->seek(double(resumeAt));
         },
-        qtTrId("resume_plyaback_from_ast_position") + QLatin1Char('\n') + resumeClock(resumeAt), qtTrId("resume"),
-        270);
+        qtTrId("resume_plyaback_from_ast_position") + QLatin1Char('\n') + resumeClock(resumeAt),
+        qtTrId("resume"), 270);
 }
 
 void PlayerScreenModel::addToContinue() {
-    if (!m_engine)
-        return;
+    if (!m_engine) return;
     const qint64 pos = qint64(m_engine->position());
     const qint64 dur = qint64(m_engine->duration());
-    if (pos <= 10)
-        return;
+    if (pos <= 10) return;
     if (dur - pos > 30) {
         const double progress = double(pos) / double(dur);
         if (m_kind == ContentsType::movie && m_movie && m_content)
@@ -164,25 +153,20 @@ void PlayerScreenModel::addToContinue() {
 
 QList<ContentPtr> PlayerScreenModel::categoryMovies() const {
     QList<ContentPtr> list;
-    if (!m_content || !m_movie)
-        return list;
+    if (!m_content || !m_movie) return list;
     for (const ContentPtr& m : m_content->state().movies)
-        if (m->categoryId == m_movie->categoryId)
-            list.append(m);
+        if (m->categoryId == m_movie->categoryId) list.append(m);
     return list;
 }
 
 QList<EpisodPtr> PlayerScreenModel::seasonEpisodes() const {
     QList<EpisodPtr> list;
-    if (!m_episods)
-        return list;
+    if (!m_episods) return list;
     const auto& state = m_episods->state();
-    if (state.selectedSeasonIndex < 0 || state.selectedSeasonIndex >= state.seasons.size())
-        return list;
+    if (state.selectedSeasonIndex < 0 || state.selectedSeasonIndex >= state.seasons.size()) return list;
     const QString season = state.seasons[state.selectedSeasonIndex]->seasonNumber;
     for (const EpisodPtr& e : state.episods)
-        if (e->season == season)
-            list.append(e);
+        if (e->season == season) list.append(e);
     return list;
 }
 
@@ -196,11 +180,9 @@ void PlayerScreenModel::onSkip(bool next, int target) {
                 at = i;
                 break;
             }
-        if (at < 0 || (next && at >= list.size() - 1) || (!next && at <= 0))
-            return;
+        if (at < 0 || (next && at >= list.size() - 1) || (!next && at <= 0)) return;
         m_movie = list[next ? at + 1 : at - 1];
-        if (m_content)
-            m_content->watched(ContentsType::movie, m_movie->id);
+        if (m_content) m_content->watched(ContentsType::movie, m_movie->id);
     } else {
         const QList<EpisodPtr> list = seasonEpisodes();
         int at = -1;
@@ -209,11 +191,9 @@ void PlayerScreenModel::onSkip(bool next, int target) {
                 at = i;
                 break;
             }
-        if (at < 0 || (next && at >= list.size() - 1) || (!next && at <= 0))
-            return;
+        if (at < 0 || (next && at >= list.size() - 1) || (!next && at <= 0)) return;
         const int to = target >= 0 ? target : (next ? at + 1 : at - 1);
-        if (to >= list.size())
-            return;
+        if (to >= list.size()) return;
         m_episode = list[to];
         if (m_episods) {
             m_episods->selectEpisod(false, to);
@@ -229,8 +209,7 @@ void PlayerScreenModel::onSkip(bool next, int target) {
 void PlayerScreenModel::onEpisodePicked(int index) {
     m_sideListShown = false;
     emit changed();
-    if (index >= 0)
-        onSkip(true, index);
+    if (index >= 0) onSkip(true, index);
 }
 
 }  // namespace orvane

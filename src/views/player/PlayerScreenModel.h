@@ -2,9 +2,9 @@
 
 #include "PlayerControlModel.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -32,7 +32,9 @@ public:
     ~PlayerScreenModel() override;
 
     void setBlocs(ContentBloc* content, EpisodsBloc* episods);
-    void setWindowControl(std::shared_ptr<WindowControl> window) { m_control.setWindowControl(std::move(window)); }
+    void setWindowControl(std::shared_ptr<WindowControl> window) {
+        m_control.setWindowControl(std::move(window));
+    }
 
     // Opens the page's stream. Exactly one of the records is set, matching the kind.
     void start(ContentsType kind, ContentPtr movie, EpisodPtr episode);

@@ -23,14 +23,11 @@ constexpr qsizetype kCheckEvery = 4096;
 template <typename T, typename Name>
 std::optional<QList<T>> matching(const QList<T>& list, const QString& query, Name name,
                                  const std::atomic<quint64>& latest, quint64 generation) {
-    if (query.isEmpty())
-        return list;
+    if (query.isEmpty()) return list;
     QList<T> out;
     for (qsizetype i = 0; i < list.size(); ++i) {
-        if (i % kCheckEvery == 0 && latest.load(std::memory_order_relaxed) != generation)
-            return std::nullopt;
-        if (name(*list[i]).contains(query, Qt::CaseInsensitive))
-            out.append(list[i]);
+        if (i % kCheckEvery == 0 && latest.load(std::memory_order_relaxed) != generation) return std::nullopt;
+        if (name(*list[i]).contains(query, Qt::CaseInsensitive)) out.append(list[i]);
     }
     return out;
 }
@@ -38,8 +35,7 @@ std::optional<QList<T>> matching(const QList<T>& list, const QString& query, Nam
 template <typename T>
 CategoryPtr categoryOf(const QList<CategoryPtr>& categories, const T& record) {
     for (const CategoryPtr& c : categories)
-        if (c->id == record.categoryId)
-            return c;
+        if (c->id == record.categoryId) return c;
     return nullptr;
 }
 }  // namespace
@@ -47,18 +43,19 @@ CategoryPtr categoryOf(const QList<CategoryPtr>& categories, const T& record) {
 SearchViewModel::SearchViewModel(QObject* parent)
     : SearchViewModel(AppRoot::instance() ? AppRoot::instance()->contentBloc() : nullptr, parent) {}
 
-SearchViewModel::SearchViewModel(ContentBloc* content, QObject* parent) : QObject(parent), m_content(content) {
+SearchViewModel::SearchViewModel(ContentBloc* content, QObject* parent)
+    : QObject(parent), m_content(content) {
     m_open = [](const QString& url, const QVariantMap& args) {
-        if (AppRoot* root = AppRoot::instance())
-            root->pushPage(url, args);
+        if (AppRoot* root = AppRoot::instance()) root->pushPage(url, args);
     };
-    if (m_content)
-        connect(m_content, &ContentBloc::stateChanged, this, &SearchViewModel::onState);
+    if (m_content) connect(m_content, &ContentBloc::stateChanged, this, &SearchViewModel::onState);
     m_wasLoading = loading();
     refresh();
 }
 
-SearchViewModel::~SearchViewModel() { m_generation->fetch_add(1); }
+SearchViewModel::~SearchViewModel() {
+    m_generation->fetch_add(1);
+}
 
 bool SearchViewModel::loading() const {
     return m_content && m_content->state().status == ContentProcessStatus::LOADING;
@@ -66,42 +63,38 @@ bool SearchViewModel::loading() const {
 
 void SearchViewModel::onState() {
     const bool now = loading();
-    if (now == m_wasLoading)
-        return;
+    if (now == m_wasLoading) return;
     m_wasLoading = now;
     emit loadingChanged();
-    if (!now)
-        refresh();  // a new catalogue
+    if (!now) refresh();  // a new catalogue
 }
 
 void SearchViewModel::setFindMode(bool on) {
-    if (on == m_findMode)
-        return;
+    if (on == m_findMode) return;
     m_findMode = on;
     emit modeChanged();
     refresh();
 }
 
 void SearchViewModel::setQuery(const QString& text) {
-    if (text == m_query)
-        return;
+    if (text == m_query) return;
     m_query = text;
     emit queryChanged();
     refresh();
 }
 
 void SearchViewModel::setOrder(int order) {
-    if (order < 0 || order > 4 || order == m_order)
-        return;
+    if (order < 0 || order > 4 || order == m_order) return;
     m_order = order;
     emit orderChanged();
     refresh();
 }
 
-SearchViewModel::Results SearchViewModel::compute(const QList<ChannelPtr>& channels, const QList<ContentPtr>& movies,
-                                                  const QList<ContentPtr>& series, const QString& query, int order,
-                                                  bool findMode, const std::atomic<quint64>& latest,
-                                                  quint64 generation) {
+SearchViewModel::Results SearchViewModel::compute(const QList<ChannelPtr>& channels,
+                                                  const QList<ContentPtr>& movies,
+                                                  const QList<ContentPtr>& series, const QString& query,
+                                                  int order, bool findMode,
+                                                  const std::atomic<quint64>& latest, quint64 generation) {
     Results out;
     // Home mode shows nothing before the user types.
     if (!findMode && query.isEmpty()) {
@@ -113,23 +106,21 @@ SearchViewModel::Results SearchViewModel::compute(const QList<ChannelPtr>& chann
     auto foundSeries = foundMovies ? matching(series, query, title, latest, generation) : std::nullopt;
     std::optional<QList<ChannelPtr>> foundChannels;
     if (foundSeries && !findMode)
-        foundChannels = matching(channels, query, [](const ChannelModel& c) -> const QString& { return c.title; },
-                                 latest, generation);
-    if (!foundSeries || (!findMode && !foundChannels))
-        return out;
+        foundChannels = matching(
+            channels, query, [](const ChannelModel& c) -> const QString& { return c.title; }, latest,
+            generation);
+    if (!foundSeries || (!findMode && !foundChannels)) return out;
     sortContents(*foundMovies, order);
     sortContents(*foundSeries, order);
     out.movies = std::move(*foundMovies);
     out.series = std::move(*foundSeries);
-    if (foundChannels)
-        out.channels = std::move(*foundChannels);
+    if (foundChannels) out.channels = std::move(*foundChannels);
     out.done = true;
     return out;
 }
 
 void SearchViewModel::refresh() {
-    if (!m_content || loading())
-        return;
+    if (!m_content || loading()) return;
     const quint64 generation = m_generation->fetch_add(1) + 1;
     run(generation);
 }
@@ -144,20 +135,15 @@ QCoro::Task<> SearchViewModel::run(quint64 generation) {
     const int order = m_order;
     const bool findMode = m_findMode;
     const std::shared_ptr<std::atomic<quint64>> latest = m_generation;
-    if (++m_running == 1)
-        emit searchingChanged();
+    if (++m_running == 1) emit searchingChanged();
     // The job is built in a statement of its own (GCC 12 and coroutines: docs/architecture.md).
-    QFuture<Results> job = QtConcurrent::run([=] {
-        return compute(channels, movies, series, query, order, findMode, *latest, generation);
-    });
+    QFuture<Results> job = QtConcurrent::run(
+        [=] { return compute(channels, movies, series, query, order, findMode, *latest, generation); });
     const Results results = co_await job;
-    if (!self)
-        co_return;
-    if (--m_running == 0)
-        emit searchingChanged();
+    if (!self) co_return;
+    if (--m_running == 0) emit searchingChanged();
     // Overtaken by a newer query: its results will come.
-    if (!results.done || latest->load() != generation)
-        co_return;
+    if (!results.done || latest->load() != generation) co_return;
     m_channels.setChannels(results.channels);
     m_movies.setContents(results.movies);
     m_series.setContents(results.series);
@@ -171,12 +157,13 @@ void SearchViewModel::selectItem(int area, int index, bool willScroll) {
         m_index = index;
         emit selectionChanged();
     }
-    if (kind == ContentsType::none)
-        return;
+    if (kind == ContentsType::none) return;
     emit focusItem(area, index, willScroll);
 }
 
-bool SearchViewModel::handleQtKey(int qtKey) { return handleKeyboard(int(AppKeys::fromQtKey(qtKey))); }
+bool SearchViewModel::handleQtKey(int qtKey) {
+    return handleKeyboard(int(AppKeys::fromQtKey(qtKey)));
+}
 
 bool SearchViewModel::handleKeyboard(int key) {
     const int channel = int(ContentsType::channel), movie = int(ContentsType::movie),
@@ -199,34 +186,36 @@ bool SearchViewModel::handleKeyboard(int key) {
                                           : m_series.count();
     };
     switch (key) {
-    case AppKey::Right:
-        if (m_index + 1 < sizeOf(m_area))
-            selectItem(int(m_area), m_index + 1, true);
-        return true;
-    case AppKey::Left:
-        if (m_index - 1 >= 0) {
-            selectItem(int(m_area), m_index - 1, true);
+        case AppKey::Right:
+            if (m_index + 1 < sizeOf(m_area)) selectItem(int(m_area), m_index + 1, true);
             return true;
-        }
-        return false;  // the leftmost card: the home menu may take it
-    case AppKey::Down:
-        if (m_area == ContentsType::channel)
-            selectItem(movie, 0, true);
-        else if (m_area == ContentsType::movie)
-            selectItem(series, 0, true);
-        return true;
-    case AppKey::Up:
-        if (m_area == ContentsType::channel) {
-            selectItem(int(ContentsType::none), -1);
-            emit focusSearchBox();
-        } else if (m_area == ContentsType::movie) {
-            selectItem(channel, 0, true);
-        } else {
-            selectItem(movie, 0, true);
-        }
-        return true;
-    case AppKey::Enter: onClickItem(m_index); return true;
-    default: return false;
+        case AppKey::Left:
+            if (m_index - 1 >= 0) {
+                selectItem(int(m_area), m_index - 1, true);
+                return true;
+            }
+            return false;  // the leftmost card: the home menu may take it
+        case AppKey::Down:
+            if (m_area == ContentsType::channel)
+                selectItem(movie, 0, true);
+            else if (m_area == ContentsType::movie)
+                selectItem(series, 0, true);
+            return true;
+        case AppKey::Up:
+            if (m_area == ContentsType::channel) {
+                selectItem(int(ContentsType::none), -1);
+                emit focusSearchBox();
+            } else if (m_area == ContentsType::movie) {
+                selectItem(channel, 0, true);
+            } else {
+                selectItem(movie, 0, true);
+            }
+            return true;
+        case AppKey::Enter:
+            onClickItem(m_index);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -236,23 +225,20 @@ void SearchViewModel::onClickItem(int index, int type) {
         m_index = index;
         emit selectionChanged();
     }
-    if (!m_content)
-        return;
+    if (!m_content) return;
     const ContentState& state = m_content->state();
     bool locked = false;
     if (m_area == ContentsType::channel) {
         const ChannelPtr c = m_channels.channels().value(index);
         const CategoryPtr category = c ? categoryOf(state.channelCategories, *c) : nullptr;
-        if (!category)
-            return;
+        if (!category) return;
         locked = UtilRepository::isAdult(category->title) || UtilRepository::isAdult(c->title);
     } else if (m_area == ContentsType::movie || m_area == ContentsType::series) {
         const ContentPtr r = (m_area == ContentsType::movie ? m_movies : m_series).at(index);
         const CategoryPtr category =
             r ? categoryOf(m_area == ContentsType::movie ? state.movieCategories : state.seriesCategories, *r)
               : nullptr;
-        if (!category)
-            return;
+        if (!category) return;
         locked = UtilRepository::isAdult(category->title) || UtilRepository::isAdult(r->title);
     } else {
         return;
@@ -262,12 +248,10 @@ void SearchViewModel::onClickItem(int index, int type) {
 }
 
 void SearchViewModel::goToDetail(ContentsType area, int index) {
-    if (!m_content)
-        return;
+    if (!m_content) return;
     if (area == ContentsType::channel) {
         const ChannelPtr chosen = m_channels.channels().value(index);
-        if (!chosen)
-            return;
+        if (!chosen) return;
         const ContentState& state = m_content->state();
         int categoryAt = -1;
         for (int i = 0; i < state.channelCategories.size(); ++i)
@@ -275,12 +259,10 @@ void SearchViewModel::goToDetail(ContentsType area, int index) {
                 categoryAt = i;
                 break;
             }
-        if (categoryAt < 0)
-            return;
+        if (categoryAt < 0) return;
         int channelAt = -1, n = 0;
         for (const ChannelPtr& c : state.channels) {
-            if (c->categoryId != chosen->categoryId)
-                continue;
+            if (c->categoryId != chosen->categoryId) continue;
             if (c == chosen || c->id == chosen->id) {
                 channelAt = n;
                 break;
@@ -291,16 +273,13 @@ void SearchViewModel::goToDetail(ContentsType area, int index) {
         m_content->selectChannel(false, channelAt);
         QPointer<SearchViewModel> self(this);
         QTimer::singleShot(kOpenLiveDelayMs, this, [self] {
-            if (self)
-                emit self->openLive();
+            if (self) emit self->openLive();
         });
         return;
     }
     const ContentPtr record = (area == ContentsType::movie ? m_movies : m_series).at(index);
-    if (!record || !m_open)
-        return;
-    if (!m_findMode)
-        emit coverRequested(record->icon);
+    if (!record || !m_open) return;
+    if (!m_findMode) emit coverRequested(record->icon);
     const DetailPage page = DetailPage::of(area, record->id);
     m_open(page.url, page.args);
 }
@@ -310,8 +289,7 @@ void SearchViewModel::goBack() {
         m_content->selectChannel(true, -1);
         m_content->selectChannel(false, -1);
     }
-    if (m_findMode)
-        emit closeRequested();
+    if (m_findMode) emit closeRequested();
 }
 
 }  // namespace orvane

@@ -7,11 +7,11 @@
 #include "views/channels/ChannelRowsModel.h"
 #include "views/widgets/ContentRowsModel.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <atomic>
 #include <functional>

@@ -13,12 +13,15 @@ SplashModel::SplashModel(QObject* parent) : QObject(parent) {
         connect(root, &AppRoot::identityChanged, this, &SplashModel::identityChanged);
 }
 
-QString SplashModel::macAddress() const { return AppConstants::MAC_ADDRESS; }
-QString SplashModel::deviceKey() const { return AppConstants::DEVICE_KEY; }
+QString SplashModel::macAddress() const {
+    return AppConstants::MAC_ADDRESS;
+}
+QString SplashModel::deviceKey() const {
+    return AppConstants::DEVICE_KEY;
+}
 
 void SplashModel::start() {
-    if (m_started)
-        return;
+    if (m_started) return;
     m_started = true;
     if (auto storage = service<StorageRepository>()) {
         AppConstants::MAC_ADDRESS = storage->getCoreData(StorageKeys::macAddress);
@@ -27,8 +30,7 @@ void SplashModel::start() {
             storage->getCoreData(StorageKeys::visibleArchiveIcon, QStringLiteral("1")) == QLatin1String("1");
     }
     emit identityChanged();
-    if (AppRoot* root = AppRoot::instance())
-        root->startSession(this);
+    if (AppRoot* root = AppRoot::instance()) root->startSession(this);
 }
 
 }  // namespace orvane

@@ -6,19 +6,30 @@ namespace orvane::AppKeys {
 
 AppKey fromQtKey(int qtKey) {
     switch (qtKey) {
-    case Qt::Key_Escape: return Escape;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return Enter;
-    case Qt::Key_Space: return Space;
-    case Qt::Key_Tab: return Tab;
-    case Qt::Key_Right: return Right;
-    case Qt::Key_Left: return Left;
-    case Qt::Key_Down: return Down;
-    case Qt::Key_Up: return Up;
-    default: return None;
+        case Qt::Key_Escape:
+            return Escape;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Enter;
+        case Qt::Key_Space:
+            return Space;
+        case Qt::Key_Tab:
+            return Tab;
+        case Qt::Key_Right:
+            return Right;
+        case Qt::Key_Left:
+            return Left;
+        case Qt::Key_Down:
+            return Down;
+        case Qt::Key_Up:
+            return Up;
+        default:
+            return None;
     }
 }
 
-AppKey fromEvent(const QKeyEvent& event) { return fromQtKey(event.key()); }
+AppKey fromEvent(const QKeyEvent& event) {
+    return fromQtKey(event.key());
+}
 
 }  // namespace orvane::AppKeys

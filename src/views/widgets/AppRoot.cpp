@@ -21,10 +21,8 @@ AppRoot::AppRoot(QQmlEngine* engine, QObject* parent)
       m_engine(engine),
       m_util(service<UtilRepository>()),
       m_language(service<CurrentLanguage>()) {
-    if (!m_util)
-        m_util = std::make_shared<UtilRepository>();
-    if (!m_language)
-        m_language = std::make_shared<CurrentLanguage>();
+    if (!m_util) m_util = std::make_shared<UtilRepository>();
+    if (!m_language) m_language = std::make_shared<CurrentLanguage>();
     // Created once, in this order, and shared with every screen.
     m_localizationBloc = std::make_unique<LocalizationBloc>();
     m_playListBloc = std::make_unique<PlayListBloc>();
@@ -33,16 +31,15 @@ AppRoot::AppRoot(QQmlEngine* engine, QObject* parent)
     m_contentBloc = std::make_unique<ContentBloc>();
     m_episodsBloc->setContentBloc(m_contentBloc.get());
     if (auto playlists = service<PlaylistRepository>())
-        m_sessionFlow = std::make_unique<SessionFlow>(
-            SessionFlow::Parts{playlists, service<StorageRepository>(), m_util}, m_playListBloc.get(),
-            m_userBloc.get(), m_contentBloc.get());
-    for (QObject* o : {static_cast<QObject*>(m_util.get()), static_cast<QObject*>(m_language.get()),
-                       static_cast<QObject*>(m_localizationBloc.get()),
-                       static_cast<QObject*>(m_playListBloc.get()), static_cast<QObject*>(m_userBloc.get()),
-                       static_cast<QObject*>(m_episodsBloc.get()), static_cast<QObject*>(m_contentBloc.get()),
-                       static_cast<QObject*>(m_sessionFlow.get())})
-        if (o)
-            QQmlEngine::setObjectOwnership(o, QQmlEngine::CppOwnership);
+        m_sessionFlow =
+            std::make_unique<SessionFlow>(SessionFlow::Parts{playlists, service<StorageRepository>(), m_util},
+                                          m_playListBloc.get(), m_userBloc.get(), m_contentBloc.get());
+    for (QObject* o :
+         {static_cast<QObject*>(m_util.get()), static_cast<QObject*>(m_language.get()),
+          static_cast<QObject*>(m_localizationBloc.get()), static_cast<QObject*>(m_playListBloc.get()),
+          static_cast<QObject*>(m_userBloc.get()), static_cast<QObject*>(m_episodsBloc.get()),
+          static_cast<QObject*>(m_contentBloc.get()), static_cast<QObject*>(m_sessionFlow.get())})
+        if (o) QQmlEngine::setObjectOwnership(o, QQmlEngine::CppOwnership);
 
     chooseLanguage();
     connect(m_localizationBloc.get(), &LocalizationBloc::stateChanged, this, &AppRoot::applyLanguage);
@@ -50,8 +47,7 @@ AppRoot::AppRoot(QQmlEngine* engine, QObject* parent)
     // while rather than once per write of a burst.
     if (auto storage = service<StorageRepository>())
         connect(storage.get(), &StorageRepository::writeFailed, this, [this] {
-            if (m_lastWriteToast.isValid() && m_lastWriteToast.elapsed() < 10000)
-                return;
+            if (m_lastWriteToast.isValid() && m_lastWriteToast.elapsed() < 10000) return;
             m_lastWriteToast.start();
             m_util->showToast(m_language->texts().store_write_failed());
         });
@@ -59,8 +55,7 @@ AppRoot::AppRoot(QQmlEngine* engine, QObject* parent)
 }
 
 AppRoot::~AppRoot() {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_instance == this) s_instance = nullptr;
 }
 
 AppRoot* AppRoot::create(QQmlEngine*, QJSEngine*) {
@@ -68,31 +63,31 @@ AppRoot* AppRoot::create(QQmlEngine*, QJSEngine*) {
     return s_instance;
 }
 
-AppRoot* AppRoot::instance() { return s_instance; }
+AppRoot* AppRoot::instance() {
+    return s_instance;
+}
 
-QString AppRoot::title() const { return AppConstants::APP_TITLE; }
+QString AppRoot::title() const {
+    return AppConstants::APP_TITLE;
+}
 
 void AppRoot::chooseLanguage() {
     auto storage = service<StorageRepository>();
     const QString stored = storage ? storage->getCoreData(StorageKeys::languageCode) : QString();
     m_chosenLanguage = CurrentLanguage::chooseAtStart(stored, QLocale::system());
-    if (storage)
-        storage->saveCoreData(StorageKeys::languageCode, m_chosenLanguage);
+    if (storage) storage->saveCoreData(StorageKeys::languageCode, m_chosenLanguage);
     m_language->apply(m_chosenLanguage);
 }
 
 void AppRoot::applyLanguage() {
     const QString selected = m_localizationBloc->state().selectedCode;
     const QString code = selected.isEmpty() ? m_chosenLanguage : selected;
-    if (CurrentLanguage::catalogueFor(code) != m_language->code())
-        m_language->apply(code);
-    if (m_engine)
-        m_engine->retranslate();
+    if (CurrentLanguage::catalogueFor(code) != m_language->code()) m_language->apply(code);
+    if (m_engine) m_engine->retranslate();
 }
 
 void AppRoot::showScreen(const QString& name) {
-    if (name == m_screen)
-        return;
+    if (name == m_screen) return;
     m_screen = name;
     emit screenChanged();
 }
@@ -107,8 +102,7 @@ void AppRoot::pushPage(const QString& url, const QVariantMap& args, QObject* con
     const int below = m_pages;
     auto link = std::make_shared<QMetaObject::Connection>();
     *link = connect(this, &AppRoot::pagePopped, context, [this, below, link, onClosed = std::move(onClosed)] {
-        if (m_pages > below)
-            return;
+        if (m_pages > below) return;
         disconnect(*link);
         onClosed();
     });
@@ -117,12 +111,10 @@ void AppRoot::pushPage(const QString& url, const QVariantMap& args, QObject* con
 
 int AppRoot::confirmExit(QJSValue onCancel) {
     // Repeated close requests while the question shows do not stack more questions.
-    if (m_exitDialogId != 0 && m_util->dialogs()->isOpen(m_exitDialogId))
-        return m_exitDialogId;
+    if (m_exitDialogId != 0 && m_util->dialogs()->isOpen(m_exitDialogId)) return m_exitDialogId;
     const auto& t = m_language->texts();
     std::function<void()> cancel;
-    if (onCancel.isCallable())
-        cancel = [onCancel]() mutable { onCancel.call(); };
+    if (onCancel.isCallable()) cancel = [onCancel]() mutable { onCancel.call(); };
     m_exitDialogId = m_util->showYesNoAlertDialog([this] { exitApp(0); }, t.exit_description(), t.exit(), 250,
                                                   std::move(cancel));
     return m_exitDialogId;
@@ -133,14 +125,12 @@ void AppRoot::exitApp(int code) {
         m_exit(code);
         return;
     }
-    if (auto storage = service<StorageRepository>())
-        storage->flush();
+    if (auto storage = service<StorageRepository>()) storage->flush();
     QCoreApplication::exit(code);
 }
 
 void AppRoot::startSession(QObject* context) {
-    if (m_sessionStarter)
-        m_sessionStarter(context);
+    if (m_sessionStarter) m_sessionStarter(context);
 }
 
 }  // namespace orvane

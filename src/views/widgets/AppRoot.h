@@ -9,11 +9,11 @@
 #include "l10n/CurrentLanguage.h"
 #include "repositories/util/UtilRepository.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QElapsedTimer>
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -63,8 +63,14 @@ public:
     Q_INVOKABLE void pushPage(const QString& url, const QVariantMap& args = {});
     // The same, and onClosed runs once (while context lives) when that page and every page
     // pushed above it have closed.
-    void pushPage(const QString& url, const QVariantMap& args, QObject* context, std::function<void()> onClosed);
-    Q_INVOKABLE void popPage() { if (m_pages > 0) { --m_pages; emit pagePopped(); } }
+    void pushPage(const QString& url, const QVariantMap& args, QObject* context,
+                  std::function<void()> onClosed);
+    Q_INVOKABLE void popPage() {
+        if (m_pages > 0) {
+            --m_pages;
+            emit pagePopped();
+        }
+    }
     int pageCount() const { return m_pages; }
 
     // The exit confirmation; Yes ends the process with code 0.
@@ -75,7 +81,9 @@ public:
 
     // Start-up steps of the splash screen (device identity, then the backend session). Installed by
     // the account layer; without one the splash just waits.
-    void setSessionStarter(std::function<void(QObject* context)> starter) { m_sessionStarter = std::move(starter); }
+    void setSessionStarter(std::function<void(QObject* context)> starter) {
+        m_sessionStarter = std::move(starter);
+    }
     Q_INVOKABLE void startSession(QObject* context);
     // The machine's identity became known (or changed).
     void notifyIdentity() { emit identityChanged(); }

@@ -2,8 +2,8 @@
 
 #include "shared/utils/ContentsType.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 namespace orvane {
 

@@ -10,16 +10,14 @@ void ContentRowsModel::setContents(const QList<ContentPtr>& contents) {
     // screen only read their fields again instead of the view making them anew.
     if (contents.size() == m_contents.size()) {
         m_contents = contents;
-        if (!m_contents.isEmpty())
-            emit dataChanged(index(0), index(int(m_contents.size()) - 1), {RowRole});
+        if (!m_contents.isEmpty()) emit dataChanged(index(0), index(int(m_contents.size()) - 1), {RowRole});
         return;
     }
     const bool countMoves = contents.size() != m_contents.size();
     beginResetModel();
     m_contents = contents;
     endResetModel();
-    if (countMoves)
-        emit countChanged();
+    if (countMoves) emit countChanged();
 }
 
 QVariantMap ContentRowsModel::rowOf(const ContentModel& c) {
@@ -39,11 +37,12 @@ int ContentRowsModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant ContentRowsModel::data(const QModelIndex& index, int role) const {
-    if (role != RowRole || !index.isValid() || index.row() >= m_contents.size())
-        return {};
+    if (role != RowRole || !index.isValid() || index.row() >= m_contents.size()) return {};
     return rowOf(*m_contents[index.row()]);
 }
 
-QHash<int, QByteArray> ContentRowsModel::roleNames() const { return {{RowRole, "row"}}; }
+QHash<int, QByteArray> ContentRowsModel::roleNames() const {
+    return {{RowRole, "row"}};
+}
 
 }  // namespace orvane

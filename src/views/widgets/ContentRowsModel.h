@@ -2,9 +2,9 @@
 
 #include "models/ContentModel.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 namespace orvane {
 

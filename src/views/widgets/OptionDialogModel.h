@@ -2,9 +2,9 @@
 
 #include "FocusModel.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 namespace orvane {
 

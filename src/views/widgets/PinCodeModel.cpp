@@ -12,8 +12,7 @@ PinCodeModel::PinCodeModel(QObject* parent) : QObject(parent) {
 }
 
 bool PinCodeModel::checkPin(const QString& entry) {
-    if (entry == m_pin)
-        return true;
+    if (entry == m_pin) return true;
     if (!m_wrong) {
         m_wrong = true;
         emit wrongChanged();

@@ -8,8 +8,7 @@
 namespace orvane {
 
 SearchBoxModel::SearchBoxModel(QObject* parent) : QObject(parent) {
-    if (AppRoot* root = AppRoot::instance())
-        setBlocs(root->contentBloc(), root->episodsBloc());
+    if (AppRoot* root = AppRoot::instance()) setBlocs(root->contentBloc(), root->episodsBloc());
 }
 
 void SearchBoxModel::setBlocs(ContentBloc* content, EpisodsBloc* episods) {
@@ -18,10 +17,8 @@ void SearchBoxModel::setBlocs(ContentBloc* content, EpisodsBloc* episods) {
 }
 
 QString SearchBoxModel::startText() const {
-    if (m_hasCallback)
-        return m_initialText;
-    if (m_kind == int(ContentsType::episod))
-        return m_episods ? m_episods->state().searchTitle : QString();
+    if (m_hasCallback) return m_initialText;
+    if (m_kind == int(ContentsType::episod)) return m_episods ? m_episods->state().searchTitle : QString();
     return m_content ? m_content->state().secondSearchTitle : QString();
 }
 
@@ -29,8 +26,7 @@ void SearchBoxModel::search(const QString& text) {
     if (m_hasCallback)
         emit edited(text);
     else if (m_kind == int(ContentsType::episod)) {
-        if (m_episods)
-            m_episods->searchTitle(text);
+        if (m_episods) m_episods->searchTitle(text);
     } else if (m_content) {
         m_content->searchTitle(text);
     }
