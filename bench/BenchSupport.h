@@ -2,14 +2,23 @@
 
 // Helpers for the benchmarks that drive the real window outside QCoreApplication::exec().
 
+#include "app/PlayerApp.h"
+#include "shared/utils/AppConstants.h"
+#include "views/widgets/AppRoot.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace orvane::bench {
 
@@ -45,5 +54,55 @@ inline QQuickItem* findItem(QQuickItem* from, const QString& name) {
         if (QQuickItem* hit = findItem(child, name)) return hit;
     return nullptr;
 }
+
+// The catalogue comes from the demo panel at base, as user demo.
+inline void usePanel(const QString& base) {
+    AppConstants::PANEL_HOST = base;
+    AppConstants::PANEL_USERNAME = QStringLiteral("demo");
+    AppConstants::PANEL_PASSWORD = QStringLiteral("demo");
+    AppConstants::PANEL_API_URL = base + QStringLiteral("/player_api.php?username=demo&password=demo");
+    AppConstants::IS_M3U = false;
+}
+
+// The real window over the prepared services, counting the frames it shows.
+class BenchWindow {
+public:
+    // ORVANE_BENCH_WINDOW=WxH gives another size (drawing cost grows with it on software GL).
+    bool open(QSize size = QSize(1600, 900), bool show = true) {
+        const QStringList asked = qEnvironmentVariable("ORVANE_BENCH_WINDOW").split(u'x');
+        if (asked.size() == 2) size = QSize(asked[0].toInt(), asked[1].toInt());
+        m_root = PlayerApp::mountRoot(m_engine, false);
+        window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
+        if (!m_root || !window) {
+            std::fprintf(stderr, "the interface did not load\n");
+            return false;
+        }
+        root = m_root.get();
+        PlayerApp::windowReady(window);
+        if (show) window->showNormal();
+        window->resize(size);
+        window->requestActivate();
+        if (!waitFor([this] { return window->isExposed(); }, 10000)) {
+            std::fprintf(stderr, "no window\n");
+            return false;
+        }
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [this] { ++frames; }, Qt::DirectConnection);
+        return true;
+    }
+    // Waits until count more frames were shown (or ms passed).
+    void nextFrames(int count, int ms = 3000) {
+        const int seen = frames;
+        waitFor([&] { return frames >= seen + count; }, ms);
+    }
+
+    AppRoot* root = nullptr;
+    QQuickWindow* window = nullptr;
+    int frames = 0;
+
+private:
+    QQmlApplicationEngine m_engine;
+    std::unique_ptr<AppRoot> m_root;
+};
 
 }  // namespace orvane::bench

@@ -127,36 +127,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no data store\n");
         return 1;
     }
-    AppConstants::PANEL_HOST = base;
-    AppConstants::PANEL_USERNAME = QStringLiteral("demo");
-    AppConstants::PANEL_PASSWORD = QStringLiteral("demo");
-    AppConstants::PANEL_API_URL = base + QStringLiteral("/player_api.php?username=demo&password=demo");
-    AppConstants::IS_M3U = false;
+    bench::usePanel(base);
 
-    QQmlApplicationEngine engine;
-    std::unique_ptr<AppRoot> root = PlayerApp::mountRoot(engine, false);
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!root || !window) {
-        std::fprintf(stderr, "the interface did not load\n");
-        return 1;
-    }
-    PlayerApp::windowReady(window);
-    window->showNormal();
-    const QStringList size =
-        qEnvironmentVariable("ORVANE_BENCH_WINDOW", QStringLiteral("1600x900")).split(u'x');
-    window->resize(size.value(0).toInt(), size.value(1).toInt());
-    window->requestActivate();
-    if (!waitFor([&] { return window->isExposed(); }, 10000)) {
-        std::fprintf(stderr, "no window\n");
-        return 1;
-    }
-    int frames = 0;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
-    const auto nextFrames = [&](int count) {
-        const int seen = frames;
-        waitFor([&] { return frames >= seen + count; }, 3000);
-    };
+    bench::BenchWindow bw;
+    if (!bw.open()) return 1;
+    AppRoot* root = bw.root;
+    QQuickWindow* window = bw.window;
 
     root->contentBloc()->loadContents();
     if (!waitFor([&] { return root->contentBloc()->state().status == ContentProcessStatus::LOADED; },
@@ -184,7 +160,7 @@ int main(int argc, char** argv) {
                 return grid && grid->property("count").toInt() > 0 && grid->isVisible();
             },
             10000);
-        nextFrames(1);
+        bw.nextFrames(1);
         if (i > 0)  // the first round also loads the page's QML
             open.values << nowMs() - t0;
     }
@@ -213,7 +189,7 @@ int main(int argc, char** argv) {
         const double t0 = nowMs();
         sendKey(window, i % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
         moveHandled.values << nowMs() - t0;
-        nextFrames(2);
+        bw.nextFrames(2);
         moveStall.values << watch.stop();
     }
 
@@ -229,7 +205,7 @@ int main(int argc, char** argv) {
         sendKey(window, Qt::Key_A + (letter[0].unicode() - 'a'), letter);
         letterHandled.values << nowMs() - t0;
         waitFor([&] { return view->searchText() == letter; }, 2000);
-        nextFrames(2);
+        bw.nextFrames(2);
         letterStall.values << watch.stop();
         sendKey(window, Qt::Key_Backspace);
         waitFor([&] { return view->searchText().isEmpty(); }, 2000);
@@ -245,7 +221,7 @@ int main(int argc, char** argv) {
         const double t0 = nowMs();
         view->setSort((i + 1) % 5);
         sortHandled.values << nowMs() - t0;
-        nextFrames(1);
+        bw.nextFrames(1);
         sortDone.values << nowMs() - t0;
         sortStall.values << watch.stop();
     }
@@ -269,7 +245,7 @@ int main(int argc, char** argv) {
     const int columns = view->columns();
     for (int passed = 0; passed < 2000; passed += columns) {
         sendKey(window, Qt::Key_Down);
-        nextFrames(1);
+        bw.nextFrames(1);
         waitFor([] { return false; }, 15);
     }
     waitFor([] { return false; }, 1500);

@@ -50,17 +50,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no store: %s\n", qPrintable(error));
         return 1;
     }
-    QQmlApplicationEngine engine;
-    std::unique_ptr<AppRoot> root = PlayerApp::mountRoot(engine, false);
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!root || !window) return 1;
-    PlayerApp::windowReady(window);
-    window->showNormal();
-    window->resize(1600, 900);
-    if (!bench::waitFor([&] { return window->isExposed(); }, 10000)) return 1;
-    int frames = 0;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
+    bench::BenchWindow bw;
+    if (!bw.open(QSize(1600, 900))) return 1;
+    AppRoot* root = bw.root;
+    QQuickWindow* window = bw.window;
+    int& frames = bw.frames;
 
     ContentState state;
     state.status = ContentProcessStatus::LOADED;

@@ -161,33 +161,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no data store\n");
         return 1;
     }
-    AppConstants::PANEL_HOST = base;
-    AppConstants::PANEL_USERNAME = QStringLiteral("demo");
-    AppConstants::PANEL_PASSWORD = QStringLiteral("demo");
-    AppConstants::PANEL_API_URL = base + QStringLiteral("/player_api.php?username=demo&password=demo");
-    AppConstants::IS_M3U = false;
+    bench::usePanel(base);
 
-    QQmlApplicationEngine engine;
-    std::unique_ptr<AppRoot> root = PlayerApp::mountRoot(engine, false);
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!root || !window) {
-        std::fprintf(stderr, "the interface did not load\n");
-        return 1;
-    }
-    PlayerApp::windowReady(window);
-    window->showNormal();
-    // ORVANE_BENCH_WINDOW=WxH: another window size (drawing cost grows with it on software GL).
-    const QStringList size =
-        qEnvironmentVariable("ORVANE_BENCH_WINDOW", QStringLiteral("1600x900")).split(u'x');
-    window->resize(size.value(0).toInt(), size.value(1).toInt());
-    window->requestActivate();
-    if (!waitFor([&] { return window->isExposed(); }, 10000)) {
-        std::fprintf(stderr, "no window\n");
-        return 1;
-    }
-    int frames = 0;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
+    bench::BenchWindow bw;
+    if (!bw.open()) return 1;
+    AppRoot* root = bw.root;
+    QQuickWindow* window = bw.window;
+    int& frames = bw.frames;
 
     root->contentBloc()->loadContents();
     if (!waitFor([&] { return root->contentBloc()->state().status == ContentProcessStatus::LOADED; },

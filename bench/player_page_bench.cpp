@@ -80,19 +80,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    QQmlApplicationEngine engine;
-    std::unique_ptr<AppRoot> root = PlayerApp::mountRoot(engine, false);
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!root || !window) {
-        std::fprintf(stderr, "the interface did not load\n");
-        return 1;
-    }
-    PlayerApp::windowReady(window);
-    window->resize(1300, 800);
-    if (!waitFor([&] { return window->isExposed(); }, 10000)) {
-        std::fprintf(stderr, "no window\n");
-        return 1;
-    }
+    bench::BenchWindow bw;
+    if (!bw.open(QSize(1300, 800), false)) return 1;
+    AppRoot* root = bw.root;
+    QQuickWindow* window = bw.window;
 
     auto movie = std::make_shared<ContentModel>();
     movie->id = movieId;

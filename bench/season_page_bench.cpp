@@ -87,24 +87,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!QCoro::waitFor(service<StorageRepository>()->initDataStroage(QStringLiteral("1"))).ok) return 1;
-    AppConstants::PANEL_HOST = base;
-    AppConstants::PANEL_USERNAME = QStringLiteral("demo");
-    AppConstants::PANEL_PASSWORD = QStringLiteral("demo");
-    AppConstants::PANEL_API_URL = base + QStringLiteral("/player_api.php?username=demo&password=demo");
-    AppConstants::IS_M3U = false;
+    bench::usePanel(base);
 
-    QQmlApplicationEngine engine;
-    std::unique_ptr<AppRoot> root = PlayerApp::mountRoot(engine, false);
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-    if (!root || !window) return 1;
-    PlayerApp::windowReady(window);
-    window->showNormal();
-    window->resize(1600, 900);
-    window->requestActivate();
-    if (!waitFor([&] { return window->isExposed(); }, 10000)) return 1;
-    int frames = 0;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
+    bench::BenchWindow bw;
+    if (!bw.open(QSize(1600, 900))) return 1;
+    AppRoot* root = bw.root;
+    QQuickWindow* window = bw.window;
+    int& frames = bw.frames;
 
     root->contentBloc()->loadContents();
     if (!waitFor([&] { return root->contentBloc()->state().status == ContentProcessStatus::LOADED; },

@@ -18,7 +18,7 @@ namespace orvane::panel {
 namespace {
 
 // Bump when the recipes change, so caches made by older builds are remade.
-constexpr const char* kVersion = "orvane-panel media 1";
+constexpr const char* kVersion = "orvane-panel media 2";
 const char* const kFiles[] = {"live.ts", "movie.mkv", "movie.mp4", "episode.mp4"};
 
 // 9.6 s holds whole 25 fps frames and whole 1024-sample AAC frames at 48 kHz, so the looped
@@ -132,7 +132,7 @@ bool make(const QString& directory, QString* error) {
                          "-f",   "lavfi",   "-i",   "sine=frequency=440:sample_rate=48000",
                          "-f",   "lavfi",   "-i",   "sine=frequency=660:sample_rate=48000",
                          "-i",   "eng.srt", "-i",   "fra.srt",
-                         "-t",   "30",      "-map", "0:v",
+                         "-t",   "90",      "-map", "0:v",
                          "-map", "1:a",     "-map", "2:a",
                          "-map", "3:s",     "-map", "4:s"};
     movie << video << "-b:v"

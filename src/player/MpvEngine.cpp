@@ -50,6 +50,7 @@ constexpr const char* kDemuxerLavfOptions = "demuxer-lavf-o";
 constexpr const char* kStreamLavfOptions = "stream-lavf-o";
 constexpr const char* kVo = "vo";
 constexpr const char* kAo = "ao";
+constexpr const char* kAudioFallbackToNull = "audio-fallback-to-null";
 constexpr const char* kOsc = "osc";
 constexpr const char* kIdle = "idle";
 constexpr const char* kKeepOpen = "keep-open";
@@ -165,6 +166,9 @@ MpvEngine::MpvEngine(Profile profile, Output output, QObject* parent) : MediaEng
     opt(prop::kVo, output == Output::Headless ? "null" : "libmpv");
     m_waitForView = output == Output::Render;
     if (output == Output::Headless) opt(prop::kAo, "null");
+    // A machine without a working sound device still shows the picture: when the audio output
+    // starts before the video one, a failed device would otherwise end the file with an error.
+    opt(prop::kAudioFallbackToNull, "yes");
     opt(prop::kOsc, "no");
     // Addresses are streams; no helper process may rewrite a failed one.
     opt(prop::kYtdl, "no");

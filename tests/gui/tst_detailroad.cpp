@@ -82,46 +82,35 @@ private slots:
         QTRY_VERIFY(item("playerScreen"));
         auto* player = m_window->findChild<PlayerScreenModel*>();
         QVERIFY(player);
+        QPointer<PlayerScreenModel> first(player);
         QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().count("GET /movie/demo/demo/" + movie->id + "." +
                                                            movie->extension + " ua=OrvaneRoad/1.0") > asked,
                                  20000);
         QTRY_VERIFY_WITH_TIMEOUT(player->engine()->playing() && player->engine()->position() > 2, 20000);
         QVERIFY(!view->keysEnabled());
 
-        // Left a few seconds in: too early for a mark (10 s), and the page has its keys back.
+        // Left at half-way: the player marks the movie to continue, and the page has its keys back.
+        player->engine()->seek(45);
+        QTRY_VERIFY_WITH_TIMEOUT(player->engine()->position() >= 45, 10000);
         leavePlayer();
         QTRY_VERIFY(view->keysEnabled());
         QTRY_VERIFY(focusIn("contentDetailScreen"));
-        QCOMPARE(movie->progress, 0.0);
-        // The demo movie is 30 s long, shorter than the end margin a mark keeps away from, so the
-        // mark the player records for a movie left half-way is recorded the way it does.
-        m_root->contentBloc()->addToContinueMovies(movie->id, 0.5);
-        QTRY_COMPARE(movie->progress, 0.5);
+        QTRY_VERIFY(movie->progress >= 0.5 && movie->progress < 0.56);
 
-        // Played again: the resume question. On the real engine the second player page has not
-        // come up after the first closed since the detail pages joined the Home page; the resume
-        // rules are covered on the fake engine in tst_details and tst_playback.
-        QSKIP("second play from the detail page on the real engine: open question");
-        // Played again: the resume question; Enter answers yes and playback goes on from 0:15.
+        // Played again: the resume question; Enter answers yes and playback goes on from there.
+        QTRY_VERIFY(!first);
         key(Qt::Key_Return);
         QTRY_VERIFY(item("playerScreen"));
-        QTRY_VERIFY(m_window->findChild<PlayerScreenModel*>() != player);
-        player = m_window->findChild<PlayerScreenModel*>();
+        QTRY_VERIFY((player = m_window->findChild<PlayerScreenModel*>()) != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(player && player->engine() && player->engine()->position() > 1, 20000);
-        QCOMPARE(player->movie()->progress, 0.5);
-        // Known gap: on the real engine the player page has not asked yet (the same question is
-        // asked on the fake engine in tst_details and tst_playback); under investigation.
-        QTest::qWait(3000);
-        QEXPECT_FAIL("", "the player page's resume question does not come on the real engine yet", Continue);
-        QCOMPARE(m_app.dialogs()->count(), 1);
-        if (m_app.dialogs()->count() == 1) {
-            QCOMPARE(m_app.dialogs()->top()->title, qtTrId("resume"));
-            QVERIFY(m_app.dialogs()->top()->message.endsWith("\n00:15"));
-            shot("movie-resume");
-            key(Qt::Key_Return);
-            QTRY_COMPARE(m_app.dialogs()->count(), 0);
-            QTRY_VERIFY_WITH_TIMEOUT(player->engine()->position() >= 14, 10000);
-        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.dialogs()->count(), 1, 10000);
+        QCOMPARE(m_app.dialogs()->top()->title, qtTrId("resume"));
+        const QString at = m_app.dialogs()->top()->message.section('\n', -1);
+        QVERIFY2(at >= "00:45" && at <= "00:50", qPrintable(at));
+        shot("movie-resume");
+        key(Qt::Key_Return);
+        QTRY_COMPARE(m_app.dialogs()->count(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(player->engine()->position() >= 45, 10000);
         leavePlayer();
         QTRY_VERIFY(view->keysEnabled());
 

@@ -5,8 +5,8 @@
 #include "TestSupport.h"
 
 #include "blocs/content/ContentBloc.h"
-#include "models/ContentDetails.h"
 #include "models/ContentOrder.h"
+#include "models/DetailInfo.h"
 #include "repositories/content/ContentRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/utils/AppConstants.h"
@@ -112,9 +112,11 @@ private slots:
     }
     void detailTexts() {
         QFETCH(QByteArray, answer);
-        const ContentDetails d = ContentDetails::read(ContentsType::movie, answer);
-        QTEST((QStringList{d.plot, d.year, d.duration, d.languages, d.rating, d.genre, d.codec}), "texts");
-        QTEST(d.complete, "complete");
+        DetailInfo d;
+        const DetailInfo::Read read = d.take(ContentsType::movie, answer, QString());
+        QTEST((QStringList{d.plot, d.year, d.duration, d.languageCount, d.rating, d.genre, d.codec}),
+              "texts");
+        QTEST(read.hasInfo && !read.failed, "complete");
     }
 
     // The newest 40 of 100 movies, newest first; the first is the header and the background.

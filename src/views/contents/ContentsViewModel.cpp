@@ -217,8 +217,9 @@ QList<ContentPtr> ContentsViewModel::itemsOf(const CategoryPtr& category) const 
 
 namespace {
 
-// Sorts items by a key of each item's catalogue position; the keys are read once, then only
-// numbers are compared.
+// Sorts items by a key of each item's catalogue position; the keys are read once per catalogue
+// (CatalogueIndex), then only numbers are compared, which is what keeps a re-sort of the "all"
+// category fast (models/ContentOrder reads its keys per call).
 template <typename Key, typename Before>
 void sortByKey(QList<ContentPtr>& items, const std::vector<int>& positions, Key key, Before before) {
     using K = decltype(key(0));
@@ -226,8 +227,12 @@ void sortByKey(QList<ContentPtr>& items, const std::vector<int>& positions, Key 
     keyed.reserve(size_t(items.size()));
     for (qsizetype i = 0; i < items.size(); ++i)
         keyed.emplace_back(positions[size_t(i)] < 0 ? K{} : key(positions[size_t(i)]), int(i));
-    std::sort(keyed.begin(), keyed.end(),
-              [&before](const auto& a, const auto& b) { return before(a.first, b.first); });
+    // Equal keys keep their catalogue order, as on the Home page and in search.
+    std::sort(keyed.begin(), keyed.end(), [&before](const auto& a, const auto& b) {
+        if (before(a.first, b.first)) return true;
+        if (before(b.first, a.first)) return false;
+        return a.second < b.second;
+    });
     QList<ContentPtr> sorted;
     sorted.reserve(items.size());
     for (const auto& k : keyed) sorted.append(items[k.second]);
@@ -274,8 +279,8 @@ std::vector<int> ContentsViewModel::rankTitles(const QStringList& titles) {
     for (const QString& t : titles) lower.push_back(t.toLower());
     std::vector<int> order(lower.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-    std::sort(order.begin(), order.end(),
-              [&lower](int a, int b) { return lower[size_t(a)] < lower[size_t(b)]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&lower](int a, int b) { return lower[size_t(a)] < lower[size_t(b)]; });
     std::vector<int> rank(order.size(), 0);
     for (size_t r = 0; r < order.size(); ++r) rank[size_t(order[r])] = int(r);
     return rank;

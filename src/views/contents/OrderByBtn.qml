@@ -54,47 +54,14 @@ Item {
         }
     }
 
-    Rectangle {
+    OrderList {
         objectName: "orderByList"
         visible: root.open
-        z: 10
         y: root.height + 4
         width: root.width
-        height: list.height + 12
-        radius: 8
-        color: Theme.dialogBg
-        border.color: Theme.faintWhite
-        Column {
-            id: list
-            x: 6
-            y: 6
-            width: parent.width - 12
-            Repeater {
-                model: root.labels
-                Rectangle {
-                    required property string modelData
-                    required property int index
-                    width: list.width
-                    height: 40
-                    radius: 6
-                    color: index === root.menuIndex || entryMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
-                    border.color: index === root.menuIndex ? Theme.goldBorder : "transparent"
-                    border.width: 2
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 12
-                        text: modelData
-                        color: index === root.current ? Theme.gold1 : "white"
-                        font: AppFonts.mediumTitle
-                    }
-                    MouseArea {
-                        id: entryMouse
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: root.chosen(index)
-                    }
-                }
-            }
-        }
+        labels: root.labels
+        current: root.current
+        highlight: root.menuIndex
+        onChosen: function(index) { root.chosen(index) }
     }
 }

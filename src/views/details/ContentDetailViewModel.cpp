@@ -26,24 +26,11 @@ void toast(const QString& text, std::optional<double> bottom = std::nullopt) {
 
 ContentDetailViewModel::ContentDetailViewModel(ContentBloc* content, EpisodsBloc* episods, ContentsType kind,
                                                ContentPtr record, QObject* parent)
-    : QObject(parent),
-      m_content(content),
-      m_episods(episods),
-      m_kind(kind == ContentsType::series ? ContentsType::series : ContentsType::movie),
-      m_record(record ? std::move(record) : std::make_shared<ContentModel>()),
-      m_liked(m_record->liked),
-      m_loading(!AppConstants::IS_M3U) {
-    m_info.trailer = m_record->trailer;
-    m_info.cover = m_record->icon;
-}
+    : DetailFacts(content, kind == ContentsType::series ? ContentsType::series : ContentsType::movie,
+                  std::move(record), parent),
+      m_episods(episods) {}
 
 ContentDetailViewModel::~ContentDetailViewModel() = default;
-
-QString ContentDetailViewModel::trailerAddress(const QString& videoId) {
-    QString base = TrailerSite::BASE;
-    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
-    return base + QStringLiteral("/watch?v=") + QString::fromLatin1(QUrl::toPercentEncoding(videoId));
-}
 
 QCoro::Task<> ContentDetailViewModel::loadDetails() {
     QPointer<ContentDetailViewModel> self(this);
@@ -161,19 +148,6 @@ void ContentDetailViewModel::onClickCast(int index) {
     emit castRequested(QVariantMap{{QStringLiteral("personId"), c->id},
                                    {QStringLiteral("name"), c->name},
                                    {QStringLiteral("icon"), c->icon}});
-}
-
-void ContentDetailViewModel::onLike() {
-    m_liked = !m_liked;
-    emit changed();
-    if (m_content) m_content->liked(m_kind, m_record->id, m_liked);
-    toast(m_liked ? QStringLiteral("Added to favorite") : QStringLiteral("Removed from favorite"), 50);
-}
-
-void ContentDetailViewModel::openYoutubeTrailer() {
-    if (m_info.trailer.isEmpty()) return;
-    if (!QDesktopServices::openUrl(QUrl(trailerAddress(m_info.trailer))))
-        qCWarning(lcViews) << "the trailer page could not be opened";
 }
 
 void ContentDetailViewModel::goToNext() {

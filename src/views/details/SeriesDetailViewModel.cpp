@@ -26,15 +26,9 @@ using namespace std::chrono_literals;
 
 SeriesDetailViewModel::SeriesDetailViewModel(ContentBloc* content, EpisodsBloc* episods, ContentsType kind,
                                              ContentPtr record, QObject* parent)
-    : QObject(parent),
-      m_content(content),
-      m_episods(episods),
-      m_kind(kind == ContentsType::movie ? ContentsType::movie : ContentsType::series),
-      m_record(record ? std::move(record) : std::make_shared<ContentModel>()),
-      m_liked(m_record->liked),
-      m_loading(!AppConstants::IS_M3U) {
-    m_info.trailer = m_record->trailer;
-    m_info.cover = m_record->icon;
+    : DetailFacts(content, kind == ContentsType::movie ? ContentsType::movie : ContentsType::series,
+                  std::move(record), parent),
+      m_episods(episods) {
     if (m_episods) {
         connect(m_episods, &EpisodsBloc::stateChanged, this, &SeriesDetailViewModel::onEpisodsState);
         // An M3U series brings its own seasons and episodes: they are there at once.
@@ -182,21 +176,6 @@ void SeriesDetailViewModel::goToNext() {
         emit seasonsRequested(m_record->id);
     else
         emit playRequested(QStringLiteral("movie"), m_record->id);
-}
-
-void SeriesDetailViewModel::onLike() {
-    m_liked = !m_liked;
-    emit changed();
-    if (m_content) m_content->liked(m_kind, m_record->id, m_liked);
-    if (auto util = service<UtilRepository>())
-        util->showToast(
-            m_liked ? QStringLiteral("Added to favorite") : QStringLiteral("Removed from favorite"), 50);
-}
-
-void SeriesDetailViewModel::openYoutubeTrailer() {
-    if (m_info.trailer.isEmpty()) return;
-    if (!QDesktopServices::openUrl(QUrl(ContentDetailViewModel::trailerAddress(m_info.trailer))))
-        qCWarning(lcViews) << "the trailer page could not be opened";
 }
 
 void SeriesDetailViewModel::selectSeason(int index) {

@@ -92,12 +92,15 @@ void LatestViewModel::getContentData() {
 }
 
 QVariantMap LatestViewModel::header() const {
-    return {
-        {QStringLiteral("title"), m_headerTitle},         {QStringLiteral("image"), m_headerImage},
-        {QStringLiteral("plot"), m_details.plot},         {QStringLiteral("year"), m_details.year},
-        {QStringLiteral("duration"), m_details.duration}, {QStringLiteral("languages"), m_details.languages},
-        {QStringLiteral("codec"), m_details.codec},       {QStringLiteral("rating"), m_details.rating},
-        {QStringLiteral("genre"), m_details.genre}};
+    return {{QStringLiteral("title"), m_headerTitle},
+            {QStringLiteral("image"), m_headerImage},
+            {QStringLiteral("plot"), m_details.plot},
+            {QStringLiteral("year"), m_details.year},
+            {QStringLiteral("duration"), m_details.duration},
+            {QStringLiteral("languages"), m_details.languageCount},
+            {QStringLiteral("codec"), m_details.codec},
+            {QStringLiteral("rating"), m_details.rating},
+            {QStringLiteral("genre"), m_details.genre}};
 }
 
 void LatestViewModel::selectItem(int area, int index, bool willScroll) {
@@ -215,7 +218,8 @@ QCoro::Task<> LatestViewModel::loadDetails(ContentsType area, ContentPtr record)
     const ContentRepository::Details answer = co_await request;
     // A late answer for a title no longer in the header changes nothing.
     if (!self || record->id != m_headerId) co_return;
-    m_details = ContentDetails::read(area, answer.json);
+    m_details = {};
+    m_details.take(area, answer.json, QString());
     emit headerChanged();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/ContentDetails.h"
 #include "models/ContentModel.h"
+#include "models/DetailInfo.h"
 #include "shared/utils/ContentsType.h"
 #include "views/widgets/ContentRowsModel.h"
 
@@ -102,7 +102,7 @@ private:
     QString m_headerTitle;
     QString m_headerImage;
     QString m_headerId;  // the record the header shows; late answers for others are dropped
-    ContentDetails m_details;
+    DetailInfo m_details;
     QTimer m_detailTimer;
     ContentPtr m_pendingDetail;
     ContentsType m_pendingArea = ContentsType::none;

@@ -41,19 +41,18 @@ FocusScope {
         onTapped: list.visible ? list.visible = false : root.openList()
     }
 
-    Rectangle {
+    OrderList {
         id: list
         objectName: "orderList"
-        property int highlight: 0
         visible: false
-        z: 10
         anchors.top: button.bottom
         anchors.right: button.right
         width: 240
-        height: column.height + 16
-        radius: 8
-        color: Theme.dialogBg
-        border.color: Theme.faintWhite
+        labels: root.labels
+        current: root.chosen
+        highlight: 0
+        onHovered: function(index) { list.highlight = index }
+        onChosen: function(index) { root.pick(index) }
         Keys.onUpPressed: function(event) { highlight = Math.max(0, highlight - 1) }
         Keys.onDownPressed: function(event) { highlight = Math.min(root.labels.length - 1, highlight + 1) }
         Keys.onReturnPressed: root.pick(highlight)
@@ -62,34 +61,5 @@ FocusScope {
         // The list keeps every arrow while open.
         Keys.onLeftPressed: function(event) {}
         Keys.onRightPressed: function(event) {}
-        Column {
-            id: column
-            x: 8
-            y: 8
-            Repeater {
-                model: root.labels
-                Rectangle {
-                    required property int index
-                    required property string modelData
-                    width: 224
-                    height: 40
-                    radius: 6
-                    color: index === list.highlight ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 12
-                        text: modelData
-                        color: index === root.chosen ? Theme.gold1 : "white"
-                        font: AppFonts.mediumTitle
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onEntered: list.highlight = index
-                        onClicked: root.pick(index)
-                    }
-                }
-            }
-        }
     }
 }

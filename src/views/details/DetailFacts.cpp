@@ -1,0 +1,47 @@
+#include "DetailFacts.h"
+
+#include "blocs/content/ContentBloc.h"
+#include "repositories/util/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/config/TrailerSite.h"
+#include "shared/utils/AppConstants.h"
+#include "shared/utils/LogCategories.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace orvane {
+
+DetailFacts::DetailFacts(ContentBloc* content, ContentsType kind, ContentPtr record, QObject* parent)
+    : QObject(parent),
+      m_content(content),
+      m_kind(kind),
+      m_record(record ? std::move(record) : std::make_shared<ContentModel>()),
+      m_liked(m_record->liked),
+      m_loading(!AppConstants::IS_M3U) {
+    m_info.trailer = m_record->trailer;
+    m_info.cover = m_record->icon;
+}
+
+QString DetailFacts::trailerAddress(const QString& videoId) {
+    QString base = TrailerSite::BASE;
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    return base + QStringLiteral("/watch?v=") + QString::fromLatin1(QUrl::toPercentEncoding(videoId));
+}
+
+void DetailFacts::onLike() {
+    m_liked = !m_liked;
+    emit changed();
+    if (m_content) m_content->liked(m_kind, m_record->id, m_liked);
+    if (auto util = service<UtilRepository>())
+        util->showToast(
+            m_liked ? QStringLiteral("Added to favorite") : QStringLiteral("Removed from favorite"), 50);
+}
+
+void DetailFacts::openYoutubeTrailer() {
+    if (m_info.trailer.isEmpty()) return;
+    if (!QDesktopServices::openUrl(QUrl(trailerAddress(m_info.trailer))))
+        qCWarning(lcViews) << "the trailer page could not be opened";
+}
+
+}  // namespace orvane
