@@ -175,6 +175,67 @@ private slots:
         items[1]->icon = second;
     }
 
+    // The pointer alone: the menu entry, a category, a card under the pointer (the header
+    // follows), the sort list, a card's detail page, Watch Now, the player's back arrow and the
+    // exit question, and the detail page's back arrow.
+    void pointerOnly() {
+        m_app.click(m_app.item("menuEntry3"));
+        QTRY_VERIFY(m_app.item("contentGrid"));
+        auto* screen = m_app.model<ContentsScreenModel>("contentsScreen");
+        QVERIFY(screen && screen->view());
+        ContentsViewModel* view = screen->view();
+
+        QQuickItem* list = m_app.item("contentCategoryList");
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY(
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 3)) &&
+            row);
+        m_app.click(row);
+        QTRY_COMPARE(view->selectedCategoryIndex(), 3);
+        QTRY_VERIFY(view->shownItems().size() >= 2 && m_app.item("contentCard1"));
+        QTest::mouseMove(m_app.m_window, m_app.centre(m_app.item("contentCard1")));
+        QTRY_COMPARE(view->selectedItemIndex(), 1);
+        QCOMPARE(view->headerFields().title, view->shownItems().at(1)->title);
+
+        // The sort list: A-Z.
+        m_app.click(m_app.item("orderByBtn"));
+        QTRY_VERIFY(m_app.item("orderByList")->isVisible());
+        m_app.click(m_app.item("orderEntry3"));
+        QTRY_COMPARE(view->sortIndex(), 3);
+        QTRY_VERIFY(!m_app.item("orderByList") || !m_app.item("orderByList")->isVisible());
+        const QList<ContentPtr> sorted = view->shownItems();
+        for (qsizetype i = 1; i < sorted.size(); ++i)
+            QVERIFY(sorted[i - 1]->title.toLower() <= sorted[i]->title.toLower());
+
+        // A card opens its detail page; Watch Now plays the movie.
+        const ContentPtr movie = sorted.first();
+        QTRY_VERIFY(m_app.item("contentCard0"));
+        m_app.click(m_app.item("contentCard0"));
+        QTRY_VERIFY(m_app.item("contentDetailScreen"));
+        QTRY_VERIFY(m_app.item("detailPlayButton"));
+        const int asked = m_app.m_panel.log().count("GET /movie/demo/demo/" + movie->id + ".");
+        m_app.click(m_app.item("detailPlayButton"));
+        QTRY_VERIFY(m_app.item("playerScreen"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().count("GET /movie/demo/demo/" + movie->id + ".") > asked,
+                                 20000);
+        shot("movie-player-pointer");
+
+        // The bars come with the pointer; the back arrow asks whether to leave, Yes leaves.
+        QTest::mouseMove(m_app.m_window, QPoint(800, 450));
+        QTest::mouseMove(m_app.m_window, QPoint(810, 460));
+        QTRY_VERIFY(m_app.item("playerBack") && m_app.item("playerBack")->isVisible());
+        QTRY_VERIFY(m_app.item("playerTopBar")->opacity() > 0.99);
+        m_app.click(m_app.item("playerBack"));
+        QTRY_COMPARE(m_app.dialogs()->count(), 1);
+        QTRY_VERIFY(m_app.item("yesButton"));
+        m_app.click(m_app.item("yesButton"));
+        QTRY_VERIFY(!m_app.item("playerScreen"));
+        QTRY_VERIFY(m_app.item("detailBack"));
+        m_app.click(m_app.item("detailBack"));
+        QTRY_VERIFY(!m_app.item("contentDetailScreen"));
+        QTRY_VERIFY(view->navigationAllowed());
+    }
+
     // Arabic: the browser keeps its columns left to right.
     void arabicKeepsTheLayout() {
         m_app.m_root->localizationBloc()->selectLanguage("ar");

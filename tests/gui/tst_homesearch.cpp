@@ -128,6 +128,50 @@ private slots:
         m_app.m_root->popPage();
     }
 
+    // The pointer: a poster of the Home page under the pointer takes the header, a click opens its
+    // page; the Search entry, a click in the box, the typed name and a click on the found movie.
+    void pointerOnly() {
+        LatestViewModel* latest = m_app.model<LatestViewModel>("latestScreen");
+        QVERIFY(latest);
+        QTRY_VERIFY(latest->movies()->count() > 1);
+        QQuickItem* second = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(m_app.item("latestMovies"), "itemAtIndex",
+                                              Q_RETURN_ARG(QQuickItem*, second), Q_ARG(int, 1)) &&
+                    second);
+        QTest::mouseMove(m_app.m_window, m_app.centre(second));
+        QTRY_COMPARE(latest->index(), 1);
+        QTRY_COMPARE(latest->header().value("title").toString(), latest->movies()->at(1)->title);
+        QSignalSpy pushed(m_app.m_root.get(), &AppRoot::pagePushed);
+        m_app.click(second);
+        QTRY_COMPARE(pushed.count(), 1);
+        QCOMPARE(pushed.first().at(1).toMap().value("contentId").toString(), latest->movies()->at(1)->id);
+        QTRY_VERIFY(m_app.item("detailBack"));
+        m_app.click(m_app.item("detailBack"));
+        QTRY_COMPARE(m_app.m_root->pageCount(), 0);
+        QTRY_VERIFY(latest->keysEnabled());
+
+        m_app.click(m_app.item("menuEntry0"));
+        QTRY_VERIFY(m_app.item("searchScreen"));
+        SearchViewModel* search = m_app.model<SearchViewModel>("searchScreen");
+        QVERIFY(search);
+        const ContentPtr movie = latest->movies()->at(1);
+        m_app.click(m_app.item("searchField"));
+        QTRY_VERIFY(m_app.item("searchField")->hasActiveFocus());
+        type(movie->title);
+        QTRY_VERIFY(search->movies()->count() > 0);
+        QQuickItem* found = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(m_app.item("searchMovies"), "itemAtIndex",
+                                              Q_RETURN_ARG(QQuickItem*, found), Q_ARG(int, 0)) &&
+                    found);
+        pushed.clear();
+        m_app.click(found);
+        QTRY_COMPARE(pushed.count(), 1);
+        QCOMPARE(pushed.first().at(1).toMap().value("contentId").toString(), search->movies()->at(0)->id);
+        QTRY_VERIFY(m_app.item("detailBack"));
+        m_app.click(m_app.item("detailBack"));
+        QTRY_COMPARE(m_app.m_root->pageCount(), 0);
+    }
+
     // The find page: opened with a title, the box holds it, no channel row; Escape closes it.
     void findPage() {
         const ContentPtr movie = m_app.m_root->contentBloc()->state().movies.value(0);

@@ -57,6 +57,7 @@ Item {
         height: 60
         color: Qt.rgba(0, 0, 0, 0.55)
         BackBtn {
+            objectName: "playerBack"
             anchors.left: parent.left
             anchors.leftMargin: 20
             anchors.verticalCenter: parent.verticalCenter

@@ -26,6 +26,7 @@ Rectangle {
             Rectangle {
                 required property string modelData
                 required property int index
+                objectName: "orderEntry" + index
                 width: column.width
                 height: 40
                 radius: 6
