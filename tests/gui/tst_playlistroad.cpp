@@ -1,0 +1,201 @@
+// The playlist page with the keys alone, in the real window against the account service and the
+// demo panel: add the panel's M3U list, connect to it and see its channels in Live TV, rename it,
+// delete it; the demo playlist refuses both changes.
+#include "HomeWindow.h"
+
+#include "blocs/content/ContentBloc.h"
+#include "blocs/playlist/PlayListBloc.h"
+#include "blocs/session/SessionFlow.h"
+#include "views/playlist/PlaylistViewModel.h"
+
+#include <QProcess>
+
+using namespace orvane;
+
+class TestPlaylistRoad : public QObject {
+    Q_OBJECT
+
+    void key(int qtKey) { m_app.key(qtKey); }
+    PlayListBloc* bloc() const { return m_app.m_root->playListBloc(); }
+    QStringList names() const {
+        QStringList out;
+        for (const auto& p : bloc()->state().playlistsOrEmpty()) out << p->name;
+        return out;
+    }
+    PlaylistViewModel* page() const { return m_app.model<PlaylistViewModel>("playlistScreen"); }
+
+    // From the home screen's root: the Playlist entry with the keys, then into its tiles.
+    bool openPlaylists() {
+        key(Qt::Key_Down);
+        for (int i = 0; i < 5; ++i) key(Qt::Key_Down);
+        if (m_app.home()->focusedEntry() != 6) return false;
+        key(Qt::Key_Return);
+        if (!QTest::qWaitFor([&] { return page() != nullptr; }, 5000)) return false;
+        key(Qt::Key_Right);  // from the menu into the page
+        return QTest::qWaitFor([&] { return m_app.focusIn("playlistScreen"); }, 2000);
+    }
+    // Right from nothing lands on the first tile; then on to the wanted one.
+    void focusTile(int index) {
+        for (int i = 0; i <= index; ++i) key(Qt::Key_Right);
+        QTRY_COMPARE(page()->focusedIndex(), index);
+    }
+    QStringList toasts() {
+        QStringList out;
+        m_toastSeen.swap(out);
+        return out;
+    }
+    void typeInto(const QString& text) {
+        QTest::keyClick(m_app.m_window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(m_app.m_window, text);
+    }
+
+private slots:
+    void initTestCase() {
+        m_app.start();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(m_backendDir.isValid());
+        // The demo playlist points nowhere, so only the added list brings channels.
+        m_backend.start(test::binary("orvane-backend"),
+                        {"--listen", "127.0.0.1:0", "--db", m_backendDir.filePath("backend.db"),
+                         "--demo-playlist-url", "http://127.0.0.1:9/demo.m3u"});
+        QVERIFY(m_backend.waitForStarted());
+        QTRY_VERIFY(m_backend.canReadLine());
+        AppConstants::API_BASE_URL = QString::fromUtf8(m_backend.readLine()).trimmed().section(' ', -1);
+        QVERIFY(AppConstants::API_BASE_URL.startsWith("http://127.0.0.1:"));
+        AppConstants::WEBSITE_URL = AppConstants::API_BASE_URL;
+        AppConstants::DEVICE_ID = "orvane_AA:BB:CC:DD:EE:42";
+        // Start-up as the player runs it, so that the splash screen the page returns to works.
+        SessionFlow* flow = m_app.m_root->sessionFlow();
+        QVERIFY(flow);
+        m_app.m_root->setSessionStarter([flow](QObject* context) { flow->load(context); });
+        connect(m_app.m_root->util()->toasts(), &ToastQueue::currentChanged, this, [this] {
+            if (m_app.m_root->util()->toasts()->showing())
+                m_toastSeen << m_app.m_root->util()->toasts()->text();
+        });
+        m_app.m_root->showScreen("splash");
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.m_root->screen(), QString("home"), 15000);
+        QCOMPARE(names(), QStringList{"Demo"});
+        QCOMPARE(bloc()->selectedPlaylistId(), QString("0"));
+    }
+    void init() {
+        m_app.backHome();
+        toasts();
+    }
+    void cleanupTestCase() {
+        m_backend.kill();
+        m_backend.waitForFinished(5000);
+    }
+
+    void addConnectRenameDelete() {
+        QVERIFY(openPlaylists());
+        m_app.shot("playlist-page");
+        focusTile(1);  // the add tile
+        key(Qt::Key_Return);
+        QTRY_VERIFY(m_app.item("editPlaylist"));
+        QTRY_VERIFY(m_app.focusIn("playlistNameField"));
+        typeInto("Panel list");
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(m_app.focusIn("playlistUrlField"));
+        const QString m3u = m_app.m_panel.base() + "/get.php?username=demo&password=demo&type=m3u_plus";
+        QTest::keyClicks(m_app.m_window, m3u);
+        m_app.shot("playlist-editor");
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(m_app.focusIn("playlistOk"));
+        key(Qt::Key_Return);
+        // The demo was current: start-up runs again with the new list.
+        QTRY_COMPARE(toasts(), QStringList{"Success to add playlist"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.m_root->screen(), QString("splash"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_app.m_root->screen(), QString("home"), 15000);
+        QCOMPARE(names(), (QStringList{"Demo", "Panel list"}));
+
+        // Connect: the added list becomes current and its catalogue loads behind the page.
+        m_app.backHome();
+        QVERIFY(openPlaylists());
+        focusTile(1);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(m_app.item("playlistActions"));
+        m_app.shot("playlist-actions");
+        key(Qt::Key_Return);  // Connect is highlighted first
+        QTRY_VERIFY(!m_app.item("playlistActions"));
+        QVERIFY(page()->busy());
+        QTRY_COMPARE_WITH_TIMEOUT(bloc()->selectedPlaylistId(), bloc()->state().playlistsOrEmpty().at(1)->id,
+                                  5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page()->busy(), 11000);
+        QCOMPARE(m_app.m_root->contentBloc()->state().status, ContentProcessStatus::LOADED);
+        QVERIFY(page()->tiles().at(1).toMap().value("selected").toBool());
+
+        // Live TV shows the panel's channels: Left twice reaches the menu, Up four times Live TV.
+        key(Qt::Key_Left);
+        key(Qt::Key_Left);
+        QTRY_COMPARE(m_app.home()->focusedEntry(), 6);
+        for (int i = 0; i < 4; ++i) key(Qt::Key_Up);
+        QCOMPARE(m_app.home()->focusedEntry(), 2);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(m_app.item("channelsScreen"));
+        QVERIFY(!m_app.m_root->contentBloc()->state().channels.isEmpty());
+
+        // Rename.
+        m_app.backHome();
+        QVERIFY(openPlaylists());
+        focusTile(1);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(m_app.item("playlistActions"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);  // Edit
+        QTRY_VERIFY(m_app.focusIn("playlistNameField"));
+        typeInto("Renamed list");
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        QTRY_VERIFY(m_app.focusIn("playlistOk"));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(toasts(), QStringList{"Success to edit playlist"});
+        QTRY_VERIFY(!m_app.item("editPlaylist"));
+        QCOMPARE(names(), (QStringList{"Demo", "Renamed list"}));
+        QCOMPARE(m_app.m_root->screen(), QString("home"));
+
+        // Delete: Yes is highlighted first.
+        QTRY_VERIFY(m_app.focusIn("playlistScreen"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(m_app.item("playlistActions"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(m_app.dialogs()->topKind(), QString("yesno"));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(toasts(), QStringList{"Success to delete playlist"});
+        QTRY_COMPARE(names(), QStringList{"Demo"});
+        QTRY_COMPARE(bloc()->selectedPlaylistId(), QString("0"));
+    }
+
+    void demoRefusesEditAndDelete() {
+        QVERIFY(openPlaylists());
+        focusTile(0);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(m_app.item("playlistActions"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(toasts(), QStringList{m_app.m_root->language()->texts().cant_edit_demo()});
+        QVERIFY(!m_app.item("editPlaylist"));
+
+        QTRY_VERIFY(m_app.focusIn("playlistScreen"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(m_app.item("playlistActions"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(m_app.dialogs()->topKind(), QString("yesno"));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(toasts(), QStringList{m_app.m_root->language()->texts().cant_delete_demo()});
+        QCOMPARE(names(), QStringList{"Demo"});
+        QCOMPARE(m_app.dialogs()->count(), 0);
+    }
+
+private:
+    test::HomeWindow m_app;
+    QTemporaryDir m_backendDir;
+    QProcess m_backend;
+    QStringList m_toastSeen;
+};
+
+QTEST_MAIN(TestPlaylistRoad)
+#include "tst_playlistroad.moc"
