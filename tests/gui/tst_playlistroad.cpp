@@ -2,6 +2,7 @@
 // demo panel: add the panel's M3U list, connect to it and see its channels in Live TV, rename it,
 // delete it; the demo playlist refuses both changes.
 #include "HomeWindow.h"
+#include "UpdateSigning.h"
 
 #include "blocs/content/ContentBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
@@ -81,6 +82,31 @@ private slots:
         m_app.backHome();
         toasts();
     }
+    // "Update Now" against the demo panel's download: the signed installer runs and the process
+    // ends with 0; the tampered copy is refused.
+    void updateFromTheDemoPanel_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QList<int>>("exits");
+        QTest::newRow("signed") << "/update/orvane-installer.run"
+                                << "Please restart the application to update" << QList<int>{0};
+        QTest::newRow("tampered") << "/update/tampered.run"
+                                  << "Faild to update the version" << QList<int>{};
+    }
+    void updateFromTheDemoPanel() {
+        QFETCH(QString, path);
+        QFETCH(QString, toast);
+        QFETCH(QList<int>, exits);
+        AppConstants::STORE_BUILD = false;
+        AppConstants::INSTALLER_URL = m_app.m_panel.base() + path;
+        AppConstants::UPDATE_PUBLIC_KEY =
+            test::UpdateSigning("orvane demo update signing seed!").publicKey().toBase64();
+        m_app.home()->updateApp();
+        QTRY_VERIFY(!m_app.home()->updating());
+        QTRY_COMPARE(toasts(), QStringList{toast});
+        QCOMPARE(m_app.m_exits, exits);
+    }
+
     void cleanupTestCase() {
         m_backend.kill();
         m_backend.waitForFinished(5000);
