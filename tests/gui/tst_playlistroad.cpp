@@ -10,6 +10,7 @@
 #include "views/playlist/PlaylistViewModel.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 
 using namespace orvane;
 
@@ -29,25 +30,47 @@ class TestPlaylistRoad : public QObject {
     bool openPlaylists() {
         key(Qt::Key_Down);
         for (int i = 0; i < 5; ++i) key(Qt::Key_Down);
-        if (m_app.home()->focusedEntry() != 6) return false;
+        if (m_app.home()->focusedEntry() != 6) {
+            qWarning() << "menu entry" << m_app.home()->focusedEntry() << m_app.focusName();
+            return false;
+        }
         key(Qt::Key_Return);
-        if (!QTest::qWaitFor([&] { return page() != nullptr; }, 5000)) return false;
+        if (!QTest::qWaitFor([&] { return page() != nullptr; }, 5000)) {
+            qWarning() << "no page" << m_app.home()->page();
+            return false;
+        }
         key(Qt::Key_Right);  // from the menu into the page
-        return QTest::qWaitFor([&] { return m_app.focusIn("playlistScreen"); }, 2000);
+        const bool in = QTest::qWaitFor([&] { return m_app.focusIn("playlistScreen"); }, 2000);
+        if (!in) qWarning() << "keys at" << m_app.focusName();
+        return in;
     }
     // Right from nothing lands on the first tile; then on to the wanted one.
     void focusTile(int index) {
         for (int i = 0; i <= index; ++i) key(Qt::Key_Right);
         QTRY_COMPARE(page()->focusedIndex(), index);
     }
-    QStringList toasts() {
-        QStringList out;
-        m_toastSeen.swap(out);
-        return out;
+    // Each check takes the toasts seen so far, so the next one starts afresh.
+    bool sawToasts(const QStringList& expected) {
+        if (!QTest::qWaitFor([&] { return m_toastSeen.size() >= expected.size(); }, 5000)) return false;
+        const bool same = m_toastSeen == expected;
+        if (!same) qWarning() << "toasts" << m_toastSeen;
+        m_toastSeen.clear();
+        return same;
     }
     void typeInto(const QString& text) {
         QTest::keyClick(m_app.m_window, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(m_app.m_window, text);
+        typeText(text);
+    }
+    // Characters as a keyboard sends them: the key and its text.
+    void typeText(const QString& text) {
+        for (const QChar c : text) {
+            const int code = c.toUpper().unicode();
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(m_app.m_window, &press);
+            QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(m_app.m_window, &release);
+        }
+        QTest::qWait(50);
     }
 
 private slots:
@@ -80,7 +103,7 @@ private slots:
     }
     void init() {
         m_app.backHome();
-        toasts();
+        m_toastSeen.clear();
     }
     // "Update Now" against the demo panel's download: the signed installer runs and the process
     // ends with 0; the tampered copy is refused.
@@ -103,7 +126,7 @@ private slots:
             test::UpdateSigning("orvane demo update signing seed!").publicKey().toBase64();
         m_app.home()->updateApp();
         QTRY_VERIFY(!m_app.home()->updating());
-        QTRY_COMPARE(toasts(), QStringList{toast});
+        QVERIFY(sawToasts(QStringList{toast}));
         QCOMPARE(m_app.m_exits, exits);
     }
 
@@ -123,13 +146,13 @@ private slots:
         key(Qt::Key_Tab);
         QTRY_VERIFY(m_app.focusIn("playlistUrlField"));
         const QString m3u = m_app.m_panel.base() + "/get.php?username=demo&password=demo&type=m3u_plus";
-        QTest::keyClicks(m_app.m_window, m3u);
+        typeText(m3u);
         m_app.shot("playlist-editor");
         key(Qt::Key_Tab);
         QTRY_VERIFY(m_app.focusIn("playlistOk"));
         key(Qt::Key_Return);
         // The demo was current: start-up runs again with the new list.
-        QTRY_COMPARE(toasts(), QStringList{"Success to add playlist"});
+        QVERIFY(sawToasts(QStringList{"Success to add playlist"}));
         QTRY_COMPARE_WITH_TIMEOUT(m_app.m_root->screen(), QString("splash"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(m_app.m_root->screen(), QString("home"), 15000);
         QCOMPARE(names(), (QStringList{"Demo", "Panel list"}));
@@ -141,14 +164,16 @@ private slots:
         key(Qt::Key_Return);
         QTRY_VERIFY(m_app.item("playlistActions"));
         m_app.shot("playlist-actions");
+        QSignalSpy busy(page(), &PlaylistViewModel::busyChanged);
         key(Qt::Key_Return);  // Connect is highlighted first
         QTRY_VERIFY(!m_app.item("playlistActions"));
-        QVERIFY(page()->busy());
+        QTRY_VERIFY(busy.count() >= 1);  // the spinner came up (and may be gone already)
         QTRY_COMPARE_WITH_TIMEOUT(bloc()->selectedPlaylistId(), bloc()->state().playlistsOrEmpty().at(1)->id,
                                   5000);
         QTRY_VERIFY_WITH_TIMEOUT(!page()->busy(), 11000);
         QCOMPARE(m_app.m_root->contentBloc()->state().status, ContentProcessStatus::LOADED);
         QVERIFY(page()->tiles().at(1).toMap().value("selected").toBool());
+        m_app.shot("playlist-connected");
 
         // Live TV shows the panel's channels: Left twice reaches the menu, Up four times Live TV.
         key(Qt::Key_Left);
@@ -174,7 +199,7 @@ private slots:
         key(Qt::Key_Tab);
         QTRY_VERIFY(m_app.focusIn("playlistOk"));
         key(Qt::Key_Return);
-        QTRY_COMPARE(toasts(), QStringList{"Success to edit playlist"});
+        QVERIFY(sawToasts(QStringList{"Success to edit playlist"}));
         QTRY_VERIFY(!m_app.item("editPlaylist"));
         QCOMPARE(names(), (QStringList{"Demo", "Renamed list"}));
         QCOMPARE(m_app.m_root->screen(), QString("home"));
@@ -188,7 +213,7 @@ private slots:
         key(Qt::Key_Return);
         QTRY_COMPARE(m_app.dialogs()->topKind(), QString("yesno"));
         key(Qt::Key_Return);
-        QTRY_COMPARE(toasts(), QStringList{"Success to delete playlist"});
+        QVERIFY(sawToasts(QStringList{"Success to delete playlist"}));
         QTRY_COMPARE(names(), QStringList{"Demo"});
         QTRY_COMPARE(bloc()->selectedPlaylistId(), QString("0"));
     }
@@ -200,7 +225,7 @@ private slots:
         QTRY_VERIFY(m_app.item("playlistActions"));
         key(Qt::Key_Down);
         key(Qt::Key_Return);
-        QTRY_COMPARE(toasts(), QStringList{m_app.m_root->language()->texts().cant_edit_demo()});
+        QVERIFY(sawToasts(QStringList{m_app.m_root->language()->texts().cant_edit_demo()}));
         QVERIFY(!m_app.item("editPlaylist"));
 
         QTRY_VERIFY(m_app.focusIn("playlistScreen"));
@@ -211,7 +236,7 @@ private slots:
         key(Qt::Key_Return);
         QTRY_COMPARE(m_app.dialogs()->topKind(), QString("yesno"));
         key(Qt::Key_Return);
-        QTRY_COMPARE(toasts(), QStringList{m_app.m_root->language()->texts().cant_delete_demo()});
+        QVERIFY(sawToasts(QStringList{m_app.m_root->language()->texts().cant_delete_demo()}));
         QCOMPARE(names(), QStringList{"Demo"});
         QCOMPARE(m_app.dialogs()->count(), 0);
     }

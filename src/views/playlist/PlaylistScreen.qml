@@ -8,6 +8,8 @@ import Orvane.Playlist
 FocusScope {
     id: root
     objectName: "playlistScreen"
+    // The loader hands the keys on to this page, and it to its key item.
+    focus: true
     readonly property var model: playlists
     readonly property bool large: AppRoot.util.isFullScreen(Window.width, Window.height)
 

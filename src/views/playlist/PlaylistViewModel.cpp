@@ -308,6 +308,10 @@ void PlaylistViewModel::openEditor(const PlayListPtr& playlist) {
     });
 }
 
+EditPlaylistModel* PlaylistViewModel::editor() const {
+    return m_editor.data();
+}
+
 void PlaylistViewModel::closeEditor(EditPlaylistModel* editor) {
     if (editor) closeDialog(editor->dialogId());
 }

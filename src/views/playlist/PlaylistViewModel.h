@@ -82,7 +82,7 @@ public:
 
     void submitEditor(EditPlaylistModel* editor);
     void closeEditor(EditPlaylistModel* editor);
-    EditPlaylistModel* editor() const { return m_editor; }
+    EditPlaylistModel* editor() const;
 
     // Tests replace the browser, the clipboard, the return to the splash screen and the delays.
     void setOpenUrl(std::function<bool(const QUrl&)> open) { m_openUrl = std::move(open); }
