@@ -145,8 +145,18 @@ private slots:
         typeInto("Panel list");
         key(Qt::Key_Tab);
         QTRY_VERIFY(m_app.focusIn("playlistUrlField"));
+        // Words instead of an address: refused in the editor, the box turns red.
+        typeText("my favourite channels");
+        key(Qt::Key_Tab);
+        key(Qt::Key_Return);
+        QVERIFY(sawToasts({m_app.m_root->language()->texts().invalid_m3u_address()}));
+        m_app.shot("playlist-editor-invalid");
+        QVERIFY(m_app.item("editPlaylist"));
+        QCOMPARE(m_app.m_root->playListBloc()->playlistCount(), 1);
+        for (int i = 0; i < 3; ++i) key(Qt::Key_Tab);  // OK, CANCEL, the name, the address
+        QTRY_VERIFY(m_app.focusIn("playlistUrlField"));
         const QString m3u = m_app.m_panel.base() + "/get.php?username=demo&password=demo&type=m3u_plus";
-        typeText(m3u);
+        typeInto(m3u);
         m_app.shot("playlist-editor");
         key(Qt::Key_Tab);
         QTRY_VERIFY(m_app.focusIn("playlistOk"));

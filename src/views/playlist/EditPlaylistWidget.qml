@@ -58,7 +58,8 @@ Item {
                 radius: 6
                 color: Qt.rgba(0, 0, 0, 0.45)
                 border.width: 1
-                border.color: root.editor && !root.editor.urlValid ? Theme.error : "transparent"
+                border.color: root.editor && !root.editor.urlValid ? Theme.error
+                            : urlInput.activeFocus ? Theme.goldBorder : "transparent"
                 clip: true
                 TextEdit {
                     id: urlInput
