@@ -259,6 +259,10 @@ private slots:
             QCOMPARE(m_toasts, QStringList{message});
             QCOMPARE(m_server->count("/playlists"), 0);
             QCOMPARE(m_util->dialogs()->topKind(), QString("alert"));  // the editor stays
+            // Editing the marked field takes the mark away until the next OK.
+            editor->setName(name + "x");
+            editor->setUrl(url + "x");
+            QVERIFY(editor->nameValid() && editor->urlValid());
         } else {
             QTRY_COMPARE(m_server->count("/playlists"), 1);
         }

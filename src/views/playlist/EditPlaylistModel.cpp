@@ -40,6 +40,11 @@ void EditPlaylistModel::setName(const QString& name) {
     if (capped == m_name) return;
     m_name = capped;
     emit fieldsChanged();
+    // An edited field is no longer marked; OK checks it again.
+    if (!m_nameValid) {
+        m_nameValid = true;
+        emit validityChanged();
+    }
 }
 
 void EditPlaylistModel::setUrl(const QString& url) {
@@ -47,6 +52,10 @@ void EditPlaylistModel::setUrl(const QString& url) {
     if (capped == m_url) return;
     m_url = capped;
     emit fieldsChanged();
+    if (!m_urlValid) {
+        m_urlValid = true;
+        emit validityChanged();
+    }
 }
 
 QString EditPlaylistModel::validate() {

@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFont>
 #include <QGuiApplication>
 
 namespace orvane {
@@ -294,7 +295,13 @@ void PlaylistViewModel::openEditor(const PlayListPtr& playlist) {
     d.width = 450;
     d.height = 500;
     d.content = kEditorBody;
-    d.options = {{QStringLiteral("model"), QVariant::fromValue<QObject*>(editor)}};
+    // The title in the medium headline style.
+    QFont title(QStringLiteral("Roboto"));
+    title.setPixelSize(22);
+    title.setWeight(QFont::Medium);
+    title.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    d.options = {{QStringLiteral("model"), QVariant::fromValue<QObject*>(editor)},
+                 {QStringLiteral("titleFont"), title}};
     m_editor = editor;
     const int id = m_util->dialogs()->open(std::move(d));
     editor->setDialogId(id);
