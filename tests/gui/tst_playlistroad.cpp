@@ -7,6 +7,7 @@
 #include "blocs/content/ContentBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
 #include "blocs/session/SessionFlow.h"
+#include "repositories/update/AppUpdater.h"
 #include "views/playlist/PlaylistViewModel.h"
 
 #include <QProcess>
@@ -128,6 +129,7 @@ private slots:
         QTRY_VERIFY(!m_app.home()->updating());
         QVERIFY(sawToasts(QStringList{toast}));
         QCOMPARE(m_app.m_exits, exits);
+        QFile::remove(AppUpdater(AppUpdater::fromEnvironment()).installerPath());
     }
 
     void cleanupTestCase() {
