@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>تنسيق 24 ساعة</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>أدخل عنوانًا يبدأ بـ http:// أو https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>اللغة</translation>

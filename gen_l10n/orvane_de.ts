@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>24-Stunden-Format</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>Geben Sie eine Adresse ein, die mit http:// oder https:// beginnt</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Sprache</translation>

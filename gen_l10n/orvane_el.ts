@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>24ωρη μορφή</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>Εισαγάγετε μια διεύθυνση που ξεκινά με http:// ή https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Γλώσσα</translation>

@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>24 hour format</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>Enter an address that starts with http:// or https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Language</translation>

@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>Format 24 heures</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>Saisissez une adresse qui commence par http:// ou https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Langue</translation>

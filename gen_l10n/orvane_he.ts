@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>תבנית 24 שעות</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>הזינו כתובת שמתחילה ב-http:// או ב-https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>שפה</translation>

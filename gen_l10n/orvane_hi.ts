@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>24 घंटे का फ़ॉर्मेट</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>ऐसा पता दर्ज करें जो http:// या https:// से शुरू होता हो</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>भाषा</translation>

@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>Format 24 jam</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>Masukkan alamat yang diawali http:// atau https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Bahasa</translation>

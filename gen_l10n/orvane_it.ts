@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>Formato 24 ore</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>Inserisci un indirizzo che inizi con http:// o https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Lingua</translation>

@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>24-uursnotatie</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>Voer een adres in dat begint met http:// of https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Taal</translation>

@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>Format 24-godzinny</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>Wpisz adres zaczynający się od http:// lub https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Język</translation>

@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>Formato de 24 horas</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>Introduza um endereço que comece por http:// ou https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Idioma</translation>

@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>24-часовой формат</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>Введите адрес, начинающийся с http:// или https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Язык</translation>

@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>24-hodinový formát</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>Zadajte adresu, ktorá začína na http:// alebo https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Jazyk</translation>

@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>Formati 24-orësh</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>Shkruani një adresë që fillon me http:// ose https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Gjuha</translation>

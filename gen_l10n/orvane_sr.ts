@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>24-часовни формат</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>Унесите адресу која почиње са http:// или https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Језик</translation>

@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>รูปแบบ 24 ชั่วโมง</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>ป้อนที่อยู่ที่ขึ้นต้นด้วย http:// หรือ https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>ภาษา</translation>

@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>24 saat biçimi</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>http:// veya https:// ile başlayan bir adres girin</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Dil</translation>

@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>24-годинний формат</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>Введіть адресу, що починається з http:// або https://</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>Мова</translation>

@@ -159,6 +159,10 @@
         <source>24 hour format</source>
         <translation>24 小时制</translation>
     </message>
+    <message id="invalid_m3u_address">
+        <source>Enter an address that starts with http:// or https://</source>
+        <translation>请输入以 http:// 或 https:// 开头的地址</translation>
+    </message>
     <message id="language">
         <source>Language</source>
         <translation>语言</translation>

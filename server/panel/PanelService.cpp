@@ -8,6 +8,7 @@
 #include "PosterImage.h"
 #include "ProgrammeGuide.h"
 #include "TmdbStandIn.h"
+#include "UpdateFiles.h"
 #include "common/ServerRunner.h"
 
 #include <httplib.h>
@@ -90,6 +91,7 @@ struct PanelService::Impl {
     std::unique_ptr<PanelAnswers> answers;
     std::unique_ptr<ProgrammeGuide> guide;
     std::unique_ptr<TmdbStandIn> tmdb;
+    UpdateFiles updates = UpdateFiles::make();
     DemoMedia media;
     std::unique_ptr<LiveLoop> live;
     PanelAnswers::Account account;
@@ -407,6 +409,16 @@ struct PanelService::Impl {
                                                         seed),
                                        "image/png");
                    });
+        // The update download: a signed demo installer and a tampered copy, with their signatures.
+        auto file = [](const std::string& body, const char* type) {
+            return [&body, type](const Request&, Response& res) { res.set_content(body, type); };
+        };
+        server.Get("/update/orvane-installer.run", file(updates.installer, "application/octet-stream"));
+        server.Get("/update/orvane-installer.run.sig",
+                   file(updates.installerSignature, "application/octet-stream"));
+        server.Get("/update/tampered.run", file(updates.tampered, "application/octet-stream"));
+        server.Get("/update/tampered.run.sig", file(updates.tamperedSignature, "application/octet-stream"));
+        server.Get("/update/public-key", file(updates.publicKeyBase64, "text/plain"));
         server.Get(R"(/tmdb-images/[A-Za-z0-9_./\-]{1,200})", [](const Request& req, Response& res) {
             res.set_header("Cache-Control", "max-age=86400");
             res.set_content(PosterImage::png(88, 132, std::hash<std::string>{}(req.path)), "image/png");

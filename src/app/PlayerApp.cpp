@@ -31,6 +31,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_LivePlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_LatestPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_SearchPlugin)
+Q_IMPORT_QML_PLUGIN(Orvane_PlaylistPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_DetailsPlugin)
 
 namespace orvane {

@@ -42,6 +42,7 @@
     X(home)                              \
     X(hour_format_12)                    \
     X(hour_format_24)                    \
+    X(invalid_m3u_address)               \
     X(language)                          \
     X(last_added_movies)                 \
     X(last_added_series)                 \

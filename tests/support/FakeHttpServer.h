@@ -23,6 +23,8 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
+        // Above the body's size: the connection closes before the announced end.
+        qsizetype contentLength = -1;
     };
     using Handler = std::function<Answer(const Request&)>;
 
@@ -62,8 +64,9 @@ private:
             buffer->remove(0, end + 4 + length);
             m_requests.append(r);
             const Answer a = m_handler(r);
-            socket->write("HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: " +
-                          a.contentType + "\r\nContent-Length: " + QByteArray::number(a.body.size()) +
+            socket->write("HTTP/1.1 " + QByteArray::number(a.status) +
+                          " X\r\nContent-Type: " + a.contentType + "\r\nContent-Length: " +
+                          QByteArray::number(a.contentLength >= 0 ? a.contentLength : a.body.size()) +
                           "\r\nConnection: close\r\n\r\n" + a.body);
             socket->disconnectFromHost();
         });

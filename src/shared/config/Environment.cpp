@@ -29,6 +29,13 @@ QString applyEnvironment(const QString& envPath) {
     TrailerSite::BASE = youtube.isEmpty() ? QStringLiteral("https://www.youtube.com") : youtube;
     AppConstants::CLIENT_VERSION = env.values.value(QStringLiteral("APP_VERSION"));
     AppConstants::STORE_BUILD = env.values.value(QStringLiteral("IS_BUILD_FOR_STORE")) == QLatin1String("1");
+    AppConstants::STORE_PAGE_URL = env.values.value(QStringLiteral("STORE_PAGE_URL"));
+    AppConstants::INSTALLER_URL = env.values.value(QStringLiteral("INSTALLER_URL"));
+    const QString installerVersion = env.values.value(QStringLiteral("INSTALLER_VERSION"));
+    AppConstants::INSTALLER_VERSION =
+        installerVersion.isEmpty() ? AppConstants::INSTALLER_VERSION_DEFAULT : installerVersion;
+    AppConstants::UPDATE_PUBLIC_KEY = env.values.value(QStringLiteral("UPDATE_PUBLIC_KEY"));
+    AppConstants::WEBSITE_URL = env.values.value(QStringLiteral("WEBSITE_URL"));
     return {};
 }
 

@@ -25,7 +25,16 @@ struct AppConstants {
     static inline bool IS_M3U = false;
     static inline bool SHOW_ARCHIVE_ICON = false;
     static inline bool STORE_BUILD = false;
-    static inline const QString INSTALLER_VERSION = QStringLiteral("1.0.0");
+    // The update (.env STORE_PAGE_URL, INSTALLER_URL, INSTALLER_VERSION, UPDATE_PUBLIC_KEY):
+    // the store page of a store build, the installer's address (its signature beside it with
+    // ".sig"), the version in the saved installer's name, the publisher's Ed25519 key in Base64.
+    static inline QString STORE_PAGE_URL;
+    static inline QString INSTALLER_URL;
+    static inline const QString INSTALLER_VERSION_DEFAULT = QStringLiteral("1.0.0");
+    static inline QString INSTALLER_VERSION = INSTALLER_VERSION_DEFAULT;
+    static inline QString UPDATE_PUBLIC_KEY;
+    // The website where playlists are managed (.env WEBSITE_URL); its page is "manage/playlists/".
+    static inline QString WEBSITE_URL;
     static inline const QString USER_AGENT_DEFAULT = QStringLiteral("Orvane 4K Player");
     static inline QString USER_AGENT = USER_AGENT_DEFAULT;
     static inline bool LIVE_AUTO_PLAY = true;

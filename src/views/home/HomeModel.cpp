@@ -155,6 +155,38 @@ void HomeModel::confirmExit() {
     emit changed();
 }
 
+void HomeModel::updateApp() {
+    if (m_updating) return;
+    if (!m_updater) m_updater = new AppUpdater(AppUpdater::fromEnvironment(), this);
+    // The busy indicator covers the download only; its id is kept to close exactly that one.
+    auto progressId = std::make_shared<int>(0);
+    m_updater->setProgress([progressId](bool on) {
+        auto util = service<UtilRepository>();
+        if (!util) return;
+        if (on)
+            *progressId = util->showProgressing();
+        else if (*progressId != 0)
+            util->dialogs()->close(*progressId);
+    });
+    m_updating = true;
+    runUpdate(m_updater);
+}
+
+QCoro::Task<> HomeModel::runUpdate(QPointer<AppUpdater> updater) {
+    QPointer<HomeModel> self(this);
+    auto job = updater->update();
+    const AppUpdater::Outcome outcome = co_await job;
+    if (!self) co_return;
+    m_updating = false;
+    auto util = service<UtilRepository>();
+    if (outcome == AppUpdater::Outcome::Installed) {
+        if (util) util->showToast(QStringLiteral("Please restart the application to update"));
+        endProcess();
+    } else if (outcome == AppUpdater::Outcome::Failed) {
+        if (util) util->showToast(QStringLiteral("Faild to update the version"));
+    }
+}
+
 void HomeModel::endProcess() {
     if (m_exit)
         m_exit(0);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "repositories/update/AppUpdater.h"
+
 #include <QtQml/qqmlregistration.h>
+#include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QVariantList>
 
@@ -54,12 +58,17 @@ public:
     Q_INVOKABLE void toggleMenuVisible();
     Q_INVOKABLE void confirmExit();
     Q_INVOKABLE void handleCloseRequest() { confirmExit(); }
+    // "Update Now" of the settings page: the store page, or the signed installer (see AppUpdater).
+    Q_INVOKABLE void updateApp();
+    bool updating() const { return m_updating; }
     // "yyyy-MM-dd" of the panel's expiry in local time, or "Unlimited".
     Q_INVOKABLE static QString expiryText(const QString& expireAt);
 
     // Tests replace how Reload restarts, how the process ends and the 50 ms focus delay.
     void setRestart(std::function<void()> restart) { m_restart = std::move(restart); }
     void setExit(std::function<void(int)> exit) { m_exit = std::move(exit); }
+    // Tests give an updater over their own addresses; otherwise one is made from the settings.
+    void setUpdater(AppUpdater* updater) { m_updater = updater; }
 
 signals:
     void changed();
@@ -74,6 +83,7 @@ private:
     void reload();
     void showAccount();
     void endProcess();
+    QCoro::Task<> runUpdate(QPointer<AppUpdater> updater);
 
     int m_selected = 1;
     bool m_menuExpanded = false;
@@ -91,6 +101,8 @@ private:
     QTimer m_coverTimer;
     std::function<void()> m_restart;
     std::function<void(int)> m_exit;
+    QPointer<AppUpdater> m_updater;
+    bool m_updating = false;
 };
 
 }  // namespace orvane

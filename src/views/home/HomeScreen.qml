@@ -5,6 +5,7 @@ import Orvane.Live
 import Orvane.Latest
 import Orvane.Search
 import Orvane.Contents
+import Orvane.Playlist
 
 // The main screen: the side menu and the page of the chosen entry.
 BackgroundWidget {
@@ -54,7 +55,8 @@ BackgroundWidget {
                                : home.page === "home" ? latestPage
                                : home.page === "search" ? searchPage
                                : home.page === "movies" ? moviesPage
-                               : home.page === "series" ? seriesPage : emptyPage
+                               : home.page === "series" ? seriesPage
+                               : home.page === "playlist" ? playlistPage : emptyPage
             }
             Component {
                 id: livePage
@@ -91,6 +93,10 @@ BackgroundWidget {
                     onBackgroundRequested: function(address) { home.setCoverImage(address) }
                     onLeaveRequested: home.focusEntry(home.selectedIndex)
                 }
+            }
+            Component {
+                id: playlistPage
+                PlaylistScreen {}
             }
             Component {
                 id: emptyPage

@@ -86,7 +86,9 @@ Item {
 
             Rectangle {
                 anchors.fill: parent
-                color: host.kind === root.kindAlert || host.kind === root.kindPin ? Theme.barrier92
+                // An alert may ask for its own barrier opacity (options.barrier, 0 to 1).
+                color: host.kind === root.kindAlert && host.options.barrier !== undefined ? Qt.rgba(0, 0, 0, host.options.barrier)
+                     : host.kind === root.kindAlert || host.kind === root.kindPin ? Theme.barrier92
                      : host.kind === root.kindNoConnect ? "transparent" : Theme.barrier87
                 MouseArea {
                     anchors.fill: parent

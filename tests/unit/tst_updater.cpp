@@ -1,0 +1,169 @@
+// The update: the store build's page, and the download, signature check and run of the installer
+// over real loopback HTTP, real files and a real script as the installer.
+#include "FakeHttpServer.h"
+#include "UpdateSigning.h"
+
+#include "repositories/update/AppUpdater.h"
+#include "repositories/util/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "views/home/HomeModel.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace orvane;
+using test::FakeHttpServer;
+
+namespace {
+QByteArray script(const QString& marker, int exitCode) {
+    return "#!/bin/sh\necho ran >> '" + marker.toUtf8() + "'\nexit " + QByteArray::number(exitCode) + "\n";
+}
+}  // namespace
+
+class TestUpdater : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decisions_data() {
+        QTest::addColumn<int>("installerStatus");
+        QTest::addColumn<bool>("cutHalfway");
+        QTest::addColumn<QString>("signature");  // good, missing, short, other
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<bool>("started");
+        const int installed = int(AppUpdater::Outcome::Installed);
+        const int failed = int(AppUpdater::Outcome::Failed);
+        QTest::newRow("signed, exits 0") << 200 << false << "good" << 0 << installed << true;
+        QTest::newRow("status 404") << 404 << false << "good" << 0 << failed << false;
+        QTest::newRow("status 500") << 500 << false << "good" << 0 << failed << false;
+        QTest::newRow("stops halfway") << 200 << true << "good" << 0 << failed << false;
+        QTest::newRow("no signature") << 200 << false << "missing" << 0 << failed << false;
+        QTest::newRow("signature of the wrong length") << 200 << false << "short" << 0 << failed << false;
+        QTest::newRow("signature of other bytes") << 200 << false << "other" << 0 << failed << false;
+        QTest::newRow("installer fails") << 200 << false << "good" << 3 << failed << true;
+    }
+    void decisions() {
+        QFETCH(int, installerStatus);
+        QFETCH(bool, cutHalfway);
+        QFETCH(QString, signature);
+        QFETCH(int, exitCode);
+        QFETCH(int, outcome);
+        QFETCH(bool, started);
+
+        QTemporaryDir dir;
+        const QString marker = dir.filePath("marker");
+        const QByteArray installer = script(marker, exitCode);
+        QByteArray sig = m_signing.sign(installer);
+        if (signature == "short") sig.chop(1);
+        if (signature == "other") sig = m_signing.sign(installer + "#");
+        FakeHttpServer server([&](const FakeHttpServer::Request& r) {
+            if (r.path == "/setup.run") {
+                FakeHttpServer::Answer a{installerStatus, installer, "application/octet-stream"};
+                if (cutHalfway) a.contentLength = installer.size() * 2;
+                return a;
+            }
+            if (r.path == "/setup.run.sig" && signature != "missing")
+                return FakeHttpServer::Answer{200, sig, "application/octet-stream"};
+            return FakeHttpServer::Answer{404, "missing", "text/plain"};
+        });
+
+        AppUpdater updater(settings(server.baseUrl() + "setup.run", dir.path()));
+        QList<bool> progress;
+        updater.setProgress([&](bool on) { progress << on; });
+        bool opened = false;
+        updater.setOpenUrl([&](const QUrl&) { return opened = true; });
+        const AppUpdater::Outcome result = QCoro::waitFor(updater.update());
+
+        QCOMPARE(int(result), outcome);
+        QCOMPARE(QFile::exists(marker), started);
+        QCOMPARE(progress, (QList<bool>{true, false}));  // closed before anything runs
+        QVERIFY(!opened);
+        // A failed update leaves no installer behind; a verified one is saved under its name.
+        QCOMPARE(QFile::exists(updater.installerPath()), outcome == int(AppUpdater::Outcome::Installed));
+        QCOMPARE(QFileInfo(updater.installerPath()).fileName(), QString("Orvane 4K Player v2.5.0.run"));
+    }
+
+    void storeBuildOnlyOpensTheStorePage() {
+        QTemporaryDir dir;
+        FakeHttpServer server([](const FakeHttpServer::Request&) {
+            return FakeHttpServer::Answer{200, "x"};
+        });
+        AppUpdater::Settings s = settings(server.baseUrl() + "setup.run", dir.path());
+        s.storeBuild = true;
+        AppUpdater updater(s);
+        QList<QUrl> opened;
+        updater.setOpenUrl([&](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        bool progress = false;
+        updater.setProgress([&](bool) { progress = true; });
+        QCOMPARE(QCoro::waitFor(updater.update()), AppUpdater::Outcome::OpenedStore);
+        QCOMPARE(opened, QList<QUrl>{QUrl("https://store.example/orvane")});
+        QVERIFY(server.requests().isEmpty());
+        QVERIFY(!progress);
+    }
+
+    // The home screen's action: the toast, and the process ends with 0 only after a good install.
+    void homeReportsTheOutcome_data() {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QList<int>>("exits");
+        QTest::newRow("installed") << 0 << "Please restart the application to update" << QList<int>{0};
+        QTest::newRow("failed") << 1 << "Faild to update the version" << QList<int>{};
+    }
+    void homeReportsTheOutcome() {
+        QFETCH(int, exitCode);
+        QFETCH(QString, toast);
+        QFETCH(QList<int>, exits);
+        auto util = std::make_shared<UtilRepository>();
+        ServiceRegistry::instance().registerInstance(util);
+        QTemporaryDir dir;
+        const QByteArray installer = script(dir.filePath("marker"), exitCode);
+        const QByteArray sig = m_signing.sign(installer);
+        FakeHttpServer server([&](const FakeHttpServer::Request& r) {
+            return r.path.endsWith(".sig") ? FakeHttpServer::Answer{200, sig}
+                                           : FakeHttpServer::Answer{200, installer};
+        });
+        HomeModel home;
+        AppUpdater updater(settings(server.baseUrl() + "setup.run", dir.path()));
+        home.setUpdater(&updater);
+        QList<int> seen;
+        home.setExit([&](int code) { seen << code; });
+        QStringList toasts;
+        connect(util->toasts(), &ToastQueue::currentChanged, this, [&] {
+            if (util->toasts()->showing()) toasts << util->toasts()->text();
+        });
+        QSignalSpy dialogs(util->dialogs(), &DialogStack::countChanged);
+
+        home.updateApp();
+        home.updateApp();  // a second press while one runs starts nothing more
+        QVERIFY(home.updating());
+        QCOMPARE(util->dialogs()->topKind(), QString("progress"));
+        QTRY_VERIFY(!home.updating());
+        QCOMPARE(toasts, QStringList{toast});
+        QCOMPARE(seen, exits);
+        QCOMPARE(util->dialogs()->count(), 0);
+        QCOMPARE(server.count("/setup.run"), 1);
+    }
+
+private:
+    AppUpdater::Settings settings(const QString& url, const QString& dir) const {
+        AppUpdater::Settings s;
+        s.storePage = QUrl("https://store.example/orvane");
+        s.installerUrl = QUrl(url);
+        s.installerVersion = "2.5.0";
+        s.publicKey = m_signing.publicKey();
+        s.directory = dir;
+        return s;
+    }
+
+    test::UpdateSigning m_signing;
+};
+
+QTEST_GUILESS_MAIN(TestUpdater)
+#include "tst_updater.moc"
