@@ -5,6 +5,7 @@ import Orvane.Live
 import Orvane.Latest
 import Orvane.Search
 import Orvane.Contents
+import Orvane.Settings
 
 // The main screen: the side menu and the page of the chosen entry.
 BackgroundWidget {
@@ -54,7 +55,8 @@ BackgroundWidget {
                                : home.page === "home" ? latestPage
                                : home.page === "search" ? searchPage
                                : home.page === "movies" ? moviesPage
-                               : home.page === "series" ? seriesPage : emptyPage
+                               : home.page === "series" ? seriesPage
+                               : home.page === "settings" ? settingsPage : emptyPage
             }
             Component {
                 id: livePage
@@ -90,6 +92,13 @@ BackgroundWidget {
                     kind: "series"
                     onBackgroundRequested: function(address) { home.setCoverImage(address) }
                     onLeaveRequested: home.focusEntry(home.selectedIndex)
+                }
+            }
+            Component {
+                id: settingsPage
+                SettingsScreen {
+                    // The update itself belongs to the home screen.
+                    onUpdateRequested: if (typeof home.updateApp === "function") home.updateApp()
                 }
             }
             Component {

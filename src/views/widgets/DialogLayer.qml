@@ -158,6 +158,7 @@ Item {
                     color: host.bgColor
                     contentPadding: host.options.contentPadding !== undefined ? host.options.contentPadding
                                     : ({ left: 15, top: 30, right: 15, bottom: 10 })
+                    titleColor: host.options.titleColor !== undefined ? host.options.titleColor : "white"
                     titleFont: host.options.titleFont !== undefined ? host.options.titleFont : AppFonts.style(20, 500, 0.8)
                     Loader {
                         id: bodyLoader
