@@ -339,7 +339,7 @@ private slots:
         dialog.setBlocs(&content, nullptr);
         dialog.setKind("clearHistory");
         QCOMPARE(dialog.options()->labels(),
-                 (QStringList{qtTrId("movies"), qtTrId("series"), QString("Live")}));
+                 (QStringList{qtTrId("movies"), qtTrId("series"), qtTrId("live")}));
         QVERIFY(dialog.options()->checked().isEmpty());
         QCOMPARE(dialog.options()->focus()->index(), 0);
         // Live ticked first, then movies; a row ticked twice is unticked.
@@ -350,7 +350,6 @@ private slots:
         dialog.handleKeyboard(AppKey::Up);
         dialog.handleKeyboard(AppKey::Enter);
         QCOMPARE(dialog.options()->checked(), (QList<int>{2, 0}));
-        QSignalSpy states(&content, &ContentBloc::stateChanged);
         QVERIFY(dialog.accept());
         QTRY_COMPARE(m_storage->getStringData(StorageKeys::watchedChannels), QString());
         QCOMPARE(m_storage->getStringData(StorageKeys::watchedMovies), QString());
@@ -679,7 +678,8 @@ private slots:
             QSignalSpy cancelled(&style, &SubtitleStyleModel::cancelled);
             style.setColor(Qt::green);
             style.setSize(90);
-            for (int i = 0; i < 6; ++i) style.handleKeyboard(AppKey::Down);
+            for (int i = 0; i < 4; ++i) style.handleKeyboard(AppKey::Down);
+            style.handleKeyboard(AppKey::Right);
             style.handleKeyboard(AppKey::Enter);
             QCOMPARE(style.row(), int(SubtitleStyleModel::Cancel));
             QCOMPARE(cancelled.count(), 1);
@@ -694,5 +694,5 @@ private:
     std::shared_ptr<UtilRepository> m_util;
 };
 
-QTEST_MAIN(TestSettings)
+QTEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"

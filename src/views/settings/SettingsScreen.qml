@@ -57,10 +57,11 @@ FocusScope {
 
         Repeater {
             id: tiles
-            model: settings.tiles
+            // A count, not the list: a redraw re-labels the tiles without rebuilding them.
+            model: SettingsViewModel.TileCount
             IconBtn {
                 required property int index
-                required property var modelData
+                readonly property var modelData: settings.tiles[index]
                 objectName: "settingsTile" + index
                 // Left column 0 to 6, right column 7 to 11 from the top.
                 x: index < 7 ? 0 : grid.columnWidth + 20
