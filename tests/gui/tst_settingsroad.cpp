@@ -7,6 +7,7 @@
 #include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "views/channels/LiveScreenModel.h"
+#include "views/settings/SettingOptionsModel.h"
 #include "views/settings/SettingsViewModel.h"
 
 #include <QProcess>
@@ -94,12 +95,19 @@ private slots:
         key(Qt::Key_Return);
         QTRY_VERIFY(m_app.item("optionList"));
         shot("settings-language");
+        auto* options = qvariant_cast<SettingOptionsModel*>(m_app.item("settingOptions")->property("model"));
+        QVERIFY(options);
         key(Qt::Key_Down);
         key(Qt::Key_Down);
+        QCOMPARE(options->options()->focus()->index(), 7);
         key(Qt::Key_Return);  // Deutsch
-        pressOk();
+        QCOMPARE(options->options()->checked(), QList<int>{7});
+        key(Qt::Key_Right);
+        QCOMPARE(options->button(), 0);
+        key(Qt::Key_Return);
         QTRY_COMPARE(m_app.dialogs()->count(), 0);
         const auto de = AppLocalizations::load("de");
+        QTRY_COMPARE(storage->getCoreData(StorageKeys::languageCode), QString("de"));
         QTRY_COMPARE(tileLabel(SettingsViewModel::ChangeLanguage), de->text("change_language"));
         QCOMPARE(tileLabel(SettingsViewModel::ParentalControl), de->text("parent_control"));
         QCOMPARE(storage->getCoreData(StorageKeys::languageCode), QString("de"));
@@ -245,6 +253,7 @@ private slots:
         SettingsViewModel* vm = settings();
         QQuickItem* time = nullptr;
         QTRY_VERIFY((time = m_app.item("settingsTile10")));
+        QTRY_COMPARE(vm->inputFocus(), 0);  // the first tile, after the first layout
         QTest::mouseMove(m_app.m_window, m_app.centre(time));
         QTRY_COMPARE(vm->focused(), int(SettingsViewModel::TimeFormat));
         QTest::mouseMove(m_app.m_window, QPoint(m_app.m_window->width() - 20, m_app.m_window->height() - 20));

@@ -16,9 +16,11 @@ Item {
     property bool confirmed: false
     property bool ready: false
 
-    onStyleChanged: {
-        if (!style || ready) return
-        original = textColor ? style.color : style.background
+    // Read from the options themselves: the properties bound to them may not have followed yet.
+    onOptionsChanged: {
+        const target = options.style
+        if (!target || ready) return
+        original = options.textColor === true ? target.color : target.background
         wheel.color = original
         ready = true
     }

@@ -19,11 +19,6 @@ FocusScope {
         }
         onUpdateRequested: root.updateRequested()
     }
-    // The language dialog hands over a new language: the tiles re-label at once.
-    Connections {
-        target: AppRoot.localizationBloc
-        function onStateChanged() { settings.redraw() }
-    }
 
     Item {
         id: keys

@@ -1,8 +1,10 @@
 #include "SettingsViewModel.h"
 
+#include "blocs/localization/LocalizationBloc.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "views/widgets/AppKey.h"
+#include "views/widgets/AppRoot.h"
 
 namespace orvane {
 
@@ -40,6 +42,10 @@ QString body(const char* file) {
 
 SettingsViewModel::SettingsViewModel(QObject* parent) : QObject(parent) {
     connect(&m_focus, &FocusModel::focusRequested, this, [this](int, int index) { emit focusTile(index); });
+    // The language dialog's choice: AppRoot switches the texts first (it connected earlier), then
+    // the tiles re-label.
+    if (AppRoot* root = AppRoot::instance())
+        connect(root->localizationBloc(), &LocalizationBloc::stateChanged, this, &SettingsViewModel::redraw);
 }
 
 void SettingsViewModel::setInputFocus(int position) {
@@ -73,12 +79,12 @@ bool SettingsViewModel::checkHasFocus() {
     return false;
 }
 
-void SettingsViewModel::moveAlong(const QList<int>& order, int step) {
+int SettingsViewModel::nextAlong(const QList<int>& order, int step) const {
     const int from = m_focused >= 0 ? m_focused : m_inputFocus;
     const int at = int(order.indexOf(from));
     const int next = at < 0 ? -1 : at + step;
-    // No entry to go to: the tile is focused again.
-    changeFocus(next >= 0 && next < order.size() ? order[next] : from);
+    // No entry to go to: the same tile.
+    return next >= 0 && next < order.size() ? order[next] : from;
 }
 
 bool SettingsViewModel::handleQtKey(int qtKey) {
@@ -89,22 +95,26 @@ bool SettingsViewModel::handleKeyboard(int key) {
     switch (key) {
         case AppKey::Down:
         case AppKey::Up:
-            if (checkHasFocus()) moveAlong(kVertical, key == AppKey::Down ? 1 : -1);
+            if (checkHasFocus()) changeFocus(nextAlong(kVertical, key == AppKey::Down ? 1 : -1));
             return true;
         case AppKey::Right:
         case AppKey::Left: {
             if (!checkHasFocus()) return true;
-            const int before = m_focused;
-            moveAlong(kHorizontal, key == AppKey::Right ? 1 : -1);
-            // Left with nowhere to go hands the keys back to the menu.
-            return key == AppKey::Right || m_focused != before;
+            const int next = nextAlong(kHorizontal, key == AppKey::Right ? 1 : -1);
+            // Left with nowhere to go hands the keys to the home screen's menu, untouched here.
+            if (key == AppKey::Left && next == m_focused) return false;
+            changeFocus(next);
+            return true;
         }
         case AppKey::Tab:
             if (checkHasFocus() && m_inputFocus < TileCount - 1) changeFocus(m_inputFocus + 1);
             return true;
-        case AppKey::Enter:
-            if (m_inputFocus >= 0) onClick(m_inputFocus);
-            return m_inputFocus >= 0;
+        case AppKey::Enter: {
+            // The dialog takes the keys while it opens: decide before.
+            const int tile = m_inputFocus;
+            if (tile >= 0) onClick(tile);
+            return tile >= 0;
+        }
         default:
             return false;
     }

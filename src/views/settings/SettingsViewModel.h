@@ -79,7 +79,7 @@ signals:
     void updateRequested();
 
 private:
-    void moveAlong(const QList<int>& order, int step);
+    int nextAlong(const QList<int>& order, int step) const;
     DialogStack* dialogs() const;
 
     int m_focused = -1;
