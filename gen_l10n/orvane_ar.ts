@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>كلمتا المرور غير متطابقتين</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>يمكن أن يتكون الرمز من 4 أرقام كحد أقصى</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>أسفل اليسار</translation>

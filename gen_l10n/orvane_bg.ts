@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Паролите не съвпадат</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>ПИН кодът може да съдържа най-много 4 цифри</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Долу вляво</translation>

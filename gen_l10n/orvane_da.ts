@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Adgangskoderne er ikke ens</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>PIN-koden kan kun bestå af op til 4 cifre</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Nederst til venstre</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Passwörter stimmen nicht überein</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>Die PIN darf nur aus bis zu 4 Ziffern bestehen</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Unten links</translation>

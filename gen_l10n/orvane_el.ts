@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Οι κωδικοί δεν ταιριάζουν</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>Το PIN μπορεί να έχει έως 4 ψηφία</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Κάτω αριστερά</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Password does not match</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>The PIN can only hold up to 4 digits</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Bottom Left</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Las contraseñas no coinciden</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>El PIN solo puede tener hasta 4 dígitos</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Abajo a la izquierda</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Les mots de passe ne correspondent pas</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>Le code PIN ne peut contenir que 4 chiffres au maximum</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>En bas à gauche</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>הסיסמאות אינן תואמות</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>הקוד יכול להכיל עד 4 ספרות בלבד</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>למטה משמאל</translation>

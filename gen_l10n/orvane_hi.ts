@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>पासवर्ड मेल नहीं खाता</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>पिन में अधिकतम 4 अंक ही हो सकते हैं</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>नीचे बाएँ</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Kata sandi tidak cocok</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>PIN hanya boleh berisi hingga 4 angka</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Kiri Bawah</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Le password non corrispondono</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>Il PIN può contenere al massimo 4 cifre</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>In basso a sinistra</translation>

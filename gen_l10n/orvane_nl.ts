@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Wachtwoorden komen niet overeen</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>De pincode mag uit maximaal 4 cijfers bestaan</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Linksonder</translation>

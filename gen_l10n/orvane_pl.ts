@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Hasła nie są zgodne</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>PIN może zawierać maksymalnie 4 cyfry</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Lewy dolny róg</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>As palavras-passe não coincidem</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>O PIN só pode ter até 4 dígitos</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Inferior esquerdo</translation>

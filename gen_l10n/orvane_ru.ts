@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Пароли не совпадают</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>PIN-код может содержать не более 4 цифр</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Внизу слева</translation>

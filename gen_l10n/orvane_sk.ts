@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Heslá sa nezhodujú</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>PIN môže obsahovať najviac 4 číslice</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Vľavo dole</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Fjalëkalimet nuk përputhen</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>PIN-i mund të ketë deri në 4 shifra</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Poshtë majtas</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Лозинке се не поклапају</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>ПИН може да садржи највише 4 цифре</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Доле лево</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Lösenorden matchar inte</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>PIN-koden får bara innehålla upp till 4 siffror</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Nere till vänster</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>รหัสผ่านไม่ตรงกัน</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>รหัส PIN มีได้ไม่เกิน 4 หลักเท่านั้น</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>ซ้ายล่าง</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Şifreler eşleşmiyor</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>PIN en fazla 4 rakamdan oluşabilir</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Sol Alt</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>Паролі не збігаються</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>PIN-код може містити не більше 4 цифр</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>Внизу ліворуч</translation>

@@ -295,6 +295,10 @@
         <source>Password does not match</source>
         <translation>密码不一致</translation>
     </message>
+    <message id="pin_digits_only">
+        <source>The PIN can only hold up to 4 digits</source>
+        <translation>PIN 码最多只能包含 4 位数字</translation>
+    </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
         <translation>左下</translation>

@@ -78,6 +78,7 @@
     X(password_not_match)                \
     X(pip_bottom_left)                   \
     X(pip_bottom_right)                  \
+    X(pin_digits_only)                   \
     X(pip_position)                      \
     X(pip_top_left)                      \
     X(pip_top_right)                     \

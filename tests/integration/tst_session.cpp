@@ -16,6 +16,9 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 
+#include <openssl/evp.h>
+#include <sqlite3.h>
+
 using namespace orvane;
 using test::FakeHttpServer;
 
@@ -29,6 +32,37 @@ FakeHttpServer::Answer authAnswer(const QJsonObject& auth) {
     const QString envelope = DataEncodeRepository().customEncode(
         QString::fromUtf8(QJsonDocument(auth).toJson(QJsonDocument::Compact)));
     return {200, QJsonDocument(QJsonObject{{"data", envelope}}).toJson()};
+}
+
+// The account service's record of one device's PIN, "pbkdf2-sha256$<iterations>$<salt>$<hash>".
+QString storedPinTrace(const QString& dbPath, const QString& mac) {
+    sqlite3* db = nullptr;
+    QString trace;
+    if (sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT pin_hash FROM devices WHERE mac_address = ?1", -1, &st, nullptr);
+        const QByteArray key = mac.toUtf8();
+        sqlite3_bind_text(st, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+            trace = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return trace;
+}
+
+// Whether the trace was made from this text.
+bool traceMatches(const QString& trace, const QString& text) {
+    const QStringList parts = trace.split('$');
+    if (parts.size() != 4) return false;
+    const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray out(32, '\0');
+    PKCS5_PBKDF2_HMAC(utf8.constData(), int(utf8.size()),
+                      reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                      parts[1].toInt(), EVP_sha256(), int(out.size()),
+                      reinterpret_cast<unsigned char*>(out.data()));
+    return out.toHex() == parts[3].toLatin1();
 }
 
 QStringList ids(const PlayListBloc& bloc) {
@@ -156,7 +190,9 @@ private slots:
         AppConstants::API_BASE_URL = service.baseUrl();
         QCoro::waitFor(m_flow->load(nullptr));
         QCOMPARE(service.count("/parent-control/update"), pinRequests);
-        if (pinRequests) QCOMPARE(pinSent.value("parent_control").toString(), QStringLiteral("5826"));
+        // Only the PIN's digest travels, never the PIN.
+        if (pinRequests)
+            QCOMPARE(pinSent.value("parent_control").toString(), PlaylistRepository::pinDigest("5826"));
         QCOMPARE(AppConstants::DEVICE_KEY, QStringLiteral("4711"));
         QCOMPARE(m_storage->getCoreData(StorageKeys::deviceKey), QStringLiteral("4711"));
         QCOMPARE(m_storage->getCoreData(StorageKeys::playlists), QStringLiteral("[]"));
@@ -271,6 +307,22 @@ private slots:
         QVERIFY(QCoro::waitFor(m_repo->updatePin("2468")));
         QCoro::waitFor(m_flow->load(nullptr));
         QCOMPARE(m_storage->getCoreData(StorageKeys::playlists).count("\"id\""), 1);
+    }
+
+    // The account service is handed a digest of the PIN and keeps only a salted hash of that.
+    void serviceNeverHoldsTheClearPin() {
+        startBackend();
+        QCoro::waitFor(m_flow->load(nullptr));
+        QVERIFY(!AppConstants::MAC_ADDRESS.isEmpty());
+        QVERIFY(QCoro::waitFor(m_repo->updatePin("2468")));
+        const QString dbPath = m_dir->filePath("backend.db");
+        const QString trace = storedPinTrace(dbPath, AppConstants::MAC_ADDRESS);
+        QVERIFY2(trace.startsWith("pbkdf2-sha256$"), qPrintable(trace));
+        QVERIFY(traceMatches(trace, PlaylistRepository::pinDigest("2468")));
+        QVERIFY(!traceMatches(trace, "2468"));
+        const QString digest = PlaylistRepository::pinDigest("2468");
+        QCOMPARE(digest.size(), 64);
+        QVERIFY(digest != PlaylistRepository::pinDigest("2469"));
     }
 
 private:

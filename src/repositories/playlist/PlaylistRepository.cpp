@@ -14,6 +14,8 @@
 #include <QNetworkReply>
 #include <QUrl>
 
+#include <openssl/evp.h>
+
 namespace orvane {
 
 namespace {
@@ -29,7 +31,7 @@ QJsonObject authRequest() {
 
 QJsonObject pinRequest(const QString& pin) {
     return {{QStringLiteral("mac_address"), AppConstants::MAC_ADDRESS},
-            {QStringLiteral("parent_control"), pin},
+            {QStringLiteral("parent_control"), PlaylistRepository::pinDigest(pin)},
             {QStringLiteral("app_type"), AppConstants::APP_TYPE},
             {QStringLiteral("version"), AppConstants::CLIENT_VERSION}};
 }
@@ -191,10 +193,21 @@ QCoro::Task<std::optional<QJsonObject>> PlaylistRepository::authenticate() {
     co_return auth;
 }
 
+QString PlaylistRepository::pinDigest(const QString& pin) {
+    // Bound to the machine, so the same PIN leaves a different trace on each one.
+    const QByteArray input = (AppConstants::MAC_ADDRESS + QLatin1Char(':') + pin).toUtf8();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(input.constData(), size_t(input.size()), digest, &length, EVP_sha256(), nullptr) != 1)
+        return {};
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex());
+}
+
 QCoro::Task<bool> PlaylistRepository::updatePin(QString pin) {
     auto request = post(QString::fromLatin1("/parent-control/update"), pinRequest(pin));
     const auto answer = co_await request;
-    co_return answer.has_value();
+    // An explicit refusal is a failure, not a change.
+    co_return answer.has_value() && answer->value(QLatin1String("status")) != QJsonValue(false);
 }
 
 QCoro::Task<PlayListPtr> PlaylistRepository::editPlaylist(QString playlistId, QString name, QString url) {

@@ -48,7 +48,10 @@ public:
 
     // The authentication object of the account service; nothing on any failure.
     QCoro::Task<std::optional<QJsonObject>> authenticate();
+    // Sends only pinDigest(pin): the account service never sees the PIN itself.
     QCoro::Task<bool> updatePin(QString pin);
+    // SHA-256 (hex) of the MAC address and the PIN.
+    static QString pinDigest(const QString& pin);
     // The added or changed playlist as the service answered it; null when refused.
     QCoro::Task<PlayListPtr> editPlaylist(QString playlistId, QString name, QString url);
     // True when the service confirmed the deletion.

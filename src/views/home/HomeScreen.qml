@@ -6,6 +6,7 @@ import Orvane.Latest
 import Orvane.Search
 import Orvane.Contents
 import Orvane.Playlist
+import Orvane.Settings
 
 // The main screen: the side menu and the page of the chosen entry.
 BackgroundWidget {
@@ -49,14 +50,15 @@ BackgroundWidget {
                 anchors.fill: parent
                 focus: true
                 property string page: home.page
-                // Pages of later screens plug in here; until then the area stays empty.
+                // Reload and account have no page of their own.
                 sourceComponent: home.page === "live" ? livePage
                                : home.page === "catchup" ? replyPage
                                : home.page === "home" ? latestPage
                                : home.page === "search" ? searchPage
                                : home.page === "movies" ? moviesPage
                                : home.page === "series" ? seriesPage
-                               : home.page === "playlist" ? playlistPage : emptyPage
+                               : home.page === "playlist" ? playlistPage
+                               : home.page === "settings" ? settingsPage : emptyPage
             }
             Component {
                 id: livePage
@@ -97,6 +99,13 @@ BackgroundWidget {
             Component {
                 id: playlistPage
                 PlaylistScreen {}
+            }
+            Component {
+                id: settingsPage
+                SettingsScreen {
+                    // The update itself belongs to the home screen.
+                    onUpdateRequested: home.updateApp()
+                }
             }
             Component {
                 id: emptyPage

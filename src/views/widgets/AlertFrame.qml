@@ -7,6 +7,7 @@ Rectangle {
     id: root
     property string title: ""
     property font titleFont: AppFonts.style(20, 500, 0.8)
+    property color titleColor: "white"
     property var contentPadding: ({ left: 15, top: 30, right: 15, bottom: 10 })
     default property alias content: body.data
     LayoutMirroring.enabled: false
@@ -29,7 +30,7 @@ Rectangle {
         selectByMouse: true
         activeFocusOnPress: false
         text: root.title
-        color: "white"
+        color: root.titleColor
         font: root.titleFont
         wrapMode: TextEdit.Wrap
     }

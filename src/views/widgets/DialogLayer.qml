@@ -34,6 +34,8 @@ Item {
         function onCountChanged() {
             if (root.dialogs.count === 0)
                 Qt.callLater(root.giveFocusBack)
+            else
+                Qt.callLater(root.focusTop)
         }
     }
 
@@ -46,6 +48,18 @@ Item {
             if (it === root)
                 return true
         return false
+    }
+    // A dialog over another one closed: the one now on top takes the keys back.
+    function focusTop() {
+        const top = hosts.count > 0 ? hosts.itemAt(hosts.count - 1) : null
+        const w = root.Window.window
+        if (!top || !w)
+            return
+        const now = w.activeFocusItem
+        for (let it = now; it; it = it.parent)
+            if (it === top)
+                return
+        top.takeKeys()
     }
     function giveFocusBack() {
         if (root.dialogs.count > 0)
@@ -68,6 +82,7 @@ Item {
     }
 
     Repeater {
+        id: hosts
         model: root.dialogs
         delegate: Item {
             id: host
@@ -83,6 +98,7 @@ Item {
             anchors.fill: parent
 
             Component.onCompleted: keys.forceActiveFocus()
+            function takeKeys() { keys.forceActiveFocus() }
 
             Rectangle {
                 anchors.fill: parent
@@ -160,6 +176,7 @@ Item {
                     color: host.bgColor
                     contentPadding: host.options.contentPadding !== undefined ? host.options.contentPadding
                                     : ({ left: 15, top: 30, right: 15, bottom: 10 })
+                    titleColor: host.options.titleColor !== undefined ? host.options.titleColor : "white"
                     titleFont: host.options.titleFont !== undefined ? host.options.titleFont : AppFonts.style(20, 500, 0.8)
                     Loader {
                         id: bodyLoader
