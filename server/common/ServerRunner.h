@@ -3,12 +3,14 @@
 #include <QString>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <thread>
 
 #include <pthread.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 // What the loopback services (account service, demo panel) share: the listen address and running
@@ -32,10 +34,21 @@ inline bool parseListen(const QString& text, QString& host, int& port) {
 // Binds an HTTP server to host:port (port 0 picks a free one); the bound port, or -1 with a reason.
 template <typename HttpServer>
 int bindListen(HttpServer& server, const QString& host, int port, QString* error) {
+    // Without port sharing: a second service on a port in use must fail, not take part of the
+    // traffic. Rebinding over connections still in TIME_WAIT stays allowed.
+    server.set_socket_options([](int sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     const std::string h = host.toStdString();
+    errno = 0;
     const int bound = port == 0 ? server.bind_to_any_port(h) : (server.bind_to_port(h, port) ? port : -1);
     if (bound <= 0) {
-        if (error) *error = QStringLiteral("cannot listen on %1:%2").arg(host).arg(port);
+        if (error)
+            *error =
+                errno == EADDRINUSE
+                    ? QStringLiteral("cannot listen on %1:%2: address already in use").arg(host).arg(port)
+                    : QStringLiteral("cannot listen on %1:%2").arg(host).arg(port);
         return -1;
     }
     return bound;

@@ -564,6 +564,26 @@ private slots:
         QVERIFY(r.out.isEmpty());
     }
 
+    // A second account service or demo panel on a port in use fails at once instead of sharing it.
+    void portInUseFails_data() {
+        QTest::addColumn<QString>("binary");
+        QTest::newRow("account service") << "orvane-backend";
+        QTest::newRow("demo panel") << "orvane-panel";
+    }
+    void portInUseFails() {
+        QFETCH(QString, binary);
+        QVERIFY(startBackend());
+        const QString listen = "127.0.0.1:" + QString::number(QUrl(m_base).port());
+        QStringList args{"--listen", listen};
+        if (binary == "orvane-backend") args << "--db" << m_dir->filePath("second.db");
+        const auto r = test::run(test::binary(qPrintable(binary)), args);
+        QVERIFY(r.exitCode > 0);
+        QVERIFY2(r.err.contains("address already in use"), r.err.constData());
+        QVERIFY(!r.out.contains("listening on"));
+        // The first one still answers everything.
+        for (int i = 0; i < 20; ++i) QCOMPARE(page().status, 200);
+    }
+
     void concurrentAdds() {
         const QStringList devices{DEVICE_A, DEVICE_B, "orvane_third"};
         QList<QNetworkReply*> replies;
