@@ -57,6 +57,13 @@ public:
     virtual void pause() = 0;
     void playOrPause() { paused() ? play() : pause(); }
     virtual void stop() = 0;
+    // An address the player will not hand over: stops what plays and reports it as a failed
+    // stream, so the page shows its no-signal outcome.
+    void refuse(const QString& url, const QString& reason) {
+        stop();
+        setUrlState(url);
+        setErrorState(reason);
+    }
     virtual void seek(double seconds, bool relative = false) = 0;
     virtual void setVolume(double percent) = 0;  // 0 to 200
     virtual void setSpeed(double rate) = 0;

@@ -938,6 +938,41 @@ private slots:
         full.control()->stopWatch();
     }
 
+    // Only http and https addresses reach the engine; playlist lines that name local files or the
+    // engine's own sources get the no-signal outcome instead.
+    void streamAddresses_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("stream");
+        QTest::newRow("http") << "http://m3u.example/live/5.ts" << true;
+        QTest::newRow("https, upper-case scheme") << "HTTPS://m3u.example:8443/a.m3u8" << true;
+        QTest::newRow("edl with http in it") << "edl://%20%/etc/passwd,0,2;#http:" << false;
+        QTest::newRow("lavfi movie source") << "av://lavfi:movie=/etc/passwd #http:" << false;
+        QTest::newRow("standard input") << "fd://0" << false;
+        QTest::newRow("rtsp") << "rtsp://cam.example/stream" << false;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("plain path") << "/etc/passwd" << false;
+        QTest::newRow("http without a host") << "http:///etc/passwd" << false;
+    }
+    void streamAddresses() {
+        QFETCH(QString, url);
+        QFETCH(bool, stream);
+        QCOMPARE(PlayerRepository::isStreamAddress(url), stream);
+        if (stream) return;
+        const bool wasM3u = AppConstants::IS_M3U;
+        AppConstants::IS_M3U = true;
+        FakeEngine e;
+        ChannelPlayerModel::Args a;
+        a.engine = &e;
+        a.channel = channel("5");
+        a.channel->m3uUrl = url;
+        ChannelPlayerModel p(a, {});
+        p.build();
+        AppConstants::IS_M3U = wasM3u;
+        QVERIFY(e.opens.isEmpty());
+        QVERIFY(!e.error().isEmpty());
+        p.control()->stopWatch();
+    }
+
     void channelPlayerBackReachesTheHostOnce() {
         FakeEngine e;
         ChannelPlayerModel::Args a;

@@ -90,6 +90,13 @@ std::optional<QString> PlayerRepository::getProgramPlayUrl(const QString& channe
            QStringLiteral("&start=") + startText + QStringLiteral("&duration=") + QString::number(minutes);
 }
 
+bool PlayerRepository::isStreamAddress(const QString& url) {
+    const QUrl u(url.trimmed());
+    const QString scheme = u.scheme().toLower();
+    return u.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !u.host().isEmpty();
+}
+
 QString PlayerRepository::liveAddress(const ChannelModel& channel) {
     return AppConstants::IS_M3U ? channel.m3uUrl
                                 : getPlayUrl(QStringLiteral("live"), channel.id, channel.extension);

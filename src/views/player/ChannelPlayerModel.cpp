@@ -4,7 +4,10 @@
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
+#include "shared/utils/LogCategories.h"
 #include "views/widgets/AppRoot.h"
+
+#include <QUrl>
 
 namespace orvane {
 
@@ -92,6 +95,12 @@ void ChannelPlayerModel::init() {
     if (!url || url->isEmpty()) return;  // stays black under the overlay
     // The stream already playing continues: preview and full screen hand it to each other.
     if (m_engine->playing() && !m_engine->url().isEmpty() && m_engine->url() == *url) return;
+    if (!PlayerRepository::isStreamAddress(*url)) {
+        qCWarning(lcPlayer) << "refused a stream address that is not http or https, scheme"
+                            << QUrl(*url).scheme();
+        m_engine->refuse(*url, QStringLiteral("not an http or https address"));
+        return;
+    }
     m_engine->open(*url, PlayerRepository::streamHeaders());
     m_engine->selectSubtitle(MediaEngine::kAutoTrack);
 }

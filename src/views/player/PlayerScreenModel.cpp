@@ -6,7 +6,10 @@
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
+#include "shared/utils/LogCategories.h"
 #include "views/widgets/AppRoot.h"
+
+#include <QUrl>
 
 namespace orvane {
 
@@ -109,7 +112,14 @@ void PlayerScreenModel::open() {
         m_address = PlayerRepository::episodeAddress(*m_episode);
     else
         m_address.clear();
-    if (m_engine && !m_address.isEmpty()) m_engine->open(m_address, PlayerRepository::streamHeaders());
+    if (!m_engine || m_address.isEmpty()) return;
+    if (!PlayerRepository::isStreamAddress(m_address)) {
+        qCWarning(lcPlayer) << "refused a stream address that is not http or https, scheme"
+                            << QUrl(m_address).scheme();
+        m_engine->refuse(m_address, QStringLiteral("not an http or https address"));
+        return;
+    }
+    m_engine->open(m_address, PlayerRepository::streamHeaders());
 }
 
 QString PlayerScreenModel::resumeClock(qint64 s) {
