@@ -1,5 +1,7 @@
+#include "FakeHttpServer.h"
 #include "TestSupport.h"
 #include "blocs/content/ContentBloc.h"
+#include "repositories/content/ListLoad.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
@@ -9,11 +11,38 @@
 #include <QCoro/QCoroTask>
 
 using namespace orvane;
+using test::FakeHttpServer;
 
 class TestLists : public QObject {
     Q_OBJECT
 
 private slots:
+    // A list build that runs out of memory fails that list, from the store and from the panel
+    // alike, and the load that waits for it finishes.
+    void outOfMemoryFailsTheList_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("stored text") << true;
+        QTest::newRow("panel answer") << false;
+    }
+    void outOfMemoryFailsTheList() {
+        QFETCH(bool, stored);
+        FakeHttpServer panel([](const FakeHttpServer::Request&) {
+            return FakeHttpServer::Answer{200, "[{}]"};
+        });
+        const auto read = [stored] { return stored ? QByteArray("[{}]") : QByteArray(); };
+        int builds = 0;
+        const auto build = [&builds](const QByteArray&, bool) -> Built<int> {
+            ++builds;
+            throw std::bad_alloc();
+        };
+        auto task = loadList<int>(read, QUrl(panel.baseUrl() + "list"), std::make_shared<ListDownloader>(),
+                                  build, 10000);
+        const Built<int> built = QCoro::waitFor(task);
+        QCOMPARE(builds, 1);
+        QVERIFY(!built.ok);
+        QVERIFY(built.list.isEmpty() && built.cacheText.isEmpty());
+    }
+
     void init() {
         QStandardPaths::setTestModeEnabled(true);
         m_dir = std::make_unique<QTemporaryDir>();

@@ -1,6 +1,7 @@
 #include "ContentRepository.h"
 
 #include "ListDownloader.h"
+#include "ListLoad.h"
 #include "M3uParser.h"
 #include "models/PanelRecords.h"
 #include "models/ViewingLists.h"
@@ -56,13 +57,6 @@ simdjson::simdjson_result<simdjson::dom::element> parseJson(const QByteArray& te
 QUrl panelUrl(const QString& action) {
     return QUrl(AppConstants::PANEL_API_URL + QStringLiteral("&action=") + action);
 }
-
-template <typename T>
-struct Built {
-    bool ok = false;
-    QList<T> list;
-    QByteArray cacheText;  // the answer to store, when it came from the panel and was not empty
-};
 
 // Movies and series are made many at a time, in chunks on huge pages: one allocation instead of
 // one per record, and memory that is faulted in a few large pages. A chunk is freed with the
@@ -139,26 +133,6 @@ QList<CategoryPtr> withSpecials(ContentsType kind, QList<CategoryPtr> list) {
     list.insert(1, CategoryModel::make(QStringLiteral("all"), QStringLiteral("ALL")));
     list.insert(2, CategoryModel::make(QStringLiteral("favorites"), QStringLiteral("Favorites")));
     return list;
-}
-
-// A list from the cache, or else from the panel. Cached text is read and built in one job; a
-// panel answer is downloaded on the download thread first and built in a job of its own, so no
-// worker of the pool waits for the network.
-template <typename T, typename Build>
-QCoro::Task<Built<T>> loadList(std::function<QByteArray()> read, QUrl url,
-                               std::shared_ptr<ListDownloader> downloads, Build build) {
-    auto cachedJob = QtConcurrent::run([read, build] {
-        const QByteArray cached = read();
-        return cached.isEmpty() ? std::optional<Built<T>>() : std::optional<Built<T>>(build(cached, false));
-    });
-    std::optional<Built<T>> cached = co_await cachedJob;
-    if (cached) co_return std::move(*cached);
-    auto download = downloads->get(url, ContentRepository::kTimeoutMs);
-    const ListDownloader::Body body = co_await download;
-    if (!body.ok) co_return Built<T>{};
-    auto buildJob = QtConcurrent::run([bytes = body.bytes, build] { return build(bytes, true); });
-    Built<T> built = co_await buildJob;
-    co_return built;
 }
 
 // Helpers for the coroutines below: GCC 12 destroys temporaries of the arm of ?: that was not
@@ -333,10 +307,12 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ki
     const SavedData saved = getSavedData(kind, true);
     if (!saved.usable) co_return {};
     auto task = loadList<CategoryPtr>(
-        saved.read, panelUrl(categoryAction(kind)), m_downloads, [](const QByteArray& text, bool fromPanel) {
+        saved.read, panelUrl(categoryAction(kind)), m_downloads,
+        [](const QByteArray& text, bool fromPanel) {
             return buildList<CategoryPtr>(text, fromPanel,
                                           [](const JsonMap& m) { return PanelRecords::category(m); });
-        });
+        },
+        kTimeoutMs);
     const Built<CategoryPtr> built = co_await task;
     if (!built.ok) {
         qCWarning(lcCatalogue) << "category list failed:" << int(kind);
@@ -353,15 +329,17 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind)
     if (!saved.usable) co_return {};
     StorageRepository* storage = m_storage.get();
     const ViewingLists lists = listsFor(m_storage, kind);
-    auto task = loadList<ContentPtr>(saved.read, panelUrl(contentsAction(kind)), m_downloads,
-                                     [kind, lists](const QByteArray& text, bool fromPanel) {
-                                         ContentChunks chunks;
-                                         return buildList<ContentPtr>(text, fromPanel, [&](const JsonMap& m) {
-                                             ContentPtr c = chunks.next();
-                                             PanelRecords::fillContent(*c, m, kind, lists);
-                                             return c;
-                                         });
-                                     });
+    auto task = loadList<ContentPtr>(
+        saved.read, panelUrl(contentsAction(kind)), m_downloads,
+        [kind, lists](const QByteArray& text, bool fromPanel) {
+            ContentChunks chunks;
+            return buildList<ContentPtr>(text, fromPanel, [&](const JsonMap& m) {
+                ContentPtr c = chunks.next();
+                PanelRecords::fillContent(*c, m, kind, lists);
+                return c;
+            });
+        },
+        kTimeoutMs);
     const Built<ContentPtr> built = co_await task;
     if (!built.ok) {
         qCWarning(lcCatalogue) << "title list failed:" << int(kind);
@@ -377,12 +355,13 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
     StorageRepository* storage = m_storage.get();
     const ViewingLists lists = listsFor(m_storage, ContentsType::channel);
     // Panels often label this list as text; it is read like the others.
-    auto task = loadList<ChannelPtr>(saved.read, panelUrl(QString::fromLatin1("get_live_streams")),
-                                     m_downloads, [lists](const QByteArray& text, bool fromPanel) {
-                                         return buildList<ChannelPtr>(text, fromPanel, [&](const JsonMap& m) {
-                                             return PanelRecords::channel(m, lists);
-                                         });
-                                     });
+    auto task = loadList<ChannelPtr>(
+        saved.read, panelUrl(QString::fromLatin1("get_live_streams")), m_downloads,
+        [lists](const QByteArray& text, bool fromPanel) {
+            return buildList<ChannelPtr>(text, fromPanel,
+                                         [&](const JsonMap& m) { return PanelRecords::channel(m, lists); });
+        },
+        kTimeoutMs);
     const Built<ChannelPtr> built = co_await task;
     if (!built.ok) {
         qCWarning(lcCatalogue) << "channel list failed";
@@ -433,7 +412,14 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
         lists.episod = ViewingLists::read(*storage, ContentsType::episod);
         lists.channel = ViewingLists::read(*storage, ContentsType::channel);
     }
-    auto job = QtConcurrent::run([text, lists] { return std::optional(M3uParser::parse(text, lists)); });
+    auto job = QtConcurrent::run([text, lists]() -> std::optional<M3uResult> {
+        try {
+            return M3uParser::parse(text, lists);
+        } catch (const std::bad_alloc&) {
+            qCWarning(lcCatalogue) << "the M3U playlist was too big for the memory left; it fails";
+            return std::nullopt;
+        }
+    });
     auto result = co_await job;
     co_return result;
 }
