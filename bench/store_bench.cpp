@@ -54,6 +54,33 @@ void BM_PutSmallValue(benchmark::State& state) {
 }
 BENCHMARK(BM_PutSmallValue);
 
+// The writer's throughput: bursts of 100 small writes, each burst waited for with flush(), the
+// way a screen saves its marks; and one put followed by its flush, what a single save costs.
+void BM_WriterBurstsOf100(benchmark::State& state) {
+    QTemporaryDir dir;
+    auto s = LogStore::open(dir.path(), "burst").store;
+    const QString value(100, u'v');
+    int i = 0;
+    for (auto _ : state) {
+        for (int n = 0; n < 100; ++n) s->put(QStringLiteral("k%1").arg(i++ % 1000), value);
+        s->flush();
+    }
+    state.counters["writes_per_s"] =
+        benchmark::Counter(double(state.iterations()) * 100.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WriterBurstsOf100)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_PutThenFlush(benchmark::State& state) {
+    QTemporaryDir dir;
+    auto s = LogStore::open(dir.path(), "one").store;
+    int i = 0;
+    for (auto _ : state) {
+        s->put(QStringLiteral("k%1").arg(i++ % 100), QStringLiteral("value"));
+        s->flush();
+    }
+}
+BENCHMARK(BM_PutThenFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include "StoreFrame.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -22,6 +23,16 @@
 namespace orvane::store {
 
 namespace {
+
+// fsync of the folder holding path, so a rename in it survives a power cut.
+bool syncFolderOf(const QString& path) {
+    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    const bool ok = ::fsync(dir) == 0;
+    ::close(dir);
+    return ok;
+}
 
 QString sysError(const QString& what, const QString& path) {
     return QStringLiteral("%1 %2: %3")
@@ -149,6 +160,8 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
         std::fputs("Restoring compacted file.\n", stderr);
         if (::rename(nativePath(m_compactPath).constData(), nativePath(m_logPath).constData()) != 0)
             return fail(sysError(QStringLiteral("cannot restore"), m_compactPath));
+        if (!syncFolderOf(m_logPath))
+            return fail(sysError(QStringLiteral("cannot sync the folder of"), m_logPath));
     }
 
     m_fd = ::open(nativePath(m_logPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -416,6 +429,7 @@ LogStore::Stats LogStore::stats() {
     s.dead = m_dead;
     struct stat st {};
     if (::fstat(m_fd, &st) == 0) s.bytes = st.st_size;
+    s.syncs = m_syncs;
     return s;
 }
 
@@ -435,7 +449,12 @@ void LogStore::close() {
     m_lockFd = -1;
 }
 
+// Group commit: the writer takes jobs while there are any (at most kBatch), syncs once, and only
+// then counts them as done, so flush() returns when what it covers is on disk while put() never
+// waits for the disk.
 void LogStore::writerLoop() {
+    constexpr int kBatch = 1024;
+    int batch = 0;
     for (;;) {
         Job job;
         {
@@ -454,13 +473,31 @@ void LogStore::writerLoop() {
             runWrite(job);
         else if (job.kind == Job::Kind::Clear)
             runClear();
+        ++batch;
+        bool drained = false;
         {
             std::lock_guard lock(m_queueMutex);
-            ++m_completed;
+            drained = m_queue.empty();
         }
+        if (!drained && !stop && batch < kBatch) continue;
+        syncWrites();
+        {
+            std::lock_guard lock(m_queueMutex);
+            m_completed += quint64(batch);
+        }
+        batch = 0;
         m_doneCv.notify_all();
         if (stop) return;
     }
+}
+
+bool LogStore::syncWrites() {
+    if (!m_unsynced || m_fd < 0) return true;
+    m_unsynced = false;
+    ++m_syncs;
+    if (::fdatasync(m_fd) == 0) return true;
+    reportError(sysError(QStringLiteral("cannot sync"), m_logPath));
+    return false;
 }
 
 void LogStore::runWrite(Job& job) {
@@ -556,6 +593,7 @@ void LogStore::runWrite(Job& job) {
         offset += lengths[i];
     }
     m_pos = offset;
+    m_unsynced = true;
 
     const qint64 live = m_disk.size();
     if (m_dead > 60 && (live == 0 || double(m_dead) / double(live) > 0.15)) compact();
@@ -569,6 +607,7 @@ void LogStore::runClear() {
     m_pos = 0;
     m_disk.clear();
     m_dead = 0;
+    m_unsynced = true;
 }
 
 bool LogStore::compact() {
@@ -621,6 +660,9 @@ bool LogStore::compact() {
         reportError(sysError(QStringLiteral("Could not compact box:"), m_logPath));
         return false;
     }
+    // The new name is durable only once the folder that holds it is.
+    if (!syncFolderOf(m_logPath))
+        reportError(sysError(QStringLiteral("cannot sync the folder of"), m_logPath));
     ::close(m_fd);
     m_fd = ::open(nativePath(m_logPath).constData(), O_RDWR | O_CLOEXEC, 0644);
     if (m_fd < 0) {

@@ -30,6 +30,7 @@ public:
         qint64 live = 0;
         qint64 dead = 0;
         qint64 bytes = 0;
+        quint64 syncs = 0;  // fdatasync calls of the writer so far
     };
 
     static constexpr const char* kLogExtension = ".olog";
@@ -99,6 +100,8 @@ private:
     void startWriter();
     void enqueue(Job job);
     void writerLoop();
+    // Makes what the writer wrote durable; false (and an error reported) when the disk refused.
+    bool syncWrites();
     void runWrite(Job& job);
     void runClear();
     bool compact();
@@ -138,7 +141,9 @@ private:
     std::condition_variable m_doneCv;
     std::deque<Job> m_queue;
     quint64 m_enqueued = 0;
-    quint64 m_completed = 0;
+    quint64 m_completed = 0;  // jobs done and synced: what flush() waits for
+    bool m_unsynced = false;  // writer only: bytes written since the last sync
+    quint64 m_syncs = 0;      // writer only
     bool m_failedSinceFlush = false;
     QString m_lastError;
     std::function<void(const QString&)> m_errorHandler;

@@ -58,6 +58,26 @@ private slots:
         QVERIFY(m_dir->isValid());
     }
 
+    // Acknowledged writes reach the disk in groups: flush() returns after a sync that covers
+    // them, a burst costs one sync rather than one per put, and a flush with nothing new costs none.
+    void writesAreSyncedInGroups() {
+        auto s = openOk(m_dir->path());
+        QVERIFY(s);
+        QCOMPARE(s->stats().syncs, quint64(0));
+        s->put("a", "1");
+        QVERIFY(s->flush());
+        const quint64 one = s->stats().syncs;
+        QCOMPARE(one, quint64(1));
+        for (int i = 0; i < 500; ++i) s->put(QStringLiteral("k%1").arg(i), QStringLiteral("v"));
+        QVERIFY(s->flush());
+        const quint64 burst = s->stats().syncs - one;
+        QVERIFY2(burst >= 1 && burst < 250, qPrintable(QString::number(burst)));
+        QVERIFY(s->flush());
+        QCOMPARE(s->stats().syncs, one + burst);
+        auto reopened = (s.reset(), openOk(m_dir->path()));
+        QCOMPARE(*reopened->get("k499"), QStringLiteral("v"));
+    }
+
     void frameBytesAreExact() {
         // 4 length + 1 type + 1 n + 1 key + 1 value type + 4 count + 2 value + 4 crc = 18
         const QByteArray f = textFrame(QStringLiteral("k"), QStringLiteral("ab"));
