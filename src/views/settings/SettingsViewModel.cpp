@@ -120,7 +120,7 @@ bool SettingsViewModel::handleKeyboard(int key) {
     }
 }
 
-SettingsViewModel::DialogSpec SettingsViewModel::dialogFor(int position) {
+SettingsViewModel::DialogPlan SettingsViewModel::dialogFor(int position) {
     auto options = [](const char* kind) { return QVariantMap{{"kind", QLatin1String(kind)}}; };
     switch (position) {
         case ParentalControl:
@@ -167,9 +167,9 @@ void SettingsViewModel::onClick(int position) {
         emit updateRequested();
         return;
     }
-    const DialogSpec spec = dialogFor(position);
+    const DialogPlan plan = dialogFor(position);
     if (DialogStack* stack = dialogs())
-        stack->showAlert(spec.body, spec.title, spec.height, spec.width, spec.options);
+        stack->showAlert(plan.body, plan.title, plan.height, plan.width, plan.options);
 }
 
 }  // namespace orvane

@@ -61,14 +61,14 @@ public:
     Q_INVOKABLE void redraw() { emit tilesChanged(); }
 
     // The dialog a tile opens: body address, title, height, width. Empty address for Update Now.
-    struct DialogSpec {
+    struct DialogPlan {
         QString body;
         QString title;
         double height = 0;
         double width = 0;
         QVariantMap options;
     };
-    static DialogSpec dialogFor(int position);
+    static DialogPlan dialogFor(int position);
 
 signals:
     void focusChanged();
