@@ -3,10 +3,13 @@
 // Helpers for the benchmarks that drive the real window outside QCoreApplication::exec().
 
 #include "app/PlayerApp.h"
+#include "repositories/storage/StorageRepository.h"
+#include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "views/widgets/AppRoot.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -53,6 +56,25 @@ inline QQuickItem* findItem(QQuickItem* from, const QString& name) {
     for (QQuickItem* child : from->childItems())
         if (QQuickItem* hit = findItem(child, name)) return hit;
     return nullptr;
+}
+
+// Start-up's services over a temporary data folder, with the data store of playlist "1" open;
+// false with the reason on stderr.
+inline bool prepareServices(const QTemporaryDir& dir) {
+    if (!useTemporaryAppData(dir)) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return false;
+    }
+    const QString error = QCoro::waitFor(PlayerApp::prepare());
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    if (!QCoro::waitFor(service<StorageRepository>()->initDataStroage(QStringLiteral("1"))).ok) {
+        std::fprintf(stderr, "no data store\n");
+        return false;
+    }
+    return true;
 }
 
 // The catalogue comes from the demo panel at base, as user demo.

@@ -43,13 +43,7 @@ int main(int argc, char** argv) {
     MediaRuntime::initialise();
     const int rounds = argc > 1 ? atoi(argv[1]) : 10;
     QTemporaryDir dir;
-    if (!bench::useTemporaryAppData(dir)) return 1;
-    const QString error = QCoro::waitFor(PlayerApp::prepare());
-    if (!error.isEmpty() ||
-        !QCoro::waitFor(service<StorageRepository>()->initDataStroage(QStringLiteral("1"))).ok) {
-        std::fprintf(stderr, "no store: %s\n", qPrintable(error));
-        return 1;
-    }
+    if (!bench::prepareServices(dir)) return 1;
     bench::BenchWindow bw;
     if (!bw.open(QSize(1600, 900))) return 1;
     AppRoot* root = bw.root;

@@ -147,20 +147,7 @@ int main(int argc, char** argv) {
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
 
     QTemporaryDir dir;
-    if (!bench::useTemporaryAppData(dir)) {
-        std::fprintf(stderr, "no temporary folder\n");
-        return 1;
-    }
-
-    const QString error = QCoro::waitFor(PlayerApp::prepare());
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    if (!QCoro::waitFor(service<StorageRepository>()->initDataStroage(QStringLiteral("1"))).ok) {
-        std::fprintf(stderr, "no data store\n");
-        return 1;
-    }
+    if (!bench::prepareServices(dir)) return 1;
     bench::usePanel(base);
 
     bench::BenchWindow bw;
