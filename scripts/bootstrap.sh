@@ -12,7 +12,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qcoro-qt6-dev libmpv-dev libsimdjson-dev zlib1g-dev
-  libcpp-httplib-dev libsqlite3-dev libssl-dev libbenchmark-dev
+  libcpp-httplib-dev libboost-dev libsqlite3-dev libssl-dev libbenchmark-dev
   xvfb xauth imagemagick ffmpeg fonts-roboto curl mpv clang-format ccache
 )
 

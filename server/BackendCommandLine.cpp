@@ -11,10 +11,13 @@ namespace orvane::backend {
 QString BackendCommandLine::usage() {
     return QStringLiteral(
         "usage: orvane-backend --db FILE [--listen HOST:PORT] [--env FILE] [--demo-playlist-url URL]\n"
+        "                      [--trust-proxy]\n"
         "  --db FILE                 SQLite database, created when missing\n"
         "  --listen HOST:PORT        address to serve (default 127.0.0.1:8765; port 0 picks a free one)\n"
         "  --env FILE                settings file whose ENVELOPE_ALPHABET the player uses too\n"
-        "  --demo-playlist-url URL   playlist listed for every device under id \"0\"\n");
+        "  --demo-playlist-url URL   playlist listed for every device under id \"0\"\n"
+        "  --trust-proxy             read the client address from X-Forwarded-For (only behind a proxy\n"
+        "                            that sets it)\n");
 }
 
 BackendCommandLine::Result BackendCommandLine::parse(const QStringList& arguments) {
@@ -26,6 +29,10 @@ BackendCommandLine::Result BackendCommandLine::parse(const QStringList& argument
         if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
             r.outcome = Result::Outcome::Help;
             return r;
+        }
+        if (name == QLatin1String("--trust-proxy")) {
+            r.options.trustProxy = true;
+            continue;
         }
         QString value;
         const qsizetype eq = name.indexOf(u'=');

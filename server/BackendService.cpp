@@ -3,11 +3,11 @@
 #include "AccountApi.h"
 #include "DeviceRegistry.h"
 #include "ManagementPage.h"
-#include "common/ServerRunner.h"
+
+#include "common/AsyncHttpServer.h"
 
 #include <QJsonDocument>
-
-#include <httplib.h>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -15,19 +15,20 @@ namespace orvane::backend {
 
 namespace {
 
-using httplib::Request;
-using httplib::Response;
+using orvane::server::AsyncHttpServer;
+using Request = orvane::server::HttpRequest;
+using Response = orvane::server::HttpResponse;
 
 void setJson(Response& res, int status, const QJsonObject& body) {
     res.status = status;
-    res.set_header("Cache-Control", "no-store");
-    res.set_content(QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(), "application/json");
+    res.setHeader("Cache-Control", "no-store");
+    res.setContent(QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(), "application/json");
 }
 
 QString sessionCookie(const Request& req) {
     const QString prefix = QLatin1String(ManagementPage::COOKIE) + u'=';
-    for (size_t i = 0; i < req.get_header_value_count("Cookie"); ++i) {
-        const auto cookies = QString::fromStdString(req.get_header_value("Cookie", i)).split(u';');
+    for (const std::string& header : req.headerValues("Cookie")) {
+        const auto cookies = QString::fromStdString(header).split(u';');
         for (const QString& cookie : cookies) {
             const QString item = cookie.trimmed();
             if (item.startsWith(prefix)) return item.mid(prefix.size());
@@ -36,34 +37,58 @@ QString sessionCookie(const Request& req) {
     return {};
 }
 
-ManagementPage::Request pageRequest(const Request& req) {
+// "a=1&b=2" as sent by a form: "+" is a space, the rest percent-encoded. The first value of a
+// name wins.
+void addFields(QHash<QString, QString>& form, const std::string& text) {
+    for (const QByteArray& pair : QByteArray::fromStdString(text).split('&')) {
+        if (pair.isEmpty()) continue;
+        const qsizetype eq = pair.indexOf('=');
+        QByteArray key = eq < 0 ? pair : pair.left(eq);
+        QByteArray value = eq < 0 ? QByteArray() : pair.mid(eq + 1);
+        const QString k = QUrl::fromPercentEncoding(key.replace('+', ' '));
+        if (!form.contains(k)) form.insert(k, QUrl::fromPercentEncoding(value.replace('+', ' ')));
+    }
+}
+
+// The address a proxy in front saw: the last entry of X-Forwarded-For, which that proxy appended.
+QString forwardedClient(const Request& req) {
+    const std::vector<std::string> values = req.headerValues("X-Forwarded-For");
+    if (values.empty()) return {};
+    const QString last = QString::fromStdString(values.back()).split(u',').last().trimmed();
+    return last;
+}
+
+ManagementPage::Request pageRequest(const Request& req, bool trustProxy) {
     ManagementPage::Request r;
     r.sessionId = sessionCookie(req);
-    r.client = QString::fromStdString(req.remote_addr);
-    for (const auto& [key, value] : req.params) {
-        const QString k = QString::fromStdString(key);
-        if (!r.form.contains(k)) r.form.insert(k, QString::fromStdString(value));
+    r.client = QString::fromStdString(req.remoteAddress);
+    if (trustProxy) {
+        const QString forwarded = forwardedClient(req);
+        if (!forwarded.isEmpty()) r.client = forwarded;
     }
+    addFields(r.form, req.query);
+    if (QString::fromStdString(req.header("Content-Type")).startsWith(u"application/x-www-form-urlencoded"))
+        addFields(r.form, req.body);
     return r;
 }
 
 void setPage(Response& res, const ManagementPage::Reply& reply) {
     res.status = reply.status;
-    res.set_header("Cache-Control", "no-store");
-    res.set_header("X-Content-Type-Options", "nosniff");
-    res.set_header("X-Frame-Options", "DENY");
-    res.set_header("Referrer-Policy", "no-referrer");
-    res.set_header("Content-Security-Policy",
-                   "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; "
-                   "frame-ancestors 'none'; base-uri 'none'");
+    res.setHeader("Cache-Control", "no-store");
+    res.setHeader("X-Content-Type-Options", "nosniff");
+    res.setHeader("X-Frame-Options", "DENY");
+    res.setHeader("Referrer-Policy", "no-referrer");
+    res.setHeader("Content-Security-Policy",
+                  "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; "
+                  "frame-ancestors 'none'; base-uri 'none'");
     const std::string cookie = ManagementPage::COOKIE;
     if (!reply.startSession.isEmpty())
-        res.set_header("Set-Cookie", cookie + "=" + reply.startSession.toStdString() +
-                                         "; Path=/; HttpOnly; SameSite=Strict");
+        res.setHeader("Set-Cookie", cookie + "=" + reply.startSession.toStdString() +
+                                        "; Path=/; HttpOnly; SameSite=Strict");
     else if (reply.endSession)
-        res.set_header("Set-Cookie", cookie + "=; Path=/; Max-Age=0; HttpOnly; SameSite=Strict");
-    if (!reply.location.isEmpty()) res.set_header("Location", reply.location.toStdString());
-    if (!reply.html.isEmpty()) res.set_content(reply.html.toStdString(), "text/html; charset=utf-8");
+        res.setHeader("Set-Cookie", cookie + "=; Path=/; Max-Age=0; HttpOnly; SameSite=Strict");
+    if (!reply.location.isEmpty()) res.setHeader("Location", reply.location.toStdString());
+    if (!reply.html.isEmpty()) res.setContent(reply.html.toStdString(), "text/html; charset=utf-8");
 }
 
 // Paths reach the log verbatim otherwise, terminal escapes included.
@@ -78,75 +103,64 @@ std::string printable(const std::string& s) {
 
 struct BackendService::Impl {
     Options options;
-    httplib::Server server;
     std::unique_ptr<DeviceRegistry> registry;
     std::unique_ptr<AccountApi> api;
     std::unique_ptr<ManagementPage> page;
+    std::unique_ptr<AsyncHttpServer> server;
     int port = -1;
 
     using ApiCall = AccountApi::Reply (AccountApi::*)(const QByteArray&) const;
     using PageCall = ManagementPage::Reply (ManagementPage::*)(const ManagementPage::Request&);
 
-    // The player appends its paths to a base address that ends in "/", so they arrive as "//playlists".
-    void apiRoute(const char* path, ApiCall call) {
-        server.Post(std::string("/+") + path, [this, call](const Request& req, Response& res) {
-            const auto reply = (api.get()->*call)(QByteArray::fromStdString(req.body));
-            setJson(res, reply.status, reply.body);
-        });
-    }
+    static constexpr std::pair<const char*, ApiCall> API[] = {
+        {"authenticate", &AccountApi::authenticate},
+        {"parent-control/update", &AccountApi::updatePin},
+        {"playlists", &AccountApi::savePlaylist},
+        {"playlists/delete", &AccountApi::deletePlaylist},
+    };
+    static constexpr std::pair<const char*, PageCall> PAGE_POSTS[] = {
+        {"/manage/sign-in", &ManagementPage::signIn},
+        {"/manage/sign-out", &ManagementPage::signOut},
+        {"/manage/save", &ManagementPage::save},
+        {"/manage/delete", &ManagementPage::remove},
+    };
 
-    void pagePost(const char* path, PageCall call) {
-        server.Post(path, [this, call](const Request& req, Response& res) {
-            setPage(res, (page.get()->*call)(pageRequest(req)));
-        });
-    }
-
-    void routes() {
-        apiRoute("authenticate", &AccountApi::authenticate);
-        apiRoute("parent-control/update", &AccountApi::updatePin);
-        apiRoute("playlists", &AccountApi::savePlaylist);
-        apiRoute("playlists/delete", &AccountApi::deletePlaylist);
-
-        const auto show = [this](const Request& req, Response& res) {
-            setPage(res, page->show(pageRequest(req)));
-        };
-        server.Get("/", show);
-        // Where the player's "Open Website" button leads when the website is this service.
-        server.Get("/manage/playlists/?", show);
-        pagePost("/manage/sign-in", &ManagementPage::signIn);
-        pagePost("/manage/sign-out", &ManagementPage::signOut);
-        pagePost("/manage/save", &ManagementPage::save);
-        pagePost("/manage/delete", &ManagementPage::remove);
-        // Registered last: routes match in order.
-        const auto missing = [](const Request&, Response& res) {
-            setJson(res, 404, AccountApi::error(404, QStringLiteral("no such route")).body);
-        };
-        server.Get(".*", missing);
-        server.Post(".*", missing);
-
-        // Whatever ends in an error without a body of its own still answers a JSON object.
-        server.set_error_handler(httplib::Server::HandlerWithResponse([](const Request&, Response& res) {
-            if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-            const QString reason = res.status == 413 ? QStringLiteral("the body is too large")
-                                                     : QStringLiteral("the request cannot be served");
-            setJson(res, res.status, AccountApi::error(res.status, reason).body);
-            return httplib::Server::HandlerResponse::Handled;
-        }));
-        server.set_exception_handler([](const Request& req, Response& res, std::exception_ptr ep) {
-            try {
-                std::rethrow_exception(ep);
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "orvane-backend: %s %s failed: %s\n", req.method.c_str(),
-                             printable(req.path).c_str(), e.what());
-            } catch (...) {
-                std::fprintf(stderr, "orvane-backend: %s %s failed\n", req.method.c_str(),
-                             printable(req.path).c_str());
+    void handle(const Request& req, Response& res) {
+        if (req.method == "POST") {
+            // The player appends its paths to a base address that ends in "/", so they arrive as
+            // "//playlists".
+            const std::size_t first = req.path.find_first_not_of('/');
+            if (first > 0 && first != std::string::npos) {
+                const std::string_view name = std::string_view(req.path).substr(first);
+                for (const auto& [path, call] : API) {
+                    if (name != path) continue;
+                    const auto reply = (api.get()->*call)(QByteArray::fromStdString(req.body));
+                    return setJson(res, reply.status, reply.body);
+                }
             }
-            setJson(res, 500, AccountApi::error(500, QStringLiteral("internal error")).body);
-        });
-        server.set_logger([](const Request& req, const Response& res) {
-            std::fprintf(stderr, "%s %s %d\n", req.method.c_str(), printable(req.path).c_str(), res.status);
-        });
+            for (const auto& [path, call] : PAGE_POSTS)
+                if (req.path == path)
+                    return setPage(res, (page.get()->*call)(pageRequest(req, options.trustProxy)));
+        } else if (req.method == "GET") {
+            // "/manage/playlists/" is where the player's "Open Website" button leads when the
+            // website is this service.
+            if (req.path == "/" || req.path == "/manage/playlists" || req.path == "/manage/playlists/")
+                return setPage(res, page->show(pageRequest(req, options.trustProxy)));
+        }
+        setJson(res, 404, AccountApi::error(404, QStringLiteral("no such route")).body);
+    }
+
+    static void refused(int status, Response& res) {
+        QString reason = QStringLiteral("the request cannot be served");
+        if (status == 413) reason = QStringLiteral("the body is too large");
+        if (status == 415) reason = QStringLiteral("the body's encoding is not supported");
+        if (status == 500) reason = QStringLiteral("internal error");
+        setJson(res, status, AccountApi::error(status, reason).body);
+    }
+
+    static void log(const Request& req, const Response& res) {
+        std::fprintf(stderr, "%s %s %d\n", printable(req.method).c_str(), printable(req.path).c_str(),
+                     res.status);
     }
 };
 
@@ -162,13 +176,19 @@ bool BackendService::start(QString* error) {
     d->api = std::make_unique<AccountApi>(*d->registry, DataEncodeRepository(d->options.alphabet),
                                           d->options.demoPlaylistUrl);
     d->page = std::make_unique<ManagementPage>(*d->registry, d->options.demoPlaylistUrl);
-    d->routes();
-    // Requests are small; this keeps a stray upload from filling memory.
-    d->server.set_payload_max_length(256 * 1024);
-    // Idle keep-alive connections hold a worker; a short wait lets a stop finish quickly.
-    d->server.set_keep_alive_timeout(2);
-
-    d->port = orvane::server::bindListen(d->server, d->options.host, d->options.port, error);
+    d->server = std::make_unique<AsyncHttpServer>(
+        [impl = d.get()](const Request& req, Response& res) {
+            try {
+                impl->handle(req, res);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "orvane-backend: %s %s failed: %s\n", printable(req.method).c_str(),
+                             printable(req.path).c_str(), e.what());
+                res = {};
+                Impl::refused(500, res);
+            }
+        },
+        &Impl::refused, &Impl::log, AsyncHttpServer::Limits{});
+    d->port = d->server->bind(d->options.host, d->options.port, error);
     return d->port > 0;
 }
 
@@ -178,11 +198,11 @@ QString BackendService::address() const {
 }
 
 bool BackendService::run() {
-    return d->server.listen_after_bind();
+    return d->server && d->server->run();
 }
 
 void BackendService::stop() {
-    d->server.stop();
+    if (d->server) d->server->stop();
 }
 
 }  // namespace orvane::backend

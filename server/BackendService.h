@@ -15,6 +15,9 @@ public:
         QString databasePath;
         QString alphabet;  // of the envelope; must already be valid
         QString demoPlaylistUrl;
+        // Take the client's address from X-Forwarded-For (the sign-in limit counts per address):
+        // only behind a proxy that sets it, or anyone could pick an address per guess.
+        bool trustProxy = false;
     };
 
     explicit BackendService(Options options);

@@ -143,6 +143,12 @@ void ManagementPage::noteSignIn(const QString& client, bool succeeded) {
         m_failures.remove(client);
         return;
     }
+    // Guesses at random MACs must not grow the table without end.
+    if (m_failures.size() > 100000) {
+        const auto now = Clock::now();
+        m_failures.removeIf(
+            [now](const QHash<QString, Failures>::iterator& it) { return now - it->since > FAILURE_WINDOW; });
+    }
     auto& f = m_failures[client];
     if (f.count == 0) f.since = Clock::now();
     ++f.count;
@@ -167,11 +173,16 @@ ManagementPage::Reply ManagementPage::signIn(const Request& request) {
     const QString mac = request.form.value(QStringLiteral("mac"));
     const QString key = request.form.value(QStringLiteral("key")).trimmed().toUpper();
     bool ok = false;
-    if (signInAllowed(request.client)) {
+    // Counted per client address and per device, so neither many addresses against one device nor
+    // one shared address (a proxy) gets more guesses.
+    const QString byClient = QStringLiteral("client ") + request.client;
+    const QString byDevice = QStringLiteral("mac ") + DeviceRegistry::macDigits(mac);
+    if (signInAllowed(byClient) && signInAllowed(byDevice)) {
         const auto device = m_registry.findByMac(mac);
         // Compare against a stand-in too, so an unknown MAC takes as long as a wrong key.
         ok = Secrets::equal(key, device ? device->deviceKey : QStringLiteral("--------")) && device;
-        noteSignIn(request.client, ok);
+        noteSignIn(byClient, ok);
+        noteSignIn(byDevice, ok);
         if (ok) {
             m_sessions.end(session->id);
             Reply r;

@@ -21,7 +21,9 @@ public:
     };
 
     static constexpr auto IDLE_LIMIT = std::chrono::minutes(30);
-    static constexpr int MAX_SESSIONS = 5000;
+    // Each kind has its own cap, so anonymous visits can never push a signed-in session out.
+    static constexpr int MAX_ANONYMOUS = 5000;
+    static constexpr int MAX_SIGNED_IN = 5000;
 
     // A fresh id and CSRF token each time, so signing in never keeps an id that existed before.
     Session start(qint64 device);
@@ -37,10 +39,11 @@ private:
         std::chrono::steady_clock::time_point expires;
     };
 
-    void prune();
+    void prune(bool signedIn);
 
     std::mutex m_mutex;
     QHash<QString, Entry> m_entries;
+    int m_signedIn = 0;  // entries with a device
 };
 
 }  // namespace orvane::backend

@@ -1,7 +1,9 @@
 #include "TestSupport.h"
 #include "repositories/data_encode/DataEncodeRepository.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include <sqlite3.h>
+#include <zlib.h>
 
 #include <csignal>
 
@@ -102,6 +105,42 @@ QStringList databaseCells(const QString& path) {
     }
     sqlite3_close(db);
     return cells;
+}
+
+// The resident memory of a process, in KiB.
+qint64 residentKiB(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// `bytes` bytes of one repeated character, gzip-compressed as they stream through.
+QByteArray gzipOfFiller(qint64 bytes) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    const QByteArray block(1 << 20, '[');
+    QByteArray out;
+    char chunk[65536];
+    for (qint64 left = bytes; left > 0 || z.avail_in;) {
+        if (z.avail_in == 0) {
+            const qint64 n = std::min<qint64>(left, block.size());
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(block.constData()));
+            z.avail_in = uInt(n);
+            left -= n;
+        }
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(chunk);
+            z.avail_out = sizeof chunk;
+            deflate(&z, flush);
+            out.append(chunk, qsizetype(sizeof chunk - z.avail_out));
+        } while (z.avail_out == 0);
+        if (flush == Z_FINISH) break;
+    }
+    deflateEnd(&z);
+    return out;
 }
 
 }  // namespace
@@ -572,7 +611,6 @@ private slots:
     }
     void portInUseFails() {
         QFETCH(QString, binary);
-        QVERIFY(startBackend());
         const QString listen = "127.0.0.1:" + QString::number(QUrl(m_base).port());
         QStringList args{"--listen", listen};
         if (binary == "orvane-backend") args << "--db" << m_dir->filePath("second.db");
@@ -674,6 +712,210 @@ private slots:
         QVERIFY(page().body.contains("action=\"/manage/sign-in\""));
         // The player's "Open Website" path leads to the same page.
         QVERIFY(send(m_base + "manage/playlists/", {}, {}, true).body.contains("action=\"/manage/sign-in\""));
+    }
+
+    // Clients that send their request head a line every 2 s hold a socket each, never the service:
+    // others are answered meanwhile, and each slow one is dropped once its head is 10 s late.
+    void slowClientsAreDroppedAndOthersServed() {
+        const QUrl url(m_base);
+        constexpr int kSlow = 200;
+        std::vector<qint64> droppedAfter(kSlow, -1);
+        std::vector<std::unique_ptr<QTcpSocket>> slow;
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < kSlow; ++i) {
+            auto socket = std::make_unique<QTcpSocket>();
+            connect(socket.get(), &QTcpSocket::disconnected, this,
+                    [&droppedAfter, &clock, i] { droppedAfter[size_t(i)] = clock.elapsed(); });
+            socket->connectToHost(url.host(), quint16(url.port()));
+            slow.push_back(std::move(socket));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(slow.begin(), slow.end(),
+                        [](const auto& s) { return s->state() == QAbstractSocket::ConnectedState; }),
+            10000);
+        const qint64 connectedAt = clock.elapsed();
+        int line = 0;
+        const auto sendLine = [&] {
+            for (auto& s : slow)
+                if (s->state() == QAbstractSocket::ConnectedState)
+                    s->write(line == 0 ? QByteArray("GET / HTTP/1.1\r\n")
+                                       : "X-Line-" + QByteArray::number(line) + ": 1\r\n");
+            ++line;
+        };
+        sendLine();
+        QTimer lines;
+        connect(&lines, &QTimer::timeout, this, sendLine);
+        lines.start(2000);
+
+        QTest::qWait(3000);
+        QElapsedTimer answered;
+        answered.start();
+        QCOMPARE(page().status, 200);
+        qInfo("an ordinary request with %d slow clients open: %lld ms", kSlow, answered.elapsed());
+        // Answered while every slow client was still held, not after they were dropped.
+        QVERIFY(std::all_of(droppedAfter.begin(), droppedAfter.end(), [](qint64 t) { return t < 0; }));
+
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(droppedAfter.begin(), droppedAfter.end(), [](qint64 t) { return t >= 0; }), 20000);
+        const auto [first, last] = std::minmax_element(droppedAfter.begin(), droppedAfter.end());
+        qInfo("slow clients dropped between %lld and %lld ms after connecting", *first - connectedAt,
+              *last - connectedAt);
+        QVERIFY(*first - connectedAt >= 9000);
+        QCOMPARE(page().status, 200);
+    }
+
+    // A body is capped on what it decodes to, as it arrives: a chunked stream or a small gzip body
+    // that expands to 200 MB is refused without the service growing.
+    void oversizedBodiesAreRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("chunked, 200 MB") << "chunked";
+        QTest::newRow("gzip expanding to 200 MB") << "gzip";
+        QTest::newRow("declared length of 200 MB") << "length";
+    }
+    void oversizedBodiesAreRefused() {
+        QFETCH(QString, kind);
+        constexpr qint64 k200MB = 200LL * 1000 * 1000;
+        QCOMPARE(page().status, 200);
+        authenticate(DEVICE_A);
+        const qint64 before = residentKiB(m_proc->processId());
+
+        const QUrl url(m_base);
+        QTcpSocket socket;
+        socket.connectToHost(url.host(), quint16(url.port()));
+        QVERIFY(socket.waitForConnected(10000));
+        QByteArray head = "POST //authenticate HTTP/1.1\r\nHost: " + url.authority().toUtf8() +
+                          "\r\nContent-Type: application/json\r\n";
+        QByteArray gzip;
+        if (kind == "chunked") head += "Transfer-Encoding: chunked\r\n\r\n";
+        if (kind == "length") head += "Content-Length: " + QByteArray::number(k200MB) + "\r\n\r\n";
+        if (kind == "gzip") {
+            gzip = gzipOfFiller(k200MB);
+            qInfo("gzip body: %lld bytes", qint64(gzip.size()));
+            head +=
+                "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(gzip.size()) + "\r\n\r\n";
+        }
+        socket.write(head);
+        if (kind == "gzip") socket.write(gzip);
+        const QByteArray chunk = QByteArray::number(1 << 20, 16) + "\r\n" + QByteArray(1 << 20, '[') + "\r\n";
+        QByteArray answer;
+        for (qint64 sent = 0; sent < k200MB && socket.state() == QAbstractSocket::ConnectedState;) {
+            if (kind != "gzip") {
+                socket.write(kind == "chunked" ? chunk : QByteArray(1 << 20, '['));
+                sent += 1 << 20;
+            } else {
+                sent = k200MB;
+            }
+            socket.waitForBytesWritten(2000);
+            socket.waitForReadyRead(10);
+            answer += socket.readAll();
+            if (answer.contains("\r\n\r\n")) break;
+        }
+        while (!answer.contains("\r\n\r\n") && socket.state() == QAbstractSocket::ConnectedState &&
+               socket.waitForReadyRead(5000))
+            answer += socket.readAll();
+        answer += socket.readAll();
+        // The refusal can be lost to the reset of a connection closed with unread data; either way
+        // the body went no further.
+        if (!answer.isEmpty()) QVERIFY2(answer.startsWith("HTTP/1.1 413"), answer.left(200).constData());
+        const qint64 grown = residentKiB(m_proc->processId()) - before;
+        qInfo("service grew by %lld KiB", grown);
+        QVERIFY2(grown < 8 * 1024, qPrintable(QString::number(grown)));
+        QCOMPARE(page().status, 200);
+    }
+
+    // A small compressed body within the cap is read like a plain one.
+    void compressedBodyWithinTheCap() {
+        const QByteArray plain =
+            body({{"app_device_id", base64(DEVICE_A)}, {"app_type", "Windows"}, {"version", "1.0.0"}});
+        QByteArray gz;
+        {
+            z_stream z{};
+            deflateInit2(&z, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+            gz.resize(qsizetype(deflateBound(&z, uLong(plain.size()))));
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData()));
+            z.avail_in = uInt(plain.size());
+            z.next_out = reinterpret_cast<Bytef*>(gz.data());
+            z.avail_out = uInt(gz.size());
+            QCOMPARE(deflate(&z, Z_FINISH), Z_STREAM_END);
+            gz.resize(qsizetype(z.total_out));
+            deflateEnd(&z);
+        }
+        QNetworkRequest req{QUrl(m_base + "authenticate")};
+        req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        req.setRawHeader("Content-Encoding", "gzip");
+        const Answer a = wait(m_net->post(req, gz));
+        QCOMPARE(a.status, 200);
+        req.setRawHeader("Content-Encoding", "br");
+        QCOMPARE(wait(m_net->post(req, gz)).status, 415);
+    }
+
+    // Wrong device keys are counted per device too: guesses spread over many addresses stop after
+    // ten. The address comes from X-Forwarded-For only when the service is told it sits behind a
+    // proxy; otherwise the header is ignored and the guesses all count against the one address.
+    void signInLimitedPerDeviceAndAddress_data() {
+        QTest::addColumn<bool>("trustProxy");
+        QTest::newRow("behind a trusted proxy") << true;
+        QTest::newRow("direct, the header ignored") << false;
+    }
+    void signInLimitedPerDeviceAndAddress() {
+        QFETCH(bool, trustProxy);
+        if (trustProxy) {
+            stopBackend();
+            QVERIFY(startBackend({"--demo-playlist-url", DEMO_URL, "--trust-proxy"}));
+        }
+        const QJsonObject a = authenticate(DEVICE_A);
+        const QJsonObject b = authenticate(DEVICE_B);
+        const auto signInFrom = [this](const QString& address, const QString& macAddress,
+                                       const QString& key) {
+            QNetworkRequest get{QUrl(m_base)};
+            get.setRawHeader("X-Forwarded-For", address.toUtf8());
+            const QString csrf = csrfOf(wait(m_net->get(get)).body);
+            QNetworkRequest post{QUrl(m_base + "manage/sign-in")};
+            post.setRawHeader("X-Forwarded-For", "203.0.113.7, " + address.toUtf8());
+            post.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+            post.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                              QNetworkRequest::ManualRedirectPolicy);
+            return wait(m_net->post(post, formBody({{"csrf", csrf}, {"mac", macAddress}, {"key", key}})))
+                .status;
+        };
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(signInFrom("10.0.0." + QString::number(i), a["mac_address"].toString(), "WRONG123"),
+                     401);
+        // The device is locked, whatever the address.
+        QCOMPARE(signInFrom("10.0.1.1", a["mac_address"].toString(), a["device_key"].toString()), 401);
+        // Another device from a new address: only a trusted proxy's header makes the address new.
+        QCOMPARE(signInFrom("10.0.1.2", b["mac_address"].toString(), b["device_key"].toString()),
+                 trustProxy ? 303 : 401);
+    }
+
+    // Anonymous visits have a cap of their own and never push a signed-in session out.
+    void anonymousVisitsKeepSignedInSessions() {
+        QVERIFY(signInAs(DEVICE_A));
+        QNetworkAccessManager anonymous;
+        anonymous.setCookieJar(nullptr);
+        constexpr int kVisits = 5100;
+        int done = 0, ok = 0;
+        QEventLoop loop;
+        int started = 0;
+        std::function<void()> next = [&] {
+            if (started >= kVisits) return;
+            ++started;
+            QNetworkRequest req{QUrl(m_base)};
+            req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+            QNetworkReply* reply = anonymous.get(req);
+            connect(reply, &QNetworkReply::finished, this, [&, reply] {
+                ok += reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+                reply->deleteLater();
+                if (++done == kVisits) loop.quit();
+                next();
+            });
+        };
+        for (int i = 0; i < 32; ++i) next();
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCOMPARE(ok, kVisits);
+        QVERIFY(page().body.contains("action=\"/manage/sign-out\""));
     }
 
     void postsWithoutTheTokenAreRefused_data() {

@@ -1,0 +1,301 @@
+#include "AsyncHttpServer.h"
+
+#include <QUrl>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <zlib.h>
+
+#include <atomic>
+#include <cctype>
+#include <optional>
+#include <thread>
+
+namespace orvane::server {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+
+namespace {
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+enum class Decoded { Ok, TooLarge, Broken, Unsupported };
+
+// Removes a gzip or deflate Content-Encoding, stopping as soon as the output passes the cap.
+Decoded decodeBody(std::string_view encoding, std::string& body, std::size_t cap) {
+    if (encoding.empty() || sameName(encoding, "identity")) return Decoded::Ok;
+    if (!sameName(encoding, "gzip") && !sameName(encoding, "x-gzip") && !sameName(encoding, "deflate"))
+        return Decoded::Unsupported;
+    z_stream z{};
+    // 15 + 32: the zlib or gzip header, whichever it is.
+    if (inflateInit2(&z, 15 + 32) != Z_OK) return Decoded::Broken;
+    std::string out;
+    char chunk[16384];
+    z.next_in = reinterpret_cast<Bytef*>(body.data());
+    z.avail_in = uInt(body.size());
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        z.next_out = reinterpret_cast<Bytef*>(chunk);
+        z.avail_out = sizeof chunk;
+        rc = inflate(&z, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) break;
+        out.append(chunk, sizeof chunk - z.avail_out);
+        if (out.size() > cap) {
+            inflateEnd(&z);
+            return Decoded::TooLarge;
+        }
+        if (rc == Z_OK && z.avail_in == 0 && z.avail_out != 0) break;  // cut short
+    }
+    inflateEnd(&z);
+    if (rc != Z_STREAM_END) return Decoded::Broken;
+    body = std::move(out);
+    return Decoded::Ok;
+}
+
+std::string percentDecoded(std::string_view path) {
+    return QUrl::fromPercentEncoding(QByteArray(path.data(), qsizetype(path.size()))).toStdString();
+}
+
+}  // namespace
+
+std::string HttpRequest::header(std::string_view name) const {
+    for (const auto& [k, v] : headers)
+        if (sameName(k, name)) return v;
+    return {};
+}
+
+std::vector<std::string> HttpRequest::headerValues(std::string_view name) const {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : headers)
+        if (sameName(k, name)) out.push_back(v);
+    return out;
+}
+
+struct AsyncHttpServer::Impl {
+    Handler handler;
+    ErrorHandler errors;
+    Logger logger;
+    Limits limits;
+    std::atomic<int> connections = 0;
+    std::atomic<bool> stopped = false;
+    // Declared after what the connections use, so it goes (with them) first.
+    net::io_context ioc;
+    tcp::acceptor acceptor{ioc};
+
+    void accept();
+};
+
+namespace {
+
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(tcp::socket socket, AsyncHttpServer::Impl& server)
+        : m_stream(std::move(socket)), m_server(server) {
+        ++m_server.connections;
+    }
+    ~Connection() { --m_server.connections; }
+
+    void start() { readHead(); }
+
+private:
+    void readHead() {
+        m_parser.emplace();
+        m_parser->header_limit(std::uint32_t(m_server.limits.headBytes));
+        m_parser->body_limit(std::uint64_t(m_server.limits.bodyBytes));
+        // One deadline for the whole head, however slowly its lines arrive.
+        m_stream.expires_after(m_server.limits.head);
+        http::async_read_header(m_stream, m_buffer, *m_parser,
+                                beast::bind_front_handler(&Connection::onHead, shared_from_this()));
+    }
+
+    void onHead(beast::error_code ec, std::size_t) {
+        if (ec) return refuse(ec);
+        m_stream.expires_after(m_server.limits.body);
+        http::async_read(m_stream, m_buffer, *m_parser,
+                         beast::bind_front_handler(&Connection::onBody, shared_from_this()));
+    }
+
+    // A read that failed: answer what the client can still use, else just close.
+    void refuse(beast::error_code ec) {
+        if (ec == http::error::body_limit) return answerError(413);
+        if (ec == http::error::header_limit) return answerError(431);
+        if (ec == http::error::end_of_stream || ec == beast::error::timeout || ec == net::error::eof ||
+            ec == net::error::operation_aborted || ec == net::error::connection_reset)
+            return close();
+        answerError(400);
+    }
+
+    void onBody(beast::error_code ec, std::size_t) {
+        if (ec) return refuse(ec);
+        auto& message = m_parser->get();
+        HttpRequest request;
+        request.method = std::string(message.method_string());
+        const auto raw = message.target();
+        const std::string_view target(raw.data(), raw.size());
+        const std::size_t q = target.find('?');
+        request.path = percentDecoded(target.substr(0, q));
+        if (q != std::string_view::npos) request.query = std::string(target.substr(q + 1));
+        for (const auto& field : message)
+            request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        request.body = std::move(message.body());
+        beast::error_code remoteError;
+        const auto remote = m_stream.socket().remote_endpoint(remoteError);
+        if (!remoteError) request.remoteAddress = remote.address().to_string();
+        m_keepAlive = message.keep_alive();
+        m_version = message.version();
+
+        HttpResponse response;
+        switch (decodeBody(request.header("Content-Encoding"), request.body, m_server.limits.bodyBytes)) {
+            case Decoded::Ok:
+                try {
+                    m_server.handler(request, response);
+                } catch (...) {
+                    response = {};
+                    m_server.errors(500, response);
+                }
+                break;
+            case Decoded::TooLarge:
+                m_keepAlive = false;
+                m_server.errors(413, response);
+                break;
+            case Decoded::Broken:
+                m_server.errors(400, response);
+                break;
+            case Decoded::Unsupported:
+                m_server.errors(415, response);
+                break;
+        }
+        if (m_server.logger) m_server.logger(request, response);
+        write(response);
+    }
+
+    void answerError(int status) {
+        m_keepAlive = false;
+        m_version = 11;
+        HttpResponse response;
+        m_server.errors(status, response);
+        write(response);
+    }
+
+    void write(const HttpResponse& response) {
+        m_response.emplace(http::status(response.status), m_version);
+        m_response->result(unsigned(response.status));
+        for (const auto& [name, value] : response.headers) m_response->insert(name, value);
+        m_response->body() = response.body;
+        m_response->keep_alive(m_keepAlive);
+        m_response->prepare_payload();
+        m_stream.expires_after(m_server.limits.body);
+        http::async_write(m_stream, *m_response,
+                          beast::bind_front_handler(&Connection::onWritten, shared_from_this()));
+    }
+
+    void onWritten(beast::error_code ec, std::size_t) {
+        m_response.reset();
+        if (ec || !m_keepAlive) return close();
+        readHead();
+    }
+
+    void close() {
+        beast::error_code ignored;
+        m_stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        m_stream.close();
+    }
+
+    beast::tcp_stream m_stream;
+    beast::flat_buffer m_buffer;
+    AsyncHttpServer::Impl& m_server;
+    std::optional<http::request_parser<http::string_body>> m_parser;
+    std::optional<http::response<http::string_body>> m_response;
+    bool m_keepAlive = false;
+    unsigned m_version = 11;
+};
+
+}  // namespace
+
+void AsyncHttpServer::Impl::accept() {
+    acceptor.async_accept(net::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
+        if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
+        if (!ec) {
+            if (connections.load() >= limits.connections) {
+                beast::error_code ignored;
+                socket.close(ignored);
+            } else {
+                std::make_shared<Connection>(std::move(socket), *this)->start();
+            }
+        }
+        accept();
+    });
+}
+
+AsyncHttpServer::AsyncHttpServer(Handler handler, ErrorHandler errors, Logger logger, Limits limits)
+    : d(std::make_shared<Impl>()) {
+    d->handler = std::move(handler);
+    d->errors = std::move(errors);
+    d->logger = std::move(logger);
+    d->limits = limits;
+}
+
+AsyncHttpServer::~AsyncHttpServer() = default;
+
+int AsyncHttpServer::bind(const QString& host, int port, QString* error) {
+    const auto fail = [&](bool inUse) {
+        if (error)
+            *error = inUse ? QStringLiteral("cannot listen on %1:%2: address already in use").arg(host).arg(port)
+                           : QStringLiteral("cannot listen on %1:%2").arg(host).arg(port);
+        return -1;
+    };
+    beast::error_code ec;
+    tcp::endpoint endpoint;
+    const auto address = net::ip::make_address(host.toStdString(), ec);
+    if (!ec) {
+        endpoint = tcp::endpoint(address, std::uint16_t(port));
+    } else {
+        tcp::resolver resolver(d->ioc);
+        const auto found = resolver.resolve(host.toStdString(), std::to_string(port), ec);
+        if (ec || found.empty()) return fail(false);
+        endpoint = found.begin()->endpoint();
+    }
+    d->acceptor.open(endpoint.protocol(), ec);
+    if (ec) return fail(false);
+    // Rebinding over connections in TIME_WAIT is fine; sharing a port with a live listener is not
+    // (that would take SO_REUSEPORT, which is never set).
+    d->acceptor.set_option(net::socket_base::reuse_address(true), ec);
+    d->acceptor.bind(endpoint, ec);
+    if (ec) {
+        const bool inUse = ec == net::error::address_in_use;
+        d->acceptor.close(ec);
+        return fail(inUse);
+    }
+    d->acceptor.listen(net::socket_base::max_listen_connections, ec);
+    if (ec) return fail(false);
+    return d->acceptor.local_endpoint().port();
+}
+
+bool AsyncHttpServer::run() {
+    if (!d->acceptor.is_open()) return false;
+    d->accept();
+    std::vector<std::thread> threads;
+    for (int i = 1; i < d->limits.threads; ++i) threads.emplace_back([this] { d->ioc.run(); });
+    d->ioc.run();
+    for (auto& t : threads) t.join();
+    return d->stopped.load();
+}
+
+void AsyncHttpServer::stop() {
+    d->stopped = true;
+    d->ioc.stop();
+}
+
+}  // namespace orvane::server
