@@ -252,8 +252,9 @@ AsyncHttpServer::~AsyncHttpServer() = default;
 int AsyncHttpServer::bind(const QString& host, int port, QString* error) {
     const auto fail = [&](bool inUse) {
         if (error)
-            *error = inUse ? QStringLiteral("cannot listen on %1:%2: address already in use").arg(host).arg(port)
-                           : QStringLiteral("cannot listen on %1:%2").arg(host).arg(port);
+            *error =
+                inUse ? QStringLiteral("cannot listen on %1:%2: address already in use").arg(host).arg(port)
+                      : QStringLiteral("cannot listen on %1:%2").arg(host).arg(port);
         return -1;
     };
     beast::error_code ec;

@@ -35,7 +35,9 @@ struct HttpResponse {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
 
-    void setHeader(std::string name, std::string value) { headers.emplace_back(std::move(name), std::move(value)); }
+    void setHeader(std::string name, std::string value) {
+        headers.emplace_back(std::move(name), std::move(value));
+    }
     void setContent(std::string content, std::string type) {
         body = std::move(content);
         setHeader("Content-Type", std::move(type));

@@ -10,6 +10,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <simdjson.h>
+
 using namespace orvane;
 using test::FakeHttpServer;
 
@@ -41,6 +43,87 @@ private slots:
         QCOMPARE(builds, 1);
         QVERIFY(!built.ok);
         QVERIFY(built.list.isEmpty() && built.cacheText.isEmpty());
+    }
+
+    // A list answer is parsed a run of elements at a time; cut anywhere, it is accepted exactly
+    // when the whole text is one valid array, with the same elements.
+    void arrayBatchesAcceptWhatTheWholeParses_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("empty array") << QByteArray(" [ ] \n");
+        QTest::newRow("objects") << QByteArray("[{\"a\":1},{\"b\":[1,2,{\"c\":\"]\"}]},{}]");
+        QTest::newRow("brackets and commas in strings")
+            << QByteArray("[{\"a\":\"],[{,\"},{\"b\":\"\\\"]\\\\\"}]");
+        QTest::newRow("escaped backslash before quote") << QByteArray("[{\"a\":\"x\\\\\"},{\"b\":\"y\"}]");
+        QTest::newRow("scalars") << QByteArray("[1, \"two\", null, true, [3]]");
+        QTest::newRow("trailing comma") << QByteArray("[{\"a\":1},]");
+        QTest::newRow("two commas") << QByteArray("[{\"a\":1},,{\"b\":2}]");
+        QTest::newRow("leading comma") << QByteArray("[,{\"a\":1}]");
+        QTest::newRow("text after the array") << QByteArray("[{\"a\":1}] x");
+        QTest::newRow("second array") << QByteArray("[1][2]");
+        QTest::newRow("not closed") << QByteArray("[{\"a\":1},{\"b\":2}");
+        QTest::newRow("string not closed") << QByteArray("[{\"a\":\"1},{\"b\":2}]");
+        QTest::newRow("mismatched brackets") << QByteArray("[{\"a\":[1}],{\"b\":2}]");
+        QTest::newRow("object at the top") << QByteArray("{\"a\":[1,2]}");
+        QTest::newRow("bad UTF-8") << QByteArray("[{\"a\":\"\xff\"},{\"b\":2}]");
+        QTest::newRow("control character in a string") << QByteArray("[{\"a\":\"\x01\"},{}]");
+        QTest::newRow("nothing") << QByteArray("");
+    }
+    void arrayBatchesAcceptWhatTheWholeParses() {
+        QFETCH(QByteArray, text);
+        simdjson::dom::parser parser;
+        const auto count = [&](std::string_view json) -> std::optional<size_t> {
+            auto array = parser.parse(json.data(), json.size()).get_array();
+            if (array.error()) return std::nullopt;
+            return array.value_unsafe().size();
+        };
+        const std::optional<size_t> whole = count(std::string_view(text.constData(), size_t(text.size())));
+        for (const size_t batch : {size_t(1), size_t(8), size_t(1) << 20}) {
+            size_t elements = 0;
+            const bool accepted = forEachArrayBatch(text, batch, [&](std::string_view piece) {
+                const auto n = count("[" + std::string(piece) + "]");
+                elements += n.value_or(0);
+                return n.has_value();
+            });
+            QCOMPARE(accepted, whole.has_value());
+            if (accepted) QCOMPARE(elements, *whole);
+        }
+    }
+
+    // An answer past the size cap (announced or sent) stops there and fails its list; one within
+    // it is read.
+    void answersPastTheCapFail_data() {
+        QTest::addColumn<qsizetype>("bodyBytes");
+        QTest::addColumn<qsizetype>("announced");  // -1: the real length
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("within the cap") << qsizetype(60000) << qsizetype(-1) << true;
+        QTest::newRow("sent past the cap") << qsizetype(200000) << qsizetype(-1) << false;
+        QTest::newRow("announced past the cap") << qsizetype(1000) << qsizetype(1) << false;
+    }
+    void answersPastTheCapFail() {
+        QFETCH(qsizetype, bodyBytes);
+        QFETCH(qsizetype, announced);
+        QFETCH(bool, ok);
+        const qint64 before = AppConstants::ANSWER_SIZE_LIMIT;
+        AppConstants::ANSWER_SIZE_LIMIT = 64 * 1024;
+        QByteArray body = "[" + QByteArray(bodyBytes - 2, ' ') + "]";
+        FakeHttpServer panel([&](const FakeHttpServer::Request&) {
+            FakeHttpServer::Answer a{200, body};
+            if (announced > 0) a.contentLength = qsizetype(1) << 30;
+            return a;
+        });
+        auto task = loadList<int>([] { return QByteArray(); }, QUrl(panel.baseUrl() + "list"),
+                                  std::make_shared<ListDownloader>(),
+                                  [](const QByteArray& text, bool) {
+                                      Built<int> b;
+                                      b.ok = true;
+                                      b.list = {int(text.size())};
+                                      return b;
+                                  },
+                                  10000);
+        const Built<int> built = QCoro::waitFor(task);
+        AppConstants::ANSWER_SIZE_LIMIT = before;
+        QCOMPARE(built.ok, ok);
+        if (ok) QCOMPARE(built.list, QList<int>{int(bodyBytes)});
     }
 
     void init() {

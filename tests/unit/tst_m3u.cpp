@@ -587,6 +587,49 @@ private slots:
         QCOMPARE(r.channels.at(1)->m3uUrl, QStringLiteral("http://h/live/b"));
     }
 
+    // An entry longer than the bound is skipped and counted, whole or read in parts, and read in
+    // parts it is never held whole.
+    void oversizedEntryIsSkipped_data() {
+        QTest::addColumn<QByteArray>("huge");
+        QTest::addColumn<int>("part");  // 0: the whole text at once
+        const qsizetype big = M3uParser::kMaxEntryBytes + 1000;
+        const QByteArray longAddress = entry("tvg-name=\"x\"", "http://h/live/" + QByteArray(big, 'x'));
+        const QByteArray longName = entry("tvg-name=\"" + QByteArray(big, 'n') + "\"", "http://h/live/x");
+        QByteArray manyLines = "#EXTINF:-1 tvg-name=\"x\"\n";
+        while (manyLines.size() < big) manyLines += "#EXTGRP:group\n";
+        manyLines += "http://h/live/x\n";
+        for (int part : {0, 4096, 65536}) {
+            QTest::addRow("long address, part %d", part) << longAddress << part;
+            QTest::addRow("long #EXTINF line, part %d", part) << longName << part;
+            QTest::addRow("many lines, part %d", part) << manyLines << part;
+        }
+    }
+    void oversizedEntryIsSkipped() {
+        QFETCH(QByteArray, huge);
+        QFETCH(int, part);
+        const QByteArray text = playlist(entry("tvg-name=\"a\"", "http://h/live/a")) + huge +
+                                entry("tvg-name=\"b\"", "http://h/live/b");
+        M3uResult r;
+        if (part == 0) {
+            r = parse(text);
+        } else {
+            M3uParser parser({});
+            QByteArray pending;
+            qsizetype held = 0;
+            for (qsizetype at = 0; at < text.size(); at += part) {
+                pending += text.mid(at, part);
+                held = std::max(held, pending.size());
+                pending.remove(0, parser.feed(pending));
+            }
+            r = parser.finish(pending);
+            QVERIFY2(held <= M3uParser::kMaxEntryBytes + 2 * part, qPrintable(QString::number(held)));
+        }
+        QCOMPARE(r.oversizedEntries, 1);
+        QCOMPARE(r.channels.size(), 2);
+        QCOMPARE(r.channels.at(1)->id, QStringLiteral("2"));
+        QCOMPARE(r.channels.at(1)->m3uUrl, QStringLiteral("http://h/live/b"));
+    }
+
     void crlfGivesTheSameCatalogue() {
         const QByteArray lf =
             test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u"));

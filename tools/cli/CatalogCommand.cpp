@@ -16,6 +16,7 @@
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
@@ -25,6 +26,15 @@
 namespace orvane::cli {
 
 namespace {
+
+// The highest resident memory of this process so far (VmHWM), in KiB; -1 where unknown.
+qint64 peakResidentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
 
 struct Options {
     QString url, dir, id = QStringLiteral("1"), channel;
@@ -101,6 +111,7 @@ int catalogCommand(const QStringList& args) {
     if (args.value(0) != QLatin1String("load")) return usage();
     const auto o = parse(args.mid(1));
     if (!o) return usage();
+    if (!loadEnvironment()) return 2;
     Session s(*o);
     if (!s.ok) return 2;
 
@@ -147,6 +158,8 @@ int catalogCommand(const QStringList& args) {
     if (o->measure) {
         out.insert(QStringLiteral("load_ms"), elapsed);
         out.insert(QStringLiteral("longest_stall_ms"), longest);
+        // The load's peak, taken before the printing below adds its own.
+        out.insert(QStringLiteral("peak_rss_kib"), peakResidentKiB());
     }
     print(out);
     return st.status == ContentProcessStatus::LOADED ? 0 : 1;
@@ -155,6 +168,7 @@ int catalogCommand(const QStringList& args) {
 int epgCommand(const QStringList& args) {
     const auto o = parse(args);
     if (!o || o->channel.isEmpty()) return usage();
+    if (!loadEnvironment()) return 2;
     Session s(*o);
     if (!s.ok) return 2;
     QCoro::waitFor(s.flow->select(nullptr, o->id, false));

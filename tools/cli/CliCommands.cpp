@@ -43,18 +43,6 @@ QString takeOption(QStringList& args, const QString& name) {
     return value;
 }
 
-// The .env beside the binary (or ORVANE_ENV_FILE) decides the alphabet, as for the player.
-bool loadEnvironment() {
-    const QString path = EnvFile::defaultPath();
-    if (!QFile::exists(path)) return true;
-    const QString problem = applyEnvironment(path);
-    if (!problem.isEmpty()) {
-        err(problem);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int storeCommand(const QStringList& arguments) {

@@ -13,5 +13,8 @@ int catalogCommand(const QStringList& args);
 int epgCommand(const QStringList& args);
 int playCommand(const QStringList& args);
 int usage();
+// Applies the .env beside the binary (or ORVANE_ENV_FILE), as the player does; false after
+// printing why it cannot.
+bool loadEnvironment();
 
 }  // namespace orvane::cli

@@ -8,6 +8,7 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
+#include "shared/extensions/AnswerLimit.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/HugePages.h"
@@ -24,6 +25,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -103,22 +105,32 @@ CategoryPtr special(ContentsType kind) {
 
 // Parses an array answer and builds one record per element; the list fails as a whole when the
 // text, the array or any element is wrong. A panel answer is kept for the cache only when
-// every element built, so a bad answer never replaces a good cache.
+// every element built, so a bad answer never replaces a good cache. The array is parsed a batch
+// of elements at a time: the parser's memory stays a few MiB however long the answer.
 template <typename T, typename Make>
 Built<T> buildList(const QByteArray& text, bool fromPanel, Make make) {
+    constexpr size_t kBatchBytes = size_t(1) << 20;
     Built<T> out;
-    auto root = parseJson(text);
-    if (root.error()) return out;
-    auto array = root.value_unsafe().get_array();
-    if (array.error()) return out;
-    try {
+    QByteArray batch;
+    const auto build = [&](std::string_view elements) {
+        batch.resize(0);  // keeps the room, unlike clear()
+        batch.reserve(qsizetype(elements.size() + 2 + simdjson::SIMDJSON_PADDING));
+        batch.append('[').append(elements.data(), qsizetype(elements.size())).append(']');
+        auto root = parseJson(batch);
+        if (root.error()) return false;
+        auto array = root.value_unsafe().get_array();
+        if (array.error()) return false;
         for (simdjson::dom::element e : array.value_unsafe()) {
             auto object = e.get_object();
-            if (object.error()) return out;
+            if (object.error()) return false;
             out.list.append(make(DomMap(object.value_unsafe())));
         }
+        return true;
+    };
+    try {
+        if (!forEachArrayBatch(text, kBatchBytes, build)) return Built<T>{};
     } catch (const RecordError&) {
-        return out;
+        return Built<T>{};
     }
     // The answer is one JSON array, so its own text is what the cache keeps; the parser has
     // checked that it is UTF-8, so it is stored as it came.
@@ -279,9 +291,16 @@ QCoro::Task<ContentRepository::Fetched> ContentRepository::fetch(QUrl url) {
     QNetworkRequest request(url);
     request.setTransferTimeout(kTimeoutMs);
     QPointer<ContentRepository> self(this);
-    std::unique_ptr<QNetworkReply> reply(co_await m_network->get(request));
+    QNetworkReply* pending = m_network->get(request);
+    const auto tooLarge = limitAnswer(pending, AppConstants::ANSWER_SIZE_LIMIT);
+    ReplyPtr reply(co_await pending);
     Fetched out;
     if (!self || !reply) co_return out;
+    if (*tooLarge) {
+        qCWarning(lcNetwork) << "an answer passed" << (AppConstants::ANSWER_SIZE_LIMIT >> 20)
+                             << "MiB (ANSWER_SIZE_LIMIT_MB); it was stopped there";
+        co_return out;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         qCWarning(lcNetwork).noquote() << "request failed:" << reply->errorString();
         co_return out;
@@ -395,14 +414,22 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
     auto cached = QtConcurrent::run(read);
     QByteArray text = co_await cached;
     const bool download = text.isEmpty();
-    Fetched answer;
-    if (download) answer = co_await fetch(QUrl(address));
+    // Downloaded on the list thread, straight into one buffer and within the size cap.
+    // The future and the awaited body at function scope: see "GCC 12 and coroutines" in the map.
+    QFuture<ListDownloader::Body> downloadJob;
+    if (download) downloadJob = m_downloads->get(QUrl(address), kTimeoutMs, AppConstants::ANSWER_SIZE_LIMIT);
+    ListDownloader::Body answer;
+    if (download) answer = co_await downloadJob;
     if (download && !answer.ok) {
-        qCWarning(lcCatalogue) << "the M3U playlist could not be downloaded";
+        if (answer.tooLarge)
+            qCWarning(lcCatalogue) << "the M3U playlist passed" << (AppConstants::ANSWER_SIZE_LIMIT >> 20)
+                                   << "MiB (ANSWER_SIZE_LIMIT_MB); the download stopped there and it fails";
+        else
+            qCWarning(lcCatalogue) << "the M3U playlist could not be downloaded";
         co_return std::nullopt;
     }
     if (download) {
-        text = answer.body;
+        text = std::move(answer.bytes);
         if (!text.isEmpty() && storage) storage->saveTextBytes(StorageKeys::savedM3uData, text);
     }
     M3uLists lists;
@@ -421,6 +448,9 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
         }
     });
     auto result = co_await job;
+    if (result && result->oversizedEntries)
+        qCWarning(lcCatalogue) << result->oversizedEntries << "M3U entries longer than"
+                               << (M3uParser::kMaxEntryBytes >> 10) << "KiB were skipped";
     co_return result;
 }
 

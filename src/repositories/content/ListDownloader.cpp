@@ -17,10 +17,12 @@ namespace orvane {
 namespace {
 
 // Reads what has arrived onto the end of out, keeping the parser's padding free past the end.
-// Growth doubles, and large blocks grow in place, so each byte is written once.
-void appendAvailable(QNetworkReply& reply, QByteArray& out) {
+// Growth doubles, and large blocks grow in place, so each byte is written once. False when the
+// answer would pass maxBytes; nothing is read then.
+bool appendAvailable(QNetworkReply& reply, QByteArray& out, qint64 maxBytes) {
     const qint64 available = reply.bytesAvailable();
-    if (available <= 0) return;
+    if (available <= 0) return true;
+    if (qint64(out.size()) + available > maxBytes) return false;
     const qsizetype old = out.size();
     const qsizetype needed = old + qsizetype(available) + qsizetype(simdjson::SIMDJSON_PADDING);
     if (out.capacity() < needed) {
@@ -30,6 +32,7 @@ void appendAvailable(QNetworkReply& reply, QByteArray& out) {
     out.resize(old + qsizetype(available));
     const qint64 got = reply.read(out.data() + old, available);
     out.resize(old + qsizetype(std::max<qint64>(got, 0)));
+    return true;
 }
 
 // One download's promise and what has arrived. Whatever drops the last reference (the reply's
@@ -62,7 +65,7 @@ ListDownloader::~ListDownloader() {
     m_thread.wait();
 }
 
-QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs) {
+QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs, qint64 maxBytes) {
     if (!m_context) {
         m_context = new QObject;
         m_context->moveToThread(&m_thread);
@@ -75,18 +78,35 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
     QObject* context = m_context;
     QMetaObject::invokeMethod(
         context,
-        [context, url, timeoutMs, pending] {
+        [context, url, timeoutMs, maxBytes, pending] {
             // The client is made on the download thread and goes with the context.
             auto* client = context->findChild<QNetworkAccessManager*>(QString(), Qt::FindDirectChildrenOnly);
             if (!client) client = MyHttpOverrides::createClient(context);
             QNetworkRequest request(url);
             request.setTransferTimeout(timeoutMs);
             QNetworkReply* reply = client->get(request);
+            // Flow control: past this much unread, the network thread stops reading the socket,
+            // so a sender faster than this thread cannot pile data up in queued events.
+            reply->setReadBufferSize(qint64(4) << 20);
             // Taken as it arrives: the reply's own buffer then never holds the whole answer
             // beside the copy made of it.
-            QObject::connect(reply, &QNetworkReply::readyRead, reply,
-                             [reply, pending] { appendAvailable(*reply, pending->bytes); });
-            auto done = [reply, pending] {
+            auto tooLarge = [reply, pending] {
+                if (pending->settled) return;
+                ListDownloader::Body body;
+                body.tooLarge = true;
+                pending->settle(std::move(body));  // first: the abort below finishes the reply
+                pending->bytes = QByteArray();
+                reply->deleteLater();
+                reply->abort();
+            };
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes, tooLarge] {
+                const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+                if (declared.isValid() && declared.toLongLong() > maxBytes) tooLarge();
+            });
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, pending, maxBytes, tooLarge] {
+                if (!pending->settled && !appendAvailable(*reply, pending->bytes, maxBytes)) tooLarge();
+            });
+            auto done = [reply, pending, maxBytes, tooLarge] {
                 if (pending->settled) return;
                 reply->deleteLater();
                 const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -95,8 +115,8 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
                     pending->settle({});
                     return;
                 }
-                appendAvailable(*reply, pending->bytes);
-                pending->settle({true, std::move(pending->bytes)});
+                if (!appendAvailable(*reply, pending->bytes, maxBytes)) return tooLarge();
+                pending->settle({true, false, std::move(pending->bytes)});
             };
             QObject::connect(reply, &QNetworkReply::finished, reply, done);
             if (reply->isFinished()) done();

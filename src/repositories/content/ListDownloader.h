@@ -14,8 +14,9 @@ namespace orvane {
 class ListDownloader {
 public:
     struct Body {
-        bool ok = false;   // false: network error, time-out, or a status outside 200 to 299
-        QByteArray bytes;  // the parser's padding is free past the end
+        bool ok = false;        // false: network error, time-out, or a status outside 200 to 299
+        bool tooLarge = false;  // failed because the answer passed maxBytes
+        QByteArray bytes;       // the parser's padding is free past the end
     };
 
     ListDownloader();
@@ -24,8 +25,9 @@ public:
     ListDownloader& operator=(const ListDownloader&) = delete;
 
     // A GET with the given transfer time-out. The future always gets exactly one body: a download
-    // still under way when the downloader goes ends as a failure.
-    QFuture<Body> get(const QUrl& url, int timeoutMs);
+    // still under way when the downloader goes ends as a failure, and one that passes maxBytes
+    // (declared or received) is stopped there and fails.
+    QFuture<Body> get(const QUrl& url, int timeoutMs, qint64 maxBytes);
 
 private:
     QThread m_thread;

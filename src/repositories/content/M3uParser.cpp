@@ -424,21 +424,35 @@ public:
         // only known at the end, so the entries are read anyway and dropped then.
         if (!m_sawTvg && !text.empty()) m_sawTvg = memmem(text.data(), text.size(), "tvg-", 4) != nullptr;
         size_t at = findMarker(text, 0);
+        // Keeps what may be the start of a marker.
+        const auto allButTail = [&] {
+            return qsizetype(text.size() > kMarker.size() ? text.size() - kMarker.size() + 1 : 0);
+        };
         if (!m_started) {
-            if (at == npos)  // still the header; keep what may be the start of a marker
-                return qsizetype(text.size() > kMarker.size() ? text.size() - kMarker.size() + 1 : 0);
+            if (at == npos) return allButTail();  // still the header
             m_started = true;
+        }
+        if (m_skipping) {
+            if (at == npos) return allButTail();
+            m_skipping = false;
         }
         if (at == npos) return 0;
         for (size_t next = findMarker(text, at + kMarker.size()); next != npos;
              at = next, next = findMarker(text, at + kMarker.size()))
             entry(text.substr(at + kMarker.size(), next - at - kMarker.size()));
+        if (text.size() - at - kMarker.size() > size_t(kMaxEntryBytes)) {
+            // Already too long to be read: counted and skipped up to the next marker.
+            ++m_entries;
+            ++m_out.oversizedEntries;
+            m_skipping = true;
+            return allButTail();
+        }
         return qsizetype(at);
     }
 
     M3uResult finish(View rest) {
         const size_t at = size_t(feed(rest));
-        if (m_started && at < rest.size()) entry(rest.substr(at + kMarker.size()));
+        if (m_started && !m_skipping && at < rest.size()) entry(rest.substr(at + kMarker.size()));
         if (!m_sawTvg) return {};
         addSpecialCategories();
         return std::move(m_out);
@@ -446,6 +460,10 @@ public:
 
     void entry(View piece) {
         const qint64 n = m_entries++;
+        if (piece.size() > size_t(kMaxEntryBytes)) {
+            ++m_out.oversizedEntries;
+            return;
+        }
         const size_t nl = findChar(piece, '\n');
         if (nl == npos) return;  // fewer than two lines
         const View line1 = piece.substr(0, nl);
@@ -650,6 +668,7 @@ private:
     QString m_lastLogoText;
     std::string m_seriesId, m_lastSeriesId, m_scratch;
     int m_lastSeason = -1;
+    bool m_skipping = false;  // inside an entry too long to read
 };
 
 M3uResult M3uParser::parse(QByteArrayView text, const M3uLists& lists) {

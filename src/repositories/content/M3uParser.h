@@ -23,10 +23,15 @@ struct M3uResult {
     QList<CategoryPtr> movieCategories, seriesCategories, channelCategories;
     QList<ContentPtr> movies, series;  // each series carries its seasons and episods
     QList<ChannelPtr> channels;
+    qint64 oversizedEntries = 0;  // entries past M3uParser::kMaxEntryBytes, skipped
 };
 
 class M3uParser {
 public:
+    // An entry (its #EXTINF line and what follows up to the next one) longer than this is skipped:
+    // no real entry comes near it, and read in parts it is never held whole.
+    static constexpr qsizetype kMaxEntryBytes = qsizetype(1) << 20;
+
     // One pass over the UTF-8 text. An entry that cannot be read is skipped and still uses up its
     // entry number (the record id). Never throws on any input but bad_alloc.
     static M3uResult parse(QByteArrayView text, const M3uLists& lists);

@@ -1,6 +1,7 @@
 #include "PlaylistRepository.h"
 
 #include "repositories/data_encode/DataEncodeRepository.h"
+#include "shared/extensions/AnswerLimit.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/JsonText.h"
@@ -227,8 +228,15 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId) {
 
 QCoro::Task<std::optional<QString>> PlaylistRepository::login() {
     QPointer<PlaylistRepository> self(this);
-    std::unique_ptr<QNetworkReply> reply(co_await m_network->get(loginRequest()));
+    QNetworkReply* pending = m_network->get(loginRequest());
+    const auto tooLarge = limitAnswer(pending, AppConstants::ANSWER_SIZE_LIMIT);
+    ReplyPtr reply(co_await pending);
     if (!self || !reply) co_return std::nullopt;
+    if (*tooLarge) {
+        qCWarning(lcNetwork) << "the panel's login answer passed" << (AppConstants::ANSWER_SIZE_LIMIT >> 20)
+                             << "MiB (ANSWER_SIZE_LIMIT_MB); it was stopped there";
+        co_return std::nullopt;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         qCWarning(lcNetwork).noquote() << "panel login failed:" << reply->errorString();
         co_return std::nullopt;

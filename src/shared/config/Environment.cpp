@@ -36,6 +36,15 @@ QString applyEnvironment(const QString& envPath) {
         installerVersion.isEmpty() ? AppConstants::INSTALLER_VERSION_DEFAULT : installerVersion;
     AppConstants::UPDATE_PUBLIC_KEY = env.values.value(QStringLiteral("UPDATE_PUBLIC_KEY"));
     AppConstants::WEBSITE_URL = env.values.value(QStringLiteral("WEBSITE_URL"));
+    const QString limit = env.values.value(QStringLiteral("ANSWER_SIZE_LIMIT_MB"));
+    AppConstants::ANSWER_SIZE_LIMIT = AppConstants::ANSWER_SIZE_LIMIT_DEFAULT;
+    if (!limit.isEmpty()) {
+        bool ok = false;
+        const qint64 mb = limit.toLongLong(&ok);
+        if (!ok || mb < 1 || mb > 1024 * 1024)
+            return QStringLiteral("ANSWER_SIZE_LIMIT_MB must be a whole number of MiB from 1 to 1048576");
+        AppConstants::ANSWER_SIZE_LIMIT = mb << 20;
+    }
     return {};
 }
 

@@ -35,6 +35,9 @@ struct AppConstants {
     static inline QString UPDATE_PUBLIC_KEY;
     // The website where playlists are managed (.env WEBSITE_URL); its page is "manage/playlists/".
     static inline QString WEBSITE_URL;
+    // No answer (a panel list, an M3U playlist, a guide) is taken past this many bytes.
+    static inline const qint64 ANSWER_SIZE_LIMIT_DEFAULT = qint64(512) << 20;
+    static inline qint64 ANSWER_SIZE_LIMIT = ANSWER_SIZE_LIMIT_DEFAULT;
     static inline const QString USER_AGENT_DEFAULT = QStringLiteral("Orvane 4K Player");
     static inline QString USER_AGENT = USER_AGENT_DEFAULT;
     static inline bool LIVE_AUTO_PLAY = true;
