@@ -1,0 +1,130 @@
+// Arbitrary bytes as what a client sends the account service on one connection: HTTP requests
+// one after another, read and answered by the service's own routes with no socket in between,
+// against a fresh in-memory database that knows one device. Besides crashes: every request gets
+// a well-formed answer, no handler throws (a 500), every JSON answer is an object, and a device
+// that authenticated gets an envelope that opens to its playlists.
+#include "AccountApi.h"
+#include "BackendRoutes.h"
+#include "DeviceRegistry.h"
+#include "FuzzCheck.h"
+#include "ManagementPage.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+using namespace orvane;
+using namespace orvane::backend;
+using orvane::fuzz::check;
+
+namespace {
+
+// The client's bytes in, the service's answers out.
+class Connection : public httplib::Stream {
+public:
+    Connection(const char* data, size_t size) : m_data(data), m_size(size) {}
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* ptr, size_t size) override {
+        const size_t n = std::min(size, m_size - m_at);
+        std::memcpy(ptr, m_data + m_at, n);
+        m_at += n;
+        return ssize_t(n);
+    }
+    ssize_t write(const char* ptr, size_t size) override {
+        out.append(ptr, size);
+        return ssize_t(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = "127.0.0.1";
+        port = 40000;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip = "127.0.0.1";
+        port = 8765;
+    }
+    socket_t socket() const override { return INVALID_SOCKET; }
+    bool drained() const { return m_at >= m_size; }
+
+    std::string out;
+
+private:
+    const char* m_data;
+    size_t m_size;
+    size_t m_at = 0;
+};
+
+// The service's request handling, reached the way its listener reaches it.
+class Service : public httplib::Server {
+public:
+    bool serveOne(Connection& connection, bool& closed) {
+        return process_request(connection, false, closed, [](httplib::Request&) {});
+    }
+};
+
+// Checks the one answer that starts at `at` and runs to the end of what was written.
+void checkAnswer(const std::string& out, size_t at, const DataEncodeRepository& envelope) {
+    check(out.compare(at, 9, "HTTP/1.1 ") == 0, "an answer without a status line");
+    const size_t headEnd = out.find("\r\n\r\n", at);
+    check(headEnd != std::string::npos, "an answer without the end of its head");
+    const std::string head = out.substr(at, headEnd - at);
+    const int status = std::atoi(head.c_str() + 9);
+    check(status >= 100 && status < 600, "an answer with an impossible status");
+    check(status != 500, "a handler failed (500)");
+    size_t length = 0;
+    const size_t lengthAt = head.find("\r\nContent-Length: ");
+    if (lengthAt != std::string::npos) length = std::strtoull(head.c_str() + lengthAt + 18, nullptr, 10);
+    const size_t bodyAt = headEnd + 4;
+    // A HEAD answer announces the length of a body it leaves out.
+    check(out.size() - bodyAt == length || out.size() == bodyAt, "an answer of another length than it says");
+    if (head.find("Content-Type: application/json") != std::string::npos && out.size() > bodyAt) {
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(out.data() + bodyAt, qsizetype(length)));
+        check(doc.isObject(), "a JSON answer that is not an object");
+        const QJsonValue sealed = doc.object().value(QLatin1String("data"));
+        if (status == 200 && sealed.isString()) {
+            const auto opened = envelope.customDecode(sealed.toString());
+            check(opened.hasValue() && opened.value.isObject(), "an answer envelope that does not open");
+            const QJsonObject auth = opened.value.toObject();
+            check(auth.value(QLatin1String("urls")).isArray() &&
+                      auth.value(QLatin1String("device_key")).isString(),
+                  "an authentication answer without playlists or key");
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const DataEncodeRepository envelope;
+    QString error;
+    auto registry = DeviceRegistry::open(QStringLiteral(":memory:"), &error);
+    check(registry != nullptr, "the in-memory database did not open");
+    // A device the seeds name (app_device_id "ZnV6ei1kZXZpY2U=") with one playlist of its own.
+    const auto device = registry->registerDevice(QStringLiteral("fuzz-device"));
+    registry->addPlaylist(device.row, QStringLiteral("Home"), QStringLiteral("http://panel.example/get.php"),
+                          false);
+    registry->addPlaylist(device.row, QStringLiteral("Locked"), QStringLiteral("http://panel.example/l.m3u"),
+                          true);
+    AccountApi api(*registry, envelope, QStringLiteral("http://demo.example/demo.m3u"));
+    ManagementPage page(*registry, QStringLiteral("http://demo.example/demo.m3u"));
+
+    Service service;
+    addBackendRoutes(service, api, page);
+    service.set_logger([](const httplib::Request&, const httplib::Response&) {});
+    service.set_payload_max_length(256 * 1024);
+
+    Connection connection(reinterpret_cast<const char*>(data), size);
+    for (int i = 0; i < 8 && !connection.drained(); ++i) {
+        bool closed = false;
+        const size_t before = connection.out.size();
+        service.serveOne(connection, closed);
+        if (connection.out.size() > before) checkAnswer(connection.out, before, envelope);
+        if (closed) break;
+    }
+    return 0;
+}
