@@ -583,6 +583,12 @@ private slots:
             << "a b"
             << "p&w#/%"
             << "http://tv.example/player_api.php?username=a%20b&password=p%26w%23%2F%25";
+        QTest::newRow("query shape, IPv6 host keeps its brackets")
+            << "http://[::1]:8080/get.php?username=u&password=p"
+            << "http://[::1]:8080"
+            << "u"
+            << "p"
+            << "http://[::1]:8080/player_api.php?username=u&password=p";
         QTest::newRow("query shape: + is a space, letters outside ASCII")
             << "http://tv.example/get.php?username=a+b%C3%A9&password=%2B1"
             << "http://tv.example" << QString::fromUtf8("a bé") << "+1"

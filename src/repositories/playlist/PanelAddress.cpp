@@ -58,7 +58,9 @@ std::optional<PanelAddress> PanelAddress::split(const QString& address) {
     if (address.contains(QLatin1String("username=")) && address.contains(QLatin1String("password="))) {
         const QUrl url(address, QUrl::StrictMode);
         if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) return std::nullopt;
-        out.host = url.scheme() + QStringLiteral("://") + url.host(QUrl::FullyEncoded);
+        // An IPv6 host comes without its brackets, which the address needs back.
+        const QString host = url.host(QUrl::FullyEncoded);
+        out.host = url.scheme() + QStringLiteral("://") + (host.contains(u':') ? u'[' + host + u']' : host);
         if (url.port() != -1) out.host += QLatin1Char(':') + QString::number(url.port());
         const QString query = url.query(QUrl::FullyEncoded);
         out.username = queryValue(query, QStringLiteral("username"));
