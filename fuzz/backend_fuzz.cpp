@@ -82,7 +82,10 @@ void checkAnswer(const std::string& out, size_t at, const DataEncodeRepository& 
     const size_t bodyAt = headEnd + 4;
     // A HEAD answer announces the length of a body it leaves out.
     check(out.size() - bodyAt == length || out.size() == bodyAt, "an answer of another length than it says");
-    if (head.find("Content-Type: application/json") != std::string::npos && out.size() > bodyAt) {
+    // A client that accepts gzip gets the body compressed; it is checked uncompressed only.
+    const bool compressed = head.find("\r\nContent-Encoding: ") != std::string::npos;
+    if (head.find("Content-Type: application/json") != std::string::npos && out.size() > bodyAt &&
+        !compressed) {
         const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(out.data() + bodyAt, qsizetype(length)));
         check(doc.isObject(), "a JSON answer that is not an object");
         const QJsonValue sealed = doc.object().value(QLatin1String("data"));
