@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -51,7 +52,10 @@ constexpr int kNoReason = 13;
 
 [[noreturn]] void runChild(const QString& dir, const Writes& writes, rlim_t limit, bool ignoreSignal,
                            int fd) {
-    if (ignoreSignal) failWritesPastFileSizeLimit();
+    if (ignoreSignal)
+        failWritesPastFileSizeLimit();
+    else
+        std::signal(SIGXFSZ, SIG_DFL);  // whatever the test runner left
     rlimit r{};
     getrlimit(RLIMIT_FSIZE, &r);
     r.rlim_cur = limit;
