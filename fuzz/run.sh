@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every fuzz target with ASan/UBSan and runs each for MINUTES minutes, two at a time, at
 # the lowest priority. New inputs go to a scratch corpus per target; the seeds in fuzz/corpus stay
-# as they are. Prints runs, coverage and findings per target; exits 1 when anything was found.
+# as they are. Prints runs, coverage, slow units and findings (crashes, sanitizer reports, broken
+# invariants, timeouts, out-of-memory) per target; exits 1 when anything was found.
 #   fuzz/run.sh MINUTES [TARGET...]       (default: every target; BUILD_DIR=build-fuzz)
 set -euo pipefail
 
@@ -35,8 +36,9 @@ run_one() {
   local out=$work/$name
   rm -rf "$out/findings"
   mkdir -p "$out/corpus" "$out/findings"
+  # Slow units are only noted: on a shared machine at nice 19 they mostly measure waiting.
   local options=(-max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 -print_final_stats=1
-                 -artifact_prefix="$out/findings/")
+                 -report_slow_units=60 -artifact_prefix="$out/findings/")
   [ -f "$here/$name.dict" ] && options+=(-dict="$here/$name.dict")
   case $name in
     m3u) options+=(-max_len=4096) ;;
@@ -56,7 +58,7 @@ printf '%s\n' "${targets[@]}" |
   xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$here" "$build" "$work"
 
 found=0
-printf '\n%-16s %12s %8s %8s  %s\n' target runs cov ft findings
+printf '\n%-16s %12s %8s %8s %5s  %s\n' target runs cov ft slow findings
 for name in "${targets[@]}"; do
   out=$work/$name
   stats=$(grep -E '^#[0-9]+' "$out/log" | tail -n 1 || true)
@@ -64,13 +66,14 @@ for name in "${targets[@]}"; do
   runs=$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$out/log" | grep -oE '[0-9]+$' || echo "$runs")
   cov=$(grep -oE 'cov: [0-9]+' <<<"$stats" | grep -oE '[0-9]+' || true)
   ft=$(grep -oE 'ft: [0-9]+' <<<"$stats" | grep -oE '[0-9]+' || true)
-  findings=$(find "$out/findings" -type f | sort)
+  findings=$(find "$out/findings" -type f ! -name 'slow-unit-*' | sort)
+  slow=$(find "$out/findings" -type f -name 'slow-unit-*' | wc -l)
   if [ -n "$findings" ]; then
     found=1
-    printf '%-16s %12s %8s %8s  %s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$(wc -l <<<"$findings") (see $out/log)"
+    printf '%-16s %12s %8s %8s %5s  %s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$slow" "$(wc -l <<<"$findings") (see $out/log)"
     sed 's/^/    /' <<<"$findings"
   else
-    printf '%-16s %12s %8s %8s  %s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" none
+    printf '%-16s %12s %8s %8s %5s  %s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$slow" none
   fi
 done
 exit "$found"
