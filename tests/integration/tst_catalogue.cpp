@@ -625,6 +625,45 @@ private slots:
         QTEST(panel->apiUrl(), "api");
     }
 
+    void loginAnswers_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("reads");
+        QTest::addColumn<QString>("expiry");
+        QTest::addColumn<qint64>("offset");
+        // time_now is the panel's local time; 2026-03-01 10:00 here is `base` seconds.
+        QTest::newRow("panel an hour ahead")
+            << QByteArray(
+                   R"({"user_info":{"exp_date":"1900000000"},"server_info":{"timestamp_now":%1,"time_now":"2026-03-01 10:00:00"}})")
+            << true << "1900000000" << qint64(3600);
+        QTest::newRow("timestamp as text, no expiry")
+            << QByteArray(
+                   R"({"user_info":{"exp_date":null},"server_info":{"timestamp_now":"%1","time_now":"2026-03-01 10:00:00"}})")
+            << true << "null" << qint64(3600);
+        QTest::newRow("no server info") << QByteArray(R"({"user_info":{}})") << false << "" << qint64(0);
+        QTest::newRow("not an object") << QByteArray("[1]") << false << "" << qint64(0);
+        // Once undefined behaviour (the subtraction overflowed); now no readable time.
+        QTest::newRow("timestamp at the end of time")
+            << QByteArray(
+                   R"({"user_info":{},"server_info":{"timestamp_now":"9223372036854775807","time_now":"0001-01-01 00:00:00"}})")
+            << false << "" << qint64(0);
+        QTest::newRow("clocks two centuries apart")
+            << QByteArray(
+                   R"({"user_info":{},"server_info":{"timestamp_now":1,"time_now":"2226-03-01 10:00:00"}})")
+            << false << "" << qint64(0);
+    }
+    void loginAnswers() {
+        QFETCH(QByteArray, answer);
+        const qint64 base = QDateTime(QDate(2026, 3, 1), QTime(10, 0)).toSecsSinceEpoch();
+        answer.replace("%1", QByteArray::number(base + 3600));
+        QString problem;
+        const auto login = PanelLoginAnswer::read(answer, &problem);
+        QTEST(login.has_value(), "reads");
+        QCOMPARE(problem.isEmpty(), login.has_value());
+        if (!login) return;
+        QTEST(login->expiry, "expiry");
+        QTEST(login->offset, "offset");
+    }
+
     void selectionLogsInAndLoads_data() {
         QTest::addColumn<QByteArray>("login");
         QTest::addColumn<bool>("panel");

@@ -44,7 +44,11 @@ std::optional<qint64> timeOffset(const QJsonObject& serverInfo) {
     if (!now.isString()) return std::nullopt;
     const QDateTime local = QDateTime::fromString(now.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!local.isValid()) return std::nullopt;
-    return timestamp - local.toMSecsSinceEpoch() / 1000;
+    // Clocks a century apart are no clocks; such an offset would also overflow the guide's times.
+    constexpr qint64 kCentury = qint64(100) * 366 * 86400;
+    const qint64 localSeconds = local.toMSecsSinceEpoch() / 1000;
+    if (timestamp > localSeconds + kCentury || timestamp < localSeconds - kCentury) return std::nullopt;
+    return timestamp - localSeconds;
 }
 
 QString expiryText(const QJsonValue& expiry) {
