@@ -2,12 +2,14 @@
 #include "BackendService.h"
 
 #include "common/ServerRunner.h"
+#include "shared/utils/FileSizeLimit.h"
 
 #include <cstdio>
 
 using namespace orvane::backend;
 
 int main(int argc, char** argv) {
+    orvane::failWritesPastFileSizeLimit();
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const auto command = BackendCommandLine::parse(arguments);

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cctype>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 namespace orvane::server {
@@ -66,6 +67,65 @@ Decoded decodeBody(std::string_view encoding, std::string& body, std::size_t cap
 
 std::string percentDecoded(std::string_view path) {
     return QUrl::fromPercentEncoding(QByteArray(path.data(), qsizetype(path.size()))).toStdString();
+}
+
+using Message = http::request<http::string_body>;
+
+HttpRequest makeRequest(Message& message) {
+    HttpRequest request;
+    request.method = std::string(message.method_string());
+    const auto raw = message.target();
+    const std::string_view target(raw.data(), raw.size());
+    const std::size_t q = target.find('?');
+    request.path = percentDecoded(target.substr(0, q));
+    if (q != std::string_view::npos) request.query = std::string(target.substr(q + 1));
+    for (const auto& field : message)
+        request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+    request.body = std::move(message.body());
+    return request;
+}
+
+// The answer to a request that was read whole; keepAlive is cleared when the connection must end.
+HttpResponse answer(HttpRequest& request, const AsyncHttpServer::Handler& handler,
+                    const AsyncHttpServer::ErrorHandler& errors, std::size_t bodyBytes, bool& keepAlive) {
+    HttpResponse response;
+    switch (decodeBody(request.header("Content-Encoding"), request.body, bodyBytes)) {
+        case Decoded::Ok:
+            try {
+                handler(request, response);
+            } catch (...) {
+                response = {};
+                errors(500, response);
+            }
+            break;
+        case Decoded::TooLarge:
+            keepAlive = false;
+            errors(413, response);
+            break;
+        case Decoded::Broken:
+            errors(400, response);
+            break;
+        case Decoded::Unsupported:
+            errors(415, response);
+            break;
+    }
+    return response;
+}
+
+http::response<http::string_body> toMessage(const HttpResponse& response, unsigned version, bool keepAlive) {
+    http::response<http::string_body> message(http::status(response.status), version);
+    message.result(unsigned(response.status));
+    for (const auto& [name, value] : response.headers) message.insert(name, value);
+    message.body() = response.body;
+    message.keep_alive(keepAlive);
+    message.prepare_payload();
+    return message;
+}
+
+int refusal(beast::error_code ec) {
+    if (ec == http::error::body_limit) return 413;
+    if (ec == http::error::header_limit) return 431;
+    return 400;
 }
 
 }  // namespace
@@ -129,54 +189,23 @@ private:
 
     // A read that failed: answer what the client can still use, else just close.
     void refuse(beast::error_code ec) {
-        if (ec == http::error::body_limit) return answerError(413);
-        if (ec == http::error::header_limit) return answerError(431);
         if (ec == http::error::end_of_stream || ec == beast::error::timeout || ec == net::error::eof ||
             ec == net::error::operation_aborted || ec == net::error::connection_reset)
             return close();
-        answerError(400);
+        answerError(refusal(ec));
     }
 
     void onBody(beast::error_code ec, std::size_t) {
         if (ec) return refuse(ec);
         auto& message = m_parser->get();
-        HttpRequest request;
-        request.method = std::string(message.method_string());
-        const auto raw = message.target();
-        const std::string_view target(raw.data(), raw.size());
-        const std::size_t q = target.find('?');
-        request.path = percentDecoded(target.substr(0, q));
-        if (q != std::string_view::npos) request.query = std::string(target.substr(q + 1));
-        for (const auto& field : message)
-            request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
-        request.body = std::move(message.body());
+        m_keepAlive = message.keep_alive();
+        m_version = message.version();
+        HttpRequest request = makeRequest(message);
         beast::error_code remoteError;
         const auto remote = m_stream.socket().remote_endpoint(remoteError);
         if (!remoteError) request.remoteAddress = remote.address().to_string();
-        m_keepAlive = message.keep_alive();
-        m_version = message.version();
-
-        HttpResponse response;
-        switch (decodeBody(request.header("Content-Encoding"), request.body, m_server.limits.bodyBytes)) {
-            case Decoded::Ok:
-                try {
-                    m_server.handler(request, response);
-                } catch (...) {
-                    response = {};
-                    m_server.errors(500, response);
-                }
-                break;
-            case Decoded::TooLarge:
-                m_keepAlive = false;
-                m_server.errors(413, response);
-                break;
-            case Decoded::Broken:
-                m_server.errors(400, response);
-                break;
-            case Decoded::Unsupported:
-                m_server.errors(415, response);
-                break;
-        }
+        const HttpResponse response =
+            answer(request, m_server.handler, m_server.errors, m_server.limits.bodyBytes, m_keepAlive);
         if (m_server.logger) m_server.logger(request, response);
         write(response);
     }
@@ -190,12 +219,7 @@ private:
     }
 
     void write(const HttpResponse& response) {
-        m_response.emplace(http::status(response.status), m_version);
-        m_response->result(unsigned(response.status));
-        for (const auto& [name, value] : response.headers) m_response->insert(name, value);
-        m_response->body() = response.body;
-        m_response->keep_alive(m_keepAlive);
-        m_response->prepare_payload();
+        m_response.emplace(toMessage(response, m_version, m_keepAlive));
         m_stream.expires_after(m_server.limits.body);
         http::async_write(m_stream, *m_response,
                           beast::bind_front_handler(&Connection::onWritten, shared_from_this()));
@@ -292,6 +316,49 @@ bool AsyncHttpServer::run() {
     d->ioc.run();
     for (auto& t : threads) t.join();
     return d->stopped.load();
+}
+
+std::vector<std::string> AsyncHttpServer::serveBytes(std::string_view bytes, const Handler& handler,
+                                                     const ErrorHandler& errors, const Limits& limits) {
+    std::vector<std::string> answers;
+    beast::error_code ec;
+    while (!bytes.empty()) {
+        http::request_parser<http::string_body> parser;
+        parser.header_limit(std::uint32_t(limits.headBytes));
+        parser.body_limit(std::uint64_t(limits.bodyBytes));
+        parser.eager(true);
+        while (!bytes.empty() && !parser.is_done()) {
+            const std::size_t used = parser.put(net::buffer(bytes.data(), bytes.size()), ec);
+            bytes.remove_prefix(used);
+            if (ec == http::error::need_more) {
+                ec = {};
+                if (used == 0) break;
+                continue;
+            }
+            if (ec) break;
+        }
+        if (!parser.is_done() && !ec) {
+            // The input ended: a connection would wait for the rest and time out.
+            parser.put_eof(ec);
+            if (!ec && !parser.is_done()) break;
+        }
+        std::ostringstream out;
+        if (ec) {
+            HttpResponse refused;
+            errors(refusal(ec), refused);
+            out << toMessage(refused, 11, false);
+            answers.push_back(out.str());
+            break;
+        }
+        bool keepAlive = parser.get().keep_alive();
+        const unsigned version = parser.get().version();
+        HttpRequest request = makeRequest(parser.get());
+        request.remoteAddress = "127.0.0.1";
+        out << toMessage(answer(request, handler, errors, limits.bodyBytes, keepAlive), version, keepAlive);
+        answers.push_back(out.str());
+        if (!keepAlive) break;
+    }
+    return answers;
 }
 
 void AsyncHttpServer::stop() {

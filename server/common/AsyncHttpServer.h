@@ -76,6 +76,11 @@ public:
     // Safe from any thread, also before run().
     void stop();
 
+    // Reads requests one after another from bytes and answers each as a connection would, with
+    // no socket (a fuzz target drives the service so): the answers as they would be written.
+    static std::vector<std::string> serveBytes(std::string_view bytes, const Handler& handler,
+                                               const ErrorHandler& errors, const Limits& limits);
+
     struct Impl;  // public only so the connections in the source file can name it
 
 private:

@@ -3,11 +3,14 @@
 
 #include "common/ServerRunner.h"
 
+#include <csignal>
 #include <cstdio>
 
 using namespace orvane::panel;
 
 int main(int argc, char** argv) {
+    // A file-size limit then fails the write (EFBIG) instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const auto command = PanelCommandLine::parse(arguments);

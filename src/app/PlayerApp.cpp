@@ -10,6 +10,7 @@
 #include "shared/config/ServiceSetup.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
+#include "shared/utils/FileSizeLimit.h"
 #include "views/widgets/AppRoot.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -89,6 +90,7 @@ std::unique_ptr<AppRoot> PlayerApp::mountRoot(QQmlApplicationEngine& engine, boo
 }
 
 int PlayerApp::run(int argc, char** argv) {
+    failWritesPastFileSizeLimit();
     MediaRuntime::initialiseBeforeApplication();
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));

@@ -583,6 +583,12 @@ private slots:
             << "a b"
             << "p&w#/%"
             << "http://tv.example/player_api.php?username=a%20b&password=p%26w%23%2F%25";
+        QTest::newRow("query shape, IPv6 host keeps its brackets")
+            << "http://[::1]:8080/get.php?username=u&password=p"
+            << "http://[::1]:8080"
+            << "u"
+            << "p"
+            << "http://[::1]:8080/player_api.php?username=u&password=p";
         QTest::newRow("query shape: + is a space, letters outside ASCII")
             << "http://tv.example/get.php?username=a+b%C3%A9&password=%2B1"
             << "http://tv.example" << QString::fromUtf8("a bé") << "+1"
@@ -617,6 +623,45 @@ private slots:
         QTEST(panel->username, "user");
         QTEST(panel->password, "password");
         QTEST(panel->apiUrl(), "api");
+    }
+
+    void loginAnswers_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("reads");
+        QTest::addColumn<QString>("expiry");
+        QTest::addColumn<qint64>("offset");
+        // time_now is the panel's local time; 2026-03-01 10:00 here is `base` seconds.
+        QTest::newRow("panel an hour ahead")
+            << QByteArray(
+                   R"({"user_info":{"exp_date":"1900000000"},"server_info":{"timestamp_now":%1,"time_now":"2026-03-01 10:00:00"}})")
+            << true << "1900000000" << qint64(3600);
+        QTest::newRow("timestamp as text, no expiry")
+            << QByteArray(
+                   R"({"user_info":{"exp_date":null},"server_info":{"timestamp_now":"%1","time_now":"2026-03-01 10:00:00"}})")
+            << true << "null" << qint64(3600);
+        QTest::newRow("no server info") << QByteArray(R"({"user_info":{}})") << false << "" << qint64(0);
+        QTest::newRow("not an object") << QByteArray("[1]") << false << "" << qint64(0);
+        // Once undefined behaviour (the subtraction overflowed); now no readable time.
+        QTest::newRow("timestamp at the end of time")
+            << QByteArray(
+                   R"({"user_info":{},"server_info":{"timestamp_now":"9223372036854775807","time_now":"0001-01-01 00:00:00"}})")
+            << false << "" << qint64(0);
+        QTest::newRow("clocks two centuries apart")
+            << QByteArray(
+                   R"({"user_info":{},"server_info":{"timestamp_now":1,"time_now":"2226-03-01 10:00:00"}})")
+            << false << "" << qint64(0);
+    }
+    void loginAnswers() {
+        QFETCH(QByteArray, answer);
+        const qint64 base = QDateTime(QDate(2026, 3, 1), QTime(10, 0)).toSecsSinceEpoch();
+        answer.replace("%1", QByteArray::number(base + 3600));
+        QString problem;
+        const auto login = PanelLoginAnswer::read(answer, &problem);
+        QTEST(login.has_value(), "reads");
+        QCOMPARE(problem.isEmpty(), login.has_value());
+        if (!login) return;
+        QTEST(login->expiry, "expiry");
+        QTEST(login->offset, "offset");
     }
 
     void selectionLogsInAndLoads_data() {

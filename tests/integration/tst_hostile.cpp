@@ -58,7 +58,9 @@ public:
         for (auto& t : m_clients) t.join();
     }
 
-    QString url(const char* path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path); }
+    QString url(const char* path) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+    }
 
 private:
     void serve(int fd) {
@@ -105,14 +107,19 @@ void endless(const HostileServer::Send& send, const std::string& head, const std
 }
 
 const std::string kLogin =
-    "{\"user_info\":{\"username\":\"u\",\"password\":\"p\",\"auth\":1,\"status\":\"Active\",\"exp_date\":\"1999999999\","
-    "\"max_connections\":\"1\"},\"server_info\":{\"url\":\"127.0.0.1\",\"port\":\"80\",\"server_protocol\":\"http\","
+    "{\"user_info\":{\"username\":\"u\",\"password\":\"p\",\"auth\":1,\"status\":\"Active\",\"exp_date\":"
+    "\"1999999999\","
+    "\"max_connections\":\"1\"},\"server_info\":{\"url\":\"127.0.0.1\",\"port\":\"80\",\"server_protocol\":"
+    "\"http\","
     "\"timezone\":\"UTC\",\"timestamp_now\":1797484558,\"time_now\":\"2026-12-17 05:15:58\"}}";
 const std::string kChannels =
-    "[{\"num\":1,\"name\":\"One\",\"stream_type\":\"live\",\"stream_id\":1,\"stream_icon\":\"\",\"category_id\":\"1\"},"
-    "{\"num\":2,\"name\":\"Two\",\"stream_type\":\"live\",\"stream_id\":2,\"stream_icon\":\"\",\"category_id\":\"1\"}]";
+    "[{\"num\":1,\"name\":\"One\",\"stream_type\":\"live\",\"stream_id\":1,\"stream_icon\":\"\",\"category_"
+    "id\":\"1\"},"
+    "{\"num\":2,\"name\":\"Two\",\"stream_type\":\"live\",\"stream_id\":2,\"stream_icon\":\"\",\"category_"
+    "id\":\"1\"}]";
 const std::string kMovie =
-    "{\"num\":1,\"name\":\"Endless\",\"stream_type\":\"movie\",\"stream_id\":7,\"stream_icon\":\"\",\"rating\":\"5\","
+    "{\"num\":1,\"name\":\"Endless\",\"stream_type\":\"movie\",\"stream_id\":7,\"stream_icon\":\"\","
+    "\"rating\":\"5\","
     "\"category_id\":\"2\",\"container_extension\":\"mp4\"},";
 
 }  // namespace
@@ -168,7 +175,8 @@ private slots:
         QFETCH(QString, kind);
         HostileServer panel([&](const std::string& target, const HostileServer::Send& send) {
             if (target.find("action=") == std::string::npos) return void(send(whole(kLogin)));
-            if (target.find("action=get_live_streams") != std::string::npos) return void(send(whole(kChannels)));
+            if (target.find("action=get_live_streams") != std::string::npos)
+                return void(send(whole(kChannels)));
             if (target.find("action=get_vod_streams") == std::string::npos) return void(send(whole("[]")));
             std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
             if (kind == "chunked") head += "Transfer-Encoding: chunked\r\n\r\n";

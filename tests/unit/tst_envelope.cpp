@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "repositories/data_encode/DataEncodeRepository.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -109,6 +110,29 @@ private slots:
         // Both lengths are drawn afresh each time, not fixed.
         QVERIFY(heads.size() > 20);
         QVERIFY(fillers.size() > 30);
+    }
+
+    // Short payloads too: the head never swallows the whole text, so every one decodes again.
+    void shortPayloadsDecodeAgain_data() {
+        QTest::addColumn<QString>("json");
+        QTest::newRow("empty object") << QStringLiteral("{}");
+        QTest::newRow("empty array") << QStringLiteral("[]");
+        QTest::newRow("number") << QStringLiteral("1");
+        QTest::newRow("short object") << QStringLiteral("{\"a\":1}");
+        QTest::newRow("just under the longest head") << QStringLiteral("{\"name\":\"\u00dcn\u00efc\"}");
+    }
+    void shortPayloadsDecodeAgain() {
+        QFETCH(QString, json);
+        DataEncodeRepository codec(kAlphabet);
+        QJsonParseError err{};
+        const QJsonValue expected = QJsonDocument::fromJson("[" + json.toUtf8() + "]", &err).array().first();
+        QCOMPARE(err.error, QJsonParseError::NoError);
+        for (int i = 0; i < 300; ++i) {
+            const QString e = codec.customEncode(json);
+            const auto d = codec.customDecode(e);
+            QVERIFY2(d.hasValue(), qPrintable(e + u' ' + d.error));
+            QCOMPARE(d.value, expected);
+        }
     }
 
     void otherAlphabetCannotRead() {

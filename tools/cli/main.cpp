@@ -1,4 +1,5 @@
 #include "CliCommands.h"
+#include "shared/utils/FileSizeLimit.h"
 
 #include <QCoreApplication>
 
@@ -36,6 +37,7 @@ int runHelper(const char* name, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    orvane::failWritesPastFileSizeLimit();
     if (argc > 1)
         if (const char* helper = helperFor(argv[1])) return runHelper(helper, argv);
     QCoreApplication app(argc, argv);

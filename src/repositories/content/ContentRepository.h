@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GuideListing.h"
 #include "models/CastModel.h"
 #include "models/CategoryModel.h"
 #include "models/ChannelModel.h"
@@ -40,10 +41,7 @@ public:
         // Reads the cached text (empty: fetch), on a worker; for m3u always the stored text.
         std::function<QByteArray()> read;
     };
-    struct Programs {
-        std::optional<QList<ProgramPtr>> programs;
-        ProgramPtr currentProgram;
-    };
+    using Programs = GuideListing;
     // A panel's detail answer: a JSON object's text, or empty.
     struct Details {
         QByteArray json;

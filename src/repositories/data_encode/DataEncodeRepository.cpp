@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace orvane {
 
 DataEncodeRepository::DataEncodeRepository() : DataEncodeRepository(AppConstants::ENVELOPE_ALPHABET) {}
@@ -52,9 +54,10 @@ QString DataEncodeRepository::randomString(int count) const {
 QString DataEncodeRepository::customEncode(const QString& payload) const {
     const QString b = QString::fromLatin1(payload.toUtf8().toBase64());
     auto* rng = QRandomGenerator::global();
-    const int l = 2 + int(rng->bounded(42));
+    // The head (2 to 43 characters) leaves at least one for the tail: with none, or a head longer
+    // than the text, a short payload would not decode again.
+    const int l = 2 + int(rng->bounded(std::clamp<int>(int(b.size()) - 2, 1, 42)));
     const int f = int(rng->bounded(62));
-    // Short payloads cannot hold a head of L characters; every request body is long enough.
     const qsizetype head = std::min<qsizetype>(l, b.size());
     QString out;
     out.reserve(b.size() + f + 2);

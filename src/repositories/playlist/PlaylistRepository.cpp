@@ -4,11 +4,9 @@
 #include "shared/extensions/AnswerLimit.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
-#include "shared/utils/JsonText.h"
 #include "shared/utils/LogCategories.h"
 
 #include <QCoro/QCoroNetworkReply>
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -78,84 +76,13 @@ std::optional<QJsonObject> openAuthentication(const DataEncodeRepository& envelo
     return decoded.value.toObject();
 }
 
-// Query values the way an address parser reads them: "+" is a space, then percent-decoding.
-QString decodeQueryPart(const QString& part) {
-    QString s = part;
-    s.replace(QLatin1Char('+'), QLatin1Char(' '));
-    return QUrl::fromPercentEncoding(s.toUtf8());
-}
-
-// The value for a parameter name (compared lower-cased): each name gives its first value,
-// names whose first value is empty are ignored, and the name that occurs later wins.
-QString queryValue(const QString& query, const QString& wanted) {
-    QStringList seen;
-    QString value;
-    for (const QString& pair : query.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
-        const qsizetype eq = pair.indexOf(QLatin1Char('='));
-        const QString name = decodeQueryPart(eq < 0 ? pair : pair.left(eq));
-        if (seen.contains(name)) continue;
-        seen.append(name);
-        const QString v = eq < 0 ? QString() : decodeQueryPart(pair.mid(eq + 1));
-        if (name.toLower() == wanted && !v.isEmpty()) value = v;
-    }
-    return value;
-}
-
 QNetworkRequest loginRequest() {
     QNetworkRequest req{QUrl(AppConstants::PANEL_API_URL)};
     req.setTransferTimeout(PlaylistRepository::kTimeoutMs);
     return req;
 }
 
-// The panel clock's offset from ours, from a login answer; nothing when it cannot be read.
-std::optional<qint64> timeOffset(const QJsonObject& serverInfo) {
-    bool ok = false;
-    const qint64 timestamp = jsonText(serverInfo.value(QLatin1String("timestamp_now"))).toLongLong(&ok);
-    if (!ok) return std::nullopt;
-    const QJsonValue now = serverInfo.value(QLatin1String("time_now"));
-    if (!now.isString()) return std::nullopt;
-    const QDateTime local = QDateTime::fromString(now.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!local.isValid()) return std::nullopt;
-    return timestamp - local.toMSecsSinceEpoch() / 1000;
-}
-
-QString expiryText(const QJsonValue& expiry) {
-    return expiry.isNull() || expiry.isUndefined() ? QStringLiteral("null") : jsonText(expiry);
-}
-
 }  // namespace
-
-std::optional<PanelAddress> PanelAddress::split(const QString& address) {
-    PanelAddress out;
-    if (address.contains(QLatin1String("username=")) && address.contains(QLatin1String("password="))) {
-        const QUrl url(address, QUrl::StrictMode);
-        if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) return std::nullopt;
-        out.host = url.scheme() + QStringLiteral("://") + url.host(QUrl::FullyEncoded);
-        if (url.port() != -1) out.host += QLatin1Char(':') + QString::number(url.port());
-        const QString query = url.query(QUrl::FullyEncoded);
-        out.username = queryValue(query, QStringLiteral("username"));
-        out.password = queryValue(query, QStringLiteral("password"));
-        return out;
-    }
-    const qsizetype at = address.indexOf(QLatin1String("/playlist/"));
-    if (at >= 0) {
-        const QStringList segments = address.mid(at + 10).split(QLatin1Char('/'));
-        if (segments.size() < 2) return std::nullopt;
-        out.host = address.left(at);
-        // Segments are written encoded; apiUrl() encodes them again, so keep them decoded here.
-        out.username = QUrl::fromPercentEncoding(segments.at(0).toUtf8());
-        out.password = QUrl::fromPercentEncoding(segments.at(1).toUtf8());
-        return out;
-    }
-    out.host = address;
-    return out;
-}
-
-QString PanelAddress::apiUrl() const {
-    return host + QStringLiteral("/player_api.php?username=") +
-           QString::fromLatin1(QUrl::toPercentEncoding(username)) + QStringLiteral("&password=") +
-           QString::fromLatin1(QUrl::toPercentEncoding(password));
-}
 
 PlaylistRepository::PlaylistRepository(std::shared_ptr<DataEncodeRepository> envelope, QObject* parent)
     : QObject(parent),
@@ -241,25 +168,14 @@ QCoro::Task<std::optional<QString>> PlaylistRepository::login() {
         qCWarning(lcNetwork).noquote() << "panel login failed:" << reply->errorString();
         co_return std::nullopt;
     }
-    const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
-    if (!answer.isObject()) {
-        qCWarning(lcSession) << "panel login answer is not a JSON object";
+    QString problem;
+    const std::optional<PanelLoginAnswer> answer = PanelLoginAnswer::read(reply->readAll(), &problem);
+    if (!answer) {
+        qCWarning(lcSession).noquote() << problem;
         co_return std::nullopt;
     }
-    const QJsonValue user = answer.object().value(QLatin1String("user_info"));
-    const QJsonValue server = answer.object().value(QLatin1String("server_info"));
-    if (user.isNull() || user.isUndefined() || server.isNull() || server.isUndefined() ||
-        !server.isObject()) {
-        qCWarning(lcSession) << "panel login answer lacks user_info or server_info";
-        co_return std::nullopt;
-    }
-    const std::optional<qint64> offset = timeOffset(server.toObject());
-    if (!offset) {
-        qCWarning(lcSession) << "panel login answer has no readable server time";
-        co_return std::nullopt;
-    }
-    AppConstants::PANEL_TIME_OFFSET = QString::number(*offset);
-    co_return expiryText(user.toObject().value(QLatin1String("exp_date")));
+    AppConstants::PANEL_TIME_OFFSET = QString::number(answer->offset);
+    co_return answer->expiry;
 }
 
 QCoro::Task<PlaylistRepository::PanelLogin> PlaylistRepository::checkIsXtreme(QString address) {

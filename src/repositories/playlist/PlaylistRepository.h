@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PanelAddress.h"
 #include "models/PlayListModel.h"
 
 #include <QCoro/QCoroTask>
@@ -15,18 +16,6 @@ class QNetworkAccessManager;
 namespace orvane {
 
 class DataEncodeRepository;
-
-// One playlist address taken apart into the panel's host and account.
-struct PanelAddress {
-    QString host;
-    QString username;
-    QString password;
-
-    // Nothing when the address cannot be read (or the path shape lacks a password).
-    static std::optional<PanelAddress> split(const QString& address);
-    // The panel API address; the account is percent-encoded so any character is safe.
-    QString apiUrl() const;
-};
 
 // The account service and panel calls of a session: authentication, the parental PIN, the
 // playlist changes the user makes, and the panel login of a selected playlist. It returns what

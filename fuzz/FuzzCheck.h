@@ -1,0 +1,18 @@
+#pragma once
+
+#include <sanitizer/common_interface_defs.h>
+
+#include <cstdio>
+
+namespace orvane::fuzz {
+
+// A broken invariant ends the run like a sanitizer finding, so libFuzzer keeps the input. The
+// message also goes to the sanitizer's report file, which outlives -close_fd_mask=2.
+inline void check(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    __sanitizer_report_error_summary(what);
+    __builtin_trap();
+}
+
+}  // namespace orvane::fuzz
