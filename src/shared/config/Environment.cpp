@@ -36,6 +36,13 @@ QString applyEnvironment(const QString& envPath) {
         installerVersion.isEmpty() ? AppConstants::INSTALLER_VERSION_DEFAULT : installerVersion;
     AppConstants::UPDATE_PUBLIC_KEY = env.values.value(QStringLiteral("UPDATE_PUBLIC_KEY"));
     AppConstants::WEBSITE_URL = env.values.value(QStringLiteral("WEBSITE_URL"));
+    const QString guideLimit = env.values.value(QStringLiteral("XMLTV_MAX_MB"));
+    bool limitOk = false;
+    const qint64 megabytes = guideLimit.toLongLong(&limitOk);
+    if (!guideLimit.isEmpty() && (!limitOk || megabytes < 1 || megabytes > 4000))
+        return QStringLiteral("XMLTV_MAX_MB must be a number of megabytes from 1 to 4000");
+    AppConstants::XMLTV_MAX_BYTES = (guideLimit.isEmpty() ? AppConstants::XMLTV_MAX_MB_DEFAULT : megabytes)
+                                    << 20;
     return {};
 }
 
