@@ -50,12 +50,14 @@ std::string stamp(int64_t t) {
     const int64_t y = yoe + era * 400 + (m <= 2);
     char out[32];
     std::snprintf(out, sizeof out, "%04lld%02lld%02lld%02lld%02lld%02lld +0000", (long long)y, (long long)m,
-                  (long long)d, (long long)(rest / 3600), (long long)(rest / 60 % 60), (long long)(rest % 60));
+                  (long long)d, (long long)(rest / 3600), (long long)(rest / 60 % 60),
+                  (long long)(rest % 60));
     return out;
 }
 
-const char* const kWords[] = {"news",   "world",  "match",   "live",   "night", "morning", "story", "planet",
-                              "secret", "kitchen", "travel", "science", "music", "comedy",  "drama", "classic"};
+const char* const kWords[] = {"news",  "world",  "match",  "live",    "night",  "morning",
+                              "story", "planet", "secret", "kitchen", "travel", "science",
+                              "music", "comedy", "drama",  "classic"};
 
 int generate(const char* path, int channels, int days) {
     gzFile out = gzopen(path, "wb6");
@@ -68,11 +70,13 @@ int generate(const char* path, int channels, int days) {
             buf.clear();
         }
     };
-    buf += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n"
-           "<tv generator-info-name=\"xmltv_bench\">\n";
+    buf +=
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n"
+        "<tv generator-info-name=\"xmltv_bench\">\n";
     for (int c = 0; c < channels; ++c) {
-        buf += "  <channel id=\"ch" + std::to_string(c) + ".bench\">\n    <display-name lang=\"en\">Channel " +
-               std::to_string(c) + " HD</display-name>\n    <icon src=\"http://img.example/" + std::to_string(c) +
+        buf += "  <channel id=\"ch" + std::to_string(c) +
+               ".bench\">\n    <display-name lang=\"en\">Channel " + std::to_string(c) +
+               " HD</display-name>\n    <icon src=\"http://img.example/" + std::to_string(c) +
                ".png\" />\n  </channel>\n";
         flush(false);
     }
@@ -92,9 +96,10 @@ int generate(const char* path, int channels, int days) {
             const char* a = kWords[next() % 16];
             const char* b = kWords[next() % 16];
             buf += "  <programme start=\"" + stamp(t) + "\" stop=\"" + stamp(stop) + "\" channel=\"" + id +
-                   "\">\n    <title lang=\"en\">The " + a + " " + b + " show</title>\n    <desc lang=\"en\">An " +
-                   a + " hour about " + b + ", with guests, reports and a look at what comes next on " + id +
-                   ". Episode " + std::to_string(next() % 500) + ".</desc>\n    <category lang=\"en\">" + b +
+                   "\">\n    <title lang=\"en\">The " + a + " " + b +
+                   " show</title>\n    <desc lang=\"en\">An " + a + " hour about " + b +
+                   ", with guests, reports and a look at what comes next on " + id + ". Episode " +
+                   std::to_string(next() % 500) + ".</desc>\n    <category lang=\"en\">" + b +
                    "</category>\n  </programme>\n";
             flush(false);
             t = stop;
@@ -148,8 +153,8 @@ int lookup(const char* path, int channels) {
         worst = std::max(worst, took);
         sum += took;
     }
-    std::printf("open_ms=%.3f lookup_avg_ms=%.3f lookup_worst_ms=%.3f programmes_per_lookup=%.0f\n", open * 1000,
-                sum / rounds * 1000, worst * 1000, double(programmes) / rounds);
+    std::printf("open_ms=%.3f lookup_avg_ms=%.3f lookup_worst_ms=%.3f programmes_per_lookup=%.0f\n",
+                open * 1000, sum / rounds * 1000, worst * 1000, double(programmes) / rounds);
     return 0;
 }
 
@@ -157,9 +162,11 @@ int lookup(const char* path, int channels) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc >= 5 && std::strcmp(argv[1], "generate") == 0) return generate(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (argc >= 5 && std::strcmp(argv[1], "generate") == 0)
+        return generate(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if (argc >= 4 && std::strcmp(argv[1], "parse") == 0) return parse(argv[2], argv[3]);
     if (argc >= 4 && std::strcmp(argv[1], "lookup") == 0) return lookup(argv[2], std::atoi(argv[3]));
-    std::fprintf(stderr, "usage: xmltv_bench generate OUT CHANNELS DAYS | parse IN STORE | lookup STORE CHANNELS\n");
+    std::fprintf(stderr,
+                 "usage: xmltv_bench generate OUT CHANNELS DAYS | parse IN STORE | lookup STORE CHANNELS\n");
     return 2;
 }

@@ -47,7 +47,8 @@ private slots:
         QVERIFY(m_storage);
         AppConstants::IS_M3U = true;
         m_repo = std::make_unique<ContentRepository>();
-        m_playlist = QCoro::waitFor(m_repo->parseM3U(m_panel.base() + "/get.php?username=demo&password=demo"));
+        m_playlist =
+            QCoro::waitFor(m_repo->parseM3U(m_panel.base() + "/get.php?username=demo&password=demo"));
         QVERIFY(m_playlist);
         QCOMPARE(m_playlist->header.guideUrls,
                  QStringList{m_panel.base() + "/xmltv.php?username=demo&password=demo"});
@@ -63,7 +64,8 @@ private slots:
         const QString file = m_storage->dataFilePath(".xmltv");
         QVERIFY(QFileInfo(file).size() > 1000);
         QVERIFY(xmltv::GuideStore::open(file));
-        const ChannelPtr withGuide = channelWhere([](const ChannelModel& c) { return c.m3u && !c.m3u->tvgId.isEmpty(); });
+        const ChannelPtr withGuide =
+            channelWhere([](const ChannelModel& c) { return c.m3u && !c.m3u->tvgId.isEmpty(); });
         QVERIFY(withGuide);
         const auto answer = programs(withGuide->id);
         QVERIFY(answer.programs && answer.programs->size() > 5);
@@ -72,19 +74,21 @@ private slots:
         // The same programme as the panel's own guide says, as plain text.
         const QString streamId = withGuide->m3uUrl.section('/', -1).section('.', 0, 0);
         QNetworkAccessManager net;
-        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(
-            m_panel.base() + "/player_api.php?username=demo&password=demo&action=get_simple_data_table&stream_id=" +
-            streamId)));
+        QNetworkReply* reply = net.get(QNetworkRequest(
+            QUrl(m_panel.base() +
+                 "/player_api.php?username=demo&password=demo&action=get_simple_data_table&stream_id=" +
+                 streamId)));
         QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
-        const auto panel = ContentRepository::programsFrom(reply->readAll(), false,
-                                                           QDateTime::currentSecsSinceEpoch(), 0);
+        const auto panel =
+            ContentRepository::programsFrom(reply->readAll(), false, QDateTime::currentSecsSinceEpoch(), 0);
         reply->deleteLater();
         QVERIFY(panel.currentProgram);
         QCOMPARE(answer.currentProgram->title,
                  QString::fromUtf8(QByteArray::fromBase64(panel.currentProgram->title.toLatin1())));
         // A second playlist load opens the stored guide instead of downloading it again.
         const int downloads = int(m_panel.log().count("GET /xmltv.php"));
-        m_playlist = QCoro::waitFor(m_repo->parseM3U(m_panel.base() + "/get.php?username=demo&password=demo"));
+        m_playlist =
+            QCoro::waitFor(m_repo->parseM3U(m_panel.base() + "/get.php?username=demo&password=demo"));
         QTRY_VERIFY_WITH_TIMEOUT(m_repo->guideLoad().isFinished(), 30000);
         QVERIFY(m_repo->guideStore());
         QCOMPARE(int(m_panel.log().count("GET /xmltv.php")), downloads);
@@ -107,7 +111,8 @@ private slots:
         QVERIFY(replay.programs && !replay.programs->isEmpty());
         const ProgramPtr past = replay.programs->last();
         QVERIFY(past->hasArchive);
-        const auto url = PlayerRepository::m3uProgramAddress(*channel, *past, QDateTime::currentSecsSinceEpoch());
+        const auto url =
+            PlayerRepository::m3uProgramAddress(*channel, *past, QDateTime::currentSecsSinceEpoch());
         QVERIFY(url);
         QVERIFY2(url->contains("utc=" + past->start), qPrintable(*url));
         MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
@@ -118,7 +123,8 @@ private slots:
     // The box channel plays only with the user agent of its option line; the engine gets it from
     // the channel's options, and the address it opens is the one listed.
     void userAgentChannelPlaysOnLibmpv() {
-        const ChannelPtr box = channelWhere([](const ChannelModel& c) { return c.m3uUrl.contains("/box/live/"); });
+        const ChannelPtr box =
+            channelWhere([](const ChannelModel& c) { return c.m3uUrl.contains("/box/live/"); });
         QVERIFY(box);
         const StreamOptions options = PlayerRepository::streamOptions(*box);
         QCOMPARE(options.userAgent, QStringLiteral("OrvaneBox/2.0 (demo)"));
@@ -133,7 +139,8 @@ private slots:
         MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
         engine.open(address, PlayerRepository::streamHeaders(), options);
         QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && engine.position() > 0.2, 30000);
-        QVERIFY(m_panel.log().contains("/box/live/demo/demo/") && m_panel.log().contains("ua=OrvaneBox/2.0 (demo)"));
+        QVERIFY(m_panel.log().contains("/box/live/demo/demo/") &&
+                m_panel.log().contains("ua=OrvaneBox/2.0 (demo)"));
     }
 };
 

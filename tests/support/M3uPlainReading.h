@@ -95,7 +95,7 @@ inline QJsonObject plainReading(const QByteArray& bytes, const M3uLists& lists) 
             const QStringList lines = pieces.at(n).split('\n');
             if (lines.size() < 2) continue;
             const auto hasAddress = [](const QString& l) {
-                return !l.isEmpty() && (l.contains("http:") || l.contains("https:"));
+                return !l.isEmpty() && !l.startsWith('#') && (l.contains("http:") || l.contains("https:"));
             };
             QString address;
             if (hasAddress(lines.at(1)))

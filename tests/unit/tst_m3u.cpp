@@ -195,6 +195,11 @@ private slots:
                                << "https://h/1";
         QTest::newRow("directive then fourth line") << head + "\n#EXTVLCOPT:x=y\n#EXTGRP:G\nhttp://h/4\n"
                                                     << "http://h/4";
+        QTest::newRow("option lines with addresses are not the address")
+            << head +
+                   "\n#EXTVLCOPT:http-referrer=http://r/\n#KODIPROP:x.stream_headers=Referer=https://k/"
+                   "\nhttp://h/5\n"
+            << "http://h/5";
         QTest::newRow("last of two later lines") << head + "\n#EXTGRP:G\nhttp://h/a\nhttp://h/b\n"
                                                  << "http://h/b";
         QTest::newRow("empty second line") << head + "\n\nhttp://h/3\n"

@@ -9,6 +9,7 @@
 #include "repositories/content/XmltvGuide.h"
 #include "repositories/player/CatchupAddress.h"
 #include "repositories/player/PlayerRepository.h"
+#include "repositories/storage/StorageKeys.h"
 #include "shared/utils/AppConstants.h"
 
 #include <QCoro/QCoroFuture>
@@ -53,7 +54,8 @@ QByteArray programme(const char* channel, const char* start, const char* stop, c
 }
 
 QByteArray document(const QByteArray& body) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv generator-info-name=\"test\">\n" + body + "</tv>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv generator-info-name=\"test\">\n" + body +
+           "</tv>\n";
 }
 
 // Two channels, one with a programme across midnight.
@@ -112,15 +114,18 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<std::optional<qint64>>("seconds");
         const std::optional<qint64> none;
-        QTest::newRow("utc offset") << QByteArray("20261217083000 +0000") << std::optional<qint64>(kMidnight + 30600);
-        QTest::newRow("plus one hour") << QByteArray("20261217083000 +0100")
-                                       << std::optional<qint64>(kMidnight + 30600 - 3600);
+        QTest::newRow("utc offset") << QByteArray("20261217083000 +0000")
+                                    << std::optional<qint64>(kMidnight + 30600);
+        QTest::newRow("plus one hour")
+            << QByteArray("20261217083000 +0100") << std::optional<qint64>(kMidnight + 30600 - 3600);
         QTest::newRow("minus hours and minutes")
             << QByteArray("20261217083000 -0530") << std::optional<qint64>(kMidnight + 30600 + 19800);
-        QTest::newRow("no zone is utc") << QByteArray("20261217083000") << std::optional<qint64>(kMidnight + 30600);
-        QTest::newRow("unknown zone is utc") << QByteArray("20261217083000 CET")
-                                             << std::optional<qint64>(kMidnight + 30600);
-        QTest::newRow("minutes only") << QByteArray("202612170830") << std::optional<qint64>(kMidnight + 30600);
+        QTest::newRow("no zone is utc")
+            << QByteArray("20261217083000") << std::optional<qint64>(kMidnight + 30600);
+        QTest::newRow("unknown zone is utc")
+            << QByteArray("20261217083000 CET") << std::optional<qint64>(kMidnight + 30600);
+        QTest::newRow("minutes only")
+            << QByteArray("202612170830") << std::optional<qint64>(kMidnight + 30600);
         QTest::newRow("date only") << QByteArray("20261217") << std::optional<qint64>(kMidnight);
         QTest::newRow("leap day") << QByteArray("20280229000000") << std::optional<qint64>(1835395200);
         QTest::newRow("no leap day") << QByteArray("20270229000000") << none;
@@ -144,15 +149,42 @@ private slots:
         QTest::addColumn<QString>("tvgName");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("firstTitle");  // empty: no guide channel
-        QTest::newRow("by id") << "news.uk" << "" << "Whatever" << "Late & Live";
-        QTest::newRow("id without case") << "SPORT.one" << "" << "" << "Match";
-        QTest::newRow("id wins over name") << "sport.one" << "BBC News" << "" << "Match";
-        QTest::newRow("unknown id, then name") << "nope" << "news 24" << "" << "Late & Live";
-        QTest::newRow("missing id, name") << "" << "Sport One HD" << "" << "Match";
-        QTest::newRow("name matching an id") << "" << "NEWS.UK" << "" << "Late & Live";
-        QTest::newRow("display name last") << "" << "" << "sport one hd" << "Match";
-        QTest::newRow("nothing matches") << "x" << "y" << "z" << "";
-        QTest::newRow("nothing given") << "" << "" << "" << "";
+        QTest::newRow("by id") << "news.uk"
+                               << ""
+                               << "Whatever"
+                               << "Late & Live";
+        QTest::newRow("id without case") << "SPORT.one"
+                                         << ""
+                                         << ""
+                                         << "Match";
+        QTest::newRow("id wins over name") << "sport.one"
+                                           << "BBC News"
+                                           << ""
+                                           << "Match";
+        QTest::newRow("unknown id, then name") << "nope"
+                                               << "news 24"
+                                               << ""
+                                               << "Late & Live";
+        QTest::newRow("missing id, name") << ""
+                                          << "Sport One HD"
+                                          << ""
+                                          << "Match";
+        QTest::newRow("name matching an id") << ""
+                                             << "NEWS.UK"
+                                             << ""
+                                             << "Late & Live";
+        QTest::newRow("display name last") << ""
+                                           << ""
+                                           << "sport one hd"
+                                           << "Match";
+        QTest::newRow("nothing matches") << "x"
+                                         << "y"
+                                         << "z"
+                                         << "";
+        QTest::newRow("nothing given") << ""
+                                       << ""
+                                       << ""
+                                       << "";
     }
     void channelMatching() {
         QFETCH(QString, tvgId);
@@ -177,24 +209,28 @@ private slots:
         QTest::newRow("zero length dropped") << programme("c", "20261217010000", "20261217010000", "Z") +
                                                     programme("c", "20261217010000", "20261217020000", "A")
                                              << QStringList{"A 60-120"};
-        QTest::newRow("stop before start dropped") << programme("c", "20261217030000", "20261217020000", "X")
-                                                   << QStringList{};
+        QTest::newRow("stop before start dropped")
+            << programme("c", "20261217030000", "20261217020000", "X") << QStringList{};
         QTest::newRow("overlap cut") << programme("c", "20261217010000", "20261217023000", "A") +
                                             programme("c", "20261217020000", "20261217030000", "B")
                                      << QStringList{"A 60-120", "B 120-180"};
-        QTest::newRow("same start keeps the first") << programme("c", "20261217010000", "20261217020000", "A") +
-                                                           programme("c", "20261217010000", "20261217023000", "B")
-                                                    << QStringList{"A 60-120"};
+        QTest::newRow("same start keeps the first")
+            << programme("c", "20261217010000", "20261217020000", "A") +
+                   programme("c", "20261217010000", "20261217023000", "B")
+            << QStringList{"A 60-120"};
         QTest::newRow("missing stop ends at the next")
-            << programme("c", "20261217010000", nullptr, "A") + programme("c", "20261217020000", "20261217030000", "B")
+            << programme("c", "20261217010000", nullptr, "A") +
+                   programme("c", "20261217020000", "20261217030000", "B")
             << QStringList{"A 60-120", "B 120-180"};
-        QTest::newRow("missing stop on the last") << programme("c", "20261217010000", nullptr, "A") << QStringList{};
-        QTest::newRow("wrong dates left out") << programme("c", "20261317010000", "20261217020000", "Bad") +
-                                                     programme("c", "20261217020000", "20261299030000", "Bad2") +
-                                                     programme("c", "20261217030000", "20261217040000", "Good")
-                                              << QStringList{"Good 180-240"};
-        QTest::newRow("across midnight") << programme("c", "20261216233000", "20261217003000", "Late")
-                                         << QStringList{"Late -30-30"};
+        QTest::newRow("missing stop on the last")
+            << programme("c", "20261217010000", nullptr, "A") << QStringList{};
+        QTest::newRow("wrong dates left out")
+            << programme("c", "20261317010000", "20261217020000", "Bad") +
+                   programme("c", "20261217020000", "20261299030000", "Bad2") +
+                   programme("c", "20261217030000", "20261217040000", "Good")
+            << QStringList{"Good 180-240"};
+        QTest::newRow("across midnight")
+            << programme("c", "20261216233000", "20261217003000", "Late") << QStringList{"Late -30-30"};
     }
     void programmesNormalised() {
         QFETCH(QByteArray, body);
@@ -217,7 +253,8 @@ private slots:
         QVERIFY(b.store);
         const uint32_t news = *b.store->find(QStringLiteral("news.uk"), {}, {});
         QCOMPARE(titles(*b.store, news, kMidnight - kDay, kMidnight), QStringList{"Late & Live"});
-        QCOMPARE(titles(*b.store, news, kMidnight, kMidnight + kDay), (QStringList{"Late & Live", "Night News"}));
+        QCOMPARE(titles(*b.store, news, kMidnight, kMidnight + kDay),
+                 (QStringList{"Late & Live", "Night News"}));
         QCOMPARE(titles(*b.store, news, kMidnight + 1800, kMidnight + 3600), QStringList{"Night News"});
         QCOMPARE(titles(*b.store, news, kMidnight + 3600, kMidnight + kDay), QStringList{});
         const auto first = b.store->programmes(news, 0, INT64_MAX)[0];
@@ -232,20 +269,26 @@ private slots:
         const QByteArray good = sampleGuide();
         QTest::newRow("complete") << good << qint64(1 << 20) << Outcome::Complete << 3;
         QTest::newRow("gzip") << gzip(good) << qint64(1 << 20) << Outcome::Complete << 3;
-        QTest::newRow("two gzip members") << gzip(good.left(200)) + gzip(good.mid(200)) << qint64(1 << 20)
-                                          << Outcome::Complete << 3;
+        QTest::newRow("two gzip members")
+            << gzip(good.left(200)) + gzip(good.mid(200)) << qint64(1 << 20) << Outcome::Complete << 3;
         QTest::newRow("not xml") << QByteArray("{\"epg\": []}") << qint64(1 << 20) << Outcome::NotXml << 0;
         QTest::newRow("html page") << QByteArray("<html><body>404</body></html>") << qint64(1 << 20)
                                    << Outcome::NotXml << 0;
         QTest::newRow("empty") << QByteArray() << qint64(1 << 20) << Outcome::NotXml << 0;
-        const qsizetype cut = good.indexOf("Night News") + 40;
-        QTest::newRow("cut off keeps what parsed") << good.left(cut) << qint64(1 << 20) << Outcome::CutOff << 2;
-        const QByteArray zipped = gzip(good + QByteArray(4000, ' '));
-        QTest::newRow("gzip cut off") << zipped.left(zipped.size() - 30) << qint64(1 << 20) << Outcome::CutOff << 3;
+        const qsizetype cut = good.indexOf("</programme>", good.indexOf("Night News")) + 12;
+        QTest::newRow("cut off keeps what parsed")
+            << good.left(cut) << qint64(1 << 20) << Outcome::CutOff << 2;
+        // Cut inside a comment of random letters after the last programme, which packs poorly.
+        QByteArray comment(3000, 'a');
+        QRandomGenerator letters(7);
+        for (char& c : comment) c = char('a' + letters.bounded(26));
+        const QByteArray zipped =
+            gzip(good.left(good.indexOf("</tv>")) + "<!-- " + comment + " -->\n</tv>\n");
+        QTest::newRow("gzip cut off")
+            << zipped.left(zipped.size() - 30) << qint64(1 << 20) << Outcome::CutOff << 3;
         QByteArray damaged = gzip(good);
-        damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x55);
-        damaged[damaged.size() / 2 + 1] = char(damaged[damaged.size() / 2 + 1] ^ 0x55);
-        QTest::newRow("gzip damaged") << damaged << qint64(1 << 20) << Outcome::BadGzip << -1;
+        damaged[damaged.size() - 6] = char(damaged[damaged.size() - 6] ^ 0x55);  // its check sum
+        QTest::newRow("gzip damaged") << damaged << qint64(1 << 20) << Outcome::BadGzip << 3;
         QTest::newRow("over the limit") << good << qint64(200) << Outcome::TooBig << 0;
         QTest::newRow("over the limit once unpacked") << gzip(good) << qint64(400) << Outcome::TooBig << 0;
         QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE tv [\n<!ENTITY l0 \"ha\">\n";
@@ -256,8 +299,9 @@ private slots:
                           .toLatin1();
         laughs += "]>\n<tv>" + programme("c", "20261217010000", "20261217020000", "&l29;") + "</tv>\n";
         QTest::newRow("billion laughs") << laughs << qint64(1 << 30) << Outcome::Refused << 0;
-        QTest::newRow("external entity") << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE tv [<!ENTITY x SYSTEM "
-                                                       "\"file:///etc/passwd\">]><tv>&x;</tv>")
+        QTest::newRow("external entity") << QByteArray(
+                                                "<?xml version=\"1.0\"?><!DOCTYPE tv [<!ENTITY x SYSTEM "
+                                                "\"file:///etc/passwd\">]><tv>&x;</tv>")
                                          << qint64(1 << 20) << Outcome::Refused << 0;
     }
     void badDocuments() {
@@ -267,7 +311,7 @@ private slots:
         QFETCH(int, programmes);
         xmltv::GuideBuilder b(limit);
         QCOMPARE(b.read(bytes), outcome);
-        if (programmes >= 0) QCOMPARE(int(b.programmeCount()), programmes);
+        QCOMPARE(int(b.programmeCount()), programmes);
     }
 
     // Parts of any size give the same as the whole; a dropped document leaves the others.
@@ -275,11 +319,14 @@ private slots:
         const QByteArray zipped = gzip(sampleGuide());
         xmltv::GuideBuilder b(1 << 20);
         b.begin();
-        for (qsizetype at = 0; at < zipped.size(); at += 7) QVERIFY(b.feed(zipped.constData() + at, size_t(std::min<qsizetype>(7, zipped.size() - at))));
+        for (qsizetype at = 0; at < zipped.size(); at += 7)
+            QVERIFY(b.feed(zipped.constData() + at, size_t(std::min<qsizetype>(7, zipped.size() - at))));
         QCOMPARE(b.end(), Outcome::Complete);
         QCOMPARE(b.read("<tv><broken"), Outcome::CutOff);
-        QCOMPARE(b.read(QByteArray("<?xml version=\"1.0\"?><!DOCTYPE tv [<!ENTITY a \"b\">]><tv/>")), Outcome::Refused);
-        QCOMPARE(b.read(document(programme("extra", "20261217010000", "20261217020000", "More"))), Outcome::Complete);
+        QCOMPARE(b.read(QByteArray("<?xml version=\"1.0\"?><!DOCTYPE tv [<!ENTITY a \"b\">]><tv/>")),
+                 Outcome::Refused);
+        QCOMPARE(b.read(document(programme("extra", "20261217010000", "20261217020000", "More"))),
+                 Outcome::Complete);
         QCOMPARE(int(b.programmeCount()), 4);
         QVERIFY(b.write(path("parts.xmltv"), 42, QStringLiteral("a\nb")));
         const auto s = xmltv::GuideStore::open(path("parts.xmltv"));
@@ -325,34 +372,52 @@ private slots:
         QTest::newRow("default start end duration offset")
             << "default" << ts << "http://h/a?s={start}&e={end}&d={duration}&o={offset}"
             << "http://h/a?s=1797496200&e=1797499800&d=3600&o=7200";
-        QTest::newRow("default dollar forms") << "default" << ts << "http://h/a/${start}-${end}?now=${timestamp}"
-                                              << "http://h/a/1797496200-1797499800?now=1797503400";
+        QTest::newRow("default dollar forms")
+            << "default" << ts << "http://h/a/${start}-${end}?now=${timestamp}"
+            << "http://h/a/1797496200-1797499800?now=1797503400";
         QTest::newRow("default date parts") << "default" << ts << "http://h/{Y}/{m}/{d}/{H}-{M}-{S}.ts"
                                             << "http://h/2026/12/17/08-30-00.ts";
-        QTest::newRow("default formats") << "default" << ts << "http://h/a?from={utc:Y-m-d H:M:S}&to={utcend:YmdHMS}"
-                                         << "http://h/a?from=2026-12-17 08:30:00&to=20261217093000";
+        QTest::newRow("default formats")
+            << "default" << ts << "http://h/a?from={utc:Y-m-d H:M:S}&to={utcend:YmdHMS}"
+            << "http://h/a?from=2026-12-17 08:30:00&to=20261217093000";
         QTest::newRow("duration in minutes") << "default" << ts << "http://h/a?min={duration:60}"
                                              << "http://h/a?min=60";
-        QTest::newRow("unknown placeholder") << "default" << ts << "http://h/a?x={channel_id}" << "";
-        QTest::newRow("default without source") << "default" << ts << "" << "";
+        QTest::newRow("unknown placeholder") << "default" << ts << "http://h/a?x={channel_id}"
+                                             << "";
+        QTest::newRow("default without source") << "default" << ts << ""
+                                                << "";
         QTest::newRow("append") << "append" << ts << "?utc={utc}&duration={duration}"
                                 << "http://h/live/1.ts?utc=1797496200&duration=3600";
         QTest::newRow("append without source") << "append" << ts << ""
                                                << "http://h/live/1.ts?utc=1797496200&lutc=1797503400";
-        QTest::newRow("shift") << "shift" << ts << "" << "http://h/live/1.ts?utc=1797496200&lutc=1797503400";
-        QTest::newRow("shift after a query") << "shift" << "http://h/live/1.ts?token=a" << ""
+        QTest::newRow("shift") << "shift" << ts << ""
+                               << "http://h/live/1.ts?utc=1797496200&lutc=1797503400";
+        QTest::newRow("shift after a query") << "shift"
+                                             << "http://h/live/1.ts?token=a"
+                                             << ""
                                              << "http://h/live/1.ts?token=a&utc=1797496200&lutc=1797503400";
-        QTest::newRow("flussonic hls") << "flussonic" << "http://h/ch1/index.m3u8?token=t" << ""
+        QTest::newRow("flussonic hls") << "flussonic"
+                                       << "http://h/ch1/index.m3u8?token=t"
+                                       << ""
                                        << "http://h/ch1/index-1797496200-3600.m3u8?token=t";
-        QTest::newRow("flussonic video") << "flussonic" << "http://h/ch1/video.m3u8" << ""
+        QTest::newRow("flussonic video") << "flussonic"
+                                         << "http://h/ch1/video.m3u8"
+                                         << ""
                                          << "http://h/ch1/video-1797496200-3600.m3u8";
-        QTest::newRow("flussonic mpegts") << "flussonic" << "http://h/ch1/mpegts?token=t" << ""
+        QTest::newRow("flussonic mpegts") << "flussonic"
+                                          << "http://h/ch1/mpegts?token=t"
+                                          << ""
                                           << "http://h/ch1/timeshift_abs-1797496200.ts?token=t";
-        QTest::newRow("flussonic other form") << "flussonic" << "http://h/ch1/live.ts" << "" << "";
-        QTest::newRow("flussonic with source") << "flussonic" << "http://h/ch1/live.ts"
+        QTest::newRow("flussonic other form") << "flussonic"
+                                              << "http://h/ch1/live.ts"
+                                              << ""
+                                              << "";
+        QTest::newRow("flussonic with source") << "flussonic"
+                                               << "http://h/ch1/live.ts"
                                                << "http://h/ch1/archive-{utc}-{duration}.ts"
                                                << "http://h/ch1/archive-1797496200-3600.ts";
-        QTest::newRow("no catch-up") << "" << ts << "" << "";
+        QTest::newRow("no catch-up") << "" << ts << ""
+                                     << "";
     }
     void catchupAddresses() {
         QFETCH(QString, type);
@@ -376,18 +441,21 @@ private slots:
         QTest::addColumn<int>("days");
         QTest::addColumn<bool>("archived");
         const QByteArray url = "\nhttp://h/live/u/p/1.ts\n";
-        QTest::newRow("catchup") << "#EXTM3U\n#EXTINF:-1 tvg-id=\"a\" catchup=\"shift\" catchup-days=\"5\",A" + url
-                                 << "shift" << 5 << true;
-        QTest::newRow("catchup-type") << "#EXTINF:-1 tvg-id=\"a\" catchup-type=\"APPEND\" catchup-days=\"2\",A" + url
-                                      << "append" << 2 << true;
-        QTest::newRow("fs") << "#EXTINF:-1 tvg-id=\"a\" catchup=\"fs\" timeshift=\"4\",A" + url << "flussonic" << 4
-                            << true;
-        QTest::newRow("days default to one") << "#EXTINF:-1 tvg-id=\"a\" catchup=\"default\",A" + url << "default" << 1
-                                             << true;
-        QTest::newRow("unknown kind") << "#EXTINF:-1 tvg-id=\"a\" catchup=\"vod\" catchup-days=\"3\",A" + url << ""
-                                      << 3 << false;
-        QTest::newRow("from the header") << "#EXTM3U catchup=\"shift\" catchup-days=\"7\"\n#EXTINF:-1 tvg-id=\"a\",A" + url
-                                         << "shift" << 7 << true;
+        QTest::newRow("catchup")
+            << "#EXTM3U\n#EXTINF:-1 tvg-id=\"a\" catchup=\"shift\" catchup-days=\"5\",A" + url << "shift" << 5
+            << true;
+        QTest::newRow("catchup-type")
+            << "#EXTINF:-1 tvg-id=\"a\" catchup-type=\"APPEND\" catchup-days=\"2\",A" + url << "append" << 2
+            << true;
+        QTest::newRow("fs") << "#EXTINF:-1 tvg-id=\"a\" catchup=\"fs\" timeshift=\"4\",A" + url << "flussonic"
+                            << 4 << true;
+        QTest::newRow("days default to one")
+            << "#EXTINF:-1 tvg-id=\"a\" catchup=\"default\",A" + url << "default" << 1 << true;
+        QTest::newRow("unknown kind")
+            << "#EXTINF:-1 tvg-id=\"a\" catchup=\"vod\" catchup-days=\"3\",A" + url << "" << 3 << false;
+        QTest::newRow("from the header")
+            << "#EXTM3U catchup=\"shift\" catchup-days=\"7\"\n#EXTINF:-1 tvg-id=\"a\",A" + url << "shift" << 7
+            << true;
         QTest::newRow("channel over header")
             << "#EXTM3U catchup=\"shift\" catchup-days=\"7\"\n#EXTINF:-1 tvg-id=\"a\" catchup=\"append\" "
                "catchup-days=\"2\",A" +
@@ -414,20 +482,41 @@ private slots:
         QTest::addColumn<QString>("referrer");
         QTest::addColumn<QString>("headers");
         QTest::addColumn<QString>("playUrl");
-        QTest::newRow("vlc options") << QByteArray("#EXTINF:-1 tvg-id=\"a\",A\n#EXTVLCOPT:http-user-agent=Box/1.0 (X)\n"
-                                                   "#EXTVLCOPT:http-referrer=http://r.example/\nhttp://h/live/1.ts\n")
-                                     << "Box/1.0 (X)" << "http://r.example/" << "" << "http://h/live/1.ts";
-        QTest::newRow("kodi headers") << QByteArray("#EXTINF:-1 tvg-id=\"a\",A\n#KODIPROP:inputstream.adaptive.stream_"
-                                                    "headers=User-Agent=Kodi%2F20&Referer=http://k/&Origin=http://o\n"
-                                                    "http://h/live/1.m3u8\n")
-                                      << "Kodi/20" << "http://k/" << "Origin: http://o" << "http://h/live/1.m3u8";
-        QTest::newRow("address suffix") << QByteArray("#EXTINF:-1 tvg-id=\"a\",A\nhttp://h/live/1.ts|User-Agent=Pipe%20UA"
-                                                      "&Referer=http://p/\n")
-                                        << "Pipe UA" << "http://p/" << "" << "http://h/live/1.ts";
-        QTest::newRow("crlf") << QByteArray("#EXTINF:-1 tvg-id=\"a\",A\r\n#EXTVLCOPT:http-user-agent=CR\r\n"
-                                            "http://h/live/1.ts\r\n")
-                              << "CR" << "" << "" << "http://h/live/1.ts";
-        QTest::newRow("none") << QByteArray("#EXTINF:-1 tvg-id=\"a\",A\nhttp://h/live/1.ts\n") << "" << "" << ""
+        QTest::newRow("vlc options")
+            << QByteArray(
+                   "#EXTINF:-1 tvg-id=\"a\",A\n#EXTVLCOPT:http-user-agent=Box/1.0 (X)\n"
+                   "#EXTVLCOPT:http-referrer=http://r.example/\nhttp://h/live/1.ts\n")
+            << "Box/1.0 (X)"
+            << "http://r.example/"
+            << ""
+            << "http://h/live/1.ts";
+        QTest::newRow("kodi headers")
+            << QByteArray(
+                   "#EXTINF:-1 tvg-id=\"a\",A\n#KODIPROP:inputstream.adaptive.stream_"
+                   "headers=User-Agent=Kodi%2F20&Referer=http://k/&Origin=http://o\n"
+                   "http://h/live/1.m3u8\n")
+            << "Kodi/20"
+            << "http://k/"
+            << "Origin: http://o"
+            << "http://h/live/1.m3u8";
+        QTest::newRow("address suffix")
+            << QByteArray(
+                   "#EXTINF:-1 tvg-id=\"a\",A\nhttp://h/live/1.ts|User-Agent=Pipe%20UA"
+                   "&Referer=http://p/\n")
+            << "Pipe UA"
+            << "http://p/"
+            << ""
+            << "http://h/live/1.ts";
+        QTest::newRow("crlf") << QByteArray(
+                                     "#EXTINF:-1 tvg-id=\"a\",A\r\n#EXTVLCOPT:http-user-agent=CR\r\n"
+                                     "http://h/live/1.ts\r\n")
+                              << "CR"
+                              << ""
+                              << ""
+                              << "http://h/live/1.ts";
+        QTest::newRow("none") << QByteArray("#EXTINF:-1 tvg-id=\"a\",A\nhttp://h/live/1.ts\n") << ""
+                              << ""
+                              << ""
                               << "http://h/live/1.ts";
     }
     void streamOptions() {
@@ -437,7 +526,8 @@ private slots:
         QFETCH(QString, headers);
         QFETCH(QString, playUrl);
         // Only the options before a channel's address are its own.
-        const ChannelPtr c = firstChannel("#EXTM3U\n" + entry + "#EXTINF:-1 tvg-id=\"b\",B\nhttp://h/live/2.ts\n");
+        const ChannelPtr c =
+            firstChannel("#EXTM3U\n" + entry + "#EXTINF:-1 tvg-id=\"b\",B\nhttp://h/live/2.ts\n");
         QVERIFY(c && c->m3u);
         AppConstants::IS_M3U = true;
         const StreamOptions o = PlayerRepository::streamOptions(*c);
@@ -450,19 +540,23 @@ private slots:
         QCOMPARE(h.join(u'\n'), headers);
         QCOMPARE(address, playUrl);
         QVERIFY(c->m3uUrl.startsWith(playUrl));  // listed as it came, options and all
-        QVERIFY(PlayerRepository::streamOptions(*firstChannel("#EXTINF:-1 tvg-id=\"b\",B\nhttp://h/live/2.ts\n"))
-                    .isEmpty());
+        QVERIFY(
+            PlayerRepository::streamOptions(*firstChannel("#EXTINF:-1 tvg-id=\"b\",B\nhttp://h/live/2.ts\n"))
+                .isEmpty());
     }
 
     void header_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QStringList>("urls");
         QTest::addColumn<double>("shift");
-        QTest::newRow("url-tvg") << QByteArray("#EXTM3U url-tvg=\"http://g/a.xml.gz\"") << QStringList{"http://g/a.xml.gz"}
-                                 << 0.0;
-        QTest::newRow("several") << QByteArray("#EXTM3U x-tvg-url=\"http://g/a.xml, http://g/b.xml\" tvg-shift=\"-2\"")
-                                 << QStringList{"http://g/a.xml", "http://g/b.xml"} << -2.0;
-        QTest::newRow("both kinds") << QByteArray("\xEF\xBB\xBF#EXTM3U url-tvg=\"http://g/a.xml\" x-tvg-url=\"http://g/a.xml,http://g/c.xml\"")
+        QTest::newRow("url-tvg") << QByteArray("#EXTM3U url-tvg=\"http://g/a.xml.gz\"")
+                                 << QStringList{"http://g/a.xml.gz"} << 0.0;
+        QTest::newRow("several")
+            << QByteArray("#EXTM3U x-tvg-url=\"http://g/a.xml, http://g/b.xml\" tvg-shift=\"-2\"")
+            << QStringList{"http://g/a.xml", "http://g/b.xml"} << -2.0;
+        QTest::newRow("both kinds") << QByteArray(
+                                           "\xEF\xBB\xBF#EXTM3U url-tvg=\"http://g/a.xml\" "
+                                           "x-tvg-url=\"http://g/a.xml,http://g/c.xml\"")
                                     << QStringList{"http://g/a.xml", "http://g/c.xml"} << 0.0;
         QTest::newRow("none") << QByteArray("#EXTM3U") << QStringList{} << 0.0;
     }
@@ -494,9 +588,11 @@ private slots:
         // now 00:45: "Late" 23:00-00:30 ended, "Night News" 00:30-01:00 running
         QTest::newRow("plain") << 0.0 << "" << 0 << "Night News" << QList<bool>{false, false};
         QTest::newRow("catch-up") << 0.0 << "shift" << 1 << "Night News" << QList<bool>{true, false};
-        QTest::newRow("shift an hour later") << 1.0 << "shift" << 1 << "Late & Live" << QList<bool>{false, false};
+        QTest::newRow("shift an hour later")
+            << 1.0 << "shift" << 1 << "Late & Live" << QList<bool>{false, false};
         QTest::newRow("shift back") << -1.0 << "shift" << 1 << "" << QList<bool>{true, true};
-        QTest::newRow("unbuildable catch-up") << 0.0 << "default" << 1 << "Night News" << QList<bool>{false, false};
+        QTest::newRow("unbuildable catch-up")
+            << 0.0 << "default" << 1 << "Night News" << QList<bool>{false, false};
     }
     void m3uPrograms() {
         QFETCH(double, shift);
@@ -583,6 +679,17 @@ private slots:
         QVERIFY(QFile::exists(file));
         QVERIFY(file.startsWith(data.path()));
 
+        // The grid's question: many channels over a window, by channel id, from the store.
+        auto news = std::make_shared<M3uChannelInfo>();
+        news->tvgId = QStringLiteral("news.uk");
+        const ChannelPtr a = m3uChannel(QStringLiteral("a"), news);
+        const ChannelPtr b = m3uChannel(QStringLiteral("Sport One HD"), nullptr);
+        b->id = QStringLiteral("8");
+        const auto grid = QCoro::waitFor(repo.getGuide({a, b}, kMidnight, kMidnight + kDay));
+        QCOMPARE(grid.value(QStringLiteral("7")).size(), 2);
+        QCOMPARE(grid.value(QStringLiteral("8")).size(), 1);
+        QCOMPARE(grid.value(QStringLiteral("8")).first()->title, QStringLiteral("Match"));
+
         // Fresh: opened from disk, not downloaded again.
         QCoro::waitFor(repo.refreshGuide(header));
         QCOMPARE(server.requests().size(), 1);
@@ -592,7 +699,8 @@ private slots:
         storage->saveCoreData(StorageKeys::contentUpdatePeriod, QStringLiteral("1"));
         repo.setClock([] { return QDateTime::currentDateTime().addDays(2); });
         status = 500;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("programme guide: .*the last good guide stays"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("programme guide: .*the last good guide stays"));
         QCoro::waitFor(repo.refreshGuide(header));
         QCOMPARE(server.requests().size(), 2);
         QVERIFY(repo.guideStore());
@@ -601,7 +709,8 @@ private slots:
         // A new guide that yields nothing keeps it too.
         status = 200;
         guide = "<html>not a guide</html>";
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("programme guide: a guide is not XMLTV.*last good"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("programme guide: a guide is not XMLTV.*last good"));
         QCoro::waitFor(repo.refreshGuide(header));
         QVERIFY(repo.guideStore());
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace orvane {
 
@@ -66,8 +67,9 @@ bool ContentRepository::guideIsStale(qint64 builtAt) const {
     return age < 0 || age >= period * 86400;
 }
 
-ContentRepository::GuideBuild ContentRepository::buildGuide(const QList<QByteArray>& documents, const QString& path,
-                                                            qint64 builtAt, const QString& sources, qint64 maxBytes) {
+ContentRepository::GuideBuild ContentRepository::buildGuide(const QList<QByteArray>& documents,
+                                                            const QString& path, qint64 builtAt,
+                                                            const QString& sources, qint64 maxBytes) {
     GuideBuild out;
     try {
         xmltv::GuideBuilder builder(maxBytes);
@@ -76,7 +78,8 @@ ContentRepository::GuideBuild ContentRepository::buildGuide(const QList<QByteArr
             if (!problem.isEmpty() && !out.problems.contains(problem)) out.problems.append(problem);
         }
         if (builder.badTimes() > 0)
-            out.problems.append(QStringLiteral("%1 programmes with wrong times left out").arg(builder.badTimes()));
+            out.problems.append(
+                QStringLiteral("%1 programmes with wrong times left out").arg(builder.badTimes()));
         out.programmes = builder.programmeCount();
         if (out.programmes == 0) return out;
         out.written = builder.write(path, builtAt, sources);
@@ -129,8 +132,9 @@ QCoro::Task<> ContentRepository::refreshGuide(M3uHeader header) {
     }
 
     const qint64 builtAt = now().toSecsSinceEpoch();
-    auto buildJob = QtConcurrent::run(
-        [documents, path, builtAt, sources, maxBytes] { return buildGuide(documents, path, builtAt, sources, maxBytes); });
+    auto buildJob = QtConcurrent::run([documents, path, builtAt, sources, maxBytes] {
+        return buildGuide(documents, path, builtAt, sources, maxBytes);
+    });
     const GuideBuild built = co_await buildJob;
     if (!self || generation != m_guideGeneration) co_return;
     problems += built.problems;
@@ -144,7 +148,8 @@ QCoro::Task<> ContentRepository::refreshGuide(M3uHeader header) {
         m_guide = fresh;
     } else {
         m_guide = stored;
-        problems.append(stored ? QStringLiteral("the last good guide stays") : QStringLiteral("there is no guide"));
+        problems.append(stored ? QStringLiteral("the last good guide stays")
+                               : QStringLiteral("there is no guide"));
     }
     if (!built.written || !problems.isEmpty())
         qCWarning(lcCatalogue).noquote() << "programme guide:" << problems.join(QStringLiteral("; "));
@@ -199,8 +204,8 @@ ContentRepository::Programs ContentRepository::m3uProgramsFrom(const xmltv::Guid
     return out;
 }
 
-QCoro::Task<QHash<QString, QList<ProgramPtr>>> ContentRepository::getGuide(QList<ChannelPtr> channels, qint64 from,
-                                                                           qint64 to) {
+QCoro::Task<QHash<QString, QList<ProgramPtr>>> ContentRepository::getGuide(QList<ChannelPtr> channels,
+                                                                           qint64 from, qint64 to) {
     QHash<QString, QList<ProgramPtr>> out;
     QPointer<ContentRepository> self(this);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -214,14 +219,14 @@ QCoro::Task<QHash<QString, QList<ProgramPtr>>> ContentRepository::getGuide(QList
     }
     // A panel answers per channel; a few at a time keeps the panel and the loop responsive.
     constexpr qsizetype kAtOnce = 8;
-    QList<QCoro::Task<Programs>> batch;
+    std::vector<QCoro::Task<Programs>> batch;
     Programs answer;
     for (qsizetype at = 0; at < channels.size(); at += kAtOnce) {
         batch.clear();
         const qsizetype end = std::min(channels.size(), at + kAtOnce);
-        for (qsizetype i = at; i < end; ++i) batch.append(panelPrograms(channels[i]->id, false));
+        for (qsizetype i = at; i < end; ++i) batch.push_back(panelPrograms(channels[i]->id, false));
         for (qsizetype i = at; i < end; ++i) {
-            answer = co_await batch[i - at];
+            answer = co_await batch[size_t(i - at)];
             if (!self) co_return out;
             QList<ProgramPtr> list;
             for (const ProgramPtr& p : answer.programs.value_or(QList<ProgramPtr>())) {

@@ -583,13 +583,15 @@ public:
         const View line1 = piece.substr(0, nl);
         const View rest = piece.substr(nl + 1);
         View address = rest.substr(0, std::min(findChar(rest, '\n'), rest.size()));
-        if (!hasHttp(address)) {
+        // Option lines (#EXTVLCOPT, #KODIPROP) may hold addresses of their own; they are never the
+        // stream's.
+        if (address.starts_with('#') || !hasHttp(address)) {
             // The last line of the piece with an address, the #EXTINF line included.
             address = hasHttp(line1) ? line1 : View();
             for (size_t from = 0; from <= rest.size();) {
                 const size_t end = std::min(findChar(rest, '\n', from), rest.size());
                 const View line = rest.substr(from, end - from);
-                if (hasHttp(line)) address = line;
+                if (!line.starts_with('#') && hasHttp(line)) address = line;
                 from = end + 1;
             }
             if (address.data() == nullptr) return;

@@ -93,7 +93,8 @@ std::optional<int64_t> parseTime(std::string_view text) {
     if (year < 1900 || month < 1 || month > 12 || day < 1) return std::nullopt;
     if (day > kDays[month - 1] + (month == 2 && leap(year) ? 1 : 0)) return std::nullopt;
     if (hour > 23 || minute > 59 || second > 60) return std::nullopt;
-    int64_t t = daysFromCivil(year, unsigned(month), unsigned(day)) * 86400 + hour * 3600 + minute * 60 + second;
+    int64_t t =
+        daysFromCivil(year, unsigned(month), unsigned(day)) * 86400 + hour * 3600 + minute * 60 + second;
     // "+hhmm" or "-hhmm"; any other zone text counts as UTC.
     const std::string_view zone = trimmed(text.substr(digits));
     if (zone.size() == 5 && (zone[0] == '+' || zone[0] == '-')) {
@@ -115,7 +116,7 @@ QByteArray foldKey(const QString& text) {
 struct GuideBuilder::Impl {
     struct Record {
         uint32_t channel;
-        uint32_t order;  // document order, so equal starts keep the first
+        uint32_t order;       // document order, so equal starts keep the first
         int64_t start, stop;  // stop INT64_MIN: none given
         uint32_t titleOffset, titleSize, descOffset, descSize;
     };
@@ -263,8 +264,8 @@ struct GuideBuilder::Impl {
                 } else {
                     const auto t = store(title);
                     const auto dsc = store(desc);
-                    records.push_back({current, uint32_t(records.size()), *start,
-                                       hasStop ? *stop : INT64_MIN, t.first, t.second, dsc.first, dsc.second});
+                    records.push_back({current, uint32_t(records.size()), *start, hasStop ? *stop : INT64_MIN,
+                                       t.first, t.second, dsc.first, dsc.second});
                 }
             }
             in = In::Nothing;
@@ -294,7 +295,8 @@ struct GuideBuilder::Impl {
 
     void begin() {
         close();
-        parser = XML_ParserCreate("UTF-8");
+        // The document names its own encoding; the handlers always get UTF-8.
+        parser = XML_ParserCreate(nullptr);
         XML_SetUserData(parser, this);
         XML_SetElementHandler(parser, onStart, onEnd);
         XML_SetCharacterDataHandler(parser, onText);
@@ -357,11 +359,12 @@ struct GuideBuilder::Impl {
             zs.avail_out = uInt(kChunk);
             const int rc = inflate(&zs, Z_NO_FLUSH);
             const int produced = int(kChunk - zs.avail_out);
+            // What came out before a damaged spot is read all the same.
+            if (produced > 0 && !parse(produced, false)) return false;
             if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
                 badGzip = failed = true;
                 return false;
             }
-            if (produced > 0 && !parse(produced, false)) return false;
             if (rc == Z_STREAM_END) {
                 // Several gzip members one after the other make one text.
                 if (zs.avail_in > 0 && reinterpret_cast<const unsigned char*>(zs.next_in)[0] == 0x1f)
@@ -405,7 +408,6 @@ struct GuideBuilder::Impl {
     Outcome end() {
         if (!failed && !decided && !head.empty()) plain(head.data(), head.size());
         if (!failed) {
-            if (gzip && !zEnded) badGzip = true;
             void* buffer = XML_GetBuffer(parser, 0);
             if (XML_ParseBuffer(parser, 0, XML_TRUE) != XML_STATUS_OK && !refused) xmlError = true;
             (void)buffer;
@@ -580,8 +582,8 @@ std::shared_ptr<const GuideStore> GuideStore::open(const QString& path) {
     const FileHeader& h = d.header;
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.version != kVersion) return nullptr;
     const uint64_t need = sizeof(FileHeader) + uint64_t(h.channelCount) * sizeof(FileChannel) +
-                          uint64_t(h.keyCount) * sizeof(FileKey) + uint64_t(h.programmeCount) * sizeof(Programme) +
-                          h.stringsSize;
+                          uint64_t(h.keyCount) * sizeof(FileKey) +
+                          uint64_t(h.programmeCount) * sizeof(Programme) + h.stringsSize;
     if (need != size) return nullptr;
     const uchar* at = d.base + sizeof(FileHeader);
     d.channels = reinterpret_cast<const FileChannel*>(at);
@@ -630,7 +632,8 @@ std::optional<uint32_t> GuideStore::findKey(uint32_t kind, const QByteArray& low
     return it->channel;
 }
 
-std::optional<uint32_t> GuideStore::find(const QString& tvgId, const QString& tvgName, const QString& name) const {
+std::optional<uint32_t> GuideStore::find(const QString& tvgId, const QString& tvgName,
+                                         const QString& name) const {
     if (auto c = findKey(0, foldKey(tvgId))) return c;
     const QByteArray byName = foldKey(tvgName);
     if (auto c = findKey(1, byName)) return c;
@@ -640,7 +643,8 @@ std::optional<uint32_t> GuideStore::find(const QString& tvgId, const QString& tv
     return findKey(0, byTitle);
 }
 
-std::span<const GuideStore::Programme> GuideStore::programmes(uint32_t channel, int64_t from, int64_t to) const {
+std::span<const GuideStore::Programme> GuideStore::programmes(uint32_t channel, int64_t from,
+                                                              int64_t to) const {
     if (channel >= d->header.channelCount) return {};
     const FileChannel& c = d->channels[channel];
     const Programme* begin = d->programmes + c.first;

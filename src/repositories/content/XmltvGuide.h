@@ -24,11 +24,11 @@ class GuideBuilder {
 public:
     enum class Outcome {
         Complete,
-        CutOff,    // the XML broke off or went wrong after the start; what came before is kept
-        NotXml,    // nothing readable: not XML, or not a guide
-        TooBig,    // past the size limit; this document is dropped
-        Refused,   // it declared entities; this document is dropped
-        BadGzip,   // the compressed stream is damaged; what came before is kept
+        CutOff,   // the XML broke off or went wrong after the start; what came before is kept
+        NotXml,   // nothing readable: not XML, or not a guide
+        TooBig,   // past the size limit; this document is dropped
+        Refused,  // it declared entities; this document is dropped
+        BadGzip,  // the compressed stream is damaged; what came before is kept
     };
 
     // maxBytes: the most uncompressed bytes one document may have.

@@ -60,7 +60,8 @@ std::optional<QString> replaceLast(const QString& url, const QString& tail) {
 }  // namespace
 
 std::optional<QString> fill(const QString& pattern, qint64 start, qint64 stop, qint64 now, QString* problem) {
-    static const QRegularExpression placeholder(QStringLiteral(R"((\$?)\{([A-Za-z]+)(?::([^}]*))?\})"));
+    static const QRegularExpression placeholder(
+        QStringLiteral(R"((\$?)\{([A-Za-z_][A-Za-z0-9_]*)(?::([^}]*))?\})"));
     QString out;
     qsizetype from = 0;
     for (auto it = placeholder.globalMatch(pattern); it.hasNext();) {
