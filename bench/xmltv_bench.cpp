@@ -88,7 +88,8 @@ int generate(const char* path, int channels, int days) {
         seed ^= seed << 17;
         return seed;
     };
-    static const int kMinutes[] = {15, 20, 25, 30, 30, 45, 60};
+    // 40 minutes on average: 36 programmes a channel a day.
+    static const int kMinutes[] = {20, 30, 30, 40, 45, 55, 60};
     for (int c = 0; c < channels; ++c) {
         const std::string id = "ch" + std::to_string(c) + ".bench";
         for (int64_t t = start; t < start + int64_t(days) * 86400;) {
@@ -98,7 +99,7 @@ int generate(const char* path, int channels, int days) {
             buf += "  <programme start=\"" + stamp(t) + "\" stop=\"" + stamp(stop) + "\" channel=\"" + id +
                    "\">\n    <title lang=\"en\">The " + a + " " + b +
                    " show</title>\n    <desc lang=\"en\">An " + a + " hour about " + b +
-                   ", with guests, reports and a look at what comes next on " + id + ". Episode " +
+                   ", with guests and a look at what comes next on " + id + ". Episode " +
                    std::to_string(next() % 500) + ".</desc>\n    <category lang=\"en\">" + b +
                    "</category>\n  </programme>\n";
             flush(false);

@@ -1,5 +1,7 @@
 #include "XmltvGuide.h"
 
+#include "shared/utils/HugePages.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -73,6 +75,41 @@ struct FileKey {
 };
 static_assert(sizeof(GuideStore::Programme) == 32);
 
+// Texts side by side in blocks that are never moved: a growing single buffer would copy all of
+// it again and again. Offsets count over the blocks as they will lie in the file.
+class TextPool {
+public:
+    static constexpr size_t kBlock = 8 << 20;
+
+    uint64_t size() const { return m_base + (m_blocks.empty() ? 0 : m_blocks.back().size()); }
+
+    uint64_t append(std::string_view s) {
+        if (m_blocks.empty() || m_blocks.back().size() + s.size() > m_blocks.back().capacity()) {
+            if (!m_blocks.empty()) m_base += m_blocks.back().size();
+            m_blocks.emplace_back();
+            m_blocks.back().reserve(std::max(kBlock, s.size()));
+            adviseHugePages(m_blocks.back().data(), m_blocks.back().capacity());
+        }
+        const uint64_t at = size();
+        m_blocks.back().append(s);
+        return at;
+    }
+
+    // Only texts appended since the last check are read back, so this looks in the last block.
+    bool equals(uint64_t offset, std::string_view s) const {
+        if (m_blocks.empty() || offset < m_base) return false;
+        const std::string& last = m_blocks.back();
+        return offset - m_base + s.size() <= last.size() &&
+               std::string_view(last).substr(offset - m_base, s.size()) == s;
+    }
+
+    const std::vector<std::string>& blocks() const { return m_blocks; }
+
+private:
+    std::vector<std::string> m_blocks;
+    uint64_t m_base = 0;  // where the last block starts
+};
+
 }  // namespace
 
 std::optional<int64_t> parseTime(std::string_view text) {
@@ -124,8 +161,8 @@ struct GuideBuilder::Impl {
 
     int64_t maxBytes;
     std::vector<Record> records;
-    std::string pool;
-    // Texts already in the pool, by hash; a collision just stores the text again.
+    TextPool pool;
+    // Titles already in the pool, by hash; a collision just stores the text again.
     std::unordered_map<uint64_t, std::pair<uint32_t, uint32_t>> seen;
     std::vector<std::string> channelIds;
     std::unordered_map<std::string, uint32_t> channelIndex;
@@ -151,8 +188,14 @@ struct GuideBuilder::Impl {
     std::string title, desc;
     std::string lastChannel;
     uint32_t lastChannelIndex = 0;
+    std::pair<uint32_t, uint32_t> lastDesc{0, 0};
 
-    explicit Impl(int64_t max) : maxBytes(max) {}
+    // Room for as many programmes as the size limit allows is only address space until used;
+    // the list then never moves while it grows.
+    explicit Impl(int64_t max) : maxBytes(max) {
+        records.reserve(size_t(std::clamp<int64_t>(max / 200, 1024, int64_t(16) << 20)));
+        adviseHugePages(records.data(), records.capacity() * sizeof(Record));
+    }
     ~Impl() { close(); }
 
     void close() {
@@ -175,16 +218,33 @@ struct GuideBuilder::Impl {
         return it->second;
     }
 
-    std::pair<uint32_t, uint32_t> store(std::string_view s) {
+    // Titles repeat across a guide and are kept once; descriptions mostly do not, and only a
+    // repeat of the one before is shared.
+    std::pair<uint32_t, uint32_t> storeTitle(std::string_view s) {
         if (s.empty()) return {0, 0};
         const uint64_t h = std::hash<std::string_view>()(s);
         auto it = seen.find(h);
-        if (it != seen.end() && std::string_view(pool).substr(it->second.first, it->second.second) == s)
-            return it->second;
-        const std::pair<uint32_t, uint32_t> at{uint32_t(pool.size()), uint32_t(s.size())};
-        pool.append(s);
+        if (it != seen.end() && textAt(it->second) == s) return it->second;
+        const std::pair<uint32_t, uint32_t> at{uint32_t(pool.append(s)), uint32_t(s.size())};
         if (it == seen.end()) seen.emplace(h, at);
         return at;
+    }
+
+    std::pair<uint32_t, uint32_t> storeDesc(std::string_view s) {
+        if (s.empty()) return {0, 0};
+        if (lastDesc.second == s.size() && pool.equals(lastDesc.first, s)) return lastDesc;
+        lastDesc = {uint32_t(pool.append(s)), uint32_t(s.size())};
+        return lastDesc;
+    }
+
+    std::string_view textAt(std::pair<uint32_t, uint32_t> at) const {
+        uint64_t base = 0;
+        for (const std::string& block : pool.blocks()) {
+            if (at.first < base + block.size())
+                return std::string_view(block).substr(at.first - base, at.second);
+            base += block.size();
+        }
+        return {};
     }
 
     static const char* attribute(const char** atts, const char* name) {
@@ -262,8 +322,8 @@ struct GuideBuilder::Impl {
                 if (!timesOk) {
                     ++badTimes;
                 } else {
-                    const auto t = store(title);
-                    const auto dsc = store(desc);
+                    const auto t = storeTitle(title);
+                    const auto dsc = storeDesc(desc);
                     records.push_back({current, uint32_t(records.size()), *start, hasStop ? *stop : INT64_MIN,
                                        t.first, t.second, dsc.first, dsc.second});
                 }
@@ -432,16 +492,20 @@ struct GuideBuilder::Impl {
     // Sorted by channel and start; a programme without a stop ends where the next begins; empty
     // ones go; one that runs into the next is cut where the next begins, and of two with the same
     // start the first in the document stays.
-    std::vector<GuideStore::Programme> ordered(std::vector<FileChannel>& channels) const {
-        std::vector<Record> sorted(records);
-        std::sort(sorted.begin(), sorted.end(), [](const Record& a, const Record& b) {
+    std::vector<GuideStore::Programme> ordered(std::vector<FileChannel>& channels) {
+        const auto before = [](const Record& a, const Record& b) {
             if (a.channel != b.channel) return a.channel < b.channel;
             if (a.start != b.start) return a.start < b.start;
             return a.order < b.order;
-        });
+        };
+        // Guides usually list each channel's programmes in order already.
+        if (!std::is_sorted(records.begin(), records.end(), before))
+            std::sort(records.begin(), records.end(), before);
+        const std::vector<Record>& sorted = records;
         channels.assign(channelIds.size(), FileChannel{0, 0});
         std::vector<GuideStore::Programme> out;
         out.reserve(sorted.size());
+        adviseHugePages(out.data(), out.capacity() * sizeof(GuideStore::Programme));
         size_t i = 0;
         for (uint32_t c = 0; c < channelIds.size(); ++c) {
             const size_t first = out.size();
@@ -500,28 +564,29 @@ size_t GuideBuilder::badTimes() const {
     return d->badTimes;
 }
 
-bool GuideBuilder::write(const QString& path, int64_t builtAt, const QString& sources) const {
+bool GuideBuilder::write(const QString& path, int64_t builtAt, const QString& sources) {
     std::vector<FileChannel> channels;
     const std::vector<GuideStore::Programme> programmes = d->ordered(channels);
 
+    const uint64_t poolSize = d->pool.size();
+    if (poolSize > UINT32_MAX / 2) return false;
     std::string strings;
     std::vector<FileKey> keys;
     auto addKey = [&](const QByteArray& folded, uint32_t channel, uint32_t kind) {
         if (folded.isEmpty()) return;
-        keys.push_back({uint32_t(d->pool.size() + strings.size()), uint32_t(folded.size()), channel, kind});
+        keys.push_back({uint32_t(poolSize + strings.size()), uint32_t(folded.size()), channel, kind});
         strings.append(folded.constData(), size_t(folded.size()));
     };
     for (uint32_t c = 0; c < d->channelIds.size(); ++c)
         addKey(foldKey(QString::fromStdString(d->channelIds[c])), c, 0);
     for (const auto& [channel, name] : d->names) addKey(foldKey(QString::fromStdString(name)), channel, 1);
     const QByteArray sourceBytes = sources.toUtf8();
-    const uint32_t sourcesOffset = uint32_t(d->pool.size() + strings.size());
+    const uint32_t sourcesOffset = uint32_t(poolSize + strings.size());
     strings.append(sourceBytes.constData(), size_t(sourceBytes.size()));
-    if (d->pool.size() + strings.size() > UINT32_MAX) return false;
+    if (poolSize + strings.size() > UINT32_MAX) return false;
 
-    const std::string& pool = d->pool;
     const auto keyText = [&](const FileKey& k) {
-        const size_t at = k.offset - pool.size();
+        const size_t at = k.offset - poolSize;
         return std::string_view(strings).substr(at, k.size);
     };
     std::stable_sort(keys.begin(), keys.end(), [&](const FileKey& a, const FileKey& b) {
@@ -536,7 +601,7 @@ bool GuideBuilder::write(const QString& path, int64_t builtAt, const QString& so
     h.keyCount = uint32_t(keys.size());
     h.programmeCount = uint32_t(programmes.size());
     h.builtAt = builtAt;
-    h.stringsSize = pool.size() + strings.size();
+    h.stringsSize = poolSize + strings.size();
     h.sourcesOffset = sourcesOffset;
     h.sourcesSize = uint32_t(sourceBytes.size());
 
@@ -548,7 +613,9 @@ bool GuideBuilder::write(const QString& path, int64_t builtAt, const QString& so
     const bool ok = put(&h, sizeof h) && put(channels.data(), channels.size() * sizeof(FileChannel)) &&
                     put(keys.data(), keys.size() * sizeof(FileKey)) &&
                     put(programmes.data(), programmes.size() * sizeof(GuideStore::Programme)) &&
-                    put(pool.data(), pool.size()) && put(strings.data(), strings.size());
+                    std::all_of(d->pool.blocks().begin(), d->pool.blocks().end(),
+                                [&](const std::string& b) { return put(b.data(), b.size()); }) &&
+                    put(strings.data(), strings.size());
     if (!ok) {
         file.cancelWriting();
         return false;

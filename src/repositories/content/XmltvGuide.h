@@ -51,7 +51,8 @@ public:
 
     // Writes the store (sorted, overlaps trimmed) to path through a temporary file and a rename.
     // sources names what it was built from, so a changed playlist header is noticed.
-    bool write(const QString& path, int64_t builtAt, const QString& sources) const;
+    // Comes last: it puts the programmes in order in place.
+    bool write(const QString& path, int64_t builtAt, const QString& sources);
 
 private:
     struct Impl;
