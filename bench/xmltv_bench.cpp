@@ -15,14 +15,24 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 using namespace orvane;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+// CPU time of this thread: what a lookup costs, without the waits of a busy machine.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
 
 double seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
@@ -135,7 +145,7 @@ int lookup(const char* path, int channels) {
     if (!store) return 1;
     const double open = seconds(t0);
     const qint64 now = std::time(nullptr);
-    double worst = 0, sum = 0;
+    std::vector<double> times, cpu;
     size_t programmes = 0;
     const int rounds = 1000;
     for (int i = 0; i < rounds; ++i) {
@@ -148,14 +158,21 @@ int lookup(const char* path, int channels) {
         info->streamUrl = QStringLiteral("http://h/live/1.ts");
         c.m3u = info;
         const auto s = Clock::now();
+        const double c0 = cpuSeconds();
         const auto out = ContentRepository::m3uProgramsFrom(*store, c, false, now);
-        const double took = seconds(s);
+        cpu.push_back((cpuSeconds() - c0) * 1000);
+        times.push_back(seconds(s) * 1000);
         programmes += size_t(out.programs->size());
-        worst = std::max(worst, took);
-        sum += took;
     }
-    std::printf("open_ms=%.3f lookup_avg_ms=%.3f lookup_worst_ms=%.3f programmes_per_lookup=%.0f\n",
-                open * 1000, sum / rounds * 1000, worst * 1000, double(programmes) / rounds);
+    const double first = times.front();
+    std::sort(times.begin(), times.end());
+    std::sort(cpu.begin(), cpu.end());
+    auto at = [&](double q) { return times[std::min(times.size() - 1, size_t(q * double(times.size())))]; };
+    const double cpuP99 = cpu[std::min(cpu.size() - 1, size_t(0.99 * double(cpu.size())))];
+    // The first answer comes from a store just mapped: its pages are read in on that answer.
+    std::printf("open_ms=%.3f first_lookup_ms=%.3f lookup_p50_ms=%.3f lookup_p99_ms=%.3f lookup_max_ms=%.3f "
+                "cpu_p99_ms=%.3f cpu_max_ms=%.3f programmes_per_lookup=%.0f\n",
+                open * 1000, first, at(0.5), at(0.99), times.back(), cpuP99, cpu.back(), double(programmes) / rounds);
     return 0;
 }
 
