@@ -131,6 +131,8 @@ private slots:
         const QString address = PlayerRepository::liveAddress(*box);
         QCOMPARE(address, box->m3uUrl);
 
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failed to open .*/box/live/"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stream refused or failed"));
         MpvEngine refused(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
         refused.open(address, PlayerRepository::streamHeaders());
         QTRY_VERIFY_WITH_TIMEOUT(!refused.error().isEmpty(), 30000);
