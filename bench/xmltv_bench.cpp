@@ -14,13 +14,13 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 using namespace orvane;
 using Clock = std::chrono::steady_clock;
@@ -170,9 +170,10 @@ int lookup(const char* path, int channels) {
     auto at = [&](double q) { return times[std::min(times.size() - 1, size_t(q * double(times.size())))]; };
     const double cpuP99 = cpu[std::min(cpu.size() - 1, size_t(0.99 * double(cpu.size())))];
     // The first answer comes from a store just mapped: its pages are read in on that answer.
-    std::printf("open_ms=%.3f first_lookup_ms=%.3f lookup_p50_ms=%.3f lookup_p99_ms=%.3f lookup_max_ms=%.3f "
-                "cpu_p99_ms=%.3f cpu_max_ms=%.3f programmes_per_lookup=%.0f\n",
-                open * 1000, first, at(0.5), at(0.99), times.back(), cpuP99, cpu.back(), double(programmes) / rounds);
+    std::printf(
+        "open_ms=%.3f first_lookup_ms=%.3f lookup_p50_ms=%.3f lookup_p99_ms=%.3f lookup_max_ms=%.3f "
+        "cpu_p99_ms=%.3f cpu_max_ms=%.3f programmes_per_lookup=%.0f\n",
+        open * 1000, first, at(0.5), at(0.99), times.back(), cpuP99, cpu.back(), double(programmes) / rounds);
     return 0;
 }
 

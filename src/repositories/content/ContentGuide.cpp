@@ -41,6 +41,15 @@ QString outcomeText(xmltv::GuideBuilder::Outcome outcome) {
     return {};
 }
 
+// Choices made outside the coroutines (GCC 12 and `?:`: docs/architecture.md).
+QString keptText(bool stored) {
+    return stored ? QStringLiteral("the last good guide stays") : QStringLiteral("there is no guide");
+}
+
+QString guidePath(StorageRepository* storage) {
+    return storage ? storage->dataFilePath(QStringLiteral(".xmltv")) : QString();
+}
+
 std::shared_ptr<const xmltv::GuideStore> openStore(const QString& path) {
     return xmltv::GuideStore::open(path);
 }
@@ -99,7 +108,7 @@ QCoro::Task<> ContentRepository::refreshGuide(M3uHeader header) {
     const quint64 generation = ++m_guideGeneration;
     m_guide.reset();
     StorageRepository* storage = m_storage.get();
-    const QString path = storage ? storage->dataFilePath(QStringLiteral(".xmltv")) : QString();
+    const QString path = guidePath(storage);
     const QString sources = header.guideUrls.join(u'\n');
     if (path.isEmpty() || header.guideUrls.isEmpty()) {
         promise->finish();
@@ -138,9 +147,11 @@ QCoro::Task<> ContentRepository::refreshGuide(M3uHeader header) {
     const GuideBuild built = co_await buildJob;
     if (!self || generation != m_guideGeneration) co_return;
     problems += built.problems;
+    // Awaited values stay at function scope (GCC 12 and coroutines: docs/architecture.md).
+    QFuture<std::shared_ptr<const xmltv::GuideStore>> reopenJob;
     std::shared_ptr<const xmltv::GuideStore> fresh;
     if (built.written) {
-        auto reopenJob = QtConcurrent::run(openStore, path);
+        reopenJob = QtConcurrent::run(openStore, path);
         fresh = co_await reopenJob;
         if (!self || generation != m_guideGeneration) co_return;
     }
@@ -148,8 +159,7 @@ QCoro::Task<> ContentRepository::refreshGuide(M3uHeader header) {
         m_guide = fresh;
     } else {
         m_guide = stored;
-        problems.append(stored ? QStringLiteral("the last good guide stays")
-                               : QStringLiteral("there is no guide"));
+        problems.append(keptText(stored != nullptr));
     }
     if (!built.written || !problems.isEmpty())
         qCWarning(lcCatalogue).noquote() << "programme guide:" << problems.join(QStringLiteral("; "));
@@ -209,8 +219,8 @@ QCoro::Task<QHash<QString, QList<ProgramPtr>>> ContentRepository::getGuide(QList
     QHash<QString, QList<ProgramPtr>> out;
     QPointer<ContentRepository> self(this);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QFuture<void> loading = m_guideLoad;
     if (AppConstants::IS_M3U) {
-        QFuture<void> loading = m_guideLoad;
         if (!m_guide && loading.isRunning()) co_await loading;
         if (!self || !m_guide) co_return out;
         for (const ChannelPtr& c : channels)

@@ -417,8 +417,7 @@ void readHeaderList(View list, M3uChannelInfo& info) {
         from = amp + 1;
         const size_t eq = findChar(pair, '=');
         if (eq == npos || eq == 0) continue;
-        const QString name =
-            QString::fromUtf8(trim(pair.substr(0, eq)).data(), qsizetype(trim(pair.substr(0, eq)).size()));
+        const QString name = text(trim(pair.substr(0, eq)));
         const QString value = decodedText(trim(pair.substr(eq + 1)));
         if (name.compare(QLatin1String("User-Agent"), Qt::CaseInsensitive) == 0)
             info.userAgent = value;
