@@ -52,6 +52,14 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
+// The store file, little-endian, every part 8-byte aligned so the mapping is read in place:
+//   header      FileHeader (48 bytes): magic, version, counts, build time, text size, sources
+//   channels    {first programme, count} per guide channel, in order of first appearance
+//   keys        {text offset, size, channel, kind} sorted by kind (0 id, 1 display name) and
+//               the lower-cased text, for a binary search
+//   programmes  GuideStore::Programme (32 bytes) per programme, by channel then start, never
+//               overlapping, so that stops are in order too
+//   texts       UTF-8 titles, descriptions, keys and the sources, referred to by offset
 constexpr char kMagic[8] = {'O', 'R', 'V', 'X', 'M', 'L', 'T', 'V'};
 constexpr uint32_t kVersion = 1;
 
