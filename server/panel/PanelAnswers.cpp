@@ -327,26 +327,44 @@ std::string PanelAnswers::seriesInfo(const Links& links, int64_t seriesId) const
 std::unique_ptr<TextStream> PanelAnswers::m3u(const Links& links) const {
     const std::string account = pathSegment(links.username) + '/' + pathSegment(links.password) + '/';
     auto entry = [](std::string& out, const std::string& tvgId, const std::string& name,
-                    const std::string& logo, const std::string& group, const std::string& url) {
+                    const std::string& logo, const std::string& group, const std::string& url,
+                    const std::string& extra = {}, const std::string& options = {}) {
         out += "#EXTINF:-1 tvg-id=\"";
         out += tvgId;
         out += "\" tvg-name=\"";
         out += name;
         out += "\" tvg-logo=\"";
         out += logo;
-        out += "\" group-title=\"";
+        out += '"';
+        out += extra;
+        out += " group-title=\"";
         out += group;
         out += "\",";
         out += name;
         out += '\n';
+        out += options;
         out += url;
         out += '\n';
     };
-    auto live = [this, links, account, entry](std::string& out, int i) {
-        const auto c = m_catalogue.channel(i);
-        entry(out, c.epgId, c.name, links.image("live", c.streamId),
-              m_catalogue.categoryName(Section::Live, c.categoryId),
-              links.base + "/live/" + account + std::to_string(c.streamId) + ".ts");
+    // Archive channels take turns between the two catch-up forms the panel answers.
+    auto catchup = [links, account](const DemoCatalogue::Channel& c) -> std::string {
+        if (!c.archive) return {};
+        const std::string days = " catchup-days=\"" + std::to_string(c.archiveDays) + '"';
+        if (c.index % 2 == 0) return " catchup=\"shift\"" + days;
+        return " catchup=\"default\"" + days + " catchup-source=\"" + links.base + "/live/" + account +
+               std::to_string(c.streamId) + ".ts?utc={utc}&lutc={lutc}\"";
+    };
+    const int channels = m_catalogue.channelCount();
+    auto live = [this, links, account, entry, catchup, channels](std::string& out, int i) {
+        const auto c = m_catalogue.channel(i < channels ? i : 0);
+        const std::string group = m_catalogue.categoryName(Section::Live, c.categoryId);
+        const std::string url = links.base + "/live/" + account + std::to_string(c.streamId) + ".ts";
+        if (i < channels)
+            entry(out, c.epgId, c.name, links.image("live", c.streamId), group, url, catchup(c));
+        else
+            entry(out, c.epgId, c.name + " Box", links.image("live", c.streamId), group,
+                  links.base + "/box/live/" + account + std::to_string(c.streamId) + ".ts", {},
+                  std::string("#EXTVLCOPT:http-user-agent=") + kBoxUserAgent + '\n');
     };
     auto movies = [this, links, account, entry](std::string& out, int i) {
         const auto m = m_catalogue.movie(i);
@@ -364,11 +382,14 @@ std::unique_ptr<TextStream> PanelAnswers::m3u(const Links& links) const {
                       group, links.base + "/series/" + account + std::to_string(ep.id) + ".mp4");
             }
     };
-    return std::make_unique<TextStream>("#EXTM3U\n",
-                                        std::vector<TextStream::Part>{{m_catalogue.channelCount(), live},
-                                                                      {m_catalogue.movieCount(), movies},
-                                                                      {m_catalogue.seriesCount(), series}},
-                                        "", "");
+    const std::string header = "#EXTM3U url-tvg=\"" + links.base +
+                               "/xmltv.php?username=" + pathSegment(links.username) +
+                               "&password=" + pathSegment(links.password) + "\"\n";
+    return std::make_unique<TextStream>(
+        header,
+        std::vector<TextStream::Part>{
+            {channels + 1, live}, {m_catalogue.movieCount(), movies}, {m_catalogue.seriesCount(), series}},
+        "", "");
 }
 
 }  // namespace orvane::panel

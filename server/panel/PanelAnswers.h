@@ -40,7 +40,10 @@ public:
     // Unknown ids answer the empty shapes panels use for them.
     std::string vodInfo(const Links& links, int64_t streamId) const;
     std::string seriesInfo(const Links& links, int64_t seriesId) const;
+    // The M3U export: its header names the XMLTV guide, archive channels carry catch-up
+    // attributes, and one more channel plays only for the user agent its option line names.
     std::unique_ptr<TextStream> m3u(const Links& links) const;
+    static constexpr const char* kBoxUserAgent = "OrvaneBox/2.0 (demo)";
 
 private:
     const DemoCatalogue& m_catalogue;

@@ -332,6 +332,25 @@ struct PanelService::Impl {
         sendRecording(res, int(minutes));
     }
 
+    // The catch-up addresses of the M3U export: "?utc=START&lutc=NOW" on the live address plays
+    // the archive from START, as long as the programme is in the channel's archive.
+    void archive(const Request& req, Response& res, int index) {
+        const int64_t start = idOf(req.get_param_value("utc"));
+        const int64_t asked = req.has_param("lutc") ? idOf(req.get_param_value("lutc")) : PanelClock::now();
+        const auto channel = catalogue->channel(index);
+        const int64_t now = PanelClock::now();
+        if (start < 0 || asked < 0) {
+            res.status = 400;
+            return;
+        }
+        if (!channel.archive || start < now - int64_t(channel.archiveDays) * 86400 - 3600 || start >= now) {
+            res.status = 404;
+            return;
+        }
+        const int64_t minutes = std::clamp<int64_t>((std::max(asked, now) - start) / 60, 1, 24 * 60);
+        sendRecording(res, int(minutes));
+    }
+
     void routes() {
         server.set_pre_routing_handler([this](const Request& req, Response&) {
             log(req);
@@ -357,8 +376,38 @@ struct PanelService::Impl {
                 res.status = 404;
             else if (!live)
                 res.status = 503;
+            else if (req.has_param("utc"))
+                archive(req, res, *catalogue->channelIndex(idOf(path->id)));
             else
                 sendLive(res);
+        });
+        // A channel whose stream only a player sending the user agent from its option line gets.
+        server.Get(R"(/box/live/.+)", [this](const Request& req, Response& res) {
+            const std::string raw = req.target.substr(4);
+            Request inner;
+            inner.target = raw;
+            const auto path = streamPath(inner, "live");
+            if (!path || path->extension != "ts")
+                res.status = 404;
+            else if (!authorised(path->username, path->password))
+                res.status = 401;
+            else if (req.get_header_value("User-Agent") != PanelAnswers::kBoxUserAgent)
+                res.status = 403;
+            else if (!catalogue->channelIndex(idOf(path->id)))
+                res.status = 404;
+            else if (!live)
+                res.status = 503;
+            else
+                sendLive(res);
+        });
+        server.Get("/xmltv.php", [this](const Request& req, Response& res) {
+            if (!authorised(req.get_param_value("username"), req.get_param_value("password"))) {
+                res.status = 401;
+                return;
+            }
+            res.set_header("Content-Disposition", "attachment; filename=\"guide.xml.gz\"");
+            res.set_content(ProgrammeGuide::gzip(guide->xmltv(*catalogue, PanelClock::now())),
+                            "application/gzip");
         });
         server.Get(R"(/movie/.+)", [this](const Request& req, Response& res) {
             const auto path = streamPath(req, "movie");

@@ -3,6 +3,10 @@
 #include "JsonText.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <zlib.h>
 
 #include <array>
 #include <map>
@@ -65,7 +69,79 @@ std::string base64(const std::string& text) {
     return QByteArray::fromStdString(text).toBase64().toStdString();
 }
 
+void appendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+}
+
+// XMLTV times are written in UTC with their offset.
+std::string xmltvTime(int64_t instant) {
+    return QDateTime::fromSecsSinceEpoch(instant, QTimeZone::utc())
+               .toString(QStringLiteral("yyyyMMddHHmmss"))
+               .toStdString() +
+           " +0000";
+}
+
 }  // namespace
+
+std::string ProgrammeGuide::xmltv(const DemoCatalogue& catalogue, int64_t now) const {
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv generator-info-name=\"orvane-panel\">\n";
+    for (int i = 0; i < catalogue.channelCount(); ++i) {
+        const auto c = catalogue.channel(i);
+        if (c.epgId.empty()) continue;
+        out += "<channel id=\"";
+        appendEscaped(out, c.epgId);
+        out += "\"><display-name>";
+        appendEscaped(out, c.name);
+        out += "</display-name></channel>\n";
+    }
+    for (int i = 0; i < catalogue.channelCount(); ++i) {
+        const auto c = catalogue.channel(i);
+        for (const Programme& p : listing(c, now)) {
+            out += "<programme start=\"" + xmltvTime(p.start) + "\" stop=\"" + xmltvTime(p.stop) +
+                   "\" channel=\"";
+            appendEscaped(out, c.epgId);
+            out += "\"><title lang=\"en\">";
+            appendEscaped(out, p.title);
+            out += "</title><desc lang=\"en\">";
+            appendEscaped(out, p.description);
+            out += "</desc></programme>\n";
+        }
+    }
+    out += "</tv>\n";
+    return out;
+}
+
+std::string ProgrammeGuide::gzip(const std::string& text) {
+    z_stream z{};
+    if (deflateInit2(&z, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    std::string out(deflateBound(&z, uLong(text.size())) + 64, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = uInt(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    const int rc = deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return rc == Z_STREAM_END ? out : std::string();
+}
 
 std::vector<ProgrammeGuide::Programme> ProgrammeGuide::programmes(const DemoCatalogue::Channel& channel,
                                                                   int64_t from, int64_t to) const {

@@ -31,6 +31,10 @@ public:
 
     // The get_simple_data_table answer, titles and descriptions in Base64.
     std::string simpleDataTable(const DemoCatalogue::Channel* channel, int64_t now) const;
+    // The same listings of every channel with a guide id as one XMLTV document.
+    std::string xmltv(const DemoCatalogue& catalogue, int64_t now) const;
+    // gzip of a text, as guide files are served.
+    static std::string gzip(const std::string& text);
 
 private:
     const PanelClock& m_clock;

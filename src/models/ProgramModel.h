@@ -16,6 +16,7 @@ struct ProgramModel {
     QString stop;
     QString description;
     bool hasArchive = false;
+    bool plainText = false;  // title and description as they are (XMLTV guides), not Base64
 
     static std::shared_ptr<ProgramModel> fromJson(const JsonMap& map);
 };

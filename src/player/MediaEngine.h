@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <utility>
+
 namespace orvane {
 
 // One audio or subtitle track as the engine lists it.
@@ -27,6 +29,16 @@ struct SubtitleStyle {
     int marginX = 16;
     int marginBottom = 24;
     bool operator==(const SubtitleStyle&) const = default;
+};
+
+// What one stream is opened with besides the address (an M3U channel's own options). Empty
+// fields leave the engine's defaults; none of it outlives the stream.
+struct StreamOptions {
+    QString userAgent;
+    QString referrer;
+    QList<std::pair<QString, QString>> headers;
+    bool isEmpty() const { return userAgent.isEmpty() && referrer.isEmpty() && headers.isEmpty(); }
+    bool operator==(const StreamOptions&) const = default;
 };
 
 // What the players and the overlay ask of a media engine. The state here only mirrors what the
@@ -52,7 +64,8 @@ public:
     using QObject::QObject;
 
     // Replaces the playlist with this one address; each header goes out as "name: value".
-    virtual void open(const QString& url, const QMap<QString, QString>& headers) = 0;
+    virtual void open(const QString& url, const QMap<QString, QString>& headers,
+                      const StreamOptions& options = {}) = 0;
     virtual void play() = 0;
     virtual void pause() = 0;
     void playOrPause() { paused() ? play() : pause(); }

@@ -237,17 +237,43 @@ void MpvEngine::renderAttached() {
     m_waitForView = false;
     m_viewWait.reset();
     if (m_pending) {
-        const auto [url, headers] = *std::exchange(m_pending, std::nullopt);
-        open(url, headers);
+        const PendingOpen next = *std::exchange(m_pending, std::nullopt);
+        open(next.url, next.headers, next.options);
     }
 }
 
-void MpvEngine::open(const QString& url, const QMap<QString, QString>& headers) {
+// One option of loadfile's list, its value quoted by length so that any character is safe.
+static QByteArray fileOption(const char* name, const QString& value) {
+    const QByteArray v = value.toUtf8();
+    return QByteArray(name) + "=%" + QByteArray::number(v.size()) + '%' + v;
+}
+
+// The stream's own options go with its loadfile, so they end with it and the next stream starts
+// from the engine's defaults again.
+static QByteArray fileOptions(const StreamOptions& options, const QMap<QString, QString>& headers) {
+    QList<QByteArray> parts;
+    if (!options.userAgent.isEmpty()) parts.append(fileOption(prop::kUserAgent, options.userAgent));
+    if (!options.referrer.isEmpty()) parts.append(fileOption("referrer", options.referrer));
+    if (!options.headers.isEmpty()) {
+        // A header list is split at commas; a value with one is left out rather than cut in two.
+        QStringList lines;
+        for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+            lines.append(it.key() + QStringLiteral(": ") + it.value());
+        for (const auto& [name, value] : options.headers)
+            if (!value.contains(QLatin1Char(',')) && !name.contains(QLatin1Char(',')))
+                lines.append(name + QStringLiteral(": ") + value);
+        parts.append(fileOption(prop::kHeaderFields, lines.join(QLatin1Char(','))));
+    }
+    return parts.join(',');
+}
+
+void MpvEngine::open(const QString& url, const QMap<QString, QString>& headers,
+                     const StreamOptions& options) {
     if (!m_mpv) return;
     // mpv sets its video output up when the file loads; without the view's render context then,
     // the stream would play without picture. Wait for the view, but not for ever.
     if (m_waitForView) {
-        m_pending = std::make_pair(url, headers);
+        m_pending = PendingOpen{url, headers, options};
         if (!m_viewWait) {
             m_viewWait = std::make_unique<QTimer>();
             m_viewWait->setSingleShot(true);
@@ -280,7 +306,9 @@ void MpvEngine::open(const QString& url, const QMap<QString, QString>& headers) 
     setString(prop::kUserAgent, AppConstants::USER_AGENT);
 
     const QByteArray u = url.toUtf8();
-    const char* cmd[] = {"loadfile", u.constData(), "replace", nullptr};
+    const QByteArray perFile = fileOptions(options, headers);
+    const char* cmd[] = {"loadfile", u.constData(), "replace",
+                         perFile.isEmpty() ? nullptr : perFile.constData(), nullptr};
     mpv_command_async(h, 0, cmd);
     if (!m_opened) {
         m_opened = true;

@@ -35,7 +35,8 @@ public:
     // Demuxer buffer of a profile, in bytes, both ahead and behind.
     static qint64 bufferBytes(Profile profile);
 
-    void open(const QString& url, const QMap<QString, QString>& headers) override;
+    void open(const QString& url, const QMap<QString, QString>& headers,
+              const StreamOptions& options = {}) override;
     void play() override;
     void pause() override;
     void stop() override;
@@ -69,7 +70,12 @@ private:
     bool m_loading = false;      // from open until the first frame or the end
     bool m_cacheWait = false;    // mpv paused itself to fill its cache
     bool m_waitForView = false;  // frames go to a view that has no render context yet
-    std::optional<std::pair<QString, QMap<QString, QString>>> m_pending;
+    struct PendingOpen {
+        QString url;
+        QMap<QString, QString> headers;
+        StreamOptions options;
+    };
+    std::optional<PendingOpen> m_pending;
     std::unique_ptr<QTimer> m_viewWait;
 };
 

@@ -290,6 +290,35 @@ private slots:
         QCOMPARE(r.headers.value("http-user-agent"), kAgent.toUtf8());
     }
 
+    // A stream's own options go with its open only: user agent, referrer and extra headers, the
+    // extra headers beside the usual ones; the next open without options is as before.
+    void streamOptionsGoWithTheirStreamOnly() {
+        MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
+        StreamOptions options;
+        options.userAgent = QStringLiteral("Box/1.0 (a, b)");
+        options.referrer = QStringLiteral("http://ref.example/page?x=1,2");
+        options.headers = {{QStringLiteral("X-Token"), QStringLiteral("t=1")},
+                           {QStringLiteral("X-Skipped"), QStringLiteral("a,b")}};
+        qsizetype before = m_server->requests().size();
+        engine.open(m_server->url("clip.ts"), headers(), options);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requests().size() > before, 20000);
+        const MediaServer::Request with = m_server->requests().at(before);
+        QCOMPARE(with.headers.value("user-agent"), QByteArray("Box/1.0 (a, b)"));
+        QCOMPARE(with.headers.value("referer"), QByteArray("http://ref.example/page?x=1,2"));
+        QCOMPARE(with.headers.value("x-token"), QByteArray("t=1"));
+        QVERIFY(!with.headers.contains("x-skipped"));
+        QCOMPARE(with.headers.value("http-user-agent"), kAgent.toUtf8());
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing(), 20000);
+
+        before = m_server->requests().size();
+        engine.open(m_server->url("subs.mkv"), headers());
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requests().size() > before, 20000);
+        const MediaServer::Request without = m_server->requests().at(before);
+        QCOMPARE(without.headers.value("user-agent"), kAgent.toUtf8());
+        QVERIFY(!without.headers.contains("referer"));
+        QVERIFY(!without.headers.contains("x-token"));
+    }
+
     void selectsAudioAndSeeks() {
         MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
         engine.open(m_server->url("clip.ts"), headers());

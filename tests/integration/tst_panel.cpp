@@ -431,12 +431,18 @@ private slots:
         const Answer a = get(m_panel.base + "get.php?username=demo&password=demo&type=m3u_plus&output=ts");
         QCOMPARE(a.status, 200);
         const QStringList lines = QString::fromUtf8(a.body).split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.first(), QStringLiteral("#EXTM3U"));
+        QCOMPARE(lines.first(),
+                 "#EXTM3U url-tvg=\"" + m_panel.base + "xmltv.php?username=demo&password=demo\"");
 
         QSet<QString> expected;
         const QString account = m_panel.base + "%1/demo/demo/%2.%3";
-        for (const auto& v : list("get_live_streams"))
+        const QJsonArray channels = list("get_live_streams");
+        for (const auto& v : channels)
             expected << account.arg("live").arg(v.toObject().value("stream_id").toInteger()).arg("ts");
+        // The channel that plays only for its own user agent.
+        const QString box =
+            account.arg("box/live").arg(channels.first().toObject().value("stream_id").toInteger()).arg("ts");
+        expected << box;
         for (const auto& v : list("get_vod_streams"))
             expected << account.arg("movie")
                             .arg(v.toObject().value("stream_id").toInteger())
@@ -457,15 +463,23 @@ private slots:
                     expected << account.arg("series").arg(e.toObject().value("id").toString()).arg("mp4");
         }
 
-        static const QRegularExpression entry(
-            QStringLiteral("^#EXTINF:-1 tvg-id=\"[^\"]*\" tvg-name=\"([^\"]+)\" tvg-logo=\"http[^\"]+\" "
-                           "group-title=\"[^\"]+\",(.+)$"));
+        static const QRegularExpression entry(QStringLiteral(
+            "^#EXTINF:-1 tvg-id=\"[^\"]*\" tvg-name=\"([^\"]+)\" tvg-logo=\"http[^\"]+\"( "
+            "catchup=\"(shift|default)\" "
+            "catchup-days=\"[0-9]+\"( catchup-source=\"[^\"]+\")?)? group-title=\"[^\"]+\",(.+)$"));
         static const QRegularExpression season(QStringLiteral("S[0-9]{2}"));
         QSet<QString> listed;
+        int catchups = 0, options = 0;
         for (qsizetype i = 1; i < lines.size(); i += 2) {
             const auto m = entry.match(lines[i]);
             QVERIFY2(m.hasMatch(), qPrintable(lines[i]));
-            QCOMPARE(m.captured(1), m.captured(2));
+            QCOMPARE(m.captured(1), m.captured(5));
+            catchups += m.hasCaptured(2);
+            if (lines.value(i + 1).startsWith("#EXTVLCOPT:")) {
+                QCOMPARE(lines[i + 1], QStringLiteral("#EXTVLCOPT:http-user-agent=OrvaneBox/2.0 (demo)"));
+                ++options;
+                ++i;
+            }
             const QString url = lines.value(i + 1);
             listed << url;
             // The player classes by address; names of episodes carry the season marker.
@@ -474,8 +488,41 @@ private slots:
             else if (url.contains("/live/"))
                 QVERIFY(!url.contains("movie") && !url.contains("vod"));
         }
-        QCOMPARE(lines.size(), 1 + 2 * expected.size());  // one #EXTINF and one address per item
+        QVERIFY(catchups > 0);
+        QCOMPARE(options, 1);
+        QCOMPARE(lines.size(), 1 + 2 * expected.size() + options);  // one #EXTINF and one address per item
         QCOMPARE(listed, expected);
+    }
+
+    // The guide the M3U export names, gzip-compressed, from the same programmes as the panel guide;
+    // the catch-up addresses play from the archive; the box channel only for its user agent.
+    void m3uGuideCatchupAndUserAgent() {
+        const Answer guide = get(m_panel.base + "xmltv.php?username=demo&password=demo");
+        QCOMPARE(guide.status, 200);
+        QVERIFY(guide.body.startsWith("\x1f\x8b"));
+        QCOMPARE(get(m_panel.base + "xmltv.php?username=demo&password=no").status, 401);
+
+        const QStringList lines =
+            QString::fromUtf8(get(m_panel.base + "get.php?username=demo&password=demo").body).split(u'\n');
+        qsizetype shift = -1, source = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (shift < 0 && lines[i].contains("catchup=\"shift\"")) shift = i;
+            if (source < 0 && lines[i].contains("catchup-source=")) source = i;
+        }
+        QVERIFY(shift > 0 && source > 0);
+        const qint64 start = QDateTime::currentSecsSinceEpoch() - 1800;
+        const QString now = QString::number(QDateTime::currentSecsSinceEpoch());
+        const QString archived = lines[shift + 1] + "?utc=" + QString::number(start) + "&lutc=" + now;
+        QCOMPARE(get(archived, {{"Range", "bytes=0-187"}}).status, 206);
+        const QString tooOld =
+            lines[shift + 1] + "?utc=" + QString::number(start - 40 * 86400) + "&lutc=" + now;
+        QCOMPARE(get(tooOld).status, 404);
+        QString filled = lines[source].section("catchup-source=\"", 1).section('"', 0, 0);
+        filled.replace("{utc}", QString::number(start)).replace("{lutc}", now);
+        QCOMPARE(get(filled, {{"Range", "bytes=0-187"}}).status, 206);
+
+        const QString box = lines.filter("/box/live/").first();
+        QCOMPARE(get(box).status, 403);
     }
 
     void ranges_data() {

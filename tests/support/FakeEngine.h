@@ -14,6 +14,7 @@ public:
 
     QStringList opens;
     QList<QMap<QString, QString>> headers;
+    QList<StreamOptions> options;
     QList<double> seeks;
     QStringList subtitleSelections;
     QStringList audioSelections;
@@ -21,9 +22,10 @@ public:
     int stops = 0;
     SubtitleStyle style;
 
-    void open(const QString& url, const QMap<QString, QString>& h) override {
+    void open(const QString& url, const QMap<QString, QString>& h, const StreamOptions& o = {}) override {
         opens << url;
         headers << h;
+        options << o;
         setUrlState(url);
     }
     void play() override { setPausedState(false); }

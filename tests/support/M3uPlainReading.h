@@ -55,16 +55,47 @@ inline QJsonObject plainReading(const QByteArray& bytes, const M3uLists& lists) 
         m.setBool("liked", l.favorites.contains(key));
         m.setBool("watched", l.watched.contains(key));
     };
+    // A playlist without any tvg- attribute names entries after the last comma of #EXTINF.
+    const bool plain = !text.contains("tvg-");
+    const auto cutAtBreak = [](QString line) {
+        for (const QChar stop : {QChar('\r'), QChar(0x2028), QChar(0x2029)})
+            if (line.contains(stop)) line.truncate(line.indexOf(stop));
+        return line;
+    };
+    const auto trimmed = [](QString v) {
+        while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t')) v.remove(0, 1);
+        while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\r')) v.chop(1);
+        return v;
+    };
+    // An attribute standing on its own: at the start or after a space, tab, comma or colon.
+    const auto attribute = [](const QString& line, const QString& name) {
+        const QRegularExpression re("(?:^|[ \\t,:])" + QRegularExpression::escape(name) + "=\"([^\"]*)\"");
+        const auto m = re.match(line);
+        return m.hasMatch() ? m.captured(1) : QString();
+    };
+    const auto catchupKind = [&](const QString& value) {
+        const QString t = trimmed(value).toLower();
+        if (t == "default" || t == "append" || t == "shift") return t;
+        if (t == "fs" || t.startsWith("flussonic")) return QStringLiteral("flussonic");
+        return QString();
+    };
+    QString headerCatchup;
+    if (text.startsWith("#EXTM3U")) {
+        QString head = text.left(text.indexOf('\n') < 0 ? text.size() : text.indexOf('\n'));
+        if (head.indexOf("#EXTINF:") >= 0) head.truncate(head.indexOf("#EXTINF:"));
+        const QString type = attribute(head, "catchup-type");
+        headerCatchup = catchupKind(type.isEmpty() ? attribute(head, "catchup") : type);
+    }
     QList<SeasonPtr> seasons;
     QList<EpisodPtr> episods;
-    if (text.contains("tvg-")) {
+    {
         QStringList pieces = text.split("#EXTINF:");
         pieces.removeFirst();
         for (qsizetype n = 0; n < pieces.size(); ++n) {
             const QStringList lines = pieces.at(n).split('\n');
             if (lines.size() < 2) continue;
             const auto hasAddress = [](const QString& l) {
-                return !l.isEmpty() && (l.contains("http:") || l.contains("https:"));
+                return !l.isEmpty() && !l.startsWith('#') && (l.contains("http:") || l.contains("https:"));
             };
             QString address;
             if (hasAddress(lines.at(1)))
@@ -79,6 +110,10 @@ inline QJsonObject plainReading(const QByteArray& bytes, const M3uLists& lists) 
             const QString logo = first(logoRe, line);
             QString group = first(groupRe, line);
             if (name.isEmpty()) name = first(afterGroupRe, line);
+            if (name.isEmpty() && plain) {
+                const QString cut = cutAtBreak(line);
+                if (cut.contains(',')) name = trimmed(cut.mid(cut.lastIndexOf(',') + 1));
+            }
             if (group.isEmpty()) group = "Uncategorized";
             const QString id = QString::number(n);
             const QString shortGroup = group.section(',', 0, 0).remove('"');
@@ -138,6 +173,10 @@ inline QJsonObject plainReading(const QByteArray& bytes, const M3uLists& lists) 
                 m.setText("category_id", shortGroup);
                 m.setText("m3u_url", address);
                 mark(m, lists.channel, id);
+                const QString type = attribute(line, "catchup-type");
+                const QString own = type.isEmpty() ? attribute(line, "catchup") : type;
+                if (!(own.isEmpty() ? headerCatchup : catchupKind(own)).isEmpty())
+                    m.setNumber("tv_archive", 1);
                 channels.append(ChannelModel::fromJson(m));
             }
         }

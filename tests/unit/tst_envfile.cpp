@@ -68,6 +68,32 @@ private slots:
         else
             QVERIFY(error.contains("ENVELOPE_ALPHABET"));
     }
+
+    // The largest guide read: megabytes from 1 to 4000, 512 when absent; anything else stops
+    // start-up with the setting named.
+    void guideLimit_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<qint64>("bytes");  // -1: refused
+        QTest::newRow("absent") << QByteArray("API_URL=a\n") << (qint64(512) << 20);
+        QTest::newRow("set") << QByteArray("XMLTV_MAX_MB=64\n") << (qint64(64) << 20);
+        QTest::newRow("zero") << QByteArray("XMLTV_MAX_MB=0\n") << qint64(-1);
+        QTest::newRow("too large") << QByteArray("XMLTV_MAX_MB=5000\n") << qint64(-1);
+        QTest::newRow("not a number") << QByteArray("XMLTV_MAX_MB=big\n") << qint64(-1);
+    }
+    void guideLimit() {
+        QFETCH(QByteArray, text);
+        QFETCH(qint64, bytes);
+        QTemporaryDir dir;
+        QVERIFY(test::writeFile(dir.filePath(".env"), text));
+        const QString error = orvane::applyEnvironment(dir.filePath(".env"));
+        if (bytes < 0) {
+            QVERIFY(error.contains("XMLTV_MAX_MB"));
+        } else {
+            QVERIFY(error.isEmpty());
+            QCOMPARE(AppConstants::XMLTV_MAX_BYTES, bytes);
+        }
+        AppConstants::XMLTV_MAX_BYTES = AppConstants::XMLTV_MAX_MB_DEFAULT << 20;
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEnvFile)

@@ -195,6 +195,11 @@ private slots:
                                << "https://h/1";
         QTest::newRow("directive then fourth line") << head + "\n#EXTVLCOPT:x=y\n#EXTGRP:G\nhttp://h/4\n"
                                                     << "http://h/4";
+        QTest::newRow("option lines with addresses are not the address")
+            << head +
+                   "\n#EXTVLCOPT:http-referrer=http://r/\n#KODIPROP:x.stream_headers=Referer=https://k/"
+                   "\nhttp://h/5\n"
+            << "http://h/5";
         QTest::newRow("last of two later lines") << head + "\n#EXTGRP:G\nhttp://h/a\nhttp://h/b\n"
                                                  << "http://h/b";
         QTest::newRow("empty second line") << head + "\n\nhttp://h/3\n"
@@ -662,7 +667,6 @@ private slots:
         QTest::newRow("zero bytes") << QByteArray();
         QTest::newRow("header only") << QByteArray("#EXTM3U\n");
         QTest::newRow("no marker") << QByteArray("tvg-name=\"x\"\nhttp://h/1\n");
-        QTest::newRow("no tvg- anywhere") << QByteArray("#EXTM3U\n#EXTINF:-1,Plain\nhttp://h/live/1\n");
         QTest::newRow("lower-case marker") << QByteArray("#extinf:-1 tvg-name=\"x\"\nhttp://h/1\n");
         QTest::newRow("NUL bytes") << QByteArray("\0\0\0#EXT\0INF:tvg-\0\n", 18);
         QByteArray noise(64 * 1024, Qt::Uninitialized);
@@ -674,6 +678,54 @@ private slots:
     void nothingToRead() {
         QFETCH(QByteArray, text);
         QVERIFY(isEmpty(parse(text)));
+    }
+
+    // A playlist without any tvg- attribute is read too; names come from after the last comma.
+    void plainPlaylists_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("channels");
+        QTest::addColumn<QStringList>("movies");
+        QTest::addColumn<QStringList>("series");
+        QTest::newRow("channels")
+            << QByteArray("#EXTM3U\n#EXTINF:-1,Plain One\nhttp://h/live/1\n#EXTINF:0,Two\nhttp://h/live/2\n")
+            << QStringList{"Plain One", "Two"} << QStringList{} << QStringList{};
+        QTest::newRow("no header, CRLF, spaces") << QByteArray("#EXTINF:-1 , Spaced \r\nhttp://h/live/1\r\n")
+                                                 << QStringList{"Spaced"} << QStringList{} << QStringList{};
+        QTest::newRow("last comma")
+            << QByteArray("#EXTINF:-1 group-title=\"A,B\" radio=\"1\",News, Weather\nhttp://h/live/1\n")
+            << QStringList{"Weather"} << QStringList{} << QStringList{};
+        QTest::newRow("group rule first")
+            << QByteArray("#EXTINF:-1 group-title=\"News\",First, Second\nhttp://h/live/1\n")
+            << QStringList{"First, Second"} << QStringList{} << QStringList{};
+        QTest::newRow("no comma") << QByteArray("#EXTINF:-1\nhttp://h/live/1\n") << QStringList{"Unknown"}
+                                  << QStringList{} << QStringList{};
+        QTest::newRow("kinds by address")
+            << QByteArray(
+                   "#EXTINF:-1,Film\nhttp://h/movie/1.mp4\n#EXTINF:-1,Show S01 E02\n"
+                   "http://h/series/2.mp4\n#EXTINF:-1,Live\nhttp://h/3.ts\n")
+            << QStringList{"Live"} << QStringList{"Film"} << QStringList{"Show"};
+    }
+
+    void plainPlaylists() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, channels);
+        QFETCH(QStringList, movies);
+        QFETCH(QStringList, series);
+        const M3uResult r = parse(text);
+        QCOMPARE(titles(r.channels), channels);
+        QCOMPARE(titles(r.movies), movies);
+        QStringList seriesIds;
+        for (const ContentPtr& c : r.series) seriesIds << c->id;
+        QCOMPARE(seriesIds, series);
+        // The plain reading agrees, and reading in parts gives the same.
+        QCOMPARE(QJsonDocument(json(r)).toJson(), QJsonDocument(plainReading(text, {})).toJson());
+        M3uParser parser({});
+        QByteArray pending;
+        for (qsizetype at = 0; at < text.size(); at += 3) {
+            pending += text.mid(at, 3);
+            pending.remove(0, parser.feed(pending));
+        }
+        QCOMPARE(QJsonDocument(json(parser.finish(pending))).toJson(), QJsonDocument(json(r)).toJson());
     }
 
     void tvgOnlyInHeaderIsEnough() {

@@ -973,6 +973,32 @@ private slots:
         p.control()->stopWatch();
     }
 
+    // An M3U channel plays its address without the "|…" options, and the engine gets the options
+    // of its entry with that open; a panel channel opens with none.
+    void channelPlayerPassesTheChannelsStreamOptions() {
+        const bool wasM3u = AppConstants::IS_M3U;
+        AppConstants::IS_M3U = true;
+        FakeEngine e;
+        ChannelPlayerModel::Args a;
+        a.engine = &e;
+        a.channel = channel("5");
+        a.channel->m3uUrl = "http://m3u.example/live/5.ts|User-Agent=Box";
+        auto info = std::make_shared<M3uChannelInfo>();
+        info->streamUrl = "http://m3u.example/live/5.ts";
+        info->userAgent = "Box";
+        info->referrer = "http://r.example/";
+        a.channel->m3u = info;
+        ChannelPlayerModel p(a, {});
+        p.build();
+        AppConstants::IS_M3U = false;
+        QCOMPARE(e.opens, QStringList{"http://m3u.example/live/5.ts"});
+        QCOMPARE(e.options.value(0).userAgent, QStringLiteral("Box"));
+        QCOMPARE(e.options.value(0).referrer, QStringLiteral("http://r.example/"));
+        QVERIFY(PlayerRepository::streamOptions(*a.channel).isEmpty());
+        AppConstants::IS_M3U = wasM3u;
+        p.control()->stopWatch();
+    }
+
     void channelPlayerBackReachesTheHostOnce() {
         FakeEngine e;
         ChannelPlayerModel::Args a;

@@ -163,6 +163,15 @@ private slots:
         if (ok) QCOMPARE(*result, decoded);
     }
 
+    // A panel guide's text is decoded; an XMLTV guide's is shown as it is, even when it happens to
+    // be valid Base64 ("News" decodes to bytes, "Q2FmZQ==" to "Cafe").
+    void guideTextDependsOnTheSource() {
+        QCOMPARE(UtilRepository::guideText("Q2FmZQ==", false), QStringLiteral("Cafe"));
+        QCOMPARE(UtilRepository::guideText("Q2FmZQ==", true), QStringLiteral("Q2FmZQ=="));
+        QCOMPARE(UtilRepository::guideText("Late & Live", false), QStringLiteral("Late & Live"));
+        QCOMPARE(UtilRepository::guideText("Late & Live", true), QStringLiteral("Late & Live"));
+    }
+
     void equalListsIgnoreOrderAndRepeats() {
         QVERIFY(UtilRepository::isEqualLists({"a", "b", "b"}, {"b", "a"}));
         QVERIFY(!UtilRepository::isEqualLists({"a"}, {"a", "c"}));

@@ -1,5 +1,6 @@
 #include "ContentRepository.h"
 
+#include "GuideDownloader.h"
 #include "GuideListing.h"
 #include "ListDownloader.h"
 #include "ListLoad.h"
@@ -227,7 +228,8 @@ ContentRepository::ContentRepository(QObject* parent)
     : QObject(parent),
       m_network(MyHttpOverrides::createClient()),
       m_storage(service<StorageRepository>()),
-      m_downloads(std::make_shared<ListDownloader>()) {}
+      m_downloads(std::make_shared<ListDownloader>()),
+      m_guideDownloads(std::make_shared<GuideDownloader>()) {}
 
 ContentRepository::~ContentRepository() = default;
 
@@ -452,6 +454,12 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
     if (result && result->oversizedEntries)
         qCWarning(lcCatalogue) << result->oversizedEntries << "M3U entries longer than"
                                << (M3uParser::kMaxEntryBytes >> 10) << "KiB were skipped";
+    m_m3uChannels.clear();
+    if (result) {
+        for (const ChannelPtr& c : result->channels) m_m3uChannels.insert(c->id, c);
+        // Runs on by itself; getPrograms waits for it while there is no guide yet.
+        refreshGuide(result->header);
+    }
     co_return result;
 }
 
@@ -462,7 +470,14 @@ ContentRepository::Programs ContentRepository::programsFrom(const QByteArray& js
     return GuideListing::read(root.value_unsafe(), isOnlyReply, now, offset);
 }
 
+// Not a coroutine of its own: `co_return co_await` on a nested task misbehaves with this QCoro.
 QCoro::Task<ContentRepository::Programs> ContentRepository::getPrograms(QString channelId, bool isOnlyReply) {
+    if (AppConstants::IS_M3U) return m3uPrograms(std::move(channelId), isOnlyReply);
+    return panelPrograms(std::move(channelId), isOnlyReply);
+}
+
+QCoro::Task<ContentRepository::Programs> ContentRepository::panelPrograms(QString channelId,
+                                                                          bool isOnlyReply) {
     const Fetched answer = co_await panel(QString::fromLatin1("get_simple_data_table&stream_id=") +
                                           QString::fromLatin1(QUrl::toPercentEncoding(channelId)));
     if (!answer.ok) co_return Programs{};

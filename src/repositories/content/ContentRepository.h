@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QDateTime>
+#include <QFuture>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -22,9 +24,14 @@ class QNetworkAccessManager;
 
 namespace orvane {
 
+class GuideDownloader;
 class ListDownloader;
 class StorageRepository;
+struct M3uHeader;
 struct M3uResult;
+namespace xmltv {
+class GuideStore;
+}
 
 // The catalogue of the selected playlist: panel lists with a per-playlist cache, the M3U
 // playlist, details, the programme guide and cast look-ups. The catalogue lists are downloaded on
@@ -68,12 +75,40 @@ public:
     void clearLocalContentsData();
     // Nothing when the download or the text fails as a whole.
     QCoro::Task<std::optional<M3uResult>> parseM3U(QString address);
+    // A panel channel's guide from the panel; an M3U channel's from the playlist's XMLTV store.
     QCoro::Task<Programs> getPrograms(QString channelId, bool isOnlyReply = false);
+    // The programmes of many channels over [from, to), by channel id, for the guide grid: M3U
+    // channels from the store at once, panel channels one answer each.
+    QCoro::Task<QHash<QString, QList<ProgramPtr>>> getGuide(QList<ChannelPtr> channels, qint64 from,
+                                                            qint64 to);
+    // The M3U playlist's guide: the stored one when it is from the header's addresses and younger
+    // than the refresh period, else downloaded, stored and opened. A guide that yields nothing
+    // leaves the last good one in place. parseM3U starts it; it never fails, it logs.
+    QCoro::Task<> refreshGuide(M3uHeader header);
+    // Whether a guide is loading or loaded; the store as it is now (tests).
+    std::shared_ptr<const xmltv::GuideStore> guideStore() const { return m_guide; }
+    QFuture<void> guideLoad() const { return m_guideLoad; }
     QCoro::Task<QList<CastPtr>> getCasts(QString tmdbId);
     QCoro::Task<QList<CastMoviePtr>> getMoviesOfCast(QString personId);
 
     // The guide answer turned into programmes (public for tests and the CLI).
     static Programs programsFrom(const QByteArray& json, bool isOnlyReply, qint64 now, qint64 offset);
+    // An M3U channel's programmes from a guide store, moved by its tvg-shift, marked playable from
+    // the archive by its catch-up; [from, to) defaults to its archive days behind now and a day
+    // ahead, like a panel's listing.
+    static Programs m3uProgramsFrom(const xmltv::GuideStore& store, const ChannelModel& channel,
+                                    bool isOnlyReply, qint64 now, std::optional<qint64> from = {},
+                                    std::optional<qint64> to = {});
+    // Reads guide documents and writes the store; the problems met, one phrase each.
+    struct GuideBuild {
+        size_t programmes = 0;
+        bool written = false;
+        QStringList problems;
+    };
+    static GuideBuild buildGuide(const QList<QByteArray>& documents, const QString& path, qint64 builtAt,
+                                 const QString& sources, qint64 maxBytes);
+    // A stored guide is refreshed with the catalogue's period (in days, stored in the core store).
+    bool guideIsStale(qint64 builtAt) const;
 
 private:
     struct Fetched {
@@ -82,6 +117,8 @@ private:
     };
     QCoro::Task<Fetched> fetch(QUrl url);
     QCoro::Task<Fetched> panel(QString action);
+    QCoro::Task<Programs> panelPrograms(QString channelId, bool isOnlyReply);
+    QCoro::Task<Programs> m3uPrograms(QString channelId, bool isOnlyReply);
     bool isRefresh();
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
@@ -91,6 +128,11 @@ private:
     std::shared_ptr<ListDownloader> m_downloads;  // shared with the list loads still under way
     std::optional<bool> m_refresh;                // the decision of the load under way
     bool m_inLoad = false;
+    std::shared_ptr<GuideDownloader> m_guideDownloads;
+    std::shared_ptr<const xmltv::GuideStore> m_guide;
+    QFuture<void> m_guideLoad;                 // finished once the refresh under way has a guide or none
+    quint64 m_guideGeneration = 0;             // a newer refresh makes an older one drop its result
+    QHash<QString, ChannelPtr> m_m3uChannels;  // the parsed playlist's channels, by id
 };
 
 }  // namespace orvane

@@ -1,11 +1,14 @@
 #include "M3uParser.h"
 
 #include <QStringDecoder>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -350,6 +353,106 @@ View nameAfterGroup(View line) {
     return {};
 }
 
+// The value of `name="…"` where name stands on its own (not the end of a longer name).
+View attribute(View line, View name) {
+    for (size_t at = find(line, name); at != npos; at = find(line, name, at + 1)) {
+        const size_t eq = at + name.size();
+        if (eq + 1 >= line.size() || line[eq] != '=' || line[eq + 1] != '"') continue;
+        if (at > 0 && line[at - 1] != ' ' && line[at - 1] != '\t' && line[at - 1] != ',' &&
+            line[at - 1] != ':')
+            continue;
+        const size_t close = findChar(line, '"', eq + 2);
+        if (close == npos) return {};
+        return line.substr(eq + 2, close - eq - 2);
+    }
+    return {};
+}
+
+View trim(View v) {
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\r')) v.remove_suffix(1);
+    return v;
+}
+
+// A plain playlist's name: the text after the last comma of the #EXTINF line.
+View nameAfterLastComma(View line) {
+    line = line.substr(0, lineBreak(line, 0));
+    const size_t comma = line.rfind(',');
+    return comma == npos ? View() : trim(line.substr(comma + 1));
+}
+
+double hours(View text) {
+    const std::string s(trim(text));
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    return end && end != s.c_str() && std::abs(v) <= 48 ? v : 0;
+}
+
+int days(View text) {
+    const std::string s(trim(text));
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    return end && end != s.c_str() && v > 0 ? int(std::min(v, 365L)) : 0;
+}
+
+// The catch-up kinds this player builds addresses for; anything else is no catch-up.
+QString catchupKind(View text) {
+    std::string t(trim(text));
+    for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (t == "default" || t == "append" || t == "shift")
+        return QString::fromLatin1(t.data(), qsizetype(t.size()));
+    if (t == "fs" || t.starts_with("flussonic")) return QStringLiteral("flussonic");
+    return {};
+}
+
+QString decodedText(View v) {
+    return QUrl::fromPercentEncoding(QByteArray(v.data(), qsizetype(v.size())));
+}
+
+// "Name=value&Name=value" as request headers: User-Agent and Referer to their own fields.
+void readHeaderList(View list, M3uChannelInfo& info) {
+    for (size_t from = 0; from <= list.size();) {
+        const size_t amp = std::min(findChar(list, '&', from), list.size());
+        const View pair = list.substr(from, amp - from);
+        from = amp + 1;
+        const size_t eq = findChar(pair, '=');
+        if (eq == npos || eq == 0) continue;
+        const QString name = text(trim(pair.substr(0, eq)));
+        const QString value = decodedText(trim(pair.substr(eq + 1)));
+        if (name.compare(QLatin1String("User-Agent"), Qt::CaseInsensitive) == 0)
+            info.userAgent = value;
+        else if (name.compare(QLatin1String("Referer"), Qt::CaseInsensitive) == 0 ||
+                 name.compare(QLatin1String("Referrer"), Qt::CaseInsensitive) == 0)
+            info.referrer = value;
+        else if (!name.isEmpty())
+            info.headers.append({name, value});
+    }
+}
+
+// #EXTVLCOPT and #KODIPROP lines between the #EXTINF line and the address.
+void readOptionLine(View line, M3uChannelInfo& info) {
+    line = trim(line);
+    constexpr View vlc = "#EXTVLCOPT:", kodi = "#KODIPROP:";
+    if (line.starts_with(vlc)) {
+        const View option = line.substr(vlc.size());
+        const size_t eq = findChar(option, '=');
+        if (eq == npos) return;
+        const View name = trim(option.substr(0, eq));
+        const View value = trim(option.substr(eq + 1));
+        if (name == "http-user-agent")
+            info.userAgent = text(value);
+        else if (name == "http-referrer" || name == "http-referer")
+            info.referrer = text(value);
+    } else if (line.starts_with(kodi)) {
+        const View option = line.substr(kodi.size());
+        const size_t eq = findChar(option, '=');
+        if (eq == npos) return;
+        const View name = trim(option.substr(0, eq));
+        if (name.starts_with("inputstream.adaptive.") && name.ends_with("_headers"))
+            readHeaderList(option.substr(eq + 1), info);
+    }
+}
+
 // `S[0-9]{2}`
 size_t seasonMarker(View name) {
     for (size_t at = findChar(name, 'S'); at != npos; at = findChar(name, 'S', at + 1))
@@ -409,7 +512,24 @@ size_t findMarker(View text, size_t from) {
 
 class M3uParser::Builder {
 public:
-    explicit Builder(const M3uLists& lists) : m_lists(lists) {}
+    Builder(const M3uLists& lists, bool plainNames) : m_lists(lists), m_plainNames(plainNames) {}
+
+    bool sawTvg() const { return m_sawTvg; }
+
+    // The #EXTM3U line's guide addresses and defaults.
+    void header(View line) {
+        M3uHeader& h = m_out.header;
+        for (View name : {View("url-tvg"), View("x-tvg-url"), View("tvg-url")})
+            for (const QString& url : text(attribute(line, name)).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                if (!url.trimmed().isEmpty() && !h.guideUrls.contains(url.trimmed()))
+                    h.guideUrls.append(url.trimmed());
+        h.shiftHours = hours(attribute(line, "tvg-shift"));
+        const View type = attribute(line, "catchup-type");
+        h.catchupType = catchupKind(type.empty() ? attribute(line, "catchup") : type);
+        const View d = attribute(line, "catchup-days");
+        h.catchupDays = days(d.empty() ? attribute(line, "timeshift") : d);
+        h.catchupSource = text(attribute(line, "catchup-source"));
+    }
 
     // Room in the lists for a text of this size, so that they are not copied again and again as
     // they grow. Sized for short entries: what is reserved and never filled is never touched.
@@ -423,6 +543,16 @@ public:
         // A playlist without a single tvg- attribute is not read at all; whether it has one is
         // only known at the end, so the entries are read anyway and dropped then.
         if (!m_sawTvg && !text.empty()) m_sawTvg = memmem(text.data(), text.size(), "tvg-", 4) != nullptr;
+        if (!m_headerRead) {
+            // The #EXTM3U line is read whole: until its end has come, nothing is taken.
+            const size_t nl = findChar(text, '\n');
+            if (nl == npos && text.size() < (64 << 10) && !m_finishing) return 0;
+            m_headerRead = true;
+            View first = text.substr(0, std::min(nl, text.size()));
+            if (first.starts_with("\xEF\xBB\xBF")) first.remove_prefix(3);
+            if (first.starts_with("#EXTM3U"))
+                header(first.substr(0, findMarker(first, 0) == npos ? first.size() : findMarker(first, 0)));
+        }
         size_t at = findMarker(text, 0);
         // Keeps what may be the start of a marker.
         const auto allButTail = [&] {
@@ -451,9 +581,10 @@ public:
     }
 
     M3uResult finish(View rest) {
+        m_finishing = true;
         const size_t at = size_t(feed(rest));
         if (m_started && !m_skipping && at < rest.size()) entry(rest.substr(at + kMarker.size()));
-        if (!m_sawTvg) return {};
+        if (!m_sawTvg && !m_plainNames) return {};
         addSpecialCategories();
         return std::move(m_out);
     }
@@ -469,13 +600,15 @@ public:
         const View line1 = piece.substr(0, nl);
         const View rest = piece.substr(nl + 1);
         View address = rest.substr(0, std::min(findChar(rest, '\n'), rest.size()));
-        if (!hasHttp(address)) {
+        // Option lines (#EXTVLCOPT, #KODIPROP) may hold addresses of their own; they are never the
+        // stream's.
+        if (address.starts_with('#') || !hasHttp(address)) {
             // The last line of the piece with an address, the #EXTINF line included.
             address = hasHttp(line1) ? line1 : View();
             for (size_t from = 0; from <= rest.size();) {
                 const size_t end = std::min(findChar(rest, '\n', from), rest.size());
                 const View line = rest.substr(from, end - from);
-                if (hasHttp(line)) address = line;
+                if (!line.starts_with('#') && hasHttp(line)) address = line;
                 from = end + 1;
             }
             if (address.data() == nullptr) return;
@@ -483,7 +616,8 @@ public:
         address = chopCr(address);
 
         const Attributes attrs = attributes(line1);
-        const View name = attrs.name.empty() ? nameAfterGroup(line1) : attrs.name;
+        View name = attrs.name.empty() ? nameAfterGroup(line1) : attrs.name;
+        if (name.empty() && m_plainNames) name = nameAfterLastComma(line1);
         const View group = attrs.group.empty() ? View("Uncategorized") : attrs.group;
 
         switch (kindOf(address)) {
@@ -495,8 +629,46 @@ public:
                 break;
             case Kind::Channel:
                 channel(n, name, attrs.logo, group, address);
+                extras(*m_out.channels.last(), line1, rest, address, attrs.name);
                 break;
         }
+    }
+
+    // Guide keys, catch-up and stream options; only channels that have any get the record.
+    void extras(ChannelModel& c, View line1, View rest, View address, View tvgName) {
+        const View id = attribute(line1, "tvg-id");
+        const View shift = attribute(line1, "tvg-shift");
+        View type = attribute(line1, "catchup-type");
+        if (type.empty()) type = attribute(line1, "catchup");
+        View d = attribute(line1, "catchup-days");
+        if (d.empty()) d = attribute(line1, "timeshift");
+        const View source = attribute(line1, "catchup-source");
+        const size_t bar = findChar(address, '|');
+        const bool options = bar != npos || findChar(rest, '#') != npos;
+        const M3uHeader& h = m_out.header;
+        if (id.empty() && tvgName.empty() && shift.empty() && type.empty() && d.empty() && !options &&
+            h.catchupType.isEmpty() && h.shiftHours == 0)
+            return;
+        auto info = std::make_shared<M3uChannelInfo>();
+        info->tvgId = text(trim(id));
+        info->tvgName = text(trim(tvgName));
+        info->shiftHours = shift.empty() ? h.shiftHours : hours(shift);
+        info->catchupType = type.empty() ? h.catchupType : catchupKind(type);
+        info->catchupDays = d.empty() ? h.catchupDays : days(d);
+        info->catchupSource = source.empty() ? h.catchupSource : text(source);
+        if (!info->catchupType.isEmpty() && info->catchupDays <= 0) info->catchupDays = 1;
+        if (bar != npos) readHeaderList(address.substr(bar + 1), *info);
+        info->streamUrl = text(bar == npos ? address : address.substr(0, bar));
+        if (findChar(rest, '#') != npos)
+            for (size_t from = 0; from < rest.size();) {
+                const size_t end = std::min(findChar(rest, '\n', from), rest.size());
+                const View line = rest.substr(from, end - from);
+                if (line.data() + line.size() > address.data() && line.data() <= address.data()) break;
+                if (line.starts_with('#')) readOptionLine(line, *info);
+                from = end + 1;
+            }
+        c.tvArchived = !info->catchupType.isEmpty();
+        c.m3u = std::move(info);
     }
 
     void addSpecialCategories() {
@@ -659,8 +831,9 @@ private:
 
     const M3uLists m_lists;  // implicitly shared sets: a cheap copy
     M3uResult m_out;
+    const bool m_plainNames;
     qint64 m_entries = 0;
-    bool m_started = false, m_sawTvg = false;
+    bool m_started = false, m_sawTvg = false, m_headerRead = false, m_finishing = false;
     Index m_movieIndex, m_seriesIndex, m_channelIndex;
     RecordPool m_records;
     TextArena m_texts;
@@ -673,26 +846,32 @@ private:
 
 M3uResult M3uParser::parse(QByteArrayView text, const M3uLists& lists) {
     const View all(text.data(), size_t(text.size()));
-    // Without a single tvg- attribute nothing is read: one search instead of a parse.
-    if (all.empty() || !memmem(all.data(), all.size(), "tvg-", 4)) return {};
-    Builder builder(lists);
+    if (all.empty()) return {};
+    Builder builder(lists, !memmem(all.data(), all.size(), "tvg-", 4));
     builder.expect(all.size());
     return builder.finish(all);
 }
 
 M3uParser::M3uParser(const M3uLists& lists, qsizetype expectedBytes)
-    : m_builder(std::make_unique<Builder>(lists)) {
+    : m_builder(std::make_unique<Builder>(lists, false)), m_plain(std::make_unique<Builder>(lists, true)) {
     m_builder->expect(size_t(std::max<qsizetype>(expectedBytes, 0)));
 }
 
 M3uParser::~M3uParser() = default;
 
 qsizetype M3uParser::feed(QByteArrayView text) {
-    return m_builder->feed(View(text.data(), size_t(text.size())));
+    const View part(text.data(), size_t(text.size()));
+    const qsizetype done = m_builder->feed(part);
+    if (m_plain && m_builder->sawTvg()) m_plain.reset();
+    if (m_plain) m_plain->feed(part);
+    return done;
 }
 
 M3uResult M3uParser::finish(QByteArrayView rest) {
-    return m_builder->finish(View(rest.data(), size_t(rest.size())));
+    const View part(rest.data(), size_t(rest.size()));
+    M3uResult out = m_builder->finish(part);
+    if (m_plain && !m_builder->sawTvg()) return m_plain->finish(part);
+    return out;
 }
 
 }  // namespace orvane

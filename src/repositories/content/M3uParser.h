@@ -7,6 +7,7 @@
 
 #include <QByteArrayView>
 #include <QList>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,12 +19,21 @@ struct M3uLists {
     ViewingLists movie, series, episod, channel;
 };
 
+// What the #EXTM3U line says for the whole playlist.
+struct M3uHeader {
+    QStringList guideUrls;  // url-tvg / x-tvg-url, in order
+    double shiftHours = 0;  // tvg-shift: the default of every channel
+    QString catchupType, catchupSource;
+    int catchupDays = 0;
+};
+
 // The whole catalogue of one M3U playlist, in the order of the file.
 struct M3uResult {
     QList<CategoryPtr> movieCategories, seriesCategories, channelCategories;
     QList<ContentPtr> movies, series;  // each series carries its seasons and episods
     QList<ChannelPtr> channels;
     qint64 oversizedEntries = 0;  // entries past M3uParser::kMaxEntryBytes, skipped
+    M3uHeader header;
 };
 
 class M3uParser {
@@ -51,6 +61,9 @@ public:
 private:
     class Builder;
     std::unique_ptr<Builder> m_builder;
+    // A playlist without any tvg- attribute is read with plain names; whether it has one is only
+    // known at the end, so this second reading runs until the first tvg- turns up.
+    std::unique_ptr<Builder> m_plain;
 };
 
 }  // namespace orvane

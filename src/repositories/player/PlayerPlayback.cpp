@@ -1,10 +1,13 @@
 #include "PlayerRepository.h"
 
+#include "CatchupAddress.h"
+
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
+#include "shared/utils/LogCategories.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -98,15 +101,38 @@ bool PlayerRepository::isStreamAddress(const QString& url) {
 }
 
 QString PlayerRepository::liveAddress(const ChannelModel& channel) {
-    return AppConstants::IS_M3U ? channel.m3uUrl
-                                : getPlayUrl(QStringLiteral("live"), channel.id, channel.extension);
+    if (!AppConstants::IS_M3U) return getPlayUrl(QStringLiteral("live"), channel.id, channel.extension);
+    // The address as listed may end in "|User-Agent=…" options, which are not part of it.
+    return channel.m3u ? channel.m3u->streamUrl : channel.m3uUrl;
+}
+
+std::optional<QString> PlayerRepository::m3uProgramAddress(const ChannelModel& channel,
+                                                           const ProgramModel& program, qint64 now) {
+    if (!channel.m3u || channel.m3u->catchupType.isEmpty()) return std::nullopt;
+    const auto start = wholeSeconds(program.start);
+    const auto stop = wholeSeconds(program.stop);
+    if (!start || !stop || !catchup::inArchive(*channel.m3u, *start, *stop, now)) return std::nullopt;
+    const catchup::Address a = catchup::address(*channel.m3u, *start, *stop, now);
+    if (!a.url) qCWarning(lcPlayer).noquote() << "no archive address for a programme:" << a.problem;
+    return a.url;
 }
 
 std::optional<QString> PlayerRepository::programAddress(const ChannelModel& channel,
                                                         const ProgramModel* program) {
-    if (AppConstants::IS_M3U) return channel.m3uUrl;
+    if (AppConstants::IS_M3U) {
+        // A programme from the archive when the channel has one; otherwise the channel plays live.
+        if (program && program->hasArchive)
+            if (auto url = m3uProgramAddress(channel, *program, QDateTime::currentSecsSinceEpoch()))
+                return url;
+        return liveAddress(channel);
+    }
     if (!program) return std::nullopt;
     return getProgramPlayUrl(channel.id, *program);
+}
+
+StreamOptions PlayerRepository::streamOptions(const ChannelModel& channel) {
+    if (!AppConstants::IS_M3U || !channel.m3u) return {};
+    return {channel.m3u->userAgent, channel.m3u->referrer, channel.m3u->headers};
 }
 
 QString PlayerRepository::movieAddress(const ContentModel& movie) {

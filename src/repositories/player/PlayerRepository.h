@@ -54,6 +54,12 @@ public:
     static QString episodeAddress(const EpisodModel& episode);
     // The header map every open passes.
     static QMap<QString, QString> streamHeaders();
+    // A channel's own stream options (M3U option lines and address suffixes); empty otherwise.
+    static StreamOptions streamOptions(const ChannelModel& channel);
+    // The archive address of a programme of an M3U channel with catch-up; nothing, with a log
+    // line, when the programme is outside the archive or its address cannot be built.
+    static std::optional<QString> m3uProgramAddress(const ChannelModel& channel, const ProgramModel& program,
+                                                    qint64 now);
 
     // Stored player settings, with their defaults.
     static bool getSubtitleEnabled();

@@ -136,6 +136,11 @@ std::function<QByteArray()> StorageRepository::dataReader(const QString& key) co
     return [current, key] { return current->getUtf8(key).value_or(QByteArray()); };
 }
 
+QString StorageRepository::dataFilePath(const QString& ending) const {
+    if (!m_data) return {};
+    return AppConstants::LOCAL_DATA_PATH + u'/' + m_data->name() + ending;
+}
+
 QStringList StorageRepository::getListData(const QString& key) const {
     return getStringData(key).split(u',');
 }

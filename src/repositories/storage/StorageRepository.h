@@ -54,6 +54,10 @@ public:
     QStringList getFavoriteContents(ContentsType type) const;
     QStringList getLockedCategories(ContentsType type) const;
 
+    // A file of the selected playlist's own beside its store (the store's name and this ending);
+    // empty without a selected playlist.
+    QString dataFilePath(const QString& ending) const;
+
     bool hasCoreStore() const { return m_core != nullptr; }
     bool hasDataStore() const { return m_data != nullptr; }
     // Waits until every write so far is on disk; false when one failed.

@@ -165,6 +165,11 @@ bool UtilRepository::isVideoFile(const QString& file) {
     return kinds.contains(file.split(QLatin1Char('.')).last().toLower());
 }
 
+QString UtilRepository::guideText(const QString& text, bool plain) {
+    if (plain) return text;
+    return decodeBase64(text).value_or(text);
+}
+
 std::optional<QString> UtilRepository::decodeBase64(const QString& text) {
     const auto decoded =
         QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);

@@ -55,6 +55,8 @@ public:
     Q_INVOKABLE static bool isVideoFile(const QString& file);
     // Nothing when the text is not Base64 or the bytes are not UTF-8.
     static std::optional<QString> decodeBase64(const QString& text);
+    // A guide text as shown: panel guides send Base64, XMLTV guides plain text (plain is true).
+    static QString guideText(const QString& text, bool plain);
     Q_INVOKABLE static QColor stringToColor(const QString& text);
     Q_INVOKABLE QString getLockCode() const;
     Q_INVOKABLE static bool isFullScreen(double windowWidth, double windowHeight) {

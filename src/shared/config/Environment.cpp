@@ -45,6 +45,13 @@ QString applyEnvironment(const QString& envPath) {
             return QStringLiteral("ANSWER_SIZE_LIMIT_MB must be a whole number of MiB from 1 to 1048576");
         AppConstants::ANSWER_SIZE_LIMIT = mb << 20;
     }
+    const QString guideLimit = env.values.value(QStringLiteral("XMLTV_MAX_MB"));
+    bool limitOk = false;
+    const qint64 megabytes = guideLimit.toLongLong(&limitOk);
+    if (!guideLimit.isEmpty() && (!limitOk || megabytes < 1 || megabytes > 4000))
+        return QStringLiteral("XMLTV_MAX_MB must be a number of megabytes from 1 to 4000");
+    AppConstants::XMLTV_MAX_BYTES = (guideLimit.isEmpty() ? AppConstants::XMLTV_MAX_MB_DEFAULT : megabytes)
+                                    << 20;
     return {};
 }
 

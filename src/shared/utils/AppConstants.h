@@ -40,6 +40,9 @@ struct AppConstants {
     static inline qint64 ANSWER_SIZE_LIMIT = ANSWER_SIZE_LIMIT_DEFAULT;
     static inline const QString USER_AGENT_DEFAULT = QStringLiteral("Orvane 4K Player");
     static inline QString USER_AGENT = USER_AGENT_DEFAULT;
+    // The largest programme guide read, downloaded or uncompressed (.env XMLTV_MAX_MB).
+    static inline const qint64 XMLTV_MAX_MB_DEFAULT = 512;
+    static inline qint64 XMLTV_MAX_BYTES = XMLTV_MAX_MB_DEFAULT << 20;
     static inline bool LIVE_AUTO_PLAY = true;
     static inline int PLAYBACK_RESTARTS = 0;
     static inline int PLAYBACK_WAIT_TICKS = 0;

@@ -312,9 +312,8 @@ QVariantMap ReplyViewModel::programMap(const ProgramPtr& program) const {
         {QStringLiteral("start"), time(program->start)},
         {QStringLiteral("stop"), time(program->stop)},
         {QStringLiteral("length"), lengthText(program->start, program->stop)},
-        {QStringLiteral("title"), UtilRepository::decodeBase64(program->title).value_or(program->title)},
-        {QStringLiteral("description"),
-         UtilRepository::decodeBase64(program->description).value_or(program->description)},
+        {QStringLiteral("title"), UtilRepository::guideText(program->title, program->plainText)},
+        {QStringLiteral("description"), UtilRepository::guideText(program->description, program->plainText)},
         {QStringLiteral("hasArchive"), program->hasArchive}};
 }
 

@@ -101,7 +101,7 @@ void ChannelPlayerModel::init() {
         m_engine->refuse(*url, QStringLiteral("not an http or https address"));
         return;
     }
-    m_engine->open(*url, PlayerRepository::streamHeaders());
+    m_engine->open(*url, PlayerRepository::streamHeaders(), PlayerRepository::streamOptions(*m_args.channel));
     m_engine->selectSubtitle(MediaEngine::kAutoTrack);
 }
 

@@ -29,10 +29,9 @@ std::optional<qint64> seconds(const QString& text) {
     return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
-// A guide title arrives as Base64; anything else is shown as it came.
+// A panel guide title arrives as Base64 (anything else is shown as it came); an XMLTV one plain.
 QString programTitle(const ProgramModel& p) {
-    const auto decoded = UtilRepository::decodeBase64(p.title);
-    return decoded ? *decoded : p.title;
+    return UtilRepository::guideText(p.title, p.plainText);
 }
 
 QString clockText(const UtilRepository* util, const QString& unixSeconds) {
