@@ -27,7 +27,9 @@ namespace {
 
 // Checks the one answer that starts at `at` and runs to the end of what was written.
 void checkAnswer(const std::string& out, size_t at, const DataEncodeRepository& envelope) {
-    check(out.compare(at, 9, "HTTP/1.1 ") == 0, "an answer without a status line");
+    // An HTTP/1.0 request is answered in HTTP/1.0.
+    check(out.compare(at, 9, "HTTP/1.1 ") == 0 || out.compare(at, 9, "HTTP/1.0 ") == 0,
+          "an answer without a status line");
     const size_t headEnd = out.find("\r\n\r\n", at);
     check(headEnd != std::string::npos, "an answer without the end of its head");
     const std::string head = out.substr(at, headEnd - at);
