@@ -1,6 +1,6 @@
 // The M3U playlist's programme guide: XMLTV downloads, the store, and the answers from it.
 #include "ContentRepository.h"
-#include "GuideDownloader.h"
+#include "ListDownloader.h"
 #include "M3uParser.h"
 #include "XmltvGuide.h"
 #include "repositories/player/CatchupAddress.h"
@@ -127,9 +127,9 @@ QCoro::Task<> ContentRepository::refreshGuide(M3uHeader header) {
     QList<QByteArray> documents;
     QStringList problems;
     const qint64 maxBytes = AppConstants::XMLTV_MAX_BYTES;
-    std::shared_ptr<GuideDownloader> downloads = m_guideDownloads;
-    QFuture<GuideDownloader::Body> download;
-    GuideDownloader::Body body;
+    std::shared_ptr<ListDownloader> downloads = m_guideDownloads;
+    QFuture<ListDownloader::Body> download;
+    ListDownloader::Body body;
     for (const QString& url : header.guideUrls) {
         download = downloads->get(QUrl(url), kTimeoutMs, maxBytes);
         body = co_await download;

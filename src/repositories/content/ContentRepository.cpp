@@ -1,6 +1,5 @@
 #include "ContentRepository.h"
 
-#include "GuideDownloader.h"
 #include "GuideListing.h"
 #include "ListDownloader.h"
 #include "ListLoad.h"
@@ -229,7 +228,7 @@ ContentRepository::ContentRepository(QObject* parent)
       m_network(MyHttpOverrides::createClient()),
       m_storage(service<StorageRepository>()),
       m_downloads(std::make_shared<ListDownloader>()),
-      m_guideDownloads(std::make_shared<GuideDownloader>()) {}
+      m_guideDownloads(std::make_shared<ListDownloader>()) {}
 
 ContentRepository::~ContentRepository() = default;
 

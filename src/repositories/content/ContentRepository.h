@@ -24,7 +24,6 @@ class QNetworkAccessManager;
 
 namespace orvane {
 
-class GuideDownloader;
 class ListDownloader;
 class StorageRepository;
 struct M3uHeader;
@@ -128,7 +127,7 @@ private:
     std::shared_ptr<ListDownloader> m_downloads;  // shared with the list loads still under way
     std::optional<bool> m_refresh;                // the decision of the load under way
     bool m_inLoad = false;
-    std::shared_ptr<GuideDownloader> m_guideDownloads;
+    std::shared_ptr<ListDownloader> m_guideDownloads;  // guides wait on no list
     std::shared_ptr<const xmltv::GuideStore> m_guide;
     QFuture<void> m_guideLoad;                 // finished once the refresh under way has a guide or none
     quint64 m_guideGeneration = 0;             // a newer refresh makes an older one drop its result

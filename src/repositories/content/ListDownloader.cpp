@@ -49,7 +49,7 @@ struct Pending {
         promise.addResult(std::move(body));
         promise.finish();
     }
-    ~Pending() { settle({}); }
+    ~Pending() { settle({false, false, {}, QStringLiteral("cancelled")}); }
 };
 
 }  // namespace
@@ -94,6 +94,7 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
                 if (pending->settled) return;
                 ListDownloader::Body body;
                 body.tooLarge = true;
+                body.error = QStringLiteral("larger than the limit");
                 pending->settle(std::move(body));  // first: the abort below finishes the reply
                 pending->bytes = QByteArray();
                 reply->deleteLater();
@@ -110,13 +111,16 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
                 if (pending->settled) return;
                 reply->deleteLater();
                 const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                if (reply->error() != QNetworkReply::NoError ||
-                    (status != 0 && (status < 200 || status > 299))) {
-                    pending->settle({});
+                if (reply->error() != QNetworkReply::NoError) {
+                    pending->settle({false, false, {}, reply->errorString()});
+                    return;
+                }
+                if (status != 0 && (status < 200 || status > 299)) {
+                    pending->settle({false, false, {}, QStringLiteral("status %1").arg(status)});
                     return;
                 }
                 if (!appendAvailable(*reply, pending->bytes, maxBytes)) return tooLarge();
-                pending->settle({true, false, std::move(pending->bytes)});
+                pending->settle({true, false, std::move(pending->bytes), {}});
             };
             QObject::connect(reply, &QNetworkReply::finished, reply, done);
             if (reply->isFinished()) done();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFuture>
+#include <QString>
 #include <QThread>
 #include <QUrl>
 
@@ -17,6 +18,7 @@ public:
         bool ok = false;        // false: network error, time-out, or a status outside 200 to 299
         bool tooLarge = false;  // failed because the answer passed maxBytes
         QByteArray bytes;       // the parser's padding is free past the end
+        QString error;          // why it failed, for the log
     };
 
     ListDownloader();
