@@ -621,8 +621,10 @@ bool LogStore::compact() {
     std::sort(frames.begin(), frames.end(),
               [](const Live& a, const Live& b) { return a.loc.offset < b.loc.offset; });
 
+    // Opened for reading too: after the rename it becomes the log, so the store never has to
+    // open the file again by name (and cannot be left without one).
     const int out =
-        ::open(nativePath(m_compactPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ::open(nativePath(m_compactPath).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0) {
         reportError(sysError(QStringLiteral("Could not compact box:"), m_compactPath));
         return false;
@@ -648,27 +650,25 @@ bool LogStore::compact() {
     }
     if (error.isEmpty() && ::fdatasync(out) != 0)
         error = sysError(QStringLiteral("Could not compact box:"), m_compactPath);
-    ::close(out);
     if (!error.isEmpty()) {
+        ::close(out);
         ::unlink(nativePath(m_compactPath).constData());
         reportError(error);
         return false;
     }
 
     if (::rename(nativePath(m_compactPath).constData(), nativePath(m_logPath).constData()) != 0) {
+        const QString message = sysError(QStringLiteral("Could not compact box:"), m_logPath);
+        ::close(out);
         ::unlink(nativePath(m_compactPath).constData());
-        reportError(sysError(QStringLiteral("Could not compact box:"), m_logPath));
+        reportError(message);
         return false;
     }
     // The new name is durable only once the folder that holds it is.
     if (!syncFolderOf(m_logPath))
         reportError(sysError(QStringLiteral("cannot sync the folder of"), m_logPath));
     ::close(m_fd);
-    m_fd = ::open(nativePath(m_logPath).constData(), O_RDWR | O_CLOEXEC, 0644);
-    if (m_fd < 0) {
-        reportError(sysError(QStringLiteral("cannot reopen"), m_logPath));
-        return false;
-    }
+    m_fd = out;
     qint64 offset = 0;
     for (const Live& f : frames) {
         m_disk[f.key] = Location{offset, f.loc.length};

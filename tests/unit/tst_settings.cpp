@@ -688,6 +688,13 @@ private slots:
         QCOMPARE(m_storage->getCoreData(StorageKeys::subtitleSize), QString());
     }
 
+    // The stores close (and finish their writes) before their folder goes.
+    void cleanupTestCase() {
+        m_util.reset();
+        m_storage.reset();
+        ServiceRegistry::instance().reset();
+    }
+
 private:
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;

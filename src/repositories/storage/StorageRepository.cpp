@@ -5,6 +5,7 @@
 #include "StorageKeys.h"
 #include "shared/utils/AppConstants.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QPointer>
 #include <QtConcurrent>
@@ -51,8 +52,10 @@ StorageRepository::OpenResult StorageRepository::adopt(
     const QString storeName = s->name();
     s->setErrorHandler([self, storeName](const QString& message) {
         qCWarning(lcStore).noquote() << "write to" << storeName << "failed:" << message;
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) return;
         QMetaObject::invokeMethod(
-            qApp,
+            app,
             [self, storeName, message] {
                 if (self) emit self->writeFailed(storeName, message);
             },
