@@ -5,6 +5,7 @@
 // Run under a display (bench/contents/run.sh uses Xvfb).
 // Usage: contents_page_bench PANEL_BASE [ROUNDS]
 #include "BenchSupport.h"
+#include "UiTiming.h"
 #include "app/PlayerApp.h"
 #include "player/MediaRuntime.h"
 #include "repositories/storage/StorageRepository.h"
@@ -30,64 +31,13 @@
 
 using namespace orvane;
 using bench::findItem;
+using bench::nowMs;
+using bench::sendKey;
+using bench::StallWatch;
+using bench::Stats;
 using bench::waitFor;
 
 namespace {
-
-QElapsedTimer g_clock;
-
-double nowMs() {
-    return double(g_clock.nsecsElapsed()) / 1e6;
-}
-
-// The longest stretch the UI thread spent away from its event loop: a 1 ms timer's largest gap.
-class StallWatch : public QObject {
-public:
-    StallWatch() {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const double t = nowMs();
-            m_longest = std::max(m_longest, t - m_last);
-            m_last = t;
-        });
-    }
-    void start() {
-        m_longest = 0;
-        m_last = nowMs();
-        m_timer.start();
-    }
-    double stop() {
-        m_timer.stop();
-        return m_longest;
-    }
-
-private:
-    QTimer m_timer;
-    double m_last = 0;
-    double m_longest = 0;
-};
-
-struct Stats {
-    QList<double> values;
-    double median() const {
-        QList<double> v = values;
-        std::sort(v.begin(), v.end());
-        return v.isEmpty() ? 0 : v[v.size() / 2];
-    }
-    double max() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
-    QByteArray json() const {
-        return "{\"median\":" + QByteArray::number(median(), 'f', 1) +
-               ",\"max\":" + QByteArray::number(max(), 'f', 1) + "}";
-    }
-};
-
-void sendKey(QQuickWindow* window, int key, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(window, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(window, &release);
-}
 
 // Resident memory of this process in MB, from /proc.
 double residentMb() {
@@ -101,7 +51,7 @@ double residentMb() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    g_clock.start();
+    nowMs();  // starts the clock
     MediaRuntime::initialiseBeforeApplication();
     QGuiApplication app(argc, argv);
     MediaRuntime::initialise();

@@ -4,6 +4,7 @@
 // Run under a display (bench/live/run.sh uses Xvfb).
 // Usage: live_page_bench PANEL_BASE [ROUNDS]
 #include "BenchSupport.h"
+#include "UiTiming.h"
 #include "app/PlayerApp.h"
 #include "player/MediaRuntime.h"
 #include "repositories/storage/StorageKeys.h"
@@ -34,106 +35,15 @@
 
 using namespace orvane;
 using bench::findItem;
+using bench::FrameLog;
+using bench::nowMs;
+using bench::sendKey;
+using bench::StallWatch;
+using bench::Stats;
 using bench::waitFor;
 
-namespace {
-
-QElapsedTimer g_clock;
-
-double nowMs() {
-    return double(g_clock.nsecsElapsed()) / 1e6;
-}
-
-// The longest stretch the UI thread spent away from its event loop: a 1 ms timer's largest gap.
-class StallWatch : public QObject {
-public:
-    StallWatch() {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const double t = nowMs();
-            m_longest = std::max(m_longest, t - m_last);
-            m_last = t;
-        });
-    }
-    void start() {
-        m_longest = 0;
-        m_last = nowMs();
-        m_timer.start();
-    }
-    double stop() {
-        m_timer.stop();
-        return m_longest;
-    }
-
-private:
-    QTimer m_timer;
-    double m_last = 0;
-    double m_longest = 0;
-};
-
-struct Stats {
-    QList<double> values;
-    double median() const {
-        QList<double> v = values;
-        std::sort(v.begin(), v.end());
-        return v.isEmpty() ? 0 : v[v.size() / 2];
-    }
-    double max() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
-    QByteArray json() const {
-        return "{\"median\":" + QByteArray::number(median(), 'f', 1) +
-               ",\"max\":" + QByteArray::number(max(), 'f', 1) + "}";
-    }
-};
-
-// From the scene graph's own timing log: the longest time the UI thread sat blocked until the render
-// thread was free to take its frame. With software GL the render thread's buffer swap takes most of
-// a frame, so that wait is the drawing's cost, not work of ours.
-class FrameLog {
-public:
-    static void install() {
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.scenegraph.time.renderloop.debug=true"));
-        s_previous = qInstallMessageHandler(&FrameLog::handle);
-    }
-    static void arm() {
-        std::lock_guard lock(s_mutex);
-        s_blocked = 0;
-    }
-    static double blockedMs() {
-        std::lock_guard lock(s_mutex);
-        return s_blocked;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (context.category && qstrcmp(context.category, "qt.scenegraph.time.renderloop") == 0) {
-            static const QRegularExpression frame(
-                QStringLiteral("Frame prepared, .*blockedForSync=(\\d+) ms"));
-            const auto m = frame.match(message);
-            if (m.hasMatch()) {
-                std::lock_guard lock(s_mutex);
-                s_blocked = std::max(s_blocked, m.captured(1).toDouble());
-            }
-            return;
-        }
-        if (s_previous) s_previous(type, context, message);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline std::mutex s_mutex;
-    static inline double s_blocked = 0;
-};
-
-void sendKey(QQuickWindow* window, int key, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(window, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(window, &release);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    g_clock.start();
+    nowMs();  // starts the clock
     MediaRuntime::initialiseBeforeApplication();
     QGuiApplication app(argc, argv);
     MediaRuntime::initialise();

@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>البحث عن فيلم</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>الدليل الكامل</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>إخفاء فئات البث المباشر</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>تعذّر تحميل القنوات من قائمة التشغيل هذه.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>لا توجد معلومات</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>لإضافة قوائم التشغيل أو إدارتها، استخدم البيانات التالية على الموقع الإلكتروني</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>اليوم</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Търсене на филм</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Пълна програма</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Скриване на ТВ категории</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Не можаха да се заредят канали от този плейлист.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Няма информация</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>За да добавите или управлявате плейлисти, използвайте следните данни на уебсайта</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Днес</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

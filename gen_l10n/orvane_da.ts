@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Find film</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Fuld guide</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Skjul Live-kategorier</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Der kunne ikke indlæses kanaler fra denne playliste.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Ingen oplysninger</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Brug følgende oplysninger på webstedet for at tilføje/administrere playlister</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>I dag</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

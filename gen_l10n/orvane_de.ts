@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Film suchen</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Gesamtprogramm</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Live-Kategorien ausblenden</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Aus dieser Playlist konnten keine Sender geladen werden.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Keine Informationen</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Verwenden Sie die folgenden Daten auf der Website, um Playlists hinzuzufügen/zu verwalten</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Heute</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Εύρεση ταινίας</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Πλήρης οδηγός</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Απόκρυψη κατηγοριών ζωντανών καναλιών</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Δεν ήταν δυνατή η φόρτωση καναλιών από αυτή τη λίστα.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Δεν υπάρχουν πληροφορίες</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Για προσθήκη/διαχείριση λιστών, χρησιμοποιήστε τα παρακάτω στοιχεία στον ιστότοπο</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Σήμερα</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

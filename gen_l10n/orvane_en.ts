@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Find Movie</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Full Guide</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Hide Live Categories</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>No channels could be loaded from this playlist.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>No information</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>To add/manage the playlists, use following values on website</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Today</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Buscar película</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Guía completa</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ocultar categorías en directo</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>No se pudieron cargar canales de esta lista.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Sin información</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Para añadir o gestionar tus listas, usa los siguientes datos en el sitio web</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Hoy</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Rechercher un film</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Guide complet</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Masquer les catégories du direct</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Aucune chaîne n'a pu être chargée depuis cette playlist.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Aucune information</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Pour ajouter ou gérer vos playlists, utilisez les informations suivantes sur le site web</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>חיפוש סרט</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>מדריך מלא</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>הסתרת קטגוריות שידור חי</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>לא ניתן היה לטעון ערוצים מרשימת ההשמעה הזו.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>אין מידע</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>כדי להוסיף או לנהל רשימות השמעה, יש להשתמש בערכים הבאים באתר</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>היום</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>मूवी खोजें</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>पूरी गाइड</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>लाइव श्रेणियाँ छिपाएँ</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>इस प्लेलिस्ट से कोई चैनल लोड नहीं हो सका।</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>कोई जानकारी नहीं</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>प्लेलिस्ट जोड़ने/प्रबंधित करने के लिए वेबसाइट पर नीचे दी गई जानकारी का उपयोग करें</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>आज</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

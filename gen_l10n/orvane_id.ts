@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Cari Film</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Panduan lengkap</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Sembunyikan Kategori Live</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Tidak ada saluran yang dapat dimuat dari playlist ini.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Tidak ada informasi</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Untuk menambah/mengelola playlist, gunakan data berikut di situs web</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Hari ini</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Cerca film</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Guida completa</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Nascondi categorie Live</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Impossibile caricare canali da questa playlist.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Nessuna informazione</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Per aggiungere/gestire le playlist, usa i seguenti dati sul sito web</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Oggi</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Film zoeken</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Volledige gids</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Livecategorieën verbergen</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Er konden geen zenders uit deze playlist worden geladen.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Geen informatie</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Gebruik de volgende gegevens op de website om playlists toe te voegen of te beheren</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Vandaag</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Znajdź film</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Pełny program</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ukryj kategorie Live</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Nie udało się wczytać kanałów z tej playlisty.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Brak informacji</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Aby dodać playlisty lub nimi zarządzać, użyj poniższych danych na stronie internetowej</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Dzisiaj</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

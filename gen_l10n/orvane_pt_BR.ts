@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Buscar filme</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Guia completo</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ocultar categorias ao vivo</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Não foi possível carregar canais desta playlist.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Sem informações</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Para adicionar/gerenciar as playlists, use os dados a seguir no site</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Hoje</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

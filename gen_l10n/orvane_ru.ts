@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Найти фильм</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Полная программа</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Скрыть категории ТВ</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Не удалось загрузить каналы из этого плейлиста.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Нет информации</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Чтобы добавить плейлисты или управлять ими, введите эти данные на сайте</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Сегодня</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Hľadať film</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Celý program</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Skryť kategórie živého vysielania</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Z tohto playlistu sa nepodarilo načítať žiadne kanály.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Žiadne informácie</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Na pridanie a správu playlistov použite na webovej stránke nasledujúce údaje</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Dnes</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Gjej film</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Udhëzuesi i plotë</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Fshih kategoritë e TV</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Nuk u ngarkua asnjë kanal nga kjo listë.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Nuk ka informacion</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Për të shtuar ose menaxhuar listat e luajtjes, përdorni të dhënat e mëposhtme në faqen e internetit</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Sot</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

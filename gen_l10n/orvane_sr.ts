@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Пронађи филм</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Цео водич</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Сакриј категорије уживо</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Није могуће учитати канале из ове листе.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Нема информација</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Да бисте додали плејлисте или управљали њима, користите следеће податке на веб-сајту</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Данас</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

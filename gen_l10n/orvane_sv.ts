@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Hitta film</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Hela guiden</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Dölj livekategorier</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Inga kanaler kunde läsas in från den här spellistan.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Ingen information</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Använd följande uppgifter på webbplatsen för att lägga till eller hantera spellistor</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>I dag</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

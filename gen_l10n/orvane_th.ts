@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>ค้นหาภาพยนตร์</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>ผังรายการทั้งหมด</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>ซ่อนหมวดหมู่ช่องสด</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>ไม่สามารถโหลดช่องจากเพลย์ลิสต์นี้ได้</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>ไม่มีข้อมูล</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>หากต้องการเพิ่ม/จัดการเพลย์ลิสต์ ให้ใช้ข้อมูลต่อไปนี้บนเว็บไซต์</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>วันนี้</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

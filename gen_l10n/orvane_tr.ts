@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Film Bul</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Tam rehber</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Canlı Kategorilerini Gizle</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Bu oynatma listesinden kanal yüklenemedi.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Bilgi yok</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Oynatma listelerini eklemek/yönetmek için web sitesinde aşağıdaki bilgileri kullanın</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Bugün</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

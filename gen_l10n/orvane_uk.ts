@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>Знайти фільм</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>Повна програма</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Приховати категорії ТБ</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>Не вдалося завантажити канали з цього плейлиста.</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>Немає інформації</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>Щоб додати плейлисти або керувати ними, введіть ці дані на сайті</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>Сьогодні</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

@@ -135,6 +135,10 @@
         <source>Find Movie</source>
         <translation>查找电影</translation>
     </message>
+    <message id="full_guide">
+        <source>Full Guide</source>
+        <translation>完整节目指南</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>隐藏直播分类</translation>
@@ -234,6 +238,10 @@
     <message id="no_channels">
         <source>No channels could be loaded from this playlist.</source>
         <translation>无法从此播放列表加载频道。</translation>
+    </message>
+    <message id="no_information">
+        <source>No information</source>
+        <translation>暂无信息</translation>
     </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
@@ -454,6 +462,10 @@
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
         <translation>如需添加或管理播放列表，请在网站上使用以下信息</translation>
+    </message>
+    <message id="today">
+        <source>Today</source>
+        <translation>今天</translation>
     </message>
     <message id="trailer">
         <source>Trailer</source>

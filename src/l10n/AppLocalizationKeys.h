@@ -36,6 +36,7 @@
     X(exit_description)                  \
     X(favorite)                          \
     X(find_movie)                        \
+    X(full_guide)                        \
     X(hide_live_category)                \
     X(hide_movie_category)               \
     X(hide_series_category)              \
@@ -61,6 +62,7 @@
     X(no_archive)                        \
     X(no_audio)                          \
     X(no_channels)                       \
+    X(no_information)                    \
     X(no_subtitle)                       \
     X(notification_body)                 \
     X(notification_title)                \
@@ -116,6 +118,7 @@
     X(subtitle_settings)                 \
     X(time_format)                       \
     X(to_add_manage)                     \
+    X(today)                             \
     X(trailer)                           \
     X(unknown)                           \
     X(update_now)                        \

@@ -26,8 +26,9 @@ class HomeWindow {
 public:
     ~HomeWindow() { m_panel.stop(); }
 
-    // Call from initTestCase (it uses QVERIFY). The panel's streams are made on first use.
-    void start() {
+    // Call from initTestCase (it uses QVERIFY). The panel's streams are made on first use. With
+    // m3u the catalogue is the panel's M3U export, read as a user's M3U playlist.
+    void start(bool m3u = false) {
         MediaRuntime::initialise();
         QVERIFY(useTemporaryAppData(m_dir));
         QVERIFY(m_panel.start(m_dir.filePath("media")));
@@ -38,7 +39,7 @@ public:
         AppConstants::PANEL_USERNAME = "demo";
         AppConstants::PANEL_PASSWORD = "demo";
         AppConstants::PANEL_API_URL = m_panel.base() + "/player_api.php?username=demo&password=demo";
-        AppConstants::IS_M3U = false;
+        AppConstants::IS_M3U = m3u;
         AppConstants::USER_AGENT = "OrvaneRoad/1.0";
 
         m_root = PlayerApp::mountRoot(m_engine, false);
@@ -52,7 +53,8 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         m_shots = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
 
-        m_root->contentBloc()->loadContents();
+        m_root->contentBloc()->loadContents(m3u ? m_panel.base() + "/get.php?username=demo&password=demo"
+                                                : QString());
         QTRY_COMPARE_WITH_TIMEOUT(m_root->contentBloc()->state().status, ContentProcessStatus::LOADED, 60000);
         m_root->showScreen("home");
         QTRY_VERIFY(findItem(m_window->contentItem(), "homeScreen"));

@@ -230,9 +230,21 @@ FocusScope {
                     btnWidth: 170
                     highlighted: activeFocus
                     KeyNavigation.left: channelList
-                    KeyNavigation.right: favoriteButton
+                    KeyNavigation.right: guideGridButton
                     onTapped: live.openGuide()
                     Keys.onReturnPressed: live.openGuide()
+                }
+                NormalBtn {
+                    id: guideGridButton
+                    objectName: "guideGridButton"
+                    label: qsTrId("full_guide").toUpperCase()
+                    image: "detail_icon.png"
+                    btnWidth: 190
+                    highlighted: activeFocus
+                    KeyNavigation.left: epgButton
+                    KeyNavigation.right: favoriteButton
+                    onTapped: live.openGuideGrid()
+                    Keys.onReturnPressed: live.openGuideGrid()
                 }
                 NormalBtn {
                     id: favoriteButton
@@ -241,7 +253,7 @@ FocusScope {
                     image: "favorite.svg"
                     btnWidth: 230
                     highlighted: activeFocus
-                    KeyNavigation.left: channelList
+                    KeyNavigation.left: guideGridButton
                     onTapped: live.view.toggleFavorite()
                     Keys.onReturnPressed: live.view.toggleFavorite()
                 }
@@ -279,6 +291,8 @@ FocusScope {
         anchors.fill: parent
         visible: live.fullPlayer !== null
         handler: live.fullPlayer ? live.fullPlayer.control : null
+        // The guide key opens the full guide over the picture.
+        onKeyPressed: function(key) { if (key === AppKey.Guide) live.openGuideGrid() }
         Rectangle {
             anchors.fill: parent
             color: "black"

@@ -261,11 +261,7 @@ void ChannelsViewModel::applyChannelSelection(int index) {
     AppConstants::LIVE_AUTO_PLAY = true;
     m_reloadNeeded = true;
     if (index == m_selectedChannel) {
-        const ChannelPtr channel = m_channels[index];
-        m_fullScreen = true;
-        emit fullScreenChanged(true);
-        addToRecent(channel);
-        refresh();
+        goFullScreen();
         return;
     }
     AppConstants::PLAYBACK_RESTARTS = 0;
@@ -273,6 +269,39 @@ void ChannelsViewModel::applyChannelSelection(int index) {
     previewAt(index);
     if (m_content) m_content->selectChannel(false, index);
     refresh();
+}
+
+void ChannelsViewModel::goFullScreen() {
+    if (m_selectedChannel < 0 || m_selectedChannel >= m_channels.size()) return;
+    const ChannelPtr channel = m_channels[m_selectedChannel];
+    m_fullScreen = true;
+    emit fullScreenChanged(true);
+    addToRecent(channel);
+    refresh();
+}
+
+void ChannelsViewModel::playFullScreen(int index) {
+    if (index < 0 || index >= m_channels.size()) return;
+    const QList<CategoryPtr> all = m_content ? m_content->state().channelCategories : QList<CategoryPtr>();
+    parental::afterPin(parental::channelNeedsPin(all, selectedCategory(), *m_channels[index]), this,
+                       [index](ChannelsViewModel* self) {
+                           if (index >= self->m_channels.size()) return;
+                           AppConstants::LIVE_AUTO_PLAY = true;
+                           self->m_reloadNeeded = true;
+                           if (index != self->m_selectedChannel) {
+                               AppConstants::PLAYBACK_RESTARTS = 0;
+                               AppConstants::PLAYBACK_WAIT_TICKS = 0;
+                               self->previewAt(index);
+                               self->m_selectedChannel = index;
+                               if (self->m_content) self->m_content->selectChannel(false, index);
+                           }
+                           self->goFullScreen();
+                       });
+}
+
+QString ChannelsViewModel::selectedCategoryLabel() const {
+    const CategoryPtr c = selectedCategory();
+    return c ? categoryLabel(c->id, c->title) : QString();
 }
 
 void ChannelsViewModel::previewAt(int index) {

@@ -62,6 +62,9 @@ public:
     Q_INVOKABLE void selectChannelRow(int index);
     void addToRecent(const ChannelPtr& channel);
     Q_INVOKABLE void leaveFullScreen();
+    // The row's channel full screen at once (after the PIN where one is asked for).
+    void playFullScreen(int index);
+    QString selectedCategoryLabel() const;
     Q_INVOKABLE void skip(bool next);
     Q_INVOKABLE void toggleFavorite();
 
@@ -105,6 +108,7 @@ private:
     void onStateChanged();
     void applyCategorySelection(int index);
     void applyChannelSelection(int index);
+    void goFullScreen();
     void previewAt(int index);
     void clearGuide();
     QCoro::Task<> requestGuide();

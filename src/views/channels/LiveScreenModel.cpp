@@ -1,10 +1,20 @@
 #include "LiveScreenModel.h"
 
+#include "blocs/content/ContentBloc.h"
 #include "player/MpvEngine.h"
+#include "repositories/content/ContentRepository.h"
 #include "shared/utils/AppConstants.h"
+#include "views/channels/ParentalCheck.h"
 #include "views/widgets/AppRoot.h"
 
+#include <utility>
+
 namespace orvane {
+
+namespace {
+const QString kGuideGridPage = QStringLiteral("qrc:/qt/qml/Orvane/Live/GuideGridScreen.qml");
+const QString kReplyPlayerPage = QStringLiteral("qrc:/qt/qml/Orvane/Live/ReplyPlayerPage.qml");
+}  // namespace
 
 LiveScreenModel::LiveScreenModel(QObject* parent) : QObject(parent) {
     AppRoot* root = AppRoot::instance();
@@ -73,6 +83,63 @@ void LiveScreenModel::openGuide() {
     root->pushPage(QStringLiteral("qrc:/qt/qml/Orvane/Live/ReplyScreen.qml"),
                    {{QStringLiteral("channelId"), channel->id}}, this,
                    [this] { m_view->setPreviewActive(true); });
+}
+
+void LiveScreenModel::openGuideGrid() {
+    AppRoot* root = AppRoot::instance();
+    const QList<ChannelPtr> channels = m_view->shownChannels();
+    if (!root || m_grid || channels.isEmpty()) return;
+    if (m_view->fullScreen()) m_view->leaveFullScreen();
+    m_view->setPreviewActive(false);
+    GuideGridModel::Loader loader = [](QList<ChannelPtr> list, qint64 from, qint64 to) {
+        return loadGuide(std::move(list), from, to);
+    };
+    m_grid = new GuideGridModel(m_view->selectedCategoryLabel(), channels, m_view->selectedChannelIndex(),
+                                std::move(loader), 0, this);
+    m_playAfterGrid = -1;
+    connect(m_grid, &GuideGridModel::playLive, this, [this](int row) {
+        // The page closes first; its closing hands the row to the live page.
+        m_playAfterGrid = row;
+        if (AppRoot* r = AppRoot::instance()) r->popPage();
+    });
+    connect(m_grid, &GuideGridModel::playArchive, this,
+            [this](const ChannelPtr& channel, const QList<ProgramPtr>& programs, int index) {
+                playArchive(channel, programs, index);
+            });
+    root->pushPage(kGuideGridPage, {{QStringLiteral("grid"), QVariant::fromValue<QObject*>(m_grid.data())}},
+                   this, [this] {
+                       if (m_grid) m_grid->deleteLater();
+                       m_grid.clear();
+                       m_view->setPreviewActive(true);
+                       const int row = std::exchange(m_playAfterGrid, -1);
+                       if (row >= 0) m_view->playFullScreen(row);
+                   });
+}
+
+QCoro::Task<QHash<QString, QList<ProgramPtr>>> LiveScreenModel::loadGuide(QList<ChannelPtr> channels,
+                                                                          qint64 from, qint64 to) {
+    auto repo = service<ContentRepository>();
+    if (!repo) co_return {};
+    QCoro::Task<QHash<QString, QList<ProgramPtr>>> task = repo->getGuide(std::move(channels), from, to);
+    QHash<QString, QList<ProgramPtr>> out = co_await task;
+    co_return out;
+}
+
+void LiveScreenModel::playArchive(const ChannelPtr& channel, const QList<ProgramPtr>& programs, int index) {
+    AppRoot* root = AppRoot::instance();
+    ContentBloc* content = root ? root->contentBloc() : nullptr;
+    if (!content || !channel) return;
+    const bool locked =
+        parental::channelNeedsPin(content->state().channelCategories,
+                                  m_view->shownCategories().value(m_view->selectedCategoryIndex()), *channel);
+    parental::afterPin(locked, this, [channel, programs, index](LiveScreenModel*) {
+        AppRoot* r = AppRoot::instance();
+        if (!r || !r->contentBloc()) return;
+        // The catch-up player plays the catalogue's selected programme.
+        r->contentBloc()->updatePrograms(programs);
+        r->contentBloc()->selectProgram(index);
+        r->pushPage(kReplyPlayerPage, {{QStringLiteral("channelId"), channel->id}});
+    });
 }
 
 void LiveScreenModel::enterFullScreen() {

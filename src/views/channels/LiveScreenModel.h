@@ -1,11 +1,13 @@
 #pragma once
 
 #include "views/channels/ChannelsViewModel.h"
+#include "views/channels/GuideGridModel.h"
 #include "views/player/ChannelPlayerModel.h"
 
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -40,6 +42,10 @@ public:
     // The guide button: the preview channel's catch-up page over the window; the preview pauses
     // until it closes.
     Q_INVOKABLE void openGuide();
+    // The full guide of the category on show over the window (from the page or full screen);
+    // the preview pauses until it closes.
+    Q_INVOKABLE void openGuideGrid();
+    GuideGridModel* guideGrid() const { return m_grid; }
 
 signals:
     void playersChanged();
@@ -47,6 +53,9 @@ signals:
     void fullScreenToggled();
 
 private:
+    static QCoro::Task<QHash<QString, QList<ProgramPtr>>> loadGuide(QList<ChannelPtr> channels, qint64 from,
+                                                                    qint64 to);
+    void playArchive(const ChannelPtr& channel, const QList<ProgramPtr>& programs, int index);
     void sync();
     void enterFullScreen();
     void leaveFullScreen();
@@ -55,9 +64,17 @@ private:
     std::unique_ptr<MpvEngine> m_engine;
     std::unique_ptr<ChannelPlayerModel> m_preview;
     std::unique_ptr<ChannelPlayerModel> m_full;
+    QPointer<GuideGridModel> m_grid;
+    int m_playAfterGrid = -1;  // the row to play full screen once the guide has closed
     ChannelPtr m_shownChannel;
     bool m_shownPlay = false;
     bool m_shownVideo = false;
+};
+
+struct GuideGridModelForeign {
+    Q_GADGET
+    QML_FOREIGN(orvane::GuideGridModel)
+    QML_ANONYMOUS
 };
 
 struct ChannelRowsModelForeign {

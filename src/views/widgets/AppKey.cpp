@@ -23,6 +23,9 @@ AppKey fromQtKey(int qtKey) {
             return Down;
         case Qt::Key_Up:
             return Up;
+        case Qt::Key_Guide:
+        case Qt::Key_G:
+            return Guide;
         default:
             return None;
     }

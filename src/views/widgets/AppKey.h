@@ -21,11 +21,13 @@ enum AppKey {
     Left = 0x70050,
     Down = 0x70051,
     Up = 0x70052,
+    Guide = 0x7000A,  // the remote's guide key, or G
 };
 Q_ENUM_NS(AppKey)
 
-// None for keys the interface does not use. These keys carry no character, so the key code
-// names the same physical key on every layout.
+// None for keys the interface does not use. Apart from G (a stand-in for the remote's guide key
+// on a keyboard), these keys carry no character, so the key code names the same physical key on
+// every layout.
 AppKey fromEvent(const QKeyEvent& event);
 AppKey fromQtKey(int qtKey);
 }  // namespace AppKeys
