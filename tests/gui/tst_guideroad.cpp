@@ -16,8 +16,10 @@ namespace {
 
 // The delegate of a list view for a row, told apart from other items by a property it has.
 QQuickItem* delegateOf(QQuickItem* view, int index, const char* property) {
-    for (QQuickItem* it : view->findChildren<QQuickItem*>())
+    for (QQuickItem* it : view->childItems()) {
         if (it->property(property).isValid() && it->property("index").toInt() == index) return it;
+        if (QQuickItem* inner = delegateOf(it, index, property)) return inner;
+    }
     return nullptr;
 }
 

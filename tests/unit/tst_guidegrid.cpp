@@ -181,10 +181,10 @@ private slots:
         QTRY_VERIFY(!f.model->loading());
         QCOMPARE(f.describe(0, from, to), expected);
         // Whatever the answer, the day is covered end to end without holes.
-        const QList<GuideGridModel::Slot>& slots = f.model->slotsOf(0);
-        QCOMPARE(slots.first().start, kMidnight);
-        QCOMPARE(slots.last().stop, kMidnight + 86400);
-        for (qsizetype i = 1; i < slots.size(); ++i) QCOMPARE(slots[i].start, slots[i - 1].stop);
+        const QList<GuideGridModel::Slot>& stretches = f.model->slotsOf(0);
+        QCOMPARE(stretches.first().start, kMidnight);
+        QCOMPARE(stretches.last().stop, kMidnight + 86400);
+        for (qsizetype i = 1; i < stretches.size(); ++i) QCOMPARE(stretches[i].start, stretches[i - 1].stop);
     }
 
     void keys_data() {

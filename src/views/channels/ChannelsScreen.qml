@@ -220,7 +220,9 @@ FocusScope {
                     current: index === 0
                 }
             }
-            Row {
+            // The buttons go on to a second line when the pane is narrow.
+            Flow {
+                width: parent.width
                 spacing: 16
                 NormalBtn {
                     id: epgButton

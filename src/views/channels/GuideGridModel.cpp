@@ -1,5 +1,6 @@
 #include "GuideGridModel.h"
 
+#include "l10n/CurrentLanguage.h"
 #include "views/channels/ChannelRowsModel.h"
 #include "views/widgets/AppKey.h"
 
@@ -345,7 +346,9 @@ void GuideGridModel::refreshVisible() {
 QStringList GuideGridModel::dayLabels() const {
     QStringList out;
     const QDate today = QDateTime::fromSecsSinceEpoch(now()).date();
-    const QLocale locale;
+    // Day names in the interface's language.
+    const auto language = service<CurrentLanguage>();
+    const QLocale locale = language && !language->code().isEmpty() ? QLocale(language->code()) : QLocale();
     for (int d = -kDaysBack; d <= kDaysAhead; ++d) {
         const QDate date = today.addDays(d);
         out << (d == 0 ? qtTrId("today") : locale.toString(date, QStringLiteral("ddd d")));
