@@ -222,6 +222,39 @@ private slots:
         QTRY_VERIFY(!item("guideGridScreen"));
     }
 
+    // Arabic: channels stay on the left and time runs left to right; the days have Arabic names.
+    void arabicKeepsTheLayout() {
+        m_app.m_root->localizationBloc()->selectLanguage("ar");
+        QTRY_COMPARE(m_app.m_root->language()->code(), QString("ar"));
+        LiveScreenModel* live = openLive();
+        QVERIFY(live);
+        QTRY_VERIFY(!live->view()->shownChannels().isEmpty());
+        live->openGuideGrid();
+        QTRY_VERIFY(item("guideGridScreen"));
+        GuideGridModel* g = grid();
+        QVERIFY(g);
+        QTRY_VERIFY(m_app.focusIn("guideGridKeys"));
+        QCOMPARE(g->dayLabels().at(GuideGridModel::kDaysBack), QString::fromUtf8("اليوم"));
+        QCOMPARE(g->dayLabels().at(0), QLocale("ar").toString(QDate::currentDate().addDays(-7), "ddd d"));
+        QQuickItem* rows = item("guideRows");
+        QTRY_VERIFY(delegateOf(rows, g->row(), "blocks"));
+        const QList<QVariant> blocks = g->data(g->index(g->row()), GuideGridModel::BlocksRole).toList();
+        QVERIFY(blocks.size() >= 2);
+        // Earlier stretches sit to the left of later ones.
+        QVERIFY(blocks.first().toMap().value("x").toDouble() < blocks.last().toMap().value("x").toDouble());
+        QQuickItem* row = delegateOf(rows, g->row(), "blocks");
+        QVERIFY(row->mapToScene(QPointF(0, 0)).x() < m_window->width() / 4);
+        // Right still moves to later programmes.
+        const qint64 before = g->focusedSlot()->start;
+        key(Qt::Key_Right);
+        QTRY_VERIFY(g->focusedSlot()->start > before);
+        shot("guide-ar");
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("guideGridScreen"));
+        m_app.m_root->localizationBloc()->selectLanguage("en");
+        QTRY_COMPARE(m_app.m_root->language()->code(), QString("en"));
+    }
+
 private:
     test::HomeWindow m_app;
     QQuickWindow* m_window = nullptr;

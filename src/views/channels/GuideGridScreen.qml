@@ -53,6 +53,7 @@ FocusScope {
             font: AppFonts.mediumTitle
             width: parent.width
             elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft  // left in every language, like the rest
         }
         Text {
             id: focusedTitle
@@ -63,6 +64,7 @@ FocusScope {
             color: "white"
             font: AppFonts.largeHeadline
             elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
         }
         Row {
             id: focusedFacts
@@ -95,6 +97,7 @@ FocusScope {
             font: AppFonts.mediumBody
             elide: Text.ElideRight
             maximumLineCount: 1
+            horizontalAlignment: Text.AlignLeft
         }
     }
 
@@ -272,6 +275,7 @@ FocusScope {
                         color: "white"
                         font: AppFonts.mediumTitle
                         elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
                     }
                 }
                 Item {
@@ -313,6 +317,7 @@ FocusScope {
                                 opacity: modelData.state === "past" && !modelData.archive ? 0.6 : 1
                                 font: AppFonts.mediumTitle
                                 elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
                             }
                             MouseArea {
                                 anchors.fill: parent
