@@ -16,6 +16,7 @@
 #include <mpv/client.h>
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 using namespace orvane;
@@ -40,6 +41,12 @@ public:
         return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server.serverPort()).arg(name);
     }
     const QList<Request>& requests() const { return m_requests; }
+    // The first request for exactly this path (query included), if any came.
+    std::optional<Request> requestFor(const QByteArray& path) const {
+        for (const Request& r : m_requests)
+            if (r.path == path) return r;
+        return std::nullopt;
+    }
 
 private:
     void serve(QTcpSocket* socket) {
@@ -64,7 +71,8 @@ private:
     }
 
     void answer(QTcpSocket* socket, const Request& r) {
-        const QByteArray body = test::readFile(m_dir + QString::fromUtf8(r.path));
+        // A query only marks which open asked: the file is the path before it.
+        const QByteArray body = test::readFile(m_dir + QString::fromUtf8(r.path.split('?').first()));
         if (body.isEmpty()) {
             socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             socket->disconnectFromHost();
@@ -299,10 +307,11 @@ private slots:
         options.referrer = QStringLiteral("http://ref.example/page?x=1,2");
         options.headers = {{QStringLiteral("X-Token"), QStringLiteral("t=1")},
                            {QStringLiteral("X-Skipped"), QStringLiteral("a,b")}};
-        qsizetype before = m_server->requests().size();
-        engine.open(m_server->url("clip.ts"), headers(), options);
-        QTRY_VERIFY_WITH_TIMEOUT(m_server->requests().size() > before, 20000);
-        const MediaServer::Request with = m_server->requests().at(before);
+        // Each open marks its address, so a late request of an engine from an earlier test is
+        // never taken for ours.
+        engine.open(m_server->url("clip.ts?with=options"), headers(), options);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestFor("/clip.ts?with=options"), 20000);
+        const MediaServer::Request with = *m_server->requestFor("/clip.ts?with=options");
         QCOMPARE(with.headers.value("user-agent"), QByteArray("Box/1.0 (a, b)"));
         QCOMPARE(with.headers.value("referer"), QByteArray("http://ref.example/page?x=1,2"));
         QCOMPARE(with.headers.value("x-token"), QByteArray("t=1"));
@@ -310,10 +319,9 @@ private slots:
         QCOMPARE(with.headers.value("http-user-agent"), kAgent.toUtf8());
         QTRY_VERIFY_WITH_TIMEOUT(engine.playing(), 20000);
 
-        before = m_server->requests().size();
-        engine.open(m_server->url("subs.mkv"), headers());
-        QTRY_VERIFY_WITH_TIMEOUT(m_server->requests().size() > before, 20000);
-        const MediaServer::Request without = m_server->requests().at(before);
+        engine.open(m_server->url("subs.mkv?without=options"), headers());
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestFor("/subs.mkv?without=options"), 20000);
+        const MediaServer::Request without = *m_server->requestFor("/subs.mkv?without=options");
         QCOMPARE(without.headers.value("user-agent"), kAgent.toUtf8());
         QVERIFY(!without.headers.contains("referer"));
         QVERIFY(!without.headers.contains("x-token"));
