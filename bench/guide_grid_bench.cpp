@@ -103,6 +103,10 @@ int main(int argc, char** argv) {
     // Let the first answers land, so the arrows cross programmes.
     waitFor([&] { return !grid->loading(); }, 20000);
     waitFor([] { return false; }, 500);
+    // ORVANE_SCREENSHOT_DIR: a picture of the guide as opened, to look at.
+    const QString shots = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        window->grabWindow().save(shots + QStringLiteral("/guide-%1-channels.png").arg(channels));
 
     StallWatch watch;
     auto press = [&](int key, Stats& handled, Stats& stall, Stats& blocked) {

@@ -19,7 +19,6 @@ FocusScope {
     }
     Component.onCompleted: {
         if (!grid) return
-        rows.positionViewAtIndex(grid.row, ListView.Center)
         gridKeys.forceActiveFocus()
         rows.tellVisible()
     }
@@ -231,8 +230,16 @@ FocusScope {
                 const pitch = root.rowHeight + root.rowGap
                 root.grid.setVisibleRows(Math.floor(contentY / pitch), Math.ceil(height / pitch) + 1)
             }
+            // The focused row opens in the middle, once the list has its height.
+            property bool placed: false
             onContentYChanged: tellVisible()
-            onHeightChanged: tellVisible()
+            onHeightChanged: {
+                if (!placed && height > 0 && root.grid) {
+                    placed = true
+                    positionViewAtIndex(root.grid.row, ListView.Center)
+                }
+                tellVisible()
+            }
 
             delegate: Item {
                 id: rowItem
