@@ -20,8 +20,10 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace orvane::bench {
 
@@ -84,6 +86,25 @@ inline void usePanel(const QString& base) {
     AppConstants::PANEL_PASSWORD = QStringLiteral("demo");
     AppConstants::PANEL_API_URL = base + QStringLiteral("/player_api.php?username=demo&password=demo");
     AppConstants::IS_M3U = false;
+}
+
+// "PANEL_BASE [ROUNDS]", the arguments of the benchmarks against a panel: the base without a
+// trailing slash and the rounds (10 when absent). Nothing, after printing the usage, when the
+// base is missing.
+struct PanelArgs {
+    QString base;
+    int rounds = 10;
+};
+inline std::optional<PanelArgs> panelArgs(int argc, char** argv, const char* program) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PANEL_BASE [ROUNDS]\n", program);
+        return std::nullopt;
+    }
+    PanelArgs a;
+    a.base = QString::fromUtf8(argv[1]);
+    if (a.base.endsWith(QLatin1Char('/'))) a.base.chop(1);
+    if (argc > 2) a.rounds = std::atoi(argv[2]);
+    return a;
 }
 
 // The real window over the prepared services, counting the frames it shows.

@@ -55,13 +55,10 @@ int main(int argc, char** argv) {
     MediaRuntime::initialiseBeforeApplication();
     QGuiApplication app(argc, argv);
     MediaRuntime::initialise();
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: contents_page_bench PANEL_BASE [ROUNDS]\n");
-        return 2;
-    }
-    QString base = QString::fromUtf8(argv[1]);
-    if (base.endsWith(QLatin1Char('/'))) base.chop(1);
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
+    const auto args = bench::panelArgs(argc, argv, "contents_page_bench");
+    if (!args) return 2;
+    const QString base = args->base;
+    const int rounds = args->rounds;
 
     QTemporaryDir dir;
     if (!bench::prepareServices(dir)) return 1;

@@ -29,13 +29,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     MediaRuntime::initialise();
     FrameLog::install();
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: guide_grid_bench PANEL_BASE [ROUNDS]\n");
-        return 2;
-    }
-    QString base = QString::fromUtf8(argv[1]);
-    if (base.endsWith(QLatin1Char('/'))) base.chop(1);
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
+    const auto args = bench::panelArgs(argc, argv, "guide_grid_bench");
+    if (!args) return 2;
+    const QString base = args->base;
+    const int rounds = args->rounds;
 
     QTemporaryDir dir;
     if (!bench::prepareServices(dir)) return 1;

@@ -5,6 +5,7 @@
 // Run under a display (bench/details/run.sh uses Xvfb).
 // Usage: season_page_bench PANEL_BASE [ROUNDS]
 #include "BenchSupport.h"
+#include "UiTiming.h"
 #include "app/PlayerApp.h"
 #include "player/MediaRuntime.h"
 #include "repositories/storage/StorageRepository.h"
@@ -28,35 +29,12 @@
 
 using namespace orvane;
 using bench::findItem;
+using bench::nowMs;
+using bench::sendKey;
+using bench::Stats;
 using bench::waitFor;
 
 namespace {
-
-QElapsedTimer g_clock;
-double nowMs() {
-    return double(g_clock.nsecsElapsed()) / 1e6;
-}
-
-struct Stats {
-    QList<double> values;
-    double median() const {
-        QList<double> v = values;
-        std::sort(v.begin(), v.end());
-        return v.isEmpty() ? 0 : v[v.size() / 2];
-    }
-    double max() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
-    QByteArray json() const {
-        return "{\"median\":" + QByteArray::number(median(), 'f', 1) +
-               ",\"max\":" + QByteArray::number(max(), 'f', 1) + "}";
-    }
-};
-
-void sendKey(QQuickWindow* window, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &release);
-}
 
 // The named item is there and visible (a page closed a moment ago may still be in the tree).
 QQuickItem* shown(QQuickWindow* window, const char* name) {
@@ -67,17 +45,14 @@ QQuickItem* shown(QQuickWindow* window, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    g_clock.start();
+    nowMs();  // starts the clock
     MediaRuntime::initialiseBeforeApplication();
     QGuiApplication app(argc, argv);
     MediaRuntime::initialise();
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: season_page_bench PANEL_BASE [ROUNDS]\n");
-        return 2;
-    }
-    QString base = QString::fromUtf8(argv[1]);
-    if (base.endsWith(QLatin1Char('/'))) base.chop(1);
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
+    const auto args = bench::panelArgs(argc, argv, "season_page_bench");
+    if (!args) return 2;
+    const QString base = args->base;
+    const int rounds = args->rounds;
 
     QTemporaryDir dir;
     if (!bench::prepareServices(dir)) return 1;
