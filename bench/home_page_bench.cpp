@@ -29,10 +29,10 @@ using namespace orvane;
 namespace {
 ContentPtr title(int i, const QString& category) {
     auto c = std::make_shared<ContentModel>();
-    c->id = QString::number(i);
-    c->title = QStringLiteral("Title %1").arg(i);
-    c->categoryId = category;
-    c->added = QString::number(1600000000 + (i * 7919) % 100000000);
+    c->setId(QString::number(i));
+    c->setTitle(QStringLiteral("Title %1").arg(i));
+    c->setCategoryId(category);
+    c->setAdded(QString::number(1600000000 + (i * 7919) % 100000000));
     return c;
 }
 }  // namespace

@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
     QQuickWindow* window = bw.window;
 
     auto movie = std::make_shared<ContentModel>();
-    movie->id = movieId;
-    movie->categoryId = QStringLiteral("1");
-    movie->extension = QStringLiteral("mp4");
+    movie->setId(movieId);
+    movie->setCategoryId(QStringLiteral("1"));
+    movie->setExtension(QStringLiteral("mp4"));
     ContentState s;
     s.status = ContentProcessStatus::LOADED;
     s.movies = {movie};

@@ -31,11 +31,11 @@ QString name(int i, const char* prefix) {
 
 ContentPtr title(int i, const char* prefix, const QString& category) {
     auto c = std::make_shared<ContentModel>();
-    c->id = QString::number(i);
-    c->title = name(i, prefix);
-    c->categoryId = category;
-    c->added = QString::number(1600000000 + (i * 7919) % 100000000);
-    c->rating = QString::number((i % 100) / 10.0);
+    c->setId(QString::number(i));
+    c->setTitle(name(i, prefix));
+    c->setCategoryId(category);
+    c->setAdded(QString::number(1600000000 + (i * 7919) % 100000000));
+    c->setRating(QString::number((i % 100) / 10.0));
     return c;
 }
 }  // namespace

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     }
     QString seriesId;
     for (const ContentPtr& s : root->contentBloc()->state().series)
-        if (s->title.endsWith(QLatin1String("The Long Saga"))) seriesId = s->id;
+        if (s->title().endsWith(QLatin1String("The Long Saga"))) seriesId = s->id();
     if (seriesId.isEmpty()) {
         std::fprintf(stderr, "no long series: start the panel with --long-series 30x40\n");
         return 1;

@@ -51,22 +51,22 @@ void orderAndKeep(QList<ContentPtr>& list, int order, qsizetype keep) {
     switch (ContentOrder(order)) {
         case ContentOrder::Added:
             sortByKey(
-                list, keep, [](const ContentModel& c) { return c.added.toLongLong(); },
+                list, keep, [](const ContentModel& c) { return c.added().toLongLong(); },
                 [](qint64 a, qint64 b) { return a > b; });
             break;
         case ContentOrder::Rating:
             sortByKey(
-                list, keep, [](const ContentModel& c) { return ratingOf(c.rating); },
+                list, keep, [](const ContentModel& c) { return ratingOf(c.rating()); },
                 [](double a, double b) { return a > b; });
             break;
         case ContentOrder::TitleAZ:
             sortByKey(
-                list, keep, [](const ContentModel& c) { return c.title.toLower(); },
+                list, keep, [](const ContentModel& c) { return c.title().toLower(); },
                 [](const QString& a, const QString& b) { return a < b; });
             break;
         case ContentOrder::TitleZA:
             sortByKey(
-                list, keep, [](const ContentModel& c) { return c.title.toLower(); },
+                list, keep, [](const ContentModel& c) { return c.title().toLower(); },
                 [](const QString& a, const QString& b) { return b < a; });
             break;
         case ContentOrder::Number:

@@ -30,21 +30,15 @@ QJsonObject toJson(const ChannelModel& r) {
 }
 
 QJsonObject toJson(const ContentModel& r) {
-    QJsonObject o{{"id", r.id},
-                  {"categoryId", r.categoryId},
-                  {"title", r.title},
-                  {"icon", r.icon},
-                  {"rating", r.rating},
-                  {"extension", r.extension},
-                  {"added", r.added},
-                  {"m3uUrl", r.m3uUrl},
-                  {"trailer", r.trailer},
-                  {"tmdb", r.tmdb},
-                  {"liked", r.liked},
-                  {"watched", r.watched},
+    QJsonObject o{{"id", r.id()},           {"categoryId", r.categoryId()},
+                  {"title", r.title()},     {"icon", r.icon()},
+                  {"rating", r.rating()},   {"extension", r.extension()},
+                  {"added", r.added()},     {"m3uUrl", r.m3uUrl()},
+                  {"trailer", r.trailer()}, {"tmdb", r.tmdb()},
+                  {"liked", r.liked},       {"watched", r.watched},
                   {"progress", r.progress}};
-    if (r.seasons) o.insert("seasons", array(*r.seasons));
-    if (r.episods) o.insert("episods", array(*r.episods));
+    if (r.seasons()) o.insert("seasons", array(*r.seasons()));
+    if (r.episods()) o.insert("episods", array(*r.episods()));
     return o;
 }
 

@@ -41,17 +41,19 @@ std::shared_ptr<ChannelModel> ChannelModel::fromJson(const JsonMap& m) {
 
 std::shared_ptr<ContentModel> ContentModel::fromJson(const JsonMap& m) {
     auto c = std::make_shared<ContentModel>();
-    c->id = valueText(m.get("id"));
-    c->categoryId = valueText(m.get("category_id"), QString());
-    c->title = nonEmptyText(m.get("title"), kUnknown);
-    c->icon = textField(m.get("icon"), QString());
-    c->rating = textField(m.get("rating"), QStringLiteral("0.0"));
-    c->extension = textField(m.get("extension"), QString());
+    Texts t;
+    t[Id] = valueText(m.get("id"));
+    t[CategoryId] = valueText(m.get("category_id"), QString());
+    t[Title] = nonEmptyText(m.get("title"), kUnknown);
+    t[Icon] = textField(m.get("icon"), QString());
+    t[Rating] = textField(m.get("rating"), QStringLiteral("0.0"));
+    t[Extension] = textField(m.get("extension"), QString());
     const QString added = valueText(m.get("added"), QString());
-    c->added = added.isEmpty() ? QStringLiteral("0") : added;
-    c->m3uUrl = textField(m.get("m3u_url"), QString());
-    c->trailer = textField(m.get("trailer"), QString());
-    c->tmdb = valueText(m.get("tmdb"), QString());
+    t[Added] = added.isEmpty() ? QStringLiteral("0") : added;
+    t[M3uUrl] = textField(m.get("m3u_url"), QString());
+    t[Trailer] = textField(m.get("trailer"), QString());
+    t[Tmdb] = valueText(m.get("tmdb"), QString());
+    c->setTexts(t);
     c->liked = boolField(m.get("liked"), false);
     c->watched = boolField(m.get("watched"), false);
     c->progress = realField(m.get("progress"), 0.0);

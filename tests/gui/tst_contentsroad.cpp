@@ -57,7 +57,7 @@ private slots:
         QTRY_VERIFY(m_app.focusIn("contentCategoryList"));
         QVERIFY(at(view, ContentsViewModel::CategoryArea, 1));
         QVERIFY(!view->shownItems().isEmpty());
-        QCOMPARE(view->headerFields().title, view->shownItems().first()->title);
+        QCOMPARE(view->headerFields().title, view->shownItems().first()->title());
         QCOMPARE(view->columns(), 6);  // 1600 x 900 counts as full screen
 
         // Down to the first ordinary category (position 3), Enter chooses it.
@@ -68,7 +68,7 @@ private slots:
         QTRY_COMPARE(view->selectedCategoryIndex(), 3);
         const QString categoryId = view->shownCategories().at(3)->id;
         QVERIFY(!view->shownItems().isEmpty());
-        for (const ContentPtr& c : view->shownItems()) QCOMPARE(c->categoryId, categoryId);
+        for (const ContentPtr& c : view->shownItems()) QCOMPARE(c->categoryId(), categoryId);
 
         // Right into the grid and across (the small demo catalogue may list one series here): the
         // header follows, details come after a rest.
@@ -79,13 +79,13 @@ private slots:
         key(Qt::Key_Right);
         QVERIFY(at(view, ContentsViewModel::GridArea, card));
         const ContentPtr second = view->shownItems().at(card);
-        QCOMPARE(view->headerFields().title, second->title);
+        QCOMPARE(view->headerFields().title, second->title());
         QTRY_VERIFY_WITH_TIMEOUT(!view->headerFields().description.isEmpty(), 5000);
         QVERIFY(!view->headerFields().year.isEmpty());
         if (entry == 3)
             QVERIFY2(view->headerFields().duration.contains("hr "),
                      qPrintable(view->headerFields().duration));
-        QCOMPARE(m_app.item("contentTitle")->property("text").toString(), second->title);
+        QCOMPARE(m_app.item("contentTitle")->property("text").toString(), second->title());
         QTRY_VERIFY(m_app.item(qPrintable("contentCard" + QString::number(card))));
         QTRY_VERIFY(findItem(m_app.item(qPrintable("contentCard" + QString::number(card))), "poster"));
         shot(name + "-browser");
@@ -95,7 +95,7 @@ private slots:
         key(Qt::Key_Return);
         QTRY_COMPARE(pushed.size(), 1);
         QCOMPARE(pushed[0][0].toString(), page);
-        QCOMPARE(pushed[0][1].toMap(), (QVariantMap{{argument, second->id}}));
+        QCOMPARE(pushed[0][1].toMap(), (QVariantMap{{argument, second->id()}}));
         // Back from it (a page that could not load is gone already).
         if (m_app.m_root->pageCount() > 0) key(Qt::Key_Escape);
         if (m_app.m_root->pageCount() > 0) m_app.m_root->popPage();
@@ -136,8 +136,8 @@ private slots:
         QCOMPARE(m_app.item("orderByLabel")->property("text").toString(), qtTrId("sort_a_z"));
         const QList<ContentPtr>& items = view->shownItems();
         for (int i = 1; i < std::min<qsizetype>(items.size(), 200); ++i)
-            QVERIFY(items[i - 1]->title.toLower() <= items[i]->title.toLower());
-        QCOMPARE(view->headerFields().title, items.first()->title);
+            QVERIFY(items[i - 1]->title().toLower() <= items[i]->title().toLower());
+        QCOMPARE(view->headerFields().title, items.first()->title());
         shot("movies-sorted");
 
         key(Qt::Key_Down);
@@ -155,9 +155,9 @@ private slots:
         QVERIFY2(view, qPrintable(m_app.focusName()));
         const QList<ContentPtr> items = view->shownItems();
         QVERIFY(items.size() >= 3);
-        const QString first = items[0]->icon, second = items[1]->icon;
-        items[0]->icon = m_app.m_panel.base() + "/player_api.php?username=demo&password=demo";
-        items[1]->icon = "http://127.0.0.1:9/none.jpg";
+        const QString first = items[0]->icon(), second = items[1]->icon();
+        items[0]->setIcon(m_app.m_panel.base() + "/player_api.php?username=demo&password=demo");
+        items[1]->setIcon("http://127.0.0.1:9/none.jpg");
         view->itemRows()->setContents(items);  // the cards read their fields again
         for (const char* name : {"contentCard0", "contentCard1"}) {
             QTRY_VERIFY(findItem(m_app.item(name), "posterPlaceholder"));
@@ -170,9 +170,9 @@ private slots:
         key(Qt::Key_Right);
         key(Qt::Key_Right);
         QVERIFY(at(view, ContentsViewModel::GridArea, 1));
-        QCOMPARE(view->headerFields().title, items[1]->title);
-        items[0]->icon = first;
-        items[1]->icon = second;
+        QCOMPARE(view->headerFields().title, items[1]->title());
+        items[0]->setIcon(first);
+        items[1]->setIcon(second);
     }
 
     // The pointer alone: the menu entry, a category, a card under the pointer (the header
@@ -195,7 +195,7 @@ private slots:
         QTRY_VERIFY(view->shownItems().size() >= 2 && m_app.item("contentCard1"));
         QTest::mouseMove(m_app.m_window, m_app.centre(m_app.item("contentCard1")));
         QTRY_COMPARE(view->selectedItemIndex(), 1);
-        QCOMPARE(view->headerFields().title, view->shownItems().at(1)->title);
+        QCOMPARE(view->headerFields().title, view->shownItems().at(1)->title());
 
         // The sort list: A-Z.
         m_app.click(m_app.item("orderByBtn"));
@@ -205,7 +205,7 @@ private slots:
         QTRY_VERIFY(!m_app.item("orderByList") || !m_app.item("orderByList")->isVisible());
         const QList<ContentPtr> sorted = view->shownItems();
         for (qsizetype i = 1; i < sorted.size(); ++i)
-            QVERIFY(sorted[i - 1]->title.toLower() <= sorted[i]->title.toLower());
+            QVERIFY(sorted[i - 1]->title().toLower() <= sorted[i]->title().toLower());
 
         // A card opens its detail page; Watch Now plays the movie.
         const ContentPtr movie = sorted.first();
@@ -213,11 +213,11 @@ private slots:
         m_app.click(m_app.item("contentCard0"));
         QTRY_VERIFY(m_app.item("contentDetailScreen"));
         QTRY_VERIFY(m_app.item("detailPlayButton"));
-        const int asked = m_app.m_panel.log().count("GET /movie/demo/demo/" + movie->id + ".");
+        const int asked = m_app.m_panel.log().count("GET /movie/demo/demo/" + movie->id() + ".");
         m_app.click(m_app.item("detailPlayButton"));
         QTRY_VERIFY(m_app.item("playerScreen"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().count("GET /movie/demo/demo/" + movie->id + ".") > asked,
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_app.m_panel.log().count("GET /movie/demo/demo/" + movie->id() + ".") > asked, 20000);
         shot("movie-player-pointer");
 
         // The bars come with the pointer; the back arrow asks whether to leave, Yes leaves.

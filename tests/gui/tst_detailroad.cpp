@@ -25,7 +25,8 @@ class TestDetailRoad : public QObject {
     ContentPtr pick(ContentsType kind) {
         const ContentState& s = m_root->contentBloc()->state();
         for (const ContentPtr& c : kind == ContentsType::series ? s.series : s.movies)
-            if (!UtilRepository::isAdult(c->title) && (kind == ContentsType::series || !c->tmdb.isEmpty()))
+            if (!UtilRepository::isAdult(c->title()) &&
+                (kind == ContentsType::series || !c->tmdb().isEmpty()))
                 return c;
         return nullptr;
     }
@@ -52,7 +53,7 @@ private slots:
     void movieWithCastPlaysAndAsksToResume() {
         const ContentPtr movie = pick(ContentsType::movie);
         QVERIFY(movie);
-        m_root->pushPage(DetailPages::kMovie, {{"contentId", movie->id}});
+        m_root->pushPage(DetailPages::kMovie, {{"contentId", movie->id()}});
         QTRY_VERIFY(item("contentDetailScreen"));
         auto* page = m_app.model<ContentDetailScreenModel>("contentDetailScreen");
         QVERIFY(page && page->view());
@@ -63,7 +64,7 @@ private slots:
         QVERIFY(view->duration().endsWith("min"));
         QTRY_VERIFY(item("castCard0"));
         QVERIFY(item("castRow"));
-        QVERIFY(m_app.m_panel.log().contains("GET /tmdb/3/movie/" + movie->tmdb + "/credits?api_key="));
+        QVERIFY(m_app.m_panel.log().contains("GET /tmdb/3/movie/" + movie->tmdb() + "/credits?api_key="));
         shot("movie-detail");
 
         // Down walks into the cast row, Right along it, Up out of it.
@@ -77,14 +78,14 @@ private slots:
         QVERIFY(!view->castRowActive());
 
         // Enter is Watch Now: the player page plays the panel's movie address with our user agent.
-        const int asked = m_app.m_panel.log().count("GET /movie/demo/demo/" + movie->id + ".");
+        const int asked = m_app.m_panel.log().count("GET /movie/demo/demo/" + movie->id() + ".");
         key(Qt::Key_Return);
         QTRY_VERIFY(item("playerScreen"));
         auto* player = m_window->findChild<PlayerScreenModel*>();
         QVERIFY(player);
         QPointer<PlayerScreenModel> first(player);
-        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().count("GET /movie/demo/demo/" + movie->id + "." +
-                                                           movie->extension + " ua=OrvaneRoad/1.0") > asked,
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().count("GET /movie/demo/demo/" + movie->id() + "." +
+                                                           movie->extension() + " ua=OrvaneRoad/1.0") > asked,
                                  20000);
         QTRY_VERIFY_WITH_TIMEOUT(player->engine()->playing() && player->engine()->position() > 2, 20000);
         QVERIFY(!view->keysEnabled());
@@ -122,7 +123,7 @@ private slots:
 
     void castMemberShowsTheirMovies() {
         const ContentPtr movie = pick(ContentsType::movie);
-        m_root->pushPage(DetailPages::kMovie, {{"contentId", movie->id}});
+        m_root->pushPage(DetailPages::kMovie, {{"contentId", movie->id()}});
         QTRY_VERIFY(item("contentDetailScreen"));
         ContentDetailViewModel* view = m_app.model<ContentDetailScreenModel>("contentDetailScreen")->view();
         QTRY_VERIFY_WITH_TIMEOUT(!view->loading() && item("castCard1"), 10000);
@@ -163,7 +164,7 @@ private slots:
     void seriesSeasonEpisodeAndTheNextOne() {
         const ContentPtr series = pick(ContentsType::series);
         QVERIFY(series);
-        m_root->pushPage(DetailPages::kSeries, {{"seriesId", series->id}});
+        m_root->pushPage(DetailPages::kSeries, {{"seriesId", series->id()}});
         QTRY_VERIFY(item("seriesDetailScreen"));
         SeriesDetailViewModel* view = m_app.model<SeriesDetailScreenModel>("seriesDetailScreen")->view();
         QTRY_VERIFY_WITH_TIMEOUT(!view->loading(), 10000);
@@ -217,7 +218,7 @@ private slots:
     // An adult title opened from a list that was not unlocked asks for the PIN first.
     void adultTitleAsksForThePin() {
         const ContentPtr movie = pick(ContentsType::movie);
-        DetailPages::open(ContentsType::movie, movie->id, true);
+        DetailPages::open(ContentsType::movie, movie->id(), true);
         QTRY_COMPARE(m_app.dialogs()->count(), 1);
         QVERIFY(!item("contentDetailScreen"));
         QTRY_VERIFY(m_app.focusIn("pinBox"));
@@ -234,7 +235,7 @@ private slots:
         m_root->localizationBloc()->selectLanguage("ar");
         QTRY_COMPARE(m_root->language()->code().left(2), QString("ar"));
         const ContentPtr movie = pick(ContentsType::movie);
-        m_root->pushPage(DetailPages::kMovie, {{"contentId", movie->id}});
+        m_root->pushPage(DetailPages::kMovie, {{"contentId", movie->id()}});
         QTRY_VERIFY(item("contentDetailScreen"));
         ContentDetailViewModel* view = m_app.model<ContentDetailScreenModel>("contentDetailScreen")->view();
         QTRY_VERIFY_WITH_TIMEOUT(!view->loading() && item("castCard1"), 10000);
@@ -246,7 +247,7 @@ private slots:
         key(Qt::Key_Escape);
         QTRY_VERIFY(!item("contentDetailScreen"));
         const ContentPtr series = pick(ContentsType::series);
-        m_root->pushPage(DetailPages::kSeries, {{"seriesId", series->id}});
+        m_root->pushPage(DetailPages::kSeries, {{"seriesId", series->id()}});
         QTRY_VERIFY(item("seriesDetailScreen"));
         SeriesDetailViewModel* seriesView =
             m_app.model<SeriesDetailScreenModel>("seriesDetailScreen")->view();

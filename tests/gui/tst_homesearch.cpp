@@ -61,7 +61,7 @@ private slots:
         key(Qt::Key_Right);
         key(Qt::Key_Down);
         QCOMPARE(latest->area(), int(ContentsType::series));
-        const QString seriesId = latest->series()->at(0)->id;
+        const QString seriesId = latest->series()->at(0)->id();
         key(Qt::Key_Return);
         QTRY_COMPARE(pushed.count(), 1);
         QVERIFY(pushed.first().at(0).toString().endsWith("SeriesDetailScreen.qml"));
@@ -109,19 +109,19 @@ private slots:
         const ContentState& state = m_app.m_root->contentBloc()->state();
         ContentPtr wanted;
         for (const ContentPtr& m : state.movies)
-            if (!UtilRepository::isAdult(m->title)) {
+            if (!UtilRepository::isAdult(m->title())) {
                 wanted = m;
                 break;
             }
         QVERIFY(wanted);
         m_app.item("searchField")->forceActiveFocus();
-        type(wanted->title);
+        type(wanted->title());
         QTRY_VERIFY(search->movies()->count() > 0);
         QSignalSpy pushed(m_app.m_root.get(), &AppRoot::pagePushed);
         key(Qt::Key_Down);
         key(Qt::Key_Down);
         QCOMPARE(search->area(), int(ContentsType::movie));
-        const QString id = search->movies()->at(0)->id;
+        const QString id = search->movies()->at(0)->id();
         key(Qt::Key_Return);
         QTRY_COMPARE(pushed.count(), 1);
         QCOMPARE(pushed.first().at(1).toMap().value("contentId").toString(), id);
@@ -140,11 +140,11 @@ private slots:
                     second);
         QTest::mouseMove(m_app.m_window, m_app.centre(second));
         QTRY_COMPARE(latest->index(), 1);
-        QTRY_COMPARE(latest->header().value("title").toString(), latest->movies()->at(1)->title);
+        QTRY_COMPARE(latest->header().value("title").toString(), latest->movies()->at(1)->title());
         QSignalSpy pushed(m_app.m_root.get(), &AppRoot::pagePushed);
         m_app.click(second);
         QTRY_COMPARE(pushed.count(), 1);
-        QCOMPARE(pushed.first().at(1).toMap().value("contentId").toString(), latest->movies()->at(1)->id);
+        QCOMPARE(pushed.first().at(1).toMap().value("contentId").toString(), latest->movies()->at(1)->id());
         QTRY_VERIFY(m_app.item("detailBack"));
         m_app.click(m_app.item("detailBack"));
         QTRY_COMPARE(m_app.m_root->pageCount(), 0);
@@ -157,7 +157,7 @@ private slots:
         const ContentPtr movie = latest->movies()->at(1);
         m_app.click(m_app.item("searchField"));
         QTRY_VERIFY(m_app.item("searchField")->hasActiveFocus());
-        type(movie->title);
+        type(movie->title());
         QTRY_VERIFY(search->movies()->count() > 0);
         QQuickItem* found = nullptr;
         QTRY_VERIFY(QMetaObject::invokeMethod(m_app.item("searchMovies"), "itemAtIndex",
@@ -166,7 +166,7 @@ private slots:
         pushed.clear();
         m_app.click(found);
         QTRY_COMPARE(pushed.count(), 1);
-        QCOMPARE(pushed.first().at(1).toMap().value("contentId").toString(), search->movies()->at(0)->id);
+        QCOMPARE(pushed.first().at(1).toMap().value("contentId").toString(), search->movies()->at(0)->id());
         QTRY_VERIFY(m_app.item("detailBack"));
         m_app.click(m_app.item("detailBack"));
         QTRY_COMPARE(m_app.m_root->pageCount(), 0);
@@ -177,13 +177,13 @@ private slots:
         const ContentPtr movie = m_app.m_root->contentBloc()->state().movies.value(0);
         QVERIFY(movie);
         m_app.m_root->pushPage("qrc:/qt/qml/Orvane/Search/SearchScreen.qml",
-                               {{"findMode", true}, {"initialQuery", movie->title}});
+                               {{"findMode", true}, {"initialQuery", movie->title()}});
         QTRY_VERIFY(m_app.item("searchScreen"));
         SearchViewModel* search = m_app.model<SearchViewModel>("searchScreen");
         QVERIFY(search && search->findMode());
         QTRY_VERIFY(search->movies()->count() > 0);
         QCOMPARE(search->channels()->count(), 0);
-        QCOMPARE(m_app.item("searchField")->property("text").toString(), movie->title);
+        QCOMPARE(m_app.item("searchField")->property("text").toString(), movie->title());
         m_app.shot("find");
         const int pages = m_app.m_root->pageCount();
         key(Qt::Key_Escape);

@@ -60,10 +60,10 @@ private slots:
         m_shots = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
 
         auto movie = std::make_shared<ContentModel>();
-        movie->id = "10000";
-        movie->categoryId = "10";
-        movie->title = "The Broken Mirror (1985)";
-        movie->extension = "mp4";
+        movie->setId("10000");
+        movie->setCategoryId("10");
+        movie->setTitle("The Broken Mirror (1985)");
+        movie->setExtension("mp4");
         ContentState s;
         s.status = ContentProcessStatus::LOADED;
         s.movies = {movie};

@@ -99,8 +99,8 @@ private slots:
         const QString encoded = "a%20b%26c%20%C3%A9/p%23w%2F%25x%2B%3F/";
 
         auto movie = std::make_shared<ContentModel>();
-        movie->id = "10000";
-        movie->extension = "mp4";
+        movie->setId("10000");
+        movie->setExtension("mp4");
         ContentBloc content;
         PlayerScreenModel page;
         page.setBlocs(&content, nullptr);
@@ -118,10 +118,10 @@ private slots:
 
     void moviePagePlaysAndSeeks() {
         auto movie = std::make_shared<ContentModel>();
-        movie->id = "10000";
-        movie->categoryId = "1";
-        movie->extension = "mp4";
-        movie->title = "Demo";
+        movie->setId("10000");
+        movie->setCategoryId("1");
+        movie->setExtension("mp4");
+        movie->setTitle("Demo");
         ContentBloc content;
         PlayerScreenModel page;
         page.setBlocs(&content, nullptr);
@@ -155,7 +155,7 @@ private slots:
                        "/player_api.php?username=demo&password=demo&action=get_series_info&series_id=1"});
         QVERIFY(!r.out.isEmpty());
         auto series = std::make_shared<ContentModel>();
-        series->id = "1";
+        series->setId("1");
         ContentBloc content;
         EpisodsBloc episods(&content);
         episods.loadEpisods(series, r.out);

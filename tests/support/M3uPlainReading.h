@@ -155,7 +155,7 @@ inline QJsonObject plainReading(const QByteArray& bytes, const M3uLists& lists) 
                 addCategory(seriesCats, shortGroup);
                 if (series.isEmpty()) {
                     series.append(record);
-                } else if (series.last()->id != record->id) {
+                } else if (series.last()->id() != record->id()) {
                     seasons.clear();
                     episods.clear();
                     series.append(record);
@@ -163,8 +163,7 @@ inline QJsonObject plainReading(const QByteArray& bytes, const M3uLists& lists) 
                 if (seasons.isEmpty() || seasons.last()->seasonNumber != season->seasonNumber)
                     seasons.append(season);
                 episods.append(episod);
-                series.last()->seasons = seasons;
-                series.last()->episods = episods;
+                series.last()->setParts(seasons, episods);
             } else {
                 addCategory(channelCats, shortGroup);
                 m.setText("stream_id", id);

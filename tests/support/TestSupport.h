@@ -55,7 +55,12 @@ inline RunResult run(const QString& program, const QStringList& args, const QByt
 template <typename Ptr>
 QStringList ids(const QList<Ptr>& list) {
     QStringList out;
-    for (const Ptr& p : list) out << p->id;
+    for (const Ptr& p : list) {
+        if constexpr (requires { p->id(); })
+            out << p->id();
+        else
+            out << p->id;
+    }
     return out;
 }
 

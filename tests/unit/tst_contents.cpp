@@ -28,12 +28,12 @@ namespace {
 ContentPtr item(const QString& id, const QString& title, const QString& category, const QString& added,
                 const QString& rating, bool liked = false, double progress = 0, bool watched = false) {
     auto c = std::make_shared<ContentModel>();
-    c->id = id;
-    c->title = title;
-    c->categoryId = category;
-    c->added = added;
-    c->rating = rating;
-    c->icon = "http://127.0.0.1:1/poster/" + id + ".jpg";
+    c->setId(id);
+    c->setTitle(title);
+    c->setCategoryId(category);
+    c->setAdded(added);
+    c->setRating(rating);
+    c->setIcon("http://127.0.0.1:1/poster/" + id + ".jpg");
     c->liked = liked;
     c->progress = progress;
     c->watched = watched;
@@ -121,7 +121,7 @@ private slots:
         // The first card is in the header at once.
         QCOMPARE(page.selectedItemIndex(), page.shownItems().isEmpty() ? -1 : 0);
         QCOMPARE(page.headerFields().title,
-                 page.shownItems().isEmpty() ? QString() : page.shownItems().first()->title);
+                 page.shownItems().isEmpty() ? QString() : page.shownItems().first()->title());
     }
 
     // A search typed while the page is open rebuilds the lists; the header follows the new first card.
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(scrolled.size(), 1);
         // The header and the highlight start again at the top.
         QCOMPARE(page.selectedItemIndex(), 0);
-        QCOMPARE(page.headerFields().title, page.shownItems().first()->title);
+        QCOMPARE(page.headerFields().title, page.shownItems().first()->title());
     }
 
     void specialCategories_data() {
@@ -221,11 +221,11 @@ private slots:
         QTest::qWait(waitMs);
         QList<ContentPtr> expected = many;
         std::stable_sort(expected.begin(), expected.end(), [](const ContentPtr& a, const ContentPtr& b) {
-            return a->title.toLower() < b->title.toLower();
+            return a->title().toLower() < b->title().toLower();
         });
         const auto titles = [](const QList<ContentPtr>& list) {
             QStringList out;
-            for (const ContentPtr& c : list) out << c->title.toLower();
+            for (const ContentPtr& c : list) out << c->title().toLower();
             return out;
         };
         page.setSort(ContentsViewModel::AtoZ);

@@ -34,13 +34,13 @@ namespace {
 
 ContentPtr record(const QString& id, const QString& tmdb = {}, const QString& trailer = {}) {
     auto c = std::make_shared<ContentModel>();
-    c->id = id;
-    c->title = "Title " + id;
-    c->icon = "http://img/" + id + ".png";
-    c->categoryId = "5";
-    c->extension = "mkv";
-    c->tmdb = tmdb;
-    c->trailer = trailer;
+    c->setId(id);
+    c->setTitle("Title " + id);
+    c->setIcon("http://img/" + id + ".png");
+    c->setCategoryId("5");
+    c->setExtension("mkv");
+    c->setTmdb(tmdb);
+    c->setTrailer(trailer);
     return c;
 }
 
@@ -575,8 +575,7 @@ private slots:
         episode->season = "1";
         episode->title = "One";
         episode->m3uUrl = address;
-        series->seasons = QList<SeasonPtr>{season};
-        series->episods = QList<EpisodPtr>{episode};
+        series->setParts(QList<SeasonPtr>{season}, QList<EpisodPtr>{episode});
         ContentBloc content;
         EpisodsBloc episods(&content);
         SeriesDetailViewModel detail(&content, &episods, ContentsType::series, series);

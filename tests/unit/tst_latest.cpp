@@ -26,18 +26,18 @@ namespace {
 ContentPtr title(const QString& id, const QString& name, const QString& added, const QString& rating = {},
                  const QString& category = "1") {
     auto c = std::make_shared<ContentModel>();
-    c->id = id;
-    c->title = name;
-    c->added = added;
-    c->rating = rating;
-    c->categoryId = category;
-    c->icon = "http://pics/" + id + ".png";
+    c->setId(id);
+    c->setTitle(name);
+    c->setAdded(added);
+    c->setRating(rating);
+    c->setCategoryId(category);
+    c->setIcon("http://pics/" + id + ".png");
     return c;
 }
 
 QStringList titles(const QList<ContentPtr>& list) {
     QStringList out;
-    for (const auto& c : list) out << c->title;
+    for (const auto& c : list) out << c->title();
     return out;
 }
 
@@ -127,17 +127,17 @@ private slots:
         QAbstractItemModelTester tester(latest.movies(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(latest.movies()->count(), 40);
-        QCOMPARE(latest.movies()->contents().first()->title, QString("Movie 99"));
-        QCOMPARE(latest.movies()->contents().last()->title, QString("Movie 60"));
+        QCOMPARE(latest.movies()->contents().first()->title(), QString("Movie 99"));
+        QCOMPARE(latest.movies()->contents().last()->title(), QString("Movie 60"));
         QCOMPARE(latest.series()->count(), 3);
         QCOMPARE(latest.header().value("title").toString(), QString("Movie 99"));
         QCOMPARE(latest.area(), int(ContentsType::movie));
 
         QSignalSpy cover(&latest, &LatestViewModel::coverRequested);
         latest.setOrder(3);  // A-Z over the whole catalogue, then the first 40
-        QCOMPARE(latest.movies()->contents().first()->title, QString("Movie 0"));
-        QCOMPARE(latest.movies()->contents().at(1)->title, QString("Movie 1"));
-        QCOMPARE(latest.movies()->contents().at(2)->title, QString("Movie 10"));
+        QCOMPARE(latest.movies()->contents().first()->title(), QString("Movie 0"));
+        QCOMPARE(latest.movies()->contents().at(1)->title(), QString("Movie 1"));
+        QCOMPARE(latest.movies()->contents().at(2)->title(), QString("Movie 10"));
     }
 
     void keys_data() {

@@ -190,7 +190,7 @@ private slots:
         for (const QString& key : keys) m_storage->saveStringData(key, key + "-1");
         auto record = [](const QString& id) {
             auto c = std::make_shared<ContentModel>();
-            c->id = id;
+            c->setId(id);
             c->watched = true;
             c->liked = true;
             c->progress = 0.5;

@@ -30,7 +30,12 @@ QByteArray playlist(const QByteArray& entries) {
 template <typename Ptr>
 QStringList titles(const QList<Ptr>& list) {
     QStringList out;
-    for (const Ptr& p : list) out << p->title;
+    for (const Ptr& p : list) {
+        if constexpr (requires { p->title(); })
+            out << p->title();
+        else
+            out << p->title;
+    }
     return out;
 }
 
@@ -179,8 +184,8 @@ private slots:
         QCOMPARE(r.movies.size(), kind == "movie" ? 1 : 0);
         QCOMPARE(r.series.size(), kind == "series" ? 1 : 0);
         QCOMPARE(r.channels.size(), kind == "channel" ? 1 : 0);
-        const QString url = kind == "movie"    ? r.movies.value(0)->m3uUrl
-                            : kind == "series" ? r.series.value(0)->episods->value(0)->m3uUrl
+        const QString url = kind == "movie"    ? r.movies.value(0)->m3uUrl()
+                            : kind == "series" ? r.series.value(0)->episods()->value(0)->m3uUrl
                                                : r.channels.value(0)->m3uUrl;
         QCOMPARE(url, QString::fromUtf8(address));
     }
@@ -361,8 +366,8 @@ private slots:
         QCOMPARE(cats.size(), 4);
         QCOMPARE(cats.at(3)->id, categoryId);
         QCOMPARE(cats.at(3)->title, categoryTitle);
-        const QString recordCategory = !r.movies.isEmpty()   ? r.movies.at(0)->categoryId
-                                       : !r.series.isEmpty() ? r.series.at(0)->categoryId
+        const QString recordCategory = !r.movies.isEmpty()   ? r.movies.at(0)->categoryId()
+                                       : !r.series.isEmpty() ? r.series.at(0)->categoryId()
                                                              : r.channels.at(0)->categoryId;
         QCOMPARE(recordCategory, categoryId);
     }
@@ -405,18 +410,18 @@ private slots:
             entry("tvg-name=\"Chan\" tvg-logo=\"http://l/c.png\" group-title=\"C\"", "http://h/u/p/8.ts")));
         QCOMPARE(r.movies.size(), 1);
         const ContentModel& m = *r.movies.at(0);
-        QCOMPARE(m.id, QStringLiteral("0"));
-        QCOMPARE(m.categoryId, QStringLiteral("F"));
-        QCOMPARE(m.title, QStringLiteral("Film"));
-        QCOMPARE(m.icon, QStringLiteral("http://l/f.png"));
-        QCOMPARE(m.rating, QStringLiteral("0.0"));
-        QCOMPARE(m.extension, QString());
-        QCOMPARE(m.added, QStringLiteral("0"));
-        QCOMPARE(m.m3uUrl, QStringLiteral("http://h/movie/u/p/7.mkv"));
-        QCOMPARE(m.trailer, QString());
-        QCOMPARE(m.tmdb, QString());
+        QCOMPARE(m.id(), QStringLiteral("0"));
+        QCOMPARE(m.categoryId(), QStringLiteral("F"));
+        QCOMPARE(m.title(), QStringLiteral("Film"));
+        QCOMPARE(m.icon(), QStringLiteral("http://l/f.png"));
+        QCOMPARE(m.rating(), QStringLiteral("0.0"));
+        QCOMPARE(m.extension(), QString());
+        QCOMPARE(m.added(), QStringLiteral("0"));
+        QCOMPARE(m.m3uUrl(), QStringLiteral("http://h/movie/u/p/7.mkv"));
+        QCOMPARE(m.trailer(), QString());
+        QCOMPARE(m.tmdb(), QString());
         QCOMPARE(m.progress, 0.0);
-        QVERIFY(!m.seasons && !m.episods);
+        QVERIFY(!m.seasons() && !m.episods());
 
         QCOMPARE(r.channels.size(), 1);
         const ChannelModel& c = *r.channels.at(0);
@@ -439,20 +444,20 @@ private slots:
         const M3uResult r = parse(text);
         QCOMPARE(r.series.size(), 1);
         const ContentModel& s = *r.series.at(0);
-        QCOMPARE(s.id, QStringLiteral("Show"));
-        QCOMPARE(s.title, QStringLiteral("Show "));
-        QCOMPARE(s.categoryId, QStringLiteral("TV"));
-        QCOMPARE(s.icon, QString());
-        QCOMPARE(s.m3uUrl, QString());
-        QCOMPARE(s.rating, QStringLiteral("0.0"));
-        QCOMPARE(s.added, QStringLiteral("0"));
-        QVERIFY(s.seasons && s.episods);
-        QCOMPARE(titles(*s.seasons), (QStringList{"Season 1", "Season 2"}));
-        QCOMPARE(s.seasons->at(0)->seasonNumber, QStringLiteral("1"));
-        QCOMPARE(s.seasons->at(1)->seasonNumber, QStringLiteral("2"));
-        QCOMPARE(s.seasons->at(0)->cover, QString());
-        QCOMPARE(ids(*s.episods), (QStringList{"0", "1", "2"}));
-        const EpisodModel& e = *s.episods->at(0);
+        QCOMPARE(s.id(), QStringLiteral("Show"));
+        QCOMPARE(s.title(), QStringLiteral("Show "));
+        QCOMPARE(s.categoryId(), QStringLiteral("TV"));
+        QCOMPARE(s.icon(), QString());
+        QCOMPARE(s.m3uUrl(), QString());
+        QCOMPARE(s.rating(), QStringLiteral("0.0"));
+        QCOMPARE(s.added(), QStringLiteral("0"));
+        QVERIFY(s.seasons() && s.episods());
+        QCOMPARE(titles(*s.seasons()), (QStringList{"Season 1", "Season 2"}));
+        QCOMPARE(s.seasons()->at(0)->seasonNumber, QStringLiteral("1"));
+        QCOMPARE(s.seasons()->at(1)->seasonNumber, QStringLiteral("2"));
+        QCOMPARE(s.seasons()->at(0)->cover, QString());
+        QCOMPARE(ids(*s.episods()), (QStringList{"0", "1", "2"}));
+        const EpisodModel& e = *s.episods()->at(0);
         QCOMPARE(e.seriesId, QStringLiteral("Show"));
         QCOMPARE(e.title, QStringLiteral("Show S01 E01"));
         QCOMPARE(e.icon, QStringLiteral("http://l/1.png"));
@@ -462,7 +467,7 @@ private slots:
         QCOMPARE(e.overview, QString());
         QCOMPARE(e.m3uUrl, QStringLiteral("http://h/series/1"));
         QCOMPARE(e.progress, 0.0);
-        QCOMPARE(s.episods->at(2)->season, QStringLiteral("2"));
+        QCOMPARE(s.episods()->at(2)->season, QStringLiteral("2"));
         QCOMPARE(ids(r.seriesCategories), (kOtherSpecial + QStringList{"TV"}));
     }
 
@@ -504,12 +509,12 @@ private slots:
         QFETCH(QString, season);
         const M3uResult r = parse(playlist(entry("tvg-name=\"" + name + "\"", "http://h/series/1")));
         QCOMPARE(r.series.size(), 1);
-        QCOMPARE(r.series.at(0)->id, seriesId);
-        QCOMPARE(r.series.at(0)->title, seriesTitle);
-        QCOMPARE(r.series.at(0)->seasons->at(0)->seasonNumber, season);
-        QCOMPARE(r.series.at(0)->seasons->at(0)->title, "Season " + season);
-        QCOMPARE(r.series.at(0)->episods->at(0)->season, season);
-        QCOMPARE(r.series.at(0)->episods->at(0)->seriesId, seriesId);
+        QCOMPARE(r.series.at(0)->id(), seriesId);
+        QCOMPARE(r.series.at(0)->title(), seriesTitle);
+        QCOMPARE(r.series.at(0)->seasons()->at(0)->seasonNumber, season);
+        QCOMPARE(r.series.at(0)->seasons()->at(0)->title, "Season " + season);
+        QCOMPARE(r.series.at(0)->episods()->at(0)->season, season);
+        QCOMPARE(r.series.at(0)->episods()->at(0)->seriesId, seriesId);
     }
 
     void seriesGrouping() {
@@ -525,14 +530,14 @@ private slots:
         // A repeated id after another series starts a new record; the same id continues it.
         QCOMPARE(ids(r.series), (QStringList{"A", "B", "A"}));
         const ContentModel& again = *r.series.at(2);
-        QCOMPARE(again.categoryId, QStringLiteral("G1"));  // the record's own first entry
-        QCOMPARE(again.title, QStringLiteral("A "));
-        QCOMPARE(ids(*again.episods), (QStringList{"2", "3", "4", "6"}));
+        QCOMPARE(again.categoryId(), QStringLiteral("G1"));  // the record's own first entry
+        QCOMPARE(again.title(), QStringLiteral("A "));
+        QCOMPARE(ids(*again.episods()), (QStringList{"2", "3", "4", "6"}));
         // A season already seen is appended again when another came between.
         QStringList numbers;
-        for (const SeasonPtr& s : *again.seasons) numbers << s->seasonNumber;
+        for (const SeasonPtr& s : *again.seasons()) numbers << s->seasonNumber;
         QCOMPARE(numbers, (QStringList{"1", "2", "1", "3"}));
-        QCOMPARE(ids(*r.series.at(0)->episods), QStringList{"0"});
+        QCOMPARE(ids(*r.series.at(0)->episods()), QStringList{"0"});
         // The dropped record's group still becomes a category; the entry without a marker adds none.
         QCOMPARE(ids(r.seriesCategories), (kOtherSpecial + QStringList{"G1", "G2", "G3"}));
     }
@@ -563,7 +568,7 @@ private slots:
         QVERIFY(!r.channels.at(0)->watched);
         QVERIFY(r.series.at(0)->liked);
         QVERIFY(!r.series.at(0)->watched);
-        const QList<EpisodPtr>& eps = *r.series.at(0)->episods;
+        const QList<EpisodPtr>& eps = *r.series.at(0)->episods();
         QVERIFY(eps.at(0)->liked);
         QVERIFY(!eps.at(0)->watched);
         QVERIFY(!eps.at(1)->liked);
@@ -645,7 +650,7 @@ private slots:
         QCOMPARE(QJsonDocument(json(b)).toJson(), QJsonDocument(json(a)).toJson());
         for (const ChannelPtr& c : b.channels)
             QVERIFY2(!c->m3uUrl.contains('\r') && !c->title.contains('\r'), qPrintable(c->m3uUrl));
-        for (const ContentPtr& m : b.movies) QVERIFY(!m->m3uUrl.contains('\r'));
+        for (const ContentPtr& m : b.movies) QVERIFY(!m->m3uUrl().contains('\r'));
     }
 
     void fixture() {
@@ -659,7 +664,7 @@ private slots:
         QCOMPARE(ids(r.movieCategories), (kMovieSpecial + QStringList{"Movies | Action", "Movies | Horror"}));
         QCOMPARE(ids(r.series), (QStringList{"Show", "Other"}));
         QCOMPARE(ids(r.seriesCategories), (kOtherSpecial + QStringList{"Series | Drama", "Series | Comedy"}));
-        QCOMPARE(ids(*r.series.at(0)->episods), (QStringList{"4", "5"}));
+        QCOMPARE(ids(*r.series.at(0)->episods()), (QStringList{"4", "5"}));
     }
 
     void nothingToRead_data() {
@@ -715,7 +720,7 @@ private slots:
         QCOMPARE(titles(r.channels), channels);
         QCOMPARE(titles(r.movies), movies);
         QStringList seriesIds;
-        for (const ContentPtr& c : r.series) seriesIds << c->id;
+        for (const ContentPtr& c : r.series) seriesIds << c->id();
         QCOMPARE(seriesIds, series);
         // The plain reading agrees, and reading in parts gives the same.
         QCOMPARE(QJsonDocument(json(r)).toJson(), QJsonDocument(plainReading(text, {})).toJson());
@@ -804,20 +809,20 @@ private slots:
             kept << r.movies.at(1) << r.series.at(0);
             title = r.channels.at(0)->title;
         }
-        QCOMPARE(kept.at(0)->title, QStringLiteral("Alien"));
-        QCOMPARE(kept.at(1)->episods->at(1)->title, QStringLiteral("Show S01 E02"));
+        QCOMPARE(kept.at(0)->title(), QStringLiteral("Alien"));
+        QCOMPARE(kept.at(1)->episods()->at(1)->title, QStringLiteral("Show S01 E02"));
         QCOMPARE(title, QStringLiteral("One HD"));
         // Texts are ordinary strings: '\0'-terminated, and changing a copy leaves the record alone.
         QCOMPARE(title.utf16()[title.size()], ushort(0));
-        QString changed = kept.at(0)->title;
+        QString changed = kept.at(0)->title();
         changed += QStringLiteral(" 2");
         changed[0] = u'a';
-        QCOMPARE(kept.at(0)->title, QStringLiteral("Alien"));
+        QCOMPARE(kept.at(0)->title(), QStringLiteral("Alien"));
         QCOMPARE(changed, QStringLiteral("alien 2"));
         kept.removeFirst();
         title += QStringLiteral("!");
         QCOMPARE(title, QStringLiteral("One HD!"));
-        QCOMPARE(kept.at(0)->episods->at(0)->m3uUrl,
+        QCOMPARE(kept.at(0)->episods()->at(0)->m3uUrl,
                  QStringLiteral("http://live.example:8080/series/u/p/301.mkv"));
     }
 

@@ -63,12 +63,12 @@ ChannelPtr channel(const QString& id, const QString& ext = "m3u8") {
 
 ContentPtr movie(const QString& id, const QString& category, double progress = 0) {
     auto m = std::make_shared<ContentModel>();
-    m->id = id;
-    m->categoryId = category;
-    m->title = "Movie " + id;
-    m->extension = "mkv";
+    m->setId(id);
+    m->setCategoryId(category);
+    m->setTitle("Movie " + id);
+    m->setExtension("mkv");
     m->progress = progress;
-    m->m3uUrl = "http://m3u.example/movie/" + id;
+    m->setM3uUrl("http://m3u.example/movie/" + id);
     return m;
 }
 
@@ -838,7 +838,7 @@ private slots:
         QVERIFY(page.startMovie(from));
         page.control()->stopWatch();
         page.control()->skip(next);
-        QCOMPARE(page.movie()->id, to.isEmpty() ? from : to);
+        QCOMPARE(page.movie()->id(), to.isEmpty() ? from : to);
         QCOMPARE(e->opens.size(), to.isEmpty() ? 1 : 2);
         if (!to.isEmpty())
             QCOMPARE(e->opens.last(), "http://panel.example:8080/movie/user/pass/" + to + ".mkv");

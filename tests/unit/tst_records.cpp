@@ -3,6 +3,10 @@
 #include "models/ChannelModel.h"
 #include "models/ContentModel.h"
 #include "models/PanelRecords.h"
+#include "models/RecordJson.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace orvane;
 
@@ -14,6 +18,12 @@ struct Doc {
     explicit Doc(const char* json) { object = parser.parse(std::string_view(json)).get_object().value(); }
     DomMap map() const { return DomMap(object); }
 };
+
+QString fieldName(int field) {
+    static const char* const names[] = {"id",        "categoryId", "title",  "icon",    "rating",
+                                        "extension", "added",      "m3uUrl", "trailer", "tmdb"};
+    return QString::fromLatin1(names[field]);
+}
 }  // namespace
 
 class TestRecords : public QObject {
@@ -74,21 +84,132 @@ private slots:
         lists.favorites = {"123"};
         lists.progress = ViewingLists::parseProgress({"1234-0.90", "123-0.45", "123-0.10"});
         const ContentPtr m = PanelRecords::content(doc.map(), ContentsType::movie, lists);
-        QCOMPARE(m->id, QStringLiteral("123"));
-        QCOMPARE(m->categoryId, QStringLiteral("7"));
-        QCOMPARE(m->extension, QStringLiteral("mp4"));
-        QCOMPARE(m->rating, QStringLiteral("7.5"));
-        QCOMPARE(m->tmdb, QStringLiteral("949"));
+        QCOMPARE(m->id(), QStringLiteral("123"));
+        QCOMPARE(m->categoryId(), QStringLiteral("7"));
+        QCOMPARE(m->extension(), QStringLiteral("mp4"));
+        QCOMPARE(m->rating(), QStringLiteral("7.5"));
+        QCOMPARE(m->tmdb(), QStringLiteral("949"));
         QVERIFY(m->liked);
         QVERIFY(!m->watched);
         QCOMPARE(m->progress, 0.45);
 
         Doc bare(R"({"series_id":9})");
         const ContentPtr s = PanelRecords::content(bare.map(), ContentsType::series, lists);
-        QCOMPARE(s->rating, QStringLiteral("0"));
-        QCOMPARE(s->added, QStringLiteral("0"));
-        QCOMPARE(s->title, QStringLiteral("Unknown"));
+        QCOMPARE(s->rating(), QStringLiteral("0"));
+        QCOMPARE(s->added(), QStringLiteral("0"));
+        QCOMPARE(s->title(), QStringLiteral("Unknown"));
         QCOMPARE(s->progress, 0.0);
+    }
+
+    // The movie and series texts are taken from the entry's UTF-8 as they are; each must read as
+    // valueText, textField and nonEmptyText would give it.
+    void panelTexts_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("series");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        using C = ContentModel;
+        QTest::newRow("whole id") << QByteArray("{\"stream_id\":150000}") << false << int(C::Id) << "150000";
+        QTest::newRow("huge id") << QByteArray("{\"stream_id\":18446744073709551615}") << false << int(C::Id)
+                                 << "18446744073709551615";
+        QTest::newRow("negative id") << QByteArray("{\"stream_id\":-4}") << false << int(C::Id) << "-4";
+        QTest::newRow("no id") << QByteArray("{}") << false << int(C::Id) << "null";
+        QTest::newRow("series id") << QByteArray("{\"series_id\":\"s9\",\"stream_id\":1}") << true
+                                   << int(C::Id) << "s9";
+        QTest::newRow("real rating") << QByteArray("{\"rating\":7.5}") << false << int(C::Rating) << "7.5";
+        QTest::newRow("whole real rating")
+            << QByteArray("{\"rating\":8.0}") << false << int(C::Rating) << "8.0";
+        QTest::newRow("null rating") << QByteArray("{\"rating\":null}") << false << int(C::Rating) << "0";
+        QTest::newRow("bool tmdb") << QByteArray("{\"tmdb\":true}") << false << int(C::Tmdb) << "true";
+        QTest::newRow("array category")
+            << QByteArray("{\"category_id\":[1, 2]}") << false << int(C::CategoryId) << "[1,2]";
+        QTest::newRow("empty added") << QByteArray("{\"added\":\"\"}") << false << int(C::Added) << "0";
+        QTest::newRow("series added")
+            << QByteArray("{\"added\":\"5\",\"last_modified\":\"6\"}") << true << int(C::Added) << "6";
+        QTest::newRow("empty name") << QByteArray("{\"name\":\"\"}") << false << int(C::Title) << "Unknown";
+        QTest::newRow("escaped name") << QByteArray("{\"name\":\"a\\\"b\\u00e9\\n\"}") << false
+                                      << int(C::Title) << QString::fromUtf8("a\"b\u00e9\n");
+        QTest::newRow("non-ASCII name")
+            << QByteArray("{\"name\":\"Am\xc3\xa9lie \xe2\x9c\x93 \xf0\x9f\x8e\xac\"}") << false
+            << int(C::Title) << QString::fromUtf8("Am\xc3\xa9lie \xe2\x9c\x93 \xf0\x9f\x8e\xac");
+        QTest::newRow("series cover") << QByteArray("{\"cover\":\"c.png\",\"stream_icon\":\"s.png\"}") << true
+                                      << int(C::Icon) << "c.png";
+        QTest::newRow("series trailer") << QByteArray("{\"youtube_trailer\":\"yt\",\"trailer\":\"t\"}")
+                                        << true << int(C::Trailer) << "yt";
+        QTest::newRow("default extension") << QByteArray("{}") << false << int(C::Extension) << "mp4";
+        QTest::newRow("no address") << QByteArray("{}") << false << int(C::M3uUrl) << "";
+    }
+    void panelTexts() {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, series);
+        QFETCH(int, field);
+        Doc doc(json.constData());
+        const ContentPtr c =
+            PanelRecords::content(doc.map(), series ? ContentsType::series : ContentsType::movie, {});
+        QTEST(c->text(ContentModel::Field(field)), "text");
+        QTEST(QJsonDocument(toJson(*c)).object().value(fieldName(field)).toString(), "text");
+    }
+
+    void wrongTypesFailTheContent_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("name number") << QByteArray("{\"stream_id\":1,\"name\":12}");
+        QTest::newRow("icon number") << QByteArray("{\"stream_id\":1,\"stream_icon\":5}");
+        QTest::newRow("extension bool") << QByteArray("{\"stream_id\":1,\"container_extension\":true}");
+        QTest::newRow("trailer object") << QByteArray("{\"stream_id\":1,\"trailer\":{}}");
+    }
+    void wrongTypesFailTheContent() {
+        QFETCH(QByteArray, json);
+        Doc doc(json.constData());
+        QVERIFY_THROWS_EXCEPTION(RecordError, PanelRecords::content(doc.map(), ContentsType::movie, {}));
+    }
+
+    // The texts share one allocation, with short and long lengths stored differently; each must
+    // come back whole, alone or beside the others, and a copy must not share them.
+    void storedTexts_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("empty") << 0 << "a";
+        QTest::newRow("short") << 7 << "a";
+        QTest::newRow("255 bytes at most") << 254 << "a";
+        QTest::newRow("256 bytes") << 255 << "a";
+        QTest::newRow("past 64 KiB") << 70000 << "a";
+        QTest::newRow("two-byte UTF-8 past 255 bytes") << 130 << QString::fromUtf8("\xc3\xa9");
+        QTest::newRow("surrogate pairs") << 3 << QString::fromUtf8("\xf0\x9f\x8e\xac");
+    }
+    void storedTexts() {
+        QFETCH(int, length);
+        QFETCH(QString, unit);
+        const QString big = unit.repeated(length);
+        ContentModel r;
+        ContentModel::Texts texts;
+        for (int f = 0; f < ContentModel::FieldCount; ++f) texts[size_t(f)] = QString::number(f);
+        texts[ContentModel::Title] = big;
+        texts[ContentModel::Icon] = u'x' + big;  // one byte longer
+        texts[ContentModel::M3uUrl] = QString();
+        r.setTexts(texts);
+        QString buffer;
+        for (int f = 0; f < ContentModel::FieldCount; ++f) {
+            const auto field = ContentModel::Field(f);
+            QCOMPARE(r.text(field), texts[size_t(f)]);
+            QCOMPARE(r.textView(field, buffer).toString(), texts[size_t(f)]);
+            QVERIFY(r.textIs(field, texts[size_t(f)]));
+        }
+        QVERIFY(!r.textIs(ContentModel::Id, texts[ContentModel::Tmdb]));
+
+        ContentModel copy = r;
+        copy.setTitle(QStringLiteral("other"));
+        copy.setM3uUrl(big + u'!');
+        QCOMPARE(copy.title(), QStringLiteral("other"));
+        QCOMPARE(copy.m3uUrl(), big + u'!');
+        QCOMPARE(copy.icon(), texts[ContentModel::Icon]);
+        QCOMPARE(copy.tmdb(), texts[ContentModel::Tmdb]);
+        QCOMPARE(r.title(), texts[ContentModel::Title]);
+        QCOMPARE(r.m3uUrl(), QString());
+
+        r = std::move(copy);
+        QCOMPARE(r.title(), QStringLiteral("other"));
+        r.setTexts(ContentModel::Texts{});
+        for (int f = 0; f < ContentModel::FieldCount; ++f) QVERIFY(r.text(ContentModel::Field(f)).isEmpty());
     }
 
     void valueTextOfNumbers_data() {

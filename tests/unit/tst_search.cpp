@@ -19,11 +19,11 @@ namespace {
 ContentPtr title(const QString& id, const QString& name, const QString& category, const QString& added = "0",
                  const QString& rating = {}) {
     auto c = std::make_shared<ContentModel>();
-    c->id = id;
-    c->title = name;
-    c->categoryId = category;
-    c->added = added;
-    c->rating = rating;
+    c->setId(id);
+    c->setTitle(name);
+    c->setCategoryId(category);
+    c->setAdded(added);
+    c->setRating(rating);
     return c;
 }
 
@@ -57,7 +57,7 @@ QStringList names(Rows* rows) {
     if constexpr (std::is_same_v<Rows, ChannelRowsModel>) {
         for (const auto& c : rows->channels()) out << c->title;
     } else {
-        for (const auto& c : rows->contents()) out << c->title;
+        for (const auto& c : rows->contents()) out << c->title();
     }
     return out;
 }

@@ -140,6 +140,9 @@ int catalogCommand(const QStringList& args) {
     tick.stop();
     const qint64 elapsed = total.elapsed();
     service<StorageRepository>()->flush();
+    // The load's peak, taken before the answer below is built: its JSON of every record would
+    // otherwise count as the load's.
+    const qint64 peak = peakResidentKiB();
 
     const ContentState& st = s.content.state();
     QJsonObject out{
@@ -158,8 +161,7 @@ int catalogCommand(const QStringList& args) {
     if (o->measure) {
         out.insert(QStringLiteral("load_ms"), elapsed);
         out.insert(QStringLiteral("longest_stall_ms"), longest);
-        // The load's peak, taken before the printing below adds its own.
-        out.insert(QStringLiteral("peak_rss_kib"), peakResidentKiB());
+        out.insert(QStringLiteral("peak_rss_kib"), peak);
     }
     print(out);
     return st.status == ContentProcessStatus::LOADED ? 0 : 1;

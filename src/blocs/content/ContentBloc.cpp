@@ -25,12 +25,36 @@ struct Catalogue {
     QList<ChannelPtr> channels;
 };
 
+QString categoryOf(const ContentModel& c) {
+    return c.categoryId();
+}
+const QString& categoryOf(const ChannelModel& c) {
+    return c.categoryId;
+}
+bool hasCategory(const ContentModel& c, const QString& id) {
+    return c.textIs(ContentModel::CategoryId, id);
+}
+bool hasCategory(const ChannelModel& c, const QString& id) {
+    return c.categoryId == id;
+}
+bool hasId(const ContentModel& c, const QString& id) {
+    return c.textIs(ContentModel::Id, id);
+}
+bool hasId(const ChannelModel& c, const QString& id) {
+    return c.id == id;
+}
+
 // Keeps the special categories and those that at least one item uses, in their order.
 template <typename Item>
 QList<CategoryPtr> usedOnly(const QList<CategoryPtr>& categories, const QList<Item>& items) {
     QSet<QString> used;
-    used.reserve(items.size());
-    for (const Item& item : items) used.insert(item->categoryId);
+    QString last;
+    for (const Item& item : items) {
+        // Items come mostly grouped by category: a run of one adds its id once.
+        if (!used.isEmpty() && hasCategory(*item, last)) continue;
+        last = categoryOf(*item);
+        used.insert(last);
+    }
     QList<CategoryPtr> out;
     for (const CategoryPtr& c : categories)
         if (kSpecialCategoryIds.contains(c->id) || used.contains(c->id)) out.append(c);
@@ -47,7 +71,7 @@ Catalogue dropUnused(Catalogue c) {
 template <typename P>
 P findById(const QList<P>& list, const QString& id) {
     for (const P& p : list)
-        if (p->id == id) return p;
+        if (hasId(*p, id)) return p;
     return nullptr;
 }
 

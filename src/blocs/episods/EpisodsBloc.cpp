@@ -23,10 +23,10 @@ namespace {
 EpisodPtr buildEpisode(const JsonMap& episode, const ContentModel& series, const QList<SeasonPtr>& seasons,
                        const ViewingLists& lists) {
     ValueMap map(&episode);
-    map.setText("series_id", series.id);
+    map.setText("series_id", series.id());
     QString title = textField(episode.get("title"), QString());
     if (title.isEmpty())
-        title = series.title + QLatin1Char('-') + valueText(episode.get("episode_num"), QString());
+        title = series.title() + QLatin1Char('-') + valueText(episode.get("episode_num"), QString());
     map.setText("title", title);
 
     const JVal info = episode.get("info");
@@ -48,7 +48,7 @@ EpisodPtr buildEpisode(const JsonMap& episode, const ContentModel& series, const
         map.setText("movie_image", image);
     } else {
         const JVal season = episode.get("season");
-        QString cover = series.icon;
+        QString cover = series.icon();
         if (season.isString()) {
             const QString number = qstr(season.str);
             for (const SeasonPtr& s : seasons)
@@ -61,11 +61,11 @@ EpisodPtr buildEpisode(const JsonMap& episode, const ContentModel& series, const
         map.setText("overview", QString());
         map.setText("duration", QString());
     }
-    const QString key = series.id + QLatin1Char('-') + valueText(episode.get("id"));
+    const QString key = series.id() + QLatin1Char('-') + valueText(episode.get("id"));
     map.setBool("liked", lists.favorites.contains(key));
     map.setBool("watched", lists.watched.contains(key));
     map.setNumber("progress",
-                  lists.progress.value(series.id + QLatin1Char(':') + valueText(episode.get("id")), 0.0));
+                  lists.progress.value(series.id() + QLatin1Char(':') + valueText(episode.get("id")), 0.0));
     return EpisodModel::fromJson(map);
 }
 
@@ -166,7 +166,7 @@ std::optional<EpisodsBloc::Built> EpisodsBloc::build(const ContentModel& series,
                 season = std::make_shared<SeasonModel>();
                 season->title = seasonWord + QLatin1Char(' ') + key;
                 season->seasonNumber = QString::number(number);
-                season->cover = series.icon;
+                season->cover = series.icon();
             }
             out.seasons.append(season);
             for (simdjson::dom::element e : list) {
@@ -196,8 +196,8 @@ QCoro::Task<> EpisodsBloc::handle(EpisodsEvent event) {
         if (AppConstants::IS_M3U) {
             EpisodsState::Change done;
             done.status = S::LOADED;
-            done.seasons = e->series->seasons.value_or(QList<SeasonPtr>());
-            done.episods = e->series->episods.value_or(QList<EpisodPtr>());
+            done.seasons = e->series->seasons().value_or(QList<SeasonPtr>());
+            done.episods = e->series->episods().value_or(QList<EpisodPtr>());
             emitState(m_state.copyWith(done));
             co_return;
         }

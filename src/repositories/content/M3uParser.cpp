@@ -732,15 +732,17 @@ private:
 
     void movie(qint64 n, View name, View logoBytes, View group, View address) {
         auto c = m_records.make<ContentModel>();
-        c->categoryId = category(m_movieIndex, m_out.movieCategories, group);
-        c->id = m_texts.number(n);
-        c->title = titleOr(name);
-        c->icon = logo(logoBytes);
-        c->rating = QStringLiteral("0.0");
-        c->added = QStringLiteral("0");
-        c->m3uUrl = m_texts.text(address);
-        c->liked = marked(m_lists.movie.favorites, c->id);
-        c->watched = marked(m_lists.movie.watched, c->id);
+        ContentModel::Texts texts;
+        texts[ContentModel::CategoryId] = category(m_movieIndex, m_out.movieCategories, group);
+        texts[ContentModel::Id] = m_texts.number(n);
+        texts[ContentModel::Title] = titleOr(name);
+        texts[ContentModel::Icon] = logo(logoBytes);
+        texts[ContentModel::Rating] = QStringLiteral("0.0");
+        texts[ContentModel::Added] = QStringLiteral("0");
+        texts[ContentModel::M3uUrl] = m_texts.text(address);
+        c->setTexts(texts);
+        c->liked = marked(m_lists.movie.favorites, texts[ContentModel::Id]);
+        c->watched = marked(m_lists.movie.watched, texts[ContentModel::Id]);
         m_out.movies.append(std::move(c));
     }
 
@@ -783,21 +785,22 @@ private:
         // starts a new record. Bytes first; when they differ the texts decide, as invalid UTF-8
         // runs can decode alike.
         QString id;
-        const bool same =
-            !m_out.series.isEmpty() &&
-            (m_seriesId == m_lastSeriesId || (id = text(m_seriesId)) == m_out.series.constLast()->id);
+        const bool same = !m_out.series.isEmpty() &&
+                          (m_seriesId == m_lastSeriesId || (id = text(m_seriesId)) == m_lastSeriesText);
         m_lastSeriesId = m_seriesId;
         if (!same) {
             auto s = m_records.make<ContentModel>();
-            s->id = id.isNull() ? m_texts.text(m_seriesId) : id;
-            s->categoryId = seriesCategory;
-            s->title = titleOr(title);
-            s->rating = QStringLiteral("0.0");
-            s->added = QStringLiteral("0");
-            s->liked = marked(m_lists.series.favorites, s->id);
-            s->watched = marked(m_lists.series.watched, s->id);
-            s->seasons.emplace();
-            s->episods.emplace();
+            ContentModel::Texts texts;
+            texts[ContentModel::Id] = id.isNull() ? m_texts.text(m_seriesId) : id;
+            texts[ContentModel::CategoryId] = seriesCategory;
+            texts[ContentModel::Title] = titleOr(title);
+            texts[ContentModel::Rating] = QStringLiteral("0.0");
+            texts[ContentModel::Added] = QStringLiteral("0");
+            s->setTexts(texts);
+            s->liked = marked(m_lists.series.favorites, texts[ContentModel::Id]);
+            s->watched = marked(m_lists.series.watched, texts[ContentModel::Id]);
+            s->setParts({}, {});
+            m_lastSeriesText = texts[ContentModel::Id];
             m_lastSeason = -1;
             m_out.series.append(std::move(s));
         }
@@ -807,13 +810,13 @@ private:
             auto s = m_records.make<SeasonModel>();
             s->title = seasons.name[size_t(season)];
             s->seasonNumber = seasons.number[size_t(season)];
-            current.seasons->append(std::move(s));
+            current.addSeason(std::move(s));
             m_lastSeason = season;
         }
 
         auto e = m_records.make<EpisodModel>();
         e->id = m_texts.number(n);
-        e->seriesId = current.id;
+        e->seriesId = m_lastSeriesText;
         e->title = m_texts.text(name);
         e->icon = logo(logoBytes);
         e->season = seasons.number[size_t(season)];
@@ -826,7 +829,7 @@ private:
             e->liked = marked(marks.favorites, key);
             e->watched = marked(marks.watched, key);
         }
-        current.episods->append(std::move(e));
+        current.addEpisod(std::move(e));
     }
 
     const M3uLists m_lists;  // implicitly shared sets: a cheap copy
@@ -840,6 +843,7 @@ private:
     std::string m_lastLogo;  // the text is passed in parts, so nothing may point into it
     QString m_lastLogoText;
     std::string m_seriesId, m_lastSeriesId, m_scratch;
+    QString m_lastSeriesText;  // the id of the last series record, shared by its episodes
     int m_lastSeason = -1;
     bool m_skipping = false;  // inside an entry too long to read
 };

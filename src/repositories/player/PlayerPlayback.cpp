@@ -136,8 +136,8 @@ StreamOptions PlayerRepository::streamOptions(const ChannelModel& channel) {
 }
 
 QString PlayerRepository::movieAddress(const ContentModel& movie) {
-    return AppConstants::IS_M3U ? movie.m3uUrl
-                                : getPlayUrl(QStringLiteral("movie"), movie.id, movie.extension);
+    return AppConstants::IS_M3U ? movie.m3uUrl()
+                                : getPlayUrl(QStringLiteral("movie"), movie.id(), movie.extension());
 }
 
 QString PlayerRepository::episodeAddress(const EpisodModel& episode) {

@@ -160,8 +160,9 @@ void ContentsViewModel::getContentData() {
         items = itemsOf(category);
         if ((category->id == kResume || category->id == kRecent) && !m_lastResumedId.isEmpty()) {
             // The newest resume entry leads; one that is not listed changes nothing.
-            const auto it = std::find_if(items.begin(), items.end(),
-                                         [this](const ContentPtr& c) { return c->id == m_lastResumedId; });
+            const auto it = std::find_if(items.begin(), items.end(), [this](const ContentPtr& c) {
+                return c->textIs(ContentModel::Id, m_lastResumedId);
+            });
             if (it != items.end() && it != items.begin()) {
                 const ContentPtr first = *it;
                 items.erase(it);
@@ -273,10 +274,12 @@ void ContentsViewModel::sortItems(QList<ContentPtr>& items) const {
     }
 }
 
-std::vector<int> ContentsViewModel::rankTitles(const QStringList& titles) {
+std::vector<int> ContentsViewModel::rankTitles(QStringList titles) {
+    // Lower-cased in place: the titles are made for this and held nowhere else.
     std::vector<QString> lower;
     lower.reserve(size_t(titles.size()));
-    for (const QString& t : titles) lower.push_back(t.toLower());
+    for (QString& t : titles) lower.push_back(std::move(t).toLower());
+    titles.clear();
     std::vector<int> order(lower.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
     std::stable_sort(order.begin(), order.end(),
@@ -291,7 +294,7 @@ QStringList ContentsViewModel::catalogueTitles() const {
     const QList<ContentPtr>& all = movies ? m_content->state().movies : m_content->state().series;
     QStringList titles;
     titles.reserve(all.size());
-    for (const ContentPtr& c : all) titles.append(c->title);
+    for (const ContentPtr& c : all) titles.append(c->title());
     return titles;
 }
 
@@ -307,9 +310,10 @@ QCoro::Task<> ContentsViewModel::rankInBackground() {
     QPointer<ContentsViewModel> self(this);
     const void* list = m_index.list;
     const qsizetype size = m_index.size;
-    const QStringList titles = catalogueTitles();  // texts are shared, never changed in place
-    auto job =
-        QtConcurrent::run([titles] { return rankTitles(titles); });  // see docs/architecture.md, GCC 12
+    QStringList titles = catalogueTitles();
+    auto job = QtConcurrent::run([titles = std::move(titles)]() mutable {
+        return rankTitles(std::move(titles));
+    });  // see docs/architecture.md, GCC 12
     std::vector<int> rank = co_await job;
     if (!self || m_index.list != list || m_index.size != size || !m_index.titleRank.empty() ||
         rank.size() != size_t(size))
@@ -327,12 +331,12 @@ void ContentsViewModel::indexCatalogue(const QList<ContentPtr>& all) {
     m_index.rating.reserve(size_t(all.size()));
     int position = 0;
     for (const ContentPtr& c : all) {
-        m_index.byCategory[c->categoryId].append(c);
+        m_index.byCategory[c->categoryId()].append(c);
         m_index.position.insert(c.get(), position++);
         bool ok = false;
-        const qint64 added = c->added.toLongLong(&ok);
+        const qint64 added = c->added().toLongLong(&ok);
         m_index.added.push_back(ok ? added : 0);
-        const double rating = c->rating.toDouble(&ok);
+        const double rating = c->rating().toDouble(&ok);
         m_index.rating.push_back(ok && std::isfinite(rating) ? rating : 0.0);
         m_index.liked += c->liked ? 1 : 0;
         m_index.watched += c->watched ? 1 : 0;
@@ -399,10 +403,10 @@ void ContentsViewModel::showItem(const ContentPtr& item) {
     m_detailFor.reset();
     m_headerItem = item;
     m_header = Header{};
-    m_header.title = item->title;
-    m_header.image = item->icon;
+    m_header.title = item->title();
+    m_header.image = item->icon();
     emit headerChanged();
-    emit backgroundImage(item->icon);
+    emit backgroundImage(item->icon());
 }
 
 void ContentsViewModel::selectItem(int index, bool fromKeys) {
@@ -421,17 +425,17 @@ QCoro::Task<> ContentsViewModel::loadDetails(ContentPtr item) {
     QPointer<ContentsViewModel> self(this);
     m_detailFor = item;
     const Header base = m_header;
-    auto job = m_repository->getDetails(m_kind, item->id);  // see docs/architecture.md, GCC 12
+    auto job = m_repository->getDetails(m_kind, item->id());  // see docs/architecture.md, GCC 12
     const ContentRepository::Details answer = co_await job;
     if (!self || m_detailFor != item) co_return;
     m_detailFor.reset();
     if (answer.isEmpty()) {
-        qCWarning(lcViews) << "no details for" << item->id;
+        qCWarning(lcViews) << "no details for" << item->id();
         co_return;
     }
     const std::optional<Header> header = headerFromDetails(m_kind, answer.json, base);
     if (!header) {
-        qCWarning(lcViews) << "unreadable details for" << item->id;
+        qCWarning(lcViews) << "unreadable details for" << item->id();
         co_return;
     }
     if (*header != m_header) {
@@ -498,7 +502,7 @@ void ContentsViewModel::openItem(int index) {
     const ContentPtr item = m_items[index];
     const CategoryPtr category = selectedCategory();
     const bool locked =
-        !(category && UtilRepository::isAdult(category->title)) && UtilRepository::isAdult(item->title);
+        !(category && UtilRepository::isAdult(category->title)) && UtilRepository::isAdult(item->title());
     parental::afterPin(locked, this, [item](ContentsViewModel* self) { self->open(item); });
 }
 
@@ -511,7 +515,8 @@ void ContentsViewModel::open(const ContentPtr& item) {
     auto push = [self, item, series] {
         if (!self) return;
         const QString url = series ? DetailPage::seriesUrl : DetailPage::movieUrl;
-        const QVariantMap args{{series ? QStringLiteral("seriesId") : QStringLiteral("contentId"), item->id}};
+        const QVariantMap args{
+            {series ? QStringLiteral("seriesId") : QStringLiteral("contentId"), item->id()}};
         auto closed = [self] {
             if (!self) return;
             self->m_navigationAllowed = true;

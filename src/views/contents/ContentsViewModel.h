@@ -149,7 +149,7 @@ private:
     QCoro::Task<> rankInBackground();
     QStringList catalogueTitles() const;
     // Each title's place in A-Z order (lower-case titles compared).
-    static std::vector<int> rankTitles(const QStringList& titles);
+    static std::vector<int> rankTitles(QStringList titles);
     static constexpr qsizetype kBackgroundRankSize = 5000;
     static constexpr int kBackgroundRankDelayMs = 1000;
     void indexCatalogue(const QList<ContentPtr>& all);

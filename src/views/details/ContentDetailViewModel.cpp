@@ -42,22 +42,22 @@ QCoro::Task<> ContentDetailViewModel::loadDetails() {
     QList<CastPtr> cast;
     bool failed = false;
     if (!AppConstants::IS_M3U && repo) {
-        auto job = repo->getDetails(kind, record->id);
+        auto job = repo->getDetails(kind, record->id());
         details = co_await job;
         if (!self) co_return;
         if (kind == ContentsType::series && m_episods) m_episods->loadEpisods(record, details.json);
         const DetailInfo::Read read = m_info.take(kind, details.json, QString());
         failed = read.empty || read.failed;
         if (failed)
-            qCWarning(lcViews) << "details of" << record->id
+            qCWarning(lcViews) << "details of" << record->id()
                                << (read.empty ? "did not come" : "could not be read");
         emit changed();
     } else if (kind == ContentsType::series && m_episods) {
         m_episods->loadEpisods(record, QByteArray());
     }
     // The cast comes from TMDB, apart from the panel: a failed detail answer does not hold it back.
-    if (kind == ContentsType::movie && repo && !record->tmdb.isEmpty()) {
-        auto job = repo->getCasts(record->tmdb);
+    if (kind == ContentsType::movie && repo && !record->tmdb().isEmpty()) {
+        auto job = repo->getCasts(record->tmdb());
         cast = co_await job;
         if (!self) co_return;
         m_cast = cast;
@@ -154,9 +154,9 @@ void ContentDetailViewModel::goToNext() {
     if (!m_keysEnabled) return;
     setKeysEnabled(false);
     if (isMovie())
-        emit playRequested(m_record->id);
+        emit playRequested(m_record->id());
     else
-        emit seasonsRequested(m_record->id);
+        emit seasonsRequested(m_record->id());
 }
 
 void ContentDetailViewModel::goBack() {

@@ -19,8 +19,8 @@ DetailFacts::DetailFacts(ContentBloc* content, ContentsType kind, ContentPtr rec
       m_record(record ? std::move(record) : std::make_shared<ContentModel>()),
       m_liked(m_record->liked),
       m_loading(!AppConstants::IS_M3U) {
-    m_info.trailer = m_record->trailer;
-    m_info.cover = m_record->icon;
+    m_info.trailer = m_record->trailer();
+    m_info.cover = m_record->icon();
 }
 
 QString DetailFacts::trailerAddress(const QString& videoId) {
@@ -32,7 +32,7 @@ QString DetailFacts::trailerAddress(const QString& videoId) {
 void DetailFacts::onLike() {
     m_liked = !m_liked;
     emit changed();
-    if (m_content) m_content->liked(m_kind, m_record->id, m_liked);
+    if (m_content) m_content->liked(m_kind, m_record->id(), m_liked);
     if (auto util = service<UtilRepository>())
         util->showToast(
             m_liked ? QStringLiteral("Added to favorite") : QStringLiteral("Removed from favorite"), 50);

@@ -38,9 +38,9 @@ public:
 
     ContentsType kind() const { return m_kind; }
     ContentPtr record() const { return m_record; }
-    QString contentId() const { return m_record->id; }
-    QString title() const { return m_record->title; }
-    QString poster() const { return m_record->icon; }
+    QString contentId() const { return m_record->id(); }
+    QString title() const { return m_record->title(); }
+    QString poster() const { return m_record->icon(); }
     QString cover() const { return m_info.cover; }
     QString plot() const { return m_info.plot; }
     QString year() const { return m_info.year; }

@@ -16,7 +16,7 @@ ContentPtr find(ContentsType kind, const QString& id) {
     const QList<ContentPtr>& list =
         kind == ContentsType::series ? content->state().series : content->state().movies;
     for (const ContentPtr& c : list)
-        if (c->id == id) return c;
+        if (c->textIs(ContentModel::Id, id)) return c;
     return nullptr;
 }
 

@@ -11,8 +11,8 @@ namespace {
 ContentPtr recordOf(ContentsType kind, const QString& id) {
     if (ContentPtr found = DetailPages::find(kind, id)) return found;
     auto record = std::make_shared<ContentModel>();
-    record->id = id;
-    record->title = QStringLiteral("Unknown");
+    record->setId(id);
+    record->setTitle(QStringLiteral("Unknown"));
     return record;
 }
 

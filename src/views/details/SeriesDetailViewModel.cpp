@@ -64,7 +64,7 @@ QCoro::Task<> SeriesDetailViewModel::load() {
     co_await QCoro::sleepFor(100ms);
     if (!self) co_return;
     if (auto repo = service<ContentRepository>()) {
-        auto job = repo->getDetails(m_kind, record->id);
+        auto job = repo->getDetails(m_kind, record->id());
         details = co_await job;
         if (!self) co_return;
     }
@@ -90,7 +90,7 @@ QCoro::Task<> SeriesDetailViewModel::load() {
     m_loading = false;
     emit changed();
     if (failed) {
-        qCWarning(lcViews) << "details of series" << record->id << "did not come or could not be read";
+        qCWarning(lcViews) << "details of series" << record->id() << "did not come or could not be read";
         if (auto util = service<UtilRepository>())
             util->showToast(QStringLiteral("Failed to load the details"));
     }
@@ -100,7 +100,7 @@ void SeriesDetailViewModel::restoreLastEpisode() {
     auto storage = service<StorageRepository>();
     if (!storage || !m_episods || !storage->hasDataStore()) return;
     const QString episodeId = lastEpisodeId(
-        storage->getStringData(StorageKeys::continueWatchEpisods).split(QLatin1Char(',')), m_record->id);
+        storage->getStringData(StorageKeys::continueWatchEpisods).split(QLatin1Char(',')), m_record->id());
     if (episodeId.isEmpty()) return;
     const EpisodsState& state = m_episods->state();
     EpisodPtr episode;
@@ -173,9 +173,9 @@ void SeriesDetailViewModel::goToNext() {
     m_navigation = false;
     emit changed();
     if (m_kind == ContentsType::series)
-        emit seasonsRequested(m_record->id);
+        emit seasonsRequested(m_record->id());
     else
-        emit playRequested(QStringLiteral("movie"), m_record->id);
+        emit playRequested(QStringLiteral("movie"), m_record->id());
 }
 
 void SeriesDetailViewModel::selectSeason(int index) {

@@ -36,8 +36,8 @@ public:
     // The player closed.
     Q_INVOKABLE void playerClosed() { m_playing = false; }
 
-    QString title() const { return m_series->title; }
-    QString poster() const { return m_series->icon; }
+    QString title() const { return m_series->title(); }
+    QString poster() const { return m_series->icon(); }
     QStringList seasonTitles() const { return m_seasonTitles; }
     QVariantList episodeRows() const { return m_rows; }
     QList<EpisodPtr> shownEpisodes() const { return m_shown; }

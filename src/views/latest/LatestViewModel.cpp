@@ -15,7 +15,7 @@ namespace {
 // The category of a record among its kind's categories; null when the catalogue has none.
 CategoryPtr categoryOf(const QList<CategoryPtr>& categories, const ContentModel& record) {
     for (const CategoryPtr& c : categories)
-        if (c->id == record.categoryId) return c;
+        if (c->id == record.categoryId()) return c;
     return nullptr;
 }
 }  // namespace
@@ -81,12 +81,12 @@ void LatestViewModel::getContentData() {
         const ContentPtr first = m_movies.contents().first();
         m_area = ContentsType::movie;
         m_index = 0;
-        m_headerTitle = first->title;
-        m_headerImage = first->icon;
-        m_headerId = first->id;
+        m_headerTitle = first->title();
+        m_headerImage = first->icon();
+        m_headerId = first->id();
         emit selectionChanged();
         emit headerChanged();
-        emit coverRequested(first->icon);
+        emit coverRequested(first->icon());
         loadDetails(ContentsType::movie, first);
     }
 }
@@ -112,13 +112,13 @@ void LatestViewModel::selectItem(int area, int index, bool willScroll) {
     m_index = index;
     if (moved) emit selectionChanged();
     emit focusItem(area, index, willScroll);
-    if (record->id != m_headerId || m_headerTitle != record->title) {
-        m_headerTitle = record->title;
-        m_headerImage = record->icon;
-        m_headerId = record->id;
+    if (record->id() != m_headerId || m_headerTitle != record->title()) {
+        m_headerTitle = record->title();
+        m_headerImage = record->icon();
+        m_headerId = record->id();
         m_details = {};
         emit headerChanged();
-        emit coverRequested(record->icon);
+        emit coverRequested(record->icon());
     }
     m_pendingDetail = record;
     m_pendingArea = kind;
@@ -190,7 +190,7 @@ void LatestViewModel::onClickItem(int index, int type) {
     const CategoryPtr category =
         categoryOf(m_area == ContentsType::movie ? state.movieCategories : state.seriesCategories, *record);
     if (!category) return;  // a title outside the catalogue's categories cannot be opened
-    const bool locked = UtilRepository::isAdult(category->title) || UtilRepository::isAdult(record->title);
+    const bool locked = UtilRepository::isAdult(category->title) || UtilRepository::isAdult(record->title());
     const ContentsType area = m_area;
     parental::afterPin(locked, this,
                        [area, record](LatestViewModel* self) { self->goToDetail(area, record); });
@@ -200,7 +200,7 @@ void LatestViewModel::goToDetail(ContentsType area, const ContentPtr& record) {
     if (!m_keysEnabled || !m_open) return;
     m_keysEnabled = false;
     emit keysEnabledChanged();
-    const DetailPage page = DetailPage::of(area, record->id);
+    const DetailPage page = DetailPage::of(area, record->id());
     QPointer<LatestViewModel> self(this);
     m_open(page.url, page.args, [self] {
         if (!self) return;
@@ -214,10 +214,10 @@ QCoro::Task<> LatestViewModel::loadDetails(ContentsType area, ContentPtr record)
     if (!m_repository || !record) co_return;
     QPointer<LatestViewModel> self(this);
     // The task is built in a statement of its own (GCC 12 and coroutines: docs/architecture.md).
-    auto request = m_repository->getDetails(area, record->id);
+    auto request = m_repository->getDetails(area, record->id());
     const ContentRepository::Details answer = co_await request;
     // A late answer for a title no longer in the header changes nothing.
-    if (!self || record->id != m_headerId) co_return;
+    if (!self || record->id() != m_headerId) co_return;
     m_details = {};
     m_details.take(area, answer.json, QString());
     emit headerChanged();

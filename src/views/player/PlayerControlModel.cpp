@@ -138,7 +138,7 @@ double PlayerControlModel::subtitleSizeFraction() const {
 }
 
 QString PlayerControlModel::title() const {
-    if (m_args.kind == ContentsType::movie && m_args.movie) return m_args.movie->title;
+    if (m_args.kind == ContentsType::movie && m_args.movie) return m_args.movie->title();
     if (m_args.kind == ContentsType::episod && m_args.episode) return m_args.episode->title;
     return {};
 }

@@ -57,7 +57,7 @@ void PlayerScreenModel::setBlocs(ContentBloc* content, EpisodsBloc* episods) {
 bool PlayerScreenModel::startMovie(const QString& id) {
     if (!m_content) return false;
     for (const ContentPtr& m : m_content->state().movies)
-        if (m->id == id) {
+        if (m->textIs(ContentModel::Id, id)) {
             start(ContentsType::movie, m, nullptr);
             return true;
         }
@@ -153,19 +153,20 @@ void PlayerScreenModel::addToContinue() {
     if (dur - pos > 30) {
         const double progress = double(pos) / double(dur);
         if (m_kind == ContentsType::movie && m_movie && m_content)
-            m_content->addToContinueMovies(m_movie->id, progress);
+            m_content->addToContinueMovies(m_movie->id(), progress);
         else if (m_kind == ContentsType::episod && m_episode && m_episods)
             m_episods->addToContinueEpisods(m_episode->seriesId + QLatin1Char(':') + m_episode->id, progress);
     } else if (m_kind == ContentsType::movie && m_movie && m_content) {
-        m_content->removeFromContinueMovies(m_movie->id);
+        m_content->removeFromContinueMovies(m_movie->id());
     }
 }
 
 QList<ContentPtr> PlayerScreenModel::categoryMovies() const {
     QList<ContentPtr> list;
     if (!m_content || !m_movie) return list;
+    const QString category = m_movie->categoryId();
     for (const ContentPtr& m : m_content->state().movies)
-        if (m->categoryId == m_movie->categoryId) list.append(m);
+        if (m->textIs(ContentModel::CategoryId, category)) list.append(m);
     return list;
 }
 
@@ -185,14 +186,15 @@ void PlayerScreenModel::onSkip(bool next, int target) {
     if (m_kind == ContentsType::movie) {
         const QList<ContentPtr> list = categoryMovies();
         int at = -1;
+        const QString id = m_movie->id();
         for (int i = 0; i < list.size(); ++i)
-            if (list[i]->id == m_movie->id) {
+            if (list[i]->textIs(ContentModel::Id, id)) {
                 at = i;
                 break;
             }
         if (at < 0 || (next && at >= list.size() - 1) || (!next && at <= 0)) return;
         m_movie = list[next ? at + 1 : at - 1];
-        if (m_content) m_content->watched(ContentsType::movie, m_movie->id);
+        if (m_content) m_content->watched(ContentsType::movie, m_movie->id());
     } else {
         const QList<EpisodPtr> list = seasonEpisodes();
         int at = -1;

@@ -32,10 +32,9 @@ std::optional<QList<T>> matching(const QList<T>& list, const QString& query, Nam
     return out;
 }
 
-template <typename T>
-CategoryPtr categoryOf(const QList<CategoryPtr>& categories, const T& record) {
+CategoryPtr categoryOf(const QList<CategoryPtr>& categories, const QString& id) {
     for (const CategoryPtr& c : categories)
-        if (c->id == record.categoryId) return c;
+        if (c->id == id) return c;
     return nullptr;
 }
 }  // namespace
@@ -101,7 +100,8 @@ SearchViewModel::Results SearchViewModel::compute(const QList<ChannelPtr>& chann
         out.done = true;
         return out;
     }
-    const auto title = [](const ContentModel& c) -> const QString& { return c.title; };
+    QString buffer;  // one title at a time, decoded without an allocation each
+    const auto title = [&buffer](const ContentModel& c) { return c.textView(ContentModel::Title, buffer); };
     auto foundMovies = matching(movies, query, title, latest, generation);
     auto foundSeries = foundMovies ? matching(series, query, title, latest, generation) : std::nullopt;
     std::optional<QList<ChannelPtr>> foundChannels;
@@ -230,16 +230,17 @@ void SearchViewModel::onClickItem(int index, int type) {
     bool locked = false;
     if (m_area == ContentsType::channel) {
         const ChannelPtr c = m_channels.channels().value(index);
-        const CategoryPtr category = c ? categoryOf(state.channelCategories, *c) : nullptr;
+        const CategoryPtr category = c ? categoryOf(state.channelCategories, c->categoryId) : nullptr;
         if (!category) return;
         locked = UtilRepository::isAdult(category->title) || UtilRepository::isAdult(c->title);
     } else if (m_area == ContentsType::movie || m_area == ContentsType::series) {
         const ContentPtr r = (m_area == ContentsType::movie ? m_movies : m_series).at(index);
         const CategoryPtr category =
-            r ? categoryOf(m_area == ContentsType::movie ? state.movieCategories : state.seriesCategories, *r)
+            r ? categoryOf(m_area == ContentsType::movie ? state.movieCategories : state.seriesCategories,
+                           r->categoryId())
               : nullptr;
         if (!category) return;
-        locked = UtilRepository::isAdult(category->title) || UtilRepository::isAdult(r->title);
+        locked = UtilRepository::isAdult(category->title) || UtilRepository::isAdult(r->title());
     } else {
         return;
     }
@@ -279,8 +280,8 @@ void SearchViewModel::goToDetail(ContentsType area, int index) {
     }
     const ContentPtr record = (area == ContentsType::movie ? m_movies : m_series).at(index);
     if (!record || !m_open) return;
-    if (!m_findMode) emit coverRequested(record->icon);
-    const DetailPage page = DetailPage::of(area, record->id);
+    if (!m_findMode) emit coverRequested(record->icon());
+    const DetailPage page = DetailPage::of(area, record->id());
     m_open(page.url, page.args);
 }
 

@@ -25,8 +25,8 @@ QVariantMap ContentRowsModel::rowOf(const ContentModel& c) {
     const double progress = std::isfinite(c.progress) ? std::clamp(c.progress, 0.0, 1.0) : 0.0;
     const int done = int(progress * 10);
     const int rest = int((1.0 - progress) * 10);
-    return QVariantMap{{QStringLiteral("id"), c.id},           {QStringLiteral("title"), c.title},
-                       {QStringLiteral("icon"), c.icon},       {QStringLiteral("rating"), c.rating},
+    return QVariantMap{{QStringLiteral("id"), c.id()},         {QStringLiteral("title"), c.title()},
+                       {QStringLiteral("icon"), c.icon()},     {QStringLiteral("rating"), c.rating()},
                        {QStringLiteral("liked"), c.liked},     {QStringLiteral("watched"), c.watched},
                        {QStringLiteral("progress"), progress}, {QStringLiteral("done"), done},
                        {QStringLiteral("rest"), rest}};
