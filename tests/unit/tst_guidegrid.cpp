@@ -37,10 +37,10 @@ ChannelPtr channel(int n) {
 
 // "title@start-stop" with times as HH:mm of the test's day (+1/-1 for the next or previous day);
 // a trailing * marks a programme with archive.
-ProgramPtr show(const QString& spec) {
+ProgramPtr show(const QString& entry) {
     auto p = std::make_shared<ProgramModel>();
-    const QString title = spec.section('@', 0, 0);
-    QString times = spec.section('@', 1);
+    const QString title = entry.section('@', 0, 0);
+    QString times = entry.section('@', 1);
     p->hasArchive = times.endsWith('*');
     if (p->hasArchive) times.chop(1);
     auto time = [](const QString& t) {
@@ -69,7 +69,7 @@ struct Fixture {
         const int n = channelCount < 0 ? int(rows.size()) : channelCount;
         for (int i = 0; i < n; ++i) channels << channel(i);
         for (int i = 0; i < rows.size(); ++i)
-            for (const QString& spec : rows[i]) guide[QString::number(i)] << show(spec);
+            for (const QString& entry : rows[i]) guide[QString::number(i)] << show(entry);
         GuideGridModel::Loader loader = [this](QList<ChannelPtr> list, qint64, qint64) {
             return answer(std::move(list));
         };

@@ -5,6 +5,7 @@
 #include "repositories/content/ContentRepository.h"
 #include "shared/utils/AppConstants.h"
 #include "views/channels/ParentalCheck.h"
+#include "views/channels/ReplyPlayerModel.h"
 #include "views/widgets/AppRoot.h"
 
 #include <utility>
@@ -13,7 +14,6 @@ namespace orvane {
 
 namespace {
 const QString kGuideGridPage = QStringLiteral("qrc:/qt/qml/Orvane/Live/GuideGridScreen.qml");
-const QString kReplyPlayerPage = QStringLiteral("qrc:/qt/qml/Orvane/Live/ReplyPlayerPage.qml");
 }  // namespace
 
 LiveScreenModel::LiveScreenModel(QObject* parent) : QObject(parent) {
@@ -138,7 +138,7 @@ void LiveScreenModel::playArchive(const ChannelPtr& channel, const QList<Program
         // The catch-up player plays the catalogue's selected programme.
         r->contentBloc()->updatePrograms(programs);
         r->contentBloc()->selectProgram(index);
-        r->pushPage(kReplyPlayerPage, {{QStringLiteral("channelId"), channel->id}});
+        ReplyPlayerModel::push(channel->id);
     });
 }
 

@@ -2,12 +2,24 @@
 
 #include "ReplyScreenModel.h"
 #include "views/player/PlayerScreenModel.h"
+#include "views/widgets/AppRoot.h"
 
 namespace orvane {
 
 ReplyPlayerModel::ReplyPlayerModel(QObject* parent) : QObject(parent) {}
 
 ReplyPlayerModel::~ReplyPlayerModel() = default;
+
+void ReplyPlayerModel::push(const QString& channelId, QObject* context, std::function<void()> onClosed) {
+    AppRoot* root = AppRoot::instance();
+    if (!root) return;
+    static const QString page = QStringLiteral("qrc:/qt/qml/Orvane/Live/ReplyPlayerPage.qml");
+    const QVariantMap args{{QStringLiteral("channelId"), channelId}};
+    if (context)
+        root->pushPage(page, args, context, std::move(onClosed));
+    else
+        root->pushPage(page, args);
+}
 
 void ReplyPlayerModel::start(const QString& channelId) {
     ChannelPlayerModel::Args a;

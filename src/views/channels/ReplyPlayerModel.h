@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace orvane {
@@ -22,6 +23,11 @@ public:
 
     ChannelPlayerModel* player() const { return m_player.get(); }
     Q_INVOKABLE void start(const QString& channelId);
+
+    // Opens the catch-up player page on the catalogue's selected programme of the channel; with a
+    // context, onClosed runs once the page (and any above it) has closed.
+    static void push(const QString& channelId, QObject* context = nullptr,
+                     std::function<void()> onClosed = {});
 
 signals:
     void playerChanged();

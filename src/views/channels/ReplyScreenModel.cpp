@@ -1,14 +1,12 @@
 #include "ReplyScreenModel.h"
 
+#include "ReplyPlayerModel.h"
+
 #include "blocs/content/ContentBloc.h"
 #include "views/player/PlayerScreenModel.h"
 #include "views/widgets/AppRoot.h"
 
 namespace orvane {
-
-namespace {
-const QString kPlayerPage = QStringLiteral("qrc:/qt/qml/Orvane/Live/ReplyPlayerPage.qml");
-}
 
 ReplyScreenModel::ReplyScreenModel(QObject* parent) : QObject(parent) {}
 
@@ -34,9 +32,7 @@ void ReplyScreenModel::start(const QString& channelId) {
     m_view = std::make_unique<ReplyViewModel>(root ? root->contentBloc() : nullptr, channel);
     connect(m_view.get(), &ReplyViewModel::closeRequested, this, &ReplyScreenModel::closeRequested);
     connect(m_view.get(), &ReplyViewModel::playRequested, this, [view = m_view.get()](const QString& id) {
-        if (AppRoot* r = AppRoot::instance())
-            r->pushPage(kPlayerPage, {{QStringLiteral("channelId"), id}}, view,
-                        [view] { view->playerClosed(); });
+        ReplyPlayerModel::push(id, view, [view] { view->playerClosed(); });
     });
     emit viewChanged();
 }
