@@ -3,6 +3,7 @@
 // the peak memory read at the end is that step's own.
 //   xmltv_bench generate OUT.xml.gz CHANNELS DAYS
 //   xmltv_bench parse IN.xml.gz STORE
+//   xmltv_bench hostile attr MB | channels COUNT | programmes COUNT
 //   xmltv_bench lookup STORE CHANNELS
 #include "models/ChannelModel.h"
 #include "repositories/content/ContentRepository.h"
@@ -139,6 +140,64 @@ int parse(const char* in, const char* store) {
     return 0;
 }
 
+// A hostile guide made as it is read, never held: one endless attribute, millions of channels,
+// or millions of programmes, against a playlist of 2,000 channels.
+int hostile(const char* kind, int64_t amount) {
+    const auto t0 = Clock::now();
+    const double c0 = cpuSeconds();
+    xmltv::GuideBuilder builder(int64_t(4000) << 20);
+    std::vector<uint64_t> keys;
+    for (int c = 0; c < 2000; ++c)
+        keys.push_back(xmltv::GuideBuilder::keyHash(xmltv::foldKey(QStringLiteral("ch%1.bench").arg(c))));
+    builder.keepOnly(keys);
+    builder.begin();
+    std::string buf = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
+    int64_t fed = 0;
+    bool ok = true;
+    auto flush = [&](bool force) {
+        if (ok && (buf.size() > (1 << 20) || force)) {
+            ok = builder.feed(buf.data(), buf.size());
+            fed += int64_t(buf.size());
+            buf.clear();
+        }
+    };
+    const std::string_view k(kind);
+    if (k == "attr") {
+        buf += "<channel id=\"";
+        flush(true);
+        const std::string mb(1 << 20, 'i');
+        for (int64_t i = 0; i < amount && ok; ++i) {
+            buf += mb;
+            flush(false);
+        }
+        buf += "\"><display-name>x</display-name></channel>\n";
+    } else if (k == "channels") {
+        for (int64_t i = 0; i < amount && ok; ++i) {
+            buf += "<channel id=\"junk" + std::to_string(i) + "\"><display-name>Junk " + std::to_string(i) +
+                   "</display-name></channel>\n";
+            flush(false);
+        }
+    } else if (k == "programmes") {
+        for (int64_t i = 0; i < amount && ok; ++i) {
+            buf += "<programme channel=\"ch" + std::to_string(i % 2000) + ".bench\" start=\"" +
+                   stamp(1797465600 + i * 60) + "\" stop=\"" + stamp(1797465600 + i * 60 + 60) +
+                   "\"><title>Title " + std::to_string(i) + "</title><desc>Description " + std::to_string(i) +
+                   "</desc></programme>\n";
+            flush(false);
+        }
+    } else {
+        return 2;
+    }
+    buf += "</tv>\n";
+    flush(true);
+    const auto outcome = builder.end();
+    std::printf("kind=%s amount=%lld fed_mb=%.0f outcome=%d programmes=%zu left_out=%zu seconds=%.2f "
+                "cpu_seconds=%.2f peak_rss_mb=%.1f\n",
+                kind, (long long)amount, double(fed) / 1048576.0, int(outcome), builder.programmeCount(),
+                builder.leftOut(), seconds(t0), cpuSeconds() - c0, double(peakRssKb()) / 1024.0);
+    return 0;
+}
+
 int lookup(const char* path, int channels) {
     const auto t0 = Clock::now();
     const auto store = xmltv::GuideStore::open(QString::fromLocal8Bit(path));
@@ -185,6 +244,7 @@ int main(int argc, char** argv) {
         return generate(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if (argc >= 4 && std::strcmp(argv[1], "parse") == 0) return parse(argv[2], argv[3]);
     if (argc >= 4 && std::strcmp(argv[1], "lookup") == 0) return lookup(argv[2], std::atoi(argv[3]));
+    if (argc >= 4 && std::strcmp(argv[1], "hostile") == 0) return hostile(argv[2], std::atoll(argv[3]));
     std::fprintf(stderr,
                  "usage: xmltv_bench generate OUT CHANNELS DAYS | parse IN STORE | lookup STORE CHANNELS\n");
     return 2;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <functional>
 
@@ -25,6 +26,8 @@ public:
         QByteArray contentType = "application/json";
         // Above the body's size: the connection closes before the announced end.
         qsizetype contentLength = -1;
+        // Above 0: after the body, one more byte every so many milliseconds, never ending.
+        int trickleMs = 0;
     };
     using Handler = std::function<Answer(const Request&)>;
 
@@ -68,6 +71,12 @@ private:
                           " X\r\nContent-Type: " + a.contentType + "\r\nContent-Length: " +
                           QByteArray::number(a.contentLength >= 0 ? a.contentLength : a.body.size()) +
                           "\r\nConnection: close\r\n\r\n" + a.body);
+            if (a.trickleMs > 0) {
+                auto* drip = new QTimer(socket);
+                connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+                drip->start(a.trickleMs);
+                return;
+            }
             socket->disconnectFromHost();
         });
     }

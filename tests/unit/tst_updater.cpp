@@ -82,9 +82,72 @@ private slots:
         QCOMPARE(QFile::exists(marker), started);
         QCOMPARE(progress, (QList<bool>{true, false}));  // closed before anything runs
         QVERIFY(!opened);
-        // A failed update leaves no installer behind; a verified one is saved under its name.
-        QCOMPARE(QFile::exists(updater.installerPath()), outcome == int(AppUpdater::Outcome::Installed));
-        QCOMPARE(QFileInfo(updater.installerPath()).fileName(), QString("Orvane 4K Player v2.5.0.run"));
+        // A failed update leaves nothing behind; a verified one is saved under its name, in a
+        // folder of its own that only this user can enter.
+        const bool installed = outcome == int(AppUpdater::Outcome::Installed);
+        QCOMPARE(QFile::exists(updater.installerPath()), installed);
+        QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        left.removeAll("marker");
+        QCOMPARE(left.size(), installed ? 1 : 0);
+        if (installed) {
+            const QFileInfo info(updater.installerPath());
+            QCOMPARE(info.fileName(), QString("Orvane 4K Player v2.5.0.run"));
+            QVERIFY(info.absolutePath() != QDir(dir.path()).absolutePath());
+            QCOMPARE(QFileInfo(info.absolutePath()).permissions() & 0x0077, QFileDevice::Permissions());
+        }
+    }
+
+    // Nothing is downloaded past its limit or its idle time, no version leaves the folder, and
+    // only web addresses are fetched.
+    void refusals_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("address");  // "server" or another address
+        QTest::addColumn<QString>("answer");   // endless, stall, long signature
+        QTest::addColumn<bool>("asked");       // whether the server was asked at all
+        QTest::newRow("endless answer") << "2.5.0" << "server" << "endless" << true;
+        QTest::newRow("declared too large") << "2.5.0" << "server" << "declared" << true;
+        QTest::newRow("stalls after a byte") << "2.5.0" << "server" << "stall" << true;
+        QTest::newRow("signature past 64 bytes") << "2.5.0" << "server" << "long signature" << true;
+        QTest::newRow("version with a path") << "9/../../escape" << "server" << "good" << false;
+        QTest::newRow("version of dots") << ".." << "server" << "good" << false;
+        QTest::newRow("empty version") << "" << "server" << "good" << false;
+        QTest::newRow("file address") << "2.5.0" << "file" << "good" << false;
+    }
+    void refusals() {
+        QFETCH(QString, version);
+        QFETCH(QString, address);
+        QFETCH(QString, answer);
+        QFETCH(bool, asked);
+        QTemporaryDir outer;
+        QDir(outer.path()).mkpath("a/b/c");
+        const QString dir = outer.filePath("a/b/c");
+        const QString marker = outer.filePath("marker");
+        const QByteArray installer = script(marker, 0);
+        QFile local(outer.filePath("local.run"));
+        QVERIFY(local.open(QIODevice::WriteOnly));
+        local.write(installer);
+        local.close();
+        FakeHttpServer server([&](const FakeHttpServer::Request& r) {
+            FakeHttpServer::Answer a{200, installer, "application/octet-stream"};
+            if (r.path.endsWith(".sig")) a.body = m_signing.sign(installer) + (answer == "long signature" ? "x" : "");
+            else if (answer == "endless") a.trickleMs = 1, a.body = QByteArray(2 << 20, '#'), a.contentLength = 1 << 30;
+            else if (answer == "declared") a.contentLength = 3 << 20;
+            else if (answer == "stall") a.trickleMs = 1 << 30, a.body = "#", a.contentLength = 1 << 20;
+            return a;
+        });
+        AppUpdater::Settings s = settings(
+            address == "file" ? QUrl::fromLocalFile(local.fileName()).toString() : server.baseUrl() + "setup.run",
+            dir);
+        s.installerVersion = version;
+        s.maxInstallerBytes = 1 << 20;
+        s.idleTimeoutMs = 500;
+        AppUpdater updater(s);
+        QCOMPARE(QCoro::waitFor(updater.update()), AppUpdater::Outcome::Failed);
+        QVERIFY(!QFile::exists(marker));
+        QCOMPARE(!server.requests().isEmpty(), asked);
+        // Nothing left in the folder or written beside it.
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(outer.path()).entryList(QDir::Files), QStringList{"local.run"});
     }
 
     void storeBuildOnlyOpensTheStorePage() {

@@ -6,6 +6,7 @@
 
 #include "repositories/content/ContentRepository.h"
 #include "repositories/content/M3uParser.h"
+#include "repositories/content/XmlTokenCap.h"
 #include "repositories/content/XmltvGuide.h"
 #include "repositories/player/CatchupAddress.h"
 #include "repositories/player/PlayerRepository.h"
@@ -20,6 +21,7 @@
 #include <zlib.h>
 
 #include <optional>
+#include <random>
 
 using namespace orvane;
 using Outcome = xmltv::GuideBuilder::Outcome;
@@ -312,6 +314,139 @@ private slots:
         xmltv::GuideBuilder b(limit);
         QCOMPARE(b.read(bytes), outcome);
         QCOMPARE(int(b.programmeCount()), programmes);
+    }
+
+    // One text, value, name or comment of any size is kept only up to a few KiB, cut at a
+    // character, and the rest of the document reads as before: time and memory stay linear.
+    void longTokens_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("channel");  // a display name whose channel has one programme
+        const qsizetype big = 8 << 20;
+        const QByteArray longId(big, 'i');
+        const QByteArray good = programme("c", "20261217010000", "20261217020000", "Good");
+        const QByteArray named = "<channel id=\"c\"><display-name>Cee</display-name></channel>\n" + good;
+        QTest::newRow("channel id") << document("<channel id=\"" + longId +
+                                                "\"><display-name>Big</display-name></channel>\n" +
+                                                programme(longId.constData(), "20261217010000",
+                                                          "20261217020000", "On big"))
+                                    << Outcome::Complete << "Big";
+        QByteArray accents;
+        for (qsizetype i = 0; i < big / 2; ++i) accents += "\xc3\xa9";
+        QTest::newRow("title of two-byte letters")
+            << document("<channel id=\"c\"><display-name>Cee</display-name></channel>\n" +
+                        programme("c", "20261217010000", "20261217020000", accents.constData()))
+            << Outcome::Complete << "Cee";
+        QTest::newRow("comment") << document("<!-- " + QByteArray(big, 'x') + "- -->\n" + named)
+                                 << Outcome::Complete << "Cee";
+        QTest::newRow("dashes at the cut")
+            << document("<!-- " + QByteArray(4090, 'x') + QByteArray(big, '-').replace("--", "-x") + " -->" + named)
+            << Outcome::Complete << "Cee";
+        QTest::newRow("CDATA") << document(named + "<x><![CDATA[" + QByteArray(big, ']') + "]]></x>\n")
+                               << Outcome::Complete << "Cee";
+        QTest::newRow("processing instruction")
+            << document("<?pi " + QByteArray(big, '?') + "?>\n" + named) << Outcome::Complete << "Cee";
+        QByteArray attributes;
+        for (int i = 0; i < 500000; ++i) attributes += " a" + QByteArray::number(i) + "=\"1\"";
+        QTest::newRow("endless attributes")
+            << document("<channel id=\"c\"" + attributes + "><display-name>Cee</display-name></channel>\n" +
+                        good)
+            << Outcome::Complete << "Cee";
+        QTest::newRow("self-closing endless tag")
+            << document(named + "<x" + attributes + "/>\n") << Outcome::Complete << "Cee";
+        const QByteArray longName(big, 'n');
+        QTest::newRow("element name") << document(named + "<" + longName + ">t</" + longName + ">\n")
+                                      << Outcome::Complete << "Cee";
+        QTest::newRow("attribute name") << document(named + "<x " + longName + "=\"1\"/>\n")
+                                        << Outcome::Complete << "Cee";
+        QByteArray entities(4080, 'a');
+        for (int i = 0; i < 2000; ++i) entities += "&amp;";
+        QTest::newRow("references at the cut")
+            << document("<channel id=\"c\"><display-name>Cee</display-name></channel>\n" +
+                        programme("c", "20261217010000", "20261217020000", entities.constData()))
+            << Outcome::Complete << "Cee";
+        QTest::newRow("text between elements")
+            << document(named + QByteArray(big, ' ') + "\n") << Outcome::Complete << "Cee";
+        // UTF-16 with its mark: the cut falls between whole letters.
+        const QString wide = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><tv>"
+                                            "<channel id=\"c\"><display-name>Cee</display-name></channel>"
+                                            "<programme channel=\"c\" start=\"20261217010000\" "
+                                            "stop=\"20261217020000\"><title>") +
+                             QString(1 << 20, QChar(0x20AC)) + QStringLiteral("</title></programme></tv>");
+        QByteArray utf16("\xff\xfe");
+        utf16.append(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2);
+        QTest::newRow("UTF-16") << utf16 << Outcome::Complete << "Cee";
+        QTest::newRow("endless declaration")
+            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE tv SYSTEM \"" + QByteArray(big, 'd') + "\"><tv/>")
+            << Outcome::NotXml << QString();
+    }
+    void longTokens() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, channel);
+        xmltv::GuideBuilder b(1 << 30);
+        b.begin();
+        for (qsizetype at = 0; at < bytes.size(); at += 100000)
+            if (!b.feed(bytes.constData() + at, size_t(std::min<qsizetype>(100000, bytes.size() - at)))) break;
+        QCOMPARE(b.end(), outcome);
+        if (channel.isEmpty()) return;
+        QVERIFY(b.write(path("long.xmltv"), kMidnight, QStringLiteral("t")));
+        const auto s = xmltv::GuideStore::open(path("long.xmltv"));
+        QVERIFY(s);
+        const auto c = s->find({}, {}, channel);
+        QVERIFY(c);
+        const auto ps = s->programmes(*c, 0, INT64_MAX);
+        QCOMPARE(ps.size(), size_t(1));
+        const QString title = s->title(ps[0]);
+        QVERIFY(!title.isEmpty() && title.size() <= 4096);
+        QVERIFY(!title.contains(QChar::ReplacementCharacter));
+    }
+
+    // Within the limits the cap changes nothing, however the input is split.
+    void capPassesGuidesUnchanged() {
+        const QByteArray whole = sampleGuide() + "<!-- a - b --><![CDATA[x]]]]><?pi ok?>";
+        std::mt19937 random(3);
+        for (int round = 0; round < 20; ++round) {
+            xmltv::XmlTokenCap cap;
+            QByteArray out;
+            for (qsizetype at = 0; at < whole.size();) {
+                const qsizetype n = std::min<qsizetype>(whole.size() - at, 1 + qsizetype(random() % 40));
+                QByteArray part(n + qsizetype(xmltv::XmlTokenCap::kSlack), Qt::Uninitialized);
+                size_t written = 0;
+                QVERIFY(cap.filter(whole.constData() + at, size_t(n), part.data(), written));
+                out += part.left(qsizetype(written));
+                at += n;
+            }
+            QCOMPARE(out, whole);
+        }
+    }
+
+    // Channels the playlist does not show are skipped as the guide streams past: by id, or kept
+    // for a display name.
+    void keepsOnlyWantedChannels() {
+        const QByteArray doc = document(
+            "<channel id=\"a\"><display-name>A one</display-name></channel>\n"
+            "<channel id=\"b\"><display-name>B two</display-name></channel>\n"
+            "<channel id=\"c\"><display-name>C three</display-name></channel>\n" +
+            programme("a", "20261217010000", "20261217020000", "On a") +
+            programme("b", "20261217010000", "20261217020000", "On b") +
+            programme("c", "20261217010000", "20261217020000", "On c") +
+            programme("d", "20261217010000", "20261217020000", "On d"));
+        xmltv::GuideBuilder b(1 << 20);
+        std::vector<uint64_t> keys;
+        for (const char* k : {"A", " c THREE ", "d"})
+            keys.push_back(xmltv::GuideBuilder::keyHash(xmltv::foldKey(QString::fromLatin1(k))));
+        b.keepOnly(keys);
+        QCOMPARE(b.read(doc), Outcome::Complete);
+        QCOMPARE(int(b.programmeCount()), 3);
+        QVERIFY(b.write(path("wanted.xmltv"), kMidnight, QStringLiteral("t")));
+        const auto s = xmltv::GuideStore::open(path("wanted.xmltv"));
+        QVERIFY(s);
+        QCOMPARE(s->channelCount(), 3u);
+        QVERIFY(!s->find(QStringLiteral("b"), {}, QStringLiteral("B two")));
+        QCOMPARE(titles(*s, *s->find({}, {}, QStringLiteral("C three")), 0, INT64_MAX), QStringList{"On c"});
+        QCOMPARE(titles(*s, *s->find(QStringLiteral("a"), {}, {}), 0, INT64_MAX), QStringList{"On a"});
+        QCOMPARE(titles(*s, *s->find(QStringLiteral("d"), {}, {}), 0, INT64_MAX), QStringList{"On d"});
     }
 
     // Parts of any size give the same as the whole; a dropped document leaves the others.
@@ -722,6 +857,44 @@ private slots:
         AppConstants::XMLTV_MAX_BYTES = AppConstants::XMLTV_MAX_MB_DEFAULT << 20;
         QVERIFY(repo.guideStore());
         AppConstants::IS_M3U = false;
+    }
+
+    // A guide that trickles a byte at a time ends at the download deadline with what it had;
+    // a local file named as a guide is never read.
+    void trickleAndLocalGuides() {
+        QTemporaryDir data;
+        auto storage = test::registerStores(data.path());
+        QVERIFY(storage);
+        const QByteArray head = sampleGuide().left(sampleGuide().indexOf("</tv>"));
+        test::FakeHttpServer server([&](const test::FakeHttpServer::Request&) {
+            test::FakeHttpServer::Answer a;
+            a.body = head;
+            a.contentType = "application/xml";
+            a.contentLength = 1 << 30;
+            a.trickleMs = 100;
+            return a;
+        });
+        QFile local(data.filePath(QStringLiteral("local.xml")));
+        QVERIFY(local.open(QIODevice::WriteOnly));
+        local.write(document(programme("news.uk", "20261217040000", "20261217050000", "Secret")));
+        local.close();
+        AppConstants::IS_M3U = true;
+        AppConstants::DOWNLOAD_DEADLINE_MS = 1500;
+        ContentRepository repo;
+        M3uHeader header;
+        header.guideUrls = {QUrl::fromLocalFile(local.fileName()).toString(),
+                            server.baseUrl() + QStringLiteral("guide.xml")};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("an address with the scheme file is not read"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("programme guide: .*download deadline.*broke off"));
+        QElapsedTimer waited;
+        waited.start();
+        QCoro::waitFor(repo.refreshGuide(header));
+        AppConstants::DOWNLOAD_DEADLINE_MS = AppConstants::DOWNLOAD_DEADLINE_S_DEFAULT * 1000;
+        AppConstants::IS_M3U = false;
+        QVERIFY2(waited.elapsed() < 60000, "the deadline ends the download");
+        QVERIFY(repo.guideStore());
+        const uint32_t news = *repo.guideStore()->find(QStringLiteral("news.uk"), {}, {});
+        QCOMPARE(titles(*repo.guideStore(), news, 0, INT64_MAX), (QStringList{"Late & Live", "Night News"}));
     }
 };
 

@@ -46,6 +46,16 @@ QString keptText(bool stored) {
     return stored ? QStringLiteral("the last good guide stays") : QStringLiteral("there is no guide");
 }
 
+// Guides come from the web only: a playlist must not make the player read its own files.
+bool webAddress(const QString& url) {
+    const QString scheme = QUrl(url.trimmed()).scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) return true;
+    qCWarning(lcCatalogue).noquote() << "programme guide: an address with the scheme"
+                                     << (scheme.isEmpty() ? QStringLiteral("(none)") : scheme)
+                                     << "is not read; only http and https are";
+    return false;
+}
+
 QString guidePath(StorageRepository* storage) {
     return storage ? storage->dataFilePath(QStringLiteral(".xmltv")) : QString();
 }
@@ -76,19 +86,16 @@ bool ContentRepository::guideIsStale(qint64 builtAt) const {
     return age < 0 || age >= period * 86400;
 }
 
-ContentRepository::GuideBuild ContentRepository::buildGuide(const QList<QByteArray>& documents,
-                                                            const QString& path, qint64 builtAt,
-                                                            const QString& sources, qint64 maxBytes) {
+ContentRepository::GuideBuild ContentRepository::writeGuide(xmltv::GuideBuilder& builder, const QString& path,
+                                                            qint64 builtAt, const QString& sources) {
     GuideBuild out;
     try {
-        xmltv::GuideBuilder builder(maxBytes);
-        for (const QByteArray& document : documents) {
-            const QString problem = outcomeText(builder.read(document));
-            if (!problem.isEmpty() && !out.problems.contains(problem)) out.problems.append(problem);
-        }
         if (builder.badTimes() > 0)
             out.problems.append(
                 QStringLiteral("%1 programmes with wrong times left out").arg(builder.badTimes()));
+        if (builder.leftOut() > 0)
+            out.problems.append(
+                QStringLiteral("%1 programmes past the most a guide keeps left out").arg(builder.leftOut()));
         out.programmes = builder.programmeCount();
         if (out.programmes == 0) return out;
         out.written = builder.write(path, builtAt, sources);
@@ -98,6 +105,24 @@ ContentRepository::GuideBuild ContentRepository::buildGuide(const QList<QByteArr
         out.written = false;
     }
     return out;
+}
+
+std::vector<uint64_t> ContentRepository::guideKeys(const QList<ChannelPtr>& channels) {
+    std::vector<uint64_t> keys;
+    keys.reserve(size_t(channels.size()) * 3);
+    const auto add = [&keys](const QString& text) {
+        const QByteArray folded = xmltv::foldKey(text);
+        if (!folded.isEmpty()) keys.push_back(xmltv::GuideBuilder::keyHash(folded));
+    };
+    for (const ChannelPtr& c : channels) {
+        if (!c) continue;
+        if (c->m3u) {
+            add(c->m3u->tvgId);
+            add(c->m3u->tvgName);
+        }
+        add(c->title);
+    }
+    return keys;
 }
 
 QCoro::Task<> ContentRepository::refreshGuide(M3uHeader header) {
@@ -124,26 +149,36 @@ QCoro::Task<> ContentRepository::refreshGuide(M3uHeader header) {
         if (!guideIsStale(stored->builtAt())) co_return;
     }
 
-    QList<QByteArray> documents;
+    // Only the playlist's channels are kept; their keys are made off the interface thread.
     QStringList problems;
     const qint64 maxBytes = AppConstants::XMLTV_MAX_BYTES;
+    auto keysJob = QtConcurrent::run(guideKeys, m_m3uChannels.values());
+    std::vector<uint64_t> keys = co_await keysJob;
+    if (!self || generation != m_guideGeneration) co_return;
+    auto builder = std::make_shared<xmltv::GuideBuilder>(maxBytes);
+    builder->keepOnly(std::move(keys));
+
+    // One document at a time, read as it arrives: none is held whole.
     std::shared_ptr<ListDownloader> downloads = m_guideDownloads;
     QFuture<ListDownloader::Body> download;
     ListDownloader::Body body;
     for (const QString& url : header.guideUrls) {
-        download = downloads->get(QUrl(url), kTimeoutMs, maxBytes);
+        if (!webAddress(url)) continue;
+        builder->begin();
+        download = downloads->get(QUrl(url.trimmed()), kTimeoutMs, maxBytes, [builder](const char* data, qsizetype size) {
+            return builder->feed(data, size_t(size));
+        });
         body = co_await download;
         if (!self || generation != m_guideGeneration) co_return;
-        if (body.ok)
-            documents.append(std::move(body.bytes));
-        else
+        const QString problem = outcomeText(builder->end());
+        if (!body.ok && body.error != QLatin1String("stopped by its reader"))
             problems.append(QStringLiteral("a guide could not be downloaded (%1)").arg(body.error));
+        if (!problem.isEmpty() && !problems.contains(problem)) problems.append(problem);
     }
 
     const qint64 builtAt = now().toSecsSinceEpoch();
-    auto buildJob = QtConcurrent::run([documents, path, builtAt, sources, maxBytes] {
-        return buildGuide(documents, path, builtAt, sources, maxBytes);
-    });
+    auto buildJob = QtConcurrent::run(
+        [builder, path, builtAt, sources] { return writeGuide(*builder, path, builtAt, sources); });
     const GuideBuild built = co_await buildJob;
     if (!self || generation != m_guideGeneration) co_return;
     problems += built.problems;

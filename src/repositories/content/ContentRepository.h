@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QNetworkAccessManager;
 
@@ -29,6 +30,7 @@ class StorageRepository;
 struct M3uHeader;
 struct M3uResult;
 namespace xmltv {
+class GuideBuilder;
 class GuideStore;
 }
 
@@ -98,14 +100,16 @@ public:
     static Programs m3uProgramsFrom(const xmltv::GuideStore& store, const ChannelModel& channel,
                                     bool isOnlyReply, qint64 now, std::optional<qint64> from = {},
                                     std::optional<qint64> to = {});
-    // Reads guide documents and writes the store; the problems met, one phrase each.
+    // Writes the store of what the builder read; the problems met, one phrase each.
     struct GuideBuild {
         size_t programmes = 0;
         bool written = false;
         QStringList problems;
     };
-    static GuideBuild buildGuide(const QList<QByteArray>& documents, const QString& path, qint64 builtAt,
-                                 const QString& sources, qint64 maxBytes);
+    static GuideBuild writeGuide(xmltv::GuideBuilder& builder, const QString& path, qint64 builtAt,
+                                 const QString& sources);
+    // The keys (xmltv::GuideBuilder::keyHash) under which a guide can name these channels.
+    static std::vector<uint64_t> guideKeys(const QList<ChannelPtr>& channels);
     // A stored guide is refreshed with the catalogue's period (in days, stored in the core store).
     bool guideIsStale(qint64 builtAt) const;
 

@@ -41,6 +41,8 @@ bool appendAvailable(QNetworkReply& reply, QByteArray& out, qint64 maxBytes) {
 struct Pending {
     QPromise<ListDownloader::Body> promise;
     QByteArray bytes;
+    ListDownloader::Sink sink;
+    qint64 received = 0;  // what went to the sink
     bool settled = false;
 
     void settle(ListDownloader::Body body) {
@@ -51,8 +53,6 @@ struct Pending {
     }
     ~Pending() { settle({false, false, {}, QStringLiteral("cancelled")}); }
 };
-
-}  // namespace
 
 ListDownloader::ListDownloader() {
     m_thread.setObjectName(QStringLiteral("list downloads"));
@@ -65,7 +65,26 @@ ListDownloader::~ListDownloader() {
     m_thread.wait();
 }
 
-QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs, qint64 maxBytes) {
+// Hands what has arrived to the sink in parts; false when the answer would pass maxBytes or the
+// sink asked to stop (stopped is set then).
+bool passAvailable(QNetworkReply& reply, Pending& pending, qint64 maxBytes, bool& stopped) {
+    char part[64 * 1024];
+    while (reply.bytesAvailable() > 0) {
+        const qint64 got = reply.read(part, sizeof part);
+        if (got <= 0) break;
+        pending.received += got;
+        if (pending.received > maxBytes) return false;
+        if (!pending.sink(part, qsizetype(got))) {
+            stopped = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs, qint64 maxBytes, Sink sink) {
     if (!m_context) {
         m_context = new QObject;
         m_context->moveToThread(&m_thread);
@@ -73,6 +92,7 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
         m_thread.start();
     }
     auto pending = std::make_shared<Pending>();
+    pending->sink = std::move(sink);
     pending->promise.start();
     QFuture<Body> future = pending->promise.future();
     QObject* context = m_context;
@@ -104,22 +124,47 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
                 const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
                 if (declared.isValid() && declared.toLongLong() > maxBytes) tooLarge();
             });
-            QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, pending, maxBytes, tooLarge] {
-                if (!pending->settled && !appendAvailable(*reply, pending->bytes, maxBytes)) tooLarge();
-            });
-            auto done = [reply, pending, maxBytes, tooLarge] {
+            // The reader stopped it: the reason is the reader's to give.
+            auto stop = [reply, pending] {
+                pending->settle({false, false, {}, QStringLiteral("stopped by its reader")});
+                reply->deleteLater();
+                reply->abort();
+            };
+            // False once the download was settled here.
+            auto take = [reply, pending, maxBytes, tooLarge, stop] {
+                if (pending->settled) return false;
+                // A reader gets only the body of a good answer.
+                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                if (pending->sink && status != 0 && (status < 200 || status > 299)) {
+                    pending->settle({false, false, {}, QStringLiteral("status %1").arg(status)});
+                    reply->deleteLater();
+                    reply->abort();
+                    return false;
+                }
+                bool stopped = false;
+                const bool ok = pending->sink ? passAvailable(*reply, *pending, maxBytes, stopped)
+                                              : appendAvailable(*reply, pending->bytes, maxBytes);
+                if (ok) return true;
+                if (stopped)
+                    stop();
+                else
+                    tooLarge();
+                return false;
+            };
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, [take] { take(); });
+            auto done = [reply, pending, take] {
                 if (pending->settled) return;
                 reply->deleteLater();
                 const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 if (reply->error() != QNetworkReply::NoError) {
-                    pending->settle({false, false, {}, reply->errorString()});
+                    pending->settle({false, false, {}, MyHttpOverrides::failure(reply)});
                     return;
                 }
                 if (status != 0 && (status < 200 || status > 299)) {
                     pending->settle({false, false, {}, QStringLiteral("status %1").arg(status)});
                     return;
                 }
-                if (!appendAvailable(*reply, pending->bytes, maxBytes)) return tooLarge();
+                if (!take()) return;
                 pending->settle({true, false, std::move(pending->bytes), {}});
             };
             QObject::connect(reply, &QNetworkReply::finished, reply, done);

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <functional>
+
 namespace orvane {
 
 // Downloads the large panel answers (the catalogue lists) on a thread of its own, straight into
@@ -21,6 +23,10 @@ public:
         QString error;          // why it failed, for the log
     };
 
+    // Takes the bytes as they arrive, on the download thread, instead of the body; false stops
+    // the download (it then fails with "stopped by its reader").
+    using Sink = std::function<bool(const char* data, qsizetype size)>;
+
     ListDownloader();
     ~ListDownloader();
     ListDownloader(const ListDownloader&) = delete;
@@ -29,7 +35,7 @@ public:
     // A GET with the given transfer time-out. The future always gets exactly one body: a download
     // still under way when the downloader goes ends as a failure, and one that passes maxBytes
     // (declared or received) is stopped there and fails.
-    QFuture<Body> get(const QUrl& url, int timeoutMs, qint64 maxBytes);
+    QFuture<Body> get(const QUrl& url, int timeoutMs, qint64 maxBytes, Sink sink = {});
 
 private:
     QThread m_thread;

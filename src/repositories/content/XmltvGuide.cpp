@@ -1,5 +1,7 @@
 #include "XmltvGuide.h"
 
+#include "XmlTokenCap.h"
+
 #include "shared/utils/HugePages.h"
 
 #include <QFile>
@@ -35,6 +37,10 @@ bool leap(int64_t y) {
 // Bytes kept of each text: enough for any screen that shows them.
 constexpr size_t kTitleBytes = 300, kDescBytes = 1500, kNameBytes = 300;
 constexpr size_t kChunk = 256 * 1024;
+// What one guide may keep, whatever it holds: about 100 MB at most.
+constexpr size_t kMaxChannels = 200000, kMaxNames = 400000, kMaxProgrammes = 1000000;
+constexpr uint64_t kMaxTexts = 48 << 20;
+constexpr size_t kPendingNames = 16;
 
 // Cuts UTF-8 text at a character boundary.
 void capUtf8(std::string& s, size_t max) {
@@ -176,6 +182,9 @@ struct GuideBuilder::Impl {
     std::unordered_map<std::string, uint32_t> channelIndex;
     std::vector<std::pair<uint32_t, std::string>> names;
     size_t badTimes = 0;
+    size_t leftOut = 0;            // programmes past kMaxProgrammes
+    std::vector<uint64_t> wanted;  // sorted key hashes of the channels to keep; empty: all
+
 
     // The document being read.
     XML_Parser parser = nullptr;
@@ -183,6 +192,8 @@ struct GuideBuilder::Impl {
     bool gzip = false, zOpen = false, zEnded = false, decided = false;
     std::string head;  // the first bytes, until plain or gzip is known
     int64_t bytes = 0;
+    XmlTokenCap cap;
+    std::vector<char> unpacked;  // inflated bytes on their way through the cap
     bool failed = false, tooBig = false, refused = false, badGzip = false, xmlError = false;
     bool rootIsTv = false, sawRoot = false;
     size_t recordsAtBegin = 0, namesAtBegin = 0;
@@ -190,18 +201,23 @@ struct GuideBuilder::Impl {
     enum class In { Nothing, Channel, Programme } in = In::Nothing;
     Capture capture = Capture::None;
     std::string text;
-    uint32_t current = 0;
+    std::optional<uint32_t> current;
+    // A <channel> whose id is not wanted waits for its display names.
+    bool channelPending = false;
+    std::string pendingId;
+    std::vector<std::string> pendingNames;
     std::optional<int64_t> start, stop;
     bool hasStop = false, timesOk = true, haveTitle = false, haveDesc = false;
     std::string title, desc;
     std::string lastChannel;
-    uint32_t lastChannelIndex = 0;
+    std::optional<uint32_t> lastChannelIndex;
+    bool lastValid = false;
     std::pair<uint32_t, uint32_t> lastDesc{0, 0};
 
     // Room for as many programmes as the size limit allows is only address space until used;
     // the list then never moves while it grows.
     explicit Impl(int64_t max) : maxBytes(max) {
-        records.reserve(size_t(std::clamp<int64_t>(max / 200, 1024, int64_t(16) << 20)));
+        records.reserve(size_t(std::clamp<int64_t>(max / 200, 1024, int64_t(kMaxProgrammes))));
         adviseHugePages(records.data(), records.capacity() * sizeof(Record));
     }
     ~Impl() { close(); }
@@ -213,23 +229,44 @@ struct GuideBuilder::Impl {
         zOpen = false;
     }
 
-    uint32_t channelOf(const char* id) {
-        if (!lastChannel.empty() && lastChannel == id) return lastChannelIndex;
+    bool isWanted(std::string_view key) const {
+        if (wanted.empty()) return true;
+        const QByteArray folded = foldKey(QString::fromUtf8(key.data(), qsizetype(key.size())));
+        return std::binary_search(wanted.begin(), wanted.end(), GuideBuilder::keyHash(folded));
+    }
+
+    std::optional<uint32_t> addChannel(const std::string& key) {
+        if (channelIds.size() >= kMaxChannels) return std::nullopt;
+        const auto index = uint32_t(channelIds.size());
+        channelIndex.emplace(key, index);
+        channelIds.push_back(key);
+        lastValid = false;
+        return index;
+    }
+
+    // The kept channel of an id: nothing when the playlist has no use for it.
+    std::optional<uint32_t> channelOf(const char* id) {
+        if (lastValid && lastChannel == id) return lastChannelIndex;
         std::string key(trimmed(id));
-        auto it = channelIndex.find(key);
-        if (it == channelIndex.end()) {
-            it = channelIndex.emplace(key, uint32_t(channelIds.size())).first;
-            channelIds.push_back(key);
-        }
+        std::optional<uint32_t> out;
+        if (auto it = channelIndex.find(key); it != channelIndex.end())
+            out = it->second;
+        else if (isWanted(key))
+            out = addChannel(key);
         lastChannel = id;
-        lastChannelIndex = it->second;
-        return it->second;
+        lastChannelIndex = out;
+        lastValid = true;
+        return out;
+    }
+
+    void addName(uint32_t channel, std::string name) {
+        if (names.size() < kMaxNames) names.emplace_back(channel, std::move(name));
     }
 
     // Titles repeat across a guide and are kept once; descriptions mostly do not, and only a
     // repeat of the one before is shared.
     std::pair<uint32_t, uint32_t> storeTitle(std::string_view s) {
-        if (s.empty()) return {0, 0};
+        if (s.empty() || pool.size() > kMaxTexts) return {0, 0};
         const uint64_t h = std::hash<std::string_view>()(s);
         auto it = seen.find(h);
         if (it != seen.end() && textAt(it->second) == s) return it->second;
@@ -239,7 +276,7 @@ struct GuideBuilder::Impl {
     }
 
     std::pair<uint32_t, uint32_t> storeDesc(std::string_view s) {
-        if (s.empty()) return {0, 0};
+        if (s.empty() || pool.size() > kMaxTexts) return {0, 0};
         if (lastDesc.second == s.size() && pool.equals(lastDesc.first, s)) return lastDesc;
         lastDesc = {uint32_t(pool.append(s)), uint32_t(s.size())};
         return lastDesc;
@@ -287,11 +324,17 @@ struct GuideBuilder::Impl {
                 const char* id = attribute(atts, "id");
                 in = In::Channel;
                 current = channelOf(id ? id : "");
+                channelPending = !current;
+                if (channelPending) {
+                    pendingId.assign(trimmed(id ? id : ""));
+                    pendingNames.clear();
+                }
             }
             return;
         }
         if (depth != 3) return;
         if (in == In::Programme) {
+            if (!current) return;
             if (!haveTitle && std::strcmp(name, "title") == 0)
                 capture = Capture::Title;
             else if (!haveDesc && std::strcmp(name, "desc") == 0)
@@ -318,7 +361,11 @@ struct GuideBuilder::Impl {
                 case Capture::Name: {
                     std::string n(trimmed(text));
                     capUtf8(n, kNameBytes);
-                    if (!n.empty()) names.emplace_back(current, std::move(n));
+                    if (n.empty()) break;
+                    if (current)
+                        addName(*current, std::move(n));
+                    else if (channelPending && pendingNames.size() < kPendingNames)
+                        pendingNames.push_back(std::move(n));
                     break;
                 }
                 case Capture::None:
@@ -326,13 +373,25 @@ struct GuideBuilder::Impl {
             }
             capture = Capture::None;
         } else if (depth == 2) {
-            if (in == In::Programme) {
+            if (in == In::Channel && channelPending) {
+                // Kept after all when one of its display names is a playlist channel's.
+                channelPending = false;
+                const bool named = std::any_of(pendingNames.begin(), pendingNames.end(),
+                                               [this](const std::string& n) { return isWanted(n); });
+                if (named && !channelIndex.contains(pendingId))
+                    if (const auto c = addChannel(pendingId))
+                        for (std::string& n : pendingNames) addName(*c, std::move(n));
+            } else if (in == In::Programme && !current) {
+                // a channel the playlist does not show
+            } else if (in == In::Programme && records.size() >= kMaxProgrammes) {
+                ++leftOut;
+            } else if (in == In::Programme) {
                 if (!timesOk) {
                     ++badTimes;
                 } else {
                     const auto t = storeTitle(title);
                     const auto dsc = storeDesc(desc);
-                    records.push_back({current, uint32_t(records.size()), *start, hasStop ? *stop : INT64_MIN,
+                    records.push_back({*current, uint32_t(records.size()), *start, hasStop ? *stop : INT64_MIN,
                                        t.first, t.second, dsc.first, dsc.second});
                 }
             }
@@ -373,6 +432,7 @@ struct GuideBuilder::Impl {
         gzip = zEnded = decided = false;
         head.clear();
         bytes = 0;
+        cap.reset();
         failed = tooBig = refused = badGzip = xmlError = false;
         rootIsTv = sawRoot = false;
         recordsAtBegin = records.size();
@@ -380,17 +440,29 @@ struct GuideBuilder::Impl {
         depth = 0;
         in = In::Nothing;
         capture = Capture::None;
+        channelPending = false;
         lastChannel.clear();
+        lastValid = false;
     }
 
-    // Hands len bytes already in the parser's buffer over; false once the document failed.
-    bool parse(int len, bool final) {
-        bytes += len;
+    // Passes size bytes of the document through the cap into the parser; false once it failed.
+    bool parse(const char* data, size_t size) {
+        bytes += int64_t(size);
         if (bytes > maxBytes) {
             tooBig = failed = true;
             return false;
         }
-        if (XML_ParseBuffer(parser, len, final) != XML_STATUS_OK) {
+        void* buffer = XML_GetBuffer(parser, int(size + XmlTokenCap::kSlack));
+        if (!buffer) {
+            xmlError = failed = true;
+            return false;
+        }
+        size_t written = 0;
+        if (!cap.filter(data, size, static_cast<char*>(buffer), written)) {
+            xmlError = failed = true;
+            return false;
+        }
+        if (XML_ParseBuffer(parser, int(written), XML_FALSE) != XML_STATUS_OK) {
             if (!refused) xmlError = true;
             failed = true;
             return false;
@@ -400,35 +472,25 @@ struct GuideBuilder::Impl {
 
     bool plain(const char* data, size_t size) {
         while (size > 0) {
-            const int n = int(std::min(size, kChunk));
-            void* buffer = XML_GetBuffer(parser, n);
-            if (!buffer) {
-                xmlError = failed = true;
-                return false;
-            }
-            std::memcpy(buffer, data, size_t(n));
-            if (!parse(n, false)) return false;
+            const size_t n = std::min(size, kChunk);
+            if (!parse(data, n)) return false;
             data += n;
-            size -= size_t(n);
+            size -= n;
         }
         return true;
     }
 
     bool inflated(const char* data, size_t size) {
+        unpacked.resize(kChunk);
         zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
         zs.avail_in = uInt(size);
         while (zs.avail_in > 0 && !zEnded) {
-            void* buffer = XML_GetBuffer(parser, int(kChunk));
-            if (!buffer) {
-                xmlError = failed = true;
-                return false;
-            }
-            zs.next_out = static_cast<Bytef*>(buffer);
+            zs.next_out = reinterpret_cast<Bytef*>(unpacked.data());
             zs.avail_out = uInt(kChunk);
             const int rc = inflate(&zs, Z_NO_FLUSH);
-            const int produced = int(kChunk - zs.avail_out);
+            const size_t produced = kChunk - zs.avail_out;
             // What came out before a damaged spot is read all the same.
-            if (produced > 0 && !parse(produced, false)) return false;
+            if (produced > 0 && !parse(unpacked.data(), produced)) return false;
             if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
                 badGzip = failed = true;
                 return false;
@@ -570,6 +632,20 @@ size_t GuideBuilder::programmeCount() const {
 
 size_t GuideBuilder::badTimes() const {
     return d->badTimes;
+}
+
+size_t GuideBuilder::leftOut() const {
+    return d->leftOut;
+}
+
+void GuideBuilder::keepOnly(std::vector<uint64_t> keyHashes) {
+    std::sort(keyHashes.begin(), keyHashes.end());
+    keyHashes.erase(std::unique(keyHashes.begin(), keyHashes.end()), keyHashes.end());
+    d->wanted = std::move(keyHashes);
+}
+
+uint64_t GuideBuilder::keyHash(const QByteArray& folded) {
+    return std::hash<std::string_view>()(std::string_view(folded.constData(), size_t(folded.size())));
 }
 
 bool GuideBuilder::write(const QString& path, int64_t builtAt, const QString& sources) {

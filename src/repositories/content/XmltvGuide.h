@@ -48,6 +48,14 @@ public:
     size_t programmeCount() const;
     // Programmes whose times could not be read, over all documents so far.
     size_t badTimes() const;
+    // Programmes left out because the guide holds more than the builder keeps.
+    size_t leftOut() const;
+
+    // Keeps only the guide channels whose id or a display name folds (foldKey) to one of these
+    // keys (keyHash); the others and their programmes are skipped as they stream past. Before
+    // begin(). Without it every channel is kept.
+    void keepOnly(std::vector<uint64_t> keyHashes);
+    static uint64_t keyHash(const QByteArray& folded);
 
     // Writes the store (sorted, overlaps trimmed) to path through a temporary file and a rename.
     // sources names what it was built from, so a changed playlist header is noticed.

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
 
+class QIODevice;
 class QNetworkAccessManager;
 
 namespace orvane {
@@ -30,13 +32,15 @@ public:
         QUrl installerUrl;  // the signature is the same address + ".sig"
         QString installerVersion;
         QByteArray publicKey;  // the publisher's 32 raw Ed25519 bytes
-        QString directory;     // where the installer is saved
+        QString directory;     // where a private folder for the installer is made
+        qint64 maxInstallerBytes = qint64(512) << 20;
+        int idleTimeoutMs = 60000;  // a download that sends nothing this long fails
     };
     static constexpr int kSignatureSize = 64;
     static constexpr int kPublicKeySize = 32;
 
     // From the deployment settings: STORE_PAGE_URL, INSTALLER_URL, INSTALLER_VERSION,
-    // UPDATE_PUBLIC_KEY (Base64) and the system's temporary directory.
+    // UPDATE_PUBLIC_KEY (Base64), INSTALLER_MAX_MB and the system's temporary directory.
     static Settings fromEnvironment();
 
     explicit AppUpdater(Settings settings, QObject* parent = nullptr);
@@ -49,18 +53,24 @@ public:
 
     QCoro::Task<Outcome> update();
 
-    // "Orvane 4K Player v<version>.run" in the settings' directory.
-    QString installerPath() const;
-    static bool verify(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKey);
+    // "Orvane 4K Player v<version>.run" in a folder of its own, made afresh (mkdtemp) in the
+    // settings' directory by each update; empty before the download.
+    QString installerPath() const { return m_installerPath; }
+    static bool verify(QByteArrayView data, const QByteArray& signature, const QByteArray& publicKey);
+    // Digits, letters, dots and dashes: it becomes part of a file name.
+    static bool isVersion(const QString& version);
 
 private:
-    QCoro::Task<std::optional<QByteArray>> fetch(QUrl url);
+    // Streams the answer into sink, at most maxBytes; false on any failure.
+    QCoro::Task<bool> fetch(QUrl url, QIODevice* sink, qint64 maxBytes);
     QCoro::Task<bool> run(QString path);
+    QCoro::Task<Outcome> download();
 
     Settings m_settings;
     QNetworkAccessManager* m_network;
     std::function<bool(const QUrl&)> m_openUrl;
     std::function<void(bool)> m_progress;
+    QString m_installerPath;
 };
 
 }  // namespace orvane

@@ -52,6 +52,24 @@ QString applyEnvironment(const QString& envPath) {
         return QStringLiteral("XMLTV_MAX_MB must be a number of megabytes from 1 to 4000");
     AppConstants::XMLTV_MAX_BYTES = (guideLimit.isEmpty() ? AppConstants::XMLTV_MAX_MB_DEFAULT : megabytes)
                                     << 20;
+    const QString installerLimit = env.values.value(QStringLiteral("INSTALLER_MAX_MB"));
+    AppConstants::INSTALLER_MAX_BYTES = AppConstants::INSTALLER_MAX_MB_DEFAULT << 20;
+    if (!installerLimit.isEmpty()) {
+        bool ok = false;
+        const qint64 mb = installerLimit.toLongLong(&ok);
+        if (!ok || mb < 1 || mb > 16384)
+            return QStringLiteral("INSTALLER_MAX_MB must be a whole number of MiB from 1 to 16384");
+        AppConstants::INSTALLER_MAX_BYTES = mb << 20;
+    }
+    const QString deadline = env.values.value(QStringLiteral("DOWNLOAD_DEADLINE_S"));
+    AppConstants::DOWNLOAD_DEADLINE_MS = AppConstants::DOWNLOAD_DEADLINE_S_DEFAULT * 1000;
+    if (!deadline.isEmpty()) {
+        bool ok = false;
+        const qint64 seconds = deadline.toLongLong(&ok);
+        if (!ok || seconds < 1 || seconds > 86400)
+            return QStringLiteral("DOWNLOAD_DEADLINE_S must be a whole number of seconds from 1 to 86400");
+        AppConstants::DOWNLOAD_DEADLINE_MS = seconds * 1000;
+    }
     return {};
 }
 

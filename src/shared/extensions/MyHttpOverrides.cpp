@@ -3,9 +3,14 @@
 #include "shared/utils/AppConstants.h"
 
 #include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QTimer>
 #include <QNetworkRequest>
 #include <QQmlEngine>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <climits>
 
 namespace orvane {
 
@@ -21,12 +26,39 @@ void MyHttpOverrides::install(QQmlEngine* engine) {
     engine->setNetworkAccessManagerFactory(new UserAgentNetworkAccessManagerFactory());
 }
 
+bool MyHttpOverrides::deadlinePassed(const QNetworkReply* reply) {
+    return reply && reply->property(kDeadlinePassed).toBool();
+}
+
+QString MyHttpOverrides::failure(const QNetworkReply* reply) {
+    if (!reply) return {};
+    if (deadlinePassed(reply))
+        return QStringLiteral("took longer than the download deadline (%1 s)")
+            .arg(AppConstants::DOWNLOAD_DEADLINE_MS / 1000);
+    return reply->errorString();
+}
+
 QNetworkReply* UserAgentNetworkAccessManager::createRequest(Operation op, const QNetworkRequest& request,
                                                             QIODevice* data) {
-    if (request.hasRawHeader("User-Agent")) return QNetworkAccessManager::createRequest(op, request, data);
-    QNetworkRequest withAgent(request);
-    withAgent.setHeader(QNetworkRequest::UserAgentHeader, MyHttpOverrides::userAgent());
-    return QNetworkAccessManager::createRequest(op, withAgent, data);
+    QNetworkReply* reply = nullptr;
+    if (request.hasRawHeader("User-Agent")) {
+        reply = QNetworkAccessManager::createRequest(op, request, data);
+    } else {
+        QNetworkRequest withAgent(request);
+        withAgent.setHeader(QNetworkRequest::UserAgentHeader, MyHttpOverrides::userAgent());
+        reply = QNetworkAccessManager::createRequest(op, withAgent, data);
+    }
+    if (!reply || reply->isFinished()) return reply;
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply] {
+        if (reply->isFinished()) return;
+        reply->setProperty(MyHttpOverrides::kDeadlinePassed, true);
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
+    deadline->start(int(std::min<qint64>(AppConstants::DOWNLOAD_DEADLINE_MS, INT_MAX)));
+    return reply;
 }
 
 QNetworkAccessManager* UserAgentNetworkAccessManagerFactory::create(QObject* parent) {

@@ -5,18 +5,25 @@
 #include <QNetworkAccessManager>
 #include <QQmlNetworkAccessManagerFactory>
 
+class QNetworkReply;
 class QQmlEngine;
 
 namespace orvane {
 
 // Every HTTP client of the process comes from here, so every request carries our User-Agent
-// unless the caller set one itself. Nothing else about the platform client changes.
+// unless the caller set one itself, and every request ends by the download deadline whatever
+// its own idle time-out (which restarts with each byte).
 class MyHttpOverrides {
 public:
     static QNetworkAccessManager* createClient(QObject* parent = nullptr);
     // Image loading and any other network access from QML.
     static void install(QQmlEngine* engine);
     static QString userAgent();
+    // Set on a reply that was ended because it passed DOWNLOAD_DEADLINE_S.
+    static constexpr const char* kDeadlinePassed = "orvaneDeadlinePassed";
+    static bool deadlinePassed(const QNetworkReply* reply);
+    // Why a reply failed, for the log: its error, or the deadline.
+    static QString failure(const QNetworkReply* reply);
 };
 
 class UserAgentNetworkAccessManager : public QNetworkAccessManager {

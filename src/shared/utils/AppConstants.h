@@ -32,6 +32,9 @@ struct AppConstants {
     static inline QString INSTALLER_URL;
     static inline const QString INSTALLER_VERSION_DEFAULT = QStringLiteral("1.0.0");
     static inline QString INSTALLER_VERSION = INSTALLER_VERSION_DEFAULT;
+    // The largest installer downloaded (.env INSTALLER_MAX_MB).
+    static inline const qint64 INSTALLER_MAX_MB_DEFAULT = 512;
+    static inline qint64 INSTALLER_MAX_BYTES = INSTALLER_MAX_MB_DEFAULT << 20;
     static inline QString UPDATE_PUBLIC_KEY;
     // The website where playlists are managed (.env WEBSITE_URL); its page is "manage/playlists/".
     static inline QString WEBSITE_URL;
@@ -43,6 +46,10 @@ struct AppConstants {
     // The largest programme guide read, downloaded or uncompressed (.env XMLTV_MAX_MB).
     static inline const qint64 XMLTV_MAX_MB_DEFAULT = 512;
     static inline qint64 XMLTV_MAX_BYTES = XMLTV_MAX_MB_DEFAULT << 20;
+    // The longest any one HTTP request may take from start to end (.env DOWNLOAD_DEADLINE_S),
+    // beside each request's own idle time-out: a sender that trickles cannot hold a wait forever.
+    static inline const qint64 DOWNLOAD_DEADLINE_S_DEFAULT = 900;
+    static inline qint64 DOWNLOAD_DEADLINE_MS = DOWNLOAD_DEADLINE_S_DEFAULT * 1000;
     static inline bool LIVE_AUTO_PLAY = true;
     static inline int PLAYBACK_RESTARTS = 0;
     static inline int PLAYBACK_WAIT_TICKS = 0;
