@@ -235,6 +235,22 @@ private slots:
         }
         QVERIFY2(l.peakKiB < 200 * 1024, qPrintable(QString::number(l.peakKiB)));
     }
+
+    // A playlist address that names a local file (as a panel or as an M3U) is never read.
+    void localPlaylistAddressesAreRefused_data() {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("M3U file") << "file://%1";
+        QTest::newRow("panel on a file") << "file://%1?username=u&password=p";
+        QTest::newRow("leading space") << " file://%1";
+    }
+    void localPlaylistAddressesAreRefused() {
+        QFETCH(QString, form);
+        const QString local = m_dir.filePath("local.m3u");
+        test::writeFile(local, "#EXTM3U\n#EXTINF:-1 group-title=\"G\",Secret\nhttp://h/live/secret.ts\n");
+        const Load l = load(form.arg(local));
+        QVERIFY2(l.err.contains("the scheme file"), l.err.constData());
+        QCOMPARE(l.out.value("channels").toArray().size(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHostile)

@@ -6,6 +6,7 @@
 #include "repositories/player/CatchupAddress.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
+#include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
 
@@ -48,10 +49,9 @@ QString keptText(bool stored) {
 
 // Guides come from the web only: a playlist must not make the player read its own files.
 bool webAddress(const QString& url) {
-    const QString scheme = QUrl(url.trimmed()).scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) return true;
-    qCWarning(lcCatalogue).noquote() << "programme guide: an address with the scheme"
-                                     << (scheme.isEmpty() ? QStringLiteral("(none)") : scheme)
+    QString scheme;
+    if (MyHttpOverrides::isWebAddress(url, &scheme)) return true;
+    qCWarning(lcCatalogue).noquote() << "programme guide: an address with the scheme" << scheme
                                      << "is not read; only http and https are";
     return false;
 }

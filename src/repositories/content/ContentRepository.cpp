@@ -427,7 +427,7 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
             qCWarning(lcCatalogue) << "the M3U playlist passed" << (AppConstants::ANSWER_SIZE_LIMIT >> 20)
                                    << "MiB (ANSWER_SIZE_LIMIT_MB); the download stopped there and it fails";
         else
-            qCWarning(lcCatalogue) << "the M3U playlist could not be downloaded";
+            qCWarning(lcCatalogue).noquote() << "the M3U playlist could not be downloaded:" << answer.error;
         co_return std::nullopt;
     }
     if (download) {

@@ -95,6 +95,11 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
     pending->sink = std::move(sink);
     pending->promise.start();
     QFuture<Body> future = pending->promise.future();
+    QString scheme;
+    if (!MyHttpOverrides::isWebAddress(url.toString(), &scheme)) {
+        pending->settle({false, false, {}, QStringLiteral("the scheme %1 is not fetched; only http and https are").arg(scheme)});
+        return future;
+    }
     QObject* context = m_context;
     QMetaObject::invokeMethod(
         context,

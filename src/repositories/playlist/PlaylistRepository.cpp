@@ -179,6 +179,13 @@ QCoro::Task<std::optional<QString>> PlaylistRepository::login() {
 }
 
 QCoro::Task<PlaylistRepository::PanelLogin> PlaylistRepository::checkIsXtreme(QString address) {
+    // Neither a panel nor a playlist is read from anything but the web.
+    QString scheme;
+    if (!MyHttpOverrides::isWebAddress(address, &scheme)) {
+        qCWarning(lcSession).noquote() << "a playlist address with the scheme" << scheme
+                                       << "is not opened; only http and https are";
+        co_return PanelLogin{false, std::nullopt};
+    }
     const std::optional<PanelAddress> panel = PanelAddress::split(address);
     if (!panel) co_return PanelLogin{true, std::nullopt};  // the previous panel values stay
     AppConstants::PANEL_HOST = panel->host;

@@ -149,10 +149,9 @@ QCoro::Task<AppUpdater::Outcome> AppUpdater::update() {
                                        << "is not a version; the update is refused";
         co_return Outcome::Failed;
     }
-    const QString scheme = m_settings.installerUrl.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qCWarning(lcNetwork).noquote() << "an installer address with the scheme"
-                                       << (scheme.isEmpty() ? QStringLiteral("(none)") : scheme)
+    QString scheme;
+    if (!MyHttpOverrides::isWebAddress(m_settings.installerUrl.toString(), &scheme)) {
+        qCWarning(lcNetwork).noquote() << "an installer address with the scheme" << scheme
                                        << "is not downloaded; only http and https are";
         co_return Outcome::Failed;
     }

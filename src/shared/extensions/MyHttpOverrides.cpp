@@ -30,6 +30,12 @@ bool MyHttpOverrides::deadlinePassed(const QNetworkReply* reply) {
     return reply && reply->property(kDeadlinePassed).toBool();
 }
 
+bool MyHttpOverrides::isWebAddress(const QString& address, QString* scheme) {
+    const QString found = QUrl(address.trimmed()).scheme().toLower();
+    if (scheme) *scheme = found.isEmpty() ? QStringLiteral("(none)") : found;
+    return found == QLatin1String("http") || found == QLatin1String("https");
+}
+
 QString MyHttpOverrides::failure(const QNetworkReply* reply) {
     if (!reply) return {};
     if (deadlinePassed(reply))

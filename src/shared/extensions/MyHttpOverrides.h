@@ -22,6 +22,10 @@ public:
     // Set on a reply that was ended because it passed DOWNLOAD_DEADLINE_S.
     static constexpr const char* kDeadlinePassed = "orvaneDeadlinePassed";
     static bool deadlinePassed(const QNetworkReply* reply);
+    // Whether an address from outside (a playlist, a guide, an installer) may be fetched: http or
+    // https only, so that no outside text makes the player read its own files. The scheme found
+    // goes to *scheme for the log ("(none)" when there is none).
+    static bool isWebAddress(const QString& address, QString* scheme = nullptr);
     // Why a reply failed, for the log: its error, or the deadline.
     static QString failure(const QNetworkReply* reply);
 };
