@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -144,6 +145,10 @@ QString DeviceRegistry::playlistProblem(const QString& name, const QString& url)
     if (url.trimmed().isEmpty()) return QStringLiteral("the address is empty");
     if (url.size() > 2048) return QStringLiteral("the address is longer than 2048 characters");
     if (hasControl(url)) return QStringLiteral("the address holds control characters");
+    // Players open what is stored here: only web addresses, never a script or a local file.
+    const QString scheme = QUrl(url.trimmed()).scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return QStringLiteral("the address must start with http:// or https://");
     return {};
 }
 
