@@ -191,10 +191,11 @@ int hostile(const char* kind, int64_t amount) {
     buf += "</tv>\n";
     flush(true);
     const auto outcome = builder.end();
-    std::printf("kind=%s amount=%lld fed_mb=%.0f outcome=%d programmes=%zu left_out=%zu seconds=%.2f "
-                "cpu_seconds=%.2f peak_rss_mb=%.1f\n",
-                kind, (long long)amount, double(fed) / 1048576.0, int(outcome), builder.programmeCount(),
-                builder.leftOut(), seconds(t0), cpuSeconds() - c0, double(peakRssKb()) / 1024.0);
+    std::printf(
+        "kind=%s amount=%lld fed_mb=%.0f outcome=%d programmes=%zu left_out=%zu seconds=%.2f "
+        "cpu_seconds=%.2f peak_rss_mb=%.1f\n",
+        kind, (long long)amount, double(fed) / 1048576.0, int(outcome), builder.programmeCount(),
+        builder.leftOut(), seconds(t0), cpuSeconds() - c0, double(peakRssKb()) / 1024.0);
     return 0;
 }
 

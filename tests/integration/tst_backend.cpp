@@ -539,11 +539,12 @@ private slots:
             << "/playlists" << wrap("[\"a long enough array to fill the head of an envelope\", 1, 2, 3]");
         QTest::newRow("missing playlist_url") << "/playlists" << wrap(compact(noUrl));
         QTest::newRow("name is a number") << "/playlists" << wrap(compact(numberName));
-        for (const char* address : {"javascript:alert(1)", "file:///etc/passwd", "ftp://h/list.m3u", "//h/x"}) {
+        for (const char* address :
+             {"javascript:alert(1)", "file:///etc/passwd", "ftp://h/list.m3u", "//h/x"}) {
             auto other = request;
             other["playlist_url"] = address;
-            QTest::newRow(qPrintable(QStringLiteral("address %1").arg(address))) << "/playlists"
-                                                                              << wrap(compact(other));
+            QTest::newRow(qPrintable(QStringLiteral("address %1").arg(address)))
+                << "/playlists" << wrap(compact(other));
         }
         QTest::newRow("delete without playlist_id") << "/playlists/delete"
                                                     << wrap(compact({{"app_device_id", base64(DEVICE_A)},

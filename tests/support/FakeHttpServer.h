@@ -24,11 +24,13 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
-        // Above the body's size: the connection closes before the announced end.
+        // Above the body's size: the connection closes before the announced end. kNoLength: the
+        // answer announces no length and ends with the connection.
         qsizetype contentLength = -1;
         // Above 0: after the body, one more byte every so many milliseconds, never ending.
         int trickleMs = 0;
     };
+    static constexpr qsizetype kNoLength = -2;
     using Handler = std::function<Answer(const Request&)>;
 
     explicit FakeHttpServer(Handler handler) : m_handler(std::move(handler)) {
@@ -67,10 +69,13 @@ private:
             buffer->remove(0, end + 4 + length);
             m_requests.append(r);
             const Answer a = m_handler(r);
-            socket->write("HTTP/1.1 " + QByteArray::number(a.status) +
-                          " X\r\nContent-Type: " + a.contentType + "\r\nContent-Length: " +
-                          QByteArray::number(a.contentLength >= 0 ? a.contentLength : a.body.size()) +
-                          "\r\nConnection: close\r\n\r\n" + a.body);
+            const QByteArray announced =
+                a.contentLength == kNoLength
+                    ? QByteArray()
+                    : "\r\nContent-Length: " +
+                          QByteArray::number(a.contentLength >= 0 ? a.contentLength : a.body.size());
+            socket->write("HTTP/1.1 " + QByteArray::number(a.status) + " X\r\nContent-Type: " +
+                          a.contentType + announced + "\r\nConnection: close\r\n\r\n" + a.body);
             if (a.trickleMs > 0) {
                 auto* drip = new QTimer(socket);
                 connect(drip, &QTimer::timeout, socket, [socket] { socket->write(" "); });

@@ -104,14 +104,30 @@ private slots:
         QTest::addColumn<QString>("address");  // "server" or another address
         QTest::addColumn<QString>("answer");   // endless, stall, long signature
         QTest::addColumn<bool>("asked");       // whether the server was asked at all
-        QTest::newRow("endless answer") << "2.5.0" << "server" << "endless" << true;
-        QTest::newRow("declared too large") << "2.5.0" << "server" << "declared" << true;
-        QTest::newRow("stalls after a byte") << "2.5.0" << "server" << "stall" << true;
-        QTest::newRow("signature past 64 bytes") << "2.5.0" << "server" << "long signature" << true;
-        QTest::newRow("version with a path") << "9/../../escape" << "server" << "good" << false;
-        QTest::newRow("version of dots") << ".." << "server" << "good" << false;
-        QTest::newRow("empty version") << "" << "server" << "good" << false;
-        QTest::newRow("file address") << "2.5.0" << "file" << "good" << false;
+        QTest::newRow("endless answer") << "2.5.0"
+                                        << "server"
+                                        << "endless" << true;
+        QTest::newRow("declared too large") << "2.5.0"
+                                            << "server"
+                                            << "declared" << true;
+        QTest::newRow("stalls after a byte") << "2.5.0"
+                                             << "server"
+                                             << "stall" << true;
+        QTest::newRow("signature past 64 bytes") << "2.5.0"
+                                                 << "server"
+                                                 << "long signature" << true;
+        QTest::newRow("version with a path") << "9/../../escape"
+                                             << "server"
+                                             << "good" << false;
+        QTest::newRow("version of dots") << ".."
+                                         << "server"
+                                         << "good" << false;
+        QTest::newRow("empty version") << ""
+                                       << "server"
+                                       << "good" << false;
+        QTest::newRow("file address") << "2.5.0"
+                                      << "file"
+                                      << "good" << false;
     }
     void refusals() {
         QFETCH(QString, version);
@@ -129,15 +145,20 @@ private slots:
         local.close();
         FakeHttpServer server([&](const FakeHttpServer::Request& r) {
             FakeHttpServer::Answer a{200, installer, "application/octet-stream"};
-            if (r.path.endsWith(".sig")) a.body = m_signing.sign(installer) + (answer == "long signature" ? "x" : "");
-            else if (answer == "endless") a.trickleMs = 1, a.body = QByteArray(2 << 20, '#'), a.contentLength = 1 << 30;
-            else if (answer == "declared") a.contentLength = 3 << 20;
-            else if (answer == "stall") a.trickleMs = 1 << 30, a.body = "#", a.contentLength = 1 << 20;
+            if (r.path.endsWith(".sig"))
+                a.body = m_signing.sign(installer) + (answer == "long signature" ? "x" : "");
+            else if (answer == "endless")
+                a.trickleMs = 1, a.body = QByteArray(2 << 20, '#'),
+                a.contentLength = FakeHttpServer::kNoLength;
+            else if (answer == "declared")
+                a.contentLength = 3 << 20;
+            else if (answer == "stall")
+                a.trickleMs = 1 << 30, a.body = "#", a.contentLength = 1 << 20;
             return a;
         });
-        AppUpdater::Settings s = settings(
-            address == "file" ? QUrl::fromLocalFile(local.fileName()).toString() : server.baseUrl() + "setup.run",
-            dir);
+        AppUpdater::Settings s = settings(address == "file" ? QUrl::fromLocalFile(local.fileName()).toString()
+                                                            : server.baseUrl() + "setup.run",
+                                          dir);
         s.installerVersion = version;
         s.maxInstallerBytes = 1 << 20;
         s.idleTimeoutMs = 500;

@@ -340,7 +340,8 @@ private slots:
         QTest::newRow("comment") << document("<!-- " + QByteArray(big, 'x') + "- -->\n" + named)
                                  << Outcome::Complete << "Cee";
         QTest::newRow("dashes at the cut")
-            << document("<!-- " + QByteArray(4090, 'x') + QByteArray(big, '-').replace("--", "-x") + " -->" + named)
+            << document("<!-- " + QByteArray(4090, 'x') + QByteArray(big, '-').replace("--", "-x") + " -->" +
+                        named)
             << Outcome::Complete << "Cee";
         QTest::newRow("CDATA") << document(named + "<x><![CDATA[" + QByteArray(big, ']') + "]]></x>\n")
                                << Outcome::Complete << "Cee";
@@ -355,10 +356,10 @@ private slots:
         QTest::newRow("self-closing endless tag")
             << document(named + "<x" + attributes + "/>\n") << Outcome::Complete << "Cee";
         const QByteArray longName(big, 'n');
-        QTest::newRow("element name") << document(named + "<" + longName + ">t</" + longName + ">\n")
-                                      << Outcome::Complete << "Cee";
-        QTest::newRow("attribute name") << document(named + "<x " + longName + "=\"1\"/>\n")
-                                        << Outcome::Complete << "Cee";
+        QTest::newRow("element name")
+            << document(named + "<" + longName + ">t</" + longName + ">\n") << Outcome::Complete << "Cee";
+        QTest::newRow("attribute name")
+            << document(named + "<x " + longName + "=\"1\"/>\n") << Outcome::Complete << "Cee";
         QByteArray entities(4080, 'a');
         for (int i = 0; i < 2000; ++i) entities += "&amp;";
         QTest::newRow("references at the cut")
@@ -368,10 +369,11 @@ private slots:
         QTest::newRow("text between elements")
             << document(named + QByteArray(big, ' ') + "\n") << Outcome::Complete << "Cee";
         // UTF-16 with its mark: the cut falls between whole letters.
-        const QString wide = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><tv>"
-                                            "<channel id=\"c\"><display-name>Cee</display-name></channel>"
-                                            "<programme channel=\"c\" start=\"20261217010000\" "
-                                            "stop=\"20261217020000\"><title>") +
+        const QString wide = QStringLiteral(
+                                 "<?xml version=\"1.0\" encoding=\"UTF-16\"?><tv>"
+                                 "<channel id=\"c\"><display-name>Cee</display-name></channel>"
+                                 "<programme channel=\"c\" start=\"20261217010000\" "
+                                 "stop=\"20261217020000\"><title>") +
                              QString(1 << 20, QChar(0x20AC)) + QStringLiteral("</title></programme></tv>");
         QByteArray utf16("\xff\xfe");
         utf16.append(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2);
@@ -387,7 +389,8 @@ private slots:
         xmltv::GuideBuilder b(1 << 30);
         b.begin();
         for (qsizetype at = 0; at < bytes.size(); at += 100000)
-            if (!b.feed(bytes.constData() + at, size_t(std::min<qsizetype>(100000, bytes.size() - at)))) break;
+            if (!b.feed(bytes.constData() + at, size_t(std::min<qsizetype>(100000, bytes.size() - at))))
+                break;
         QCOMPARE(b.end(), outcome);
         if (channel.isEmpty()) return;
         QVERIFY(b.write(path("long.xmltv"), kMidnight, QStringLiteral("t")));
@@ -870,7 +873,7 @@ private slots:
             test::FakeHttpServer::Answer a;
             a.body = head;
             a.contentType = "application/xml";
-            a.contentLength = 1 << 30;
+            a.contentLength = 100 << 20;
             a.trickleMs = 100;
             return a;
         });
@@ -885,7 +888,8 @@ private slots:
         header.guideUrls = {QUrl::fromLocalFile(local.fileName()).toString(),
                             server.baseUrl() + QStringLiteral("guide.xml")};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("an address with the scheme file is not read"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("programme guide: .*download deadline.*broke off"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("programme guide: .*download deadline.*broke off"));
         QElapsedTimer waited;
         waited.start();
         QCoro::waitFor(repo.refreshGuide(header));

@@ -165,9 +165,9 @@ QCoro::Task<> ContentRepository::refreshGuide(M3uHeader header) {
     for (const QString& url : header.guideUrls) {
         if (!webAddress(url)) continue;
         builder->begin();
-        download = downloads->get(QUrl(url.trimmed()), kTimeoutMs, maxBytes, [builder](const char* data, qsizetype size) {
-            return builder->feed(data, size_t(size));
-        });
+        download = downloads->get(
+            QUrl(url.trimmed()), kTimeoutMs, maxBytes,
+            [builder](const char* data, qsizetype size) { return builder->feed(data, size_t(size)); });
         body = co_await download;
         if (!self || generation != m_guideGeneration) co_return;
         const QString problem = outcomeText(builder->end());

@@ -304,7 +304,7 @@ QCoro::Task<ContentRepository::Fetched> ContentRepository::fetch(QUrl url) {
         co_return out;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        qCWarning(lcNetwork).noquote() << "request failed:" << MyHttpOverrides::failure(reply);
+        qCWarning(lcNetwork).noquote() << "request failed:" << MyHttpOverrides::failure(reply.get());
         co_return out;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -32,7 +32,7 @@ struct M3uResult;
 namespace xmltv {
 class GuideBuilder;
 class GuideStore;
-}
+}  // namespace xmltv
 
 // The catalogue of the selected playlist: panel lists with a per-playlist cache, the M3U
 // playlist, details, the programme guide and cast look-ups. The catalogue lists are downloaded on

@@ -54,6 +54,8 @@ struct Pending {
     ~Pending() { settle({false, false, {}, QStringLiteral("cancelled")}); }
 };
 
+}  // namespace
+
 ListDownloader::ListDownloader() {
     m_thread.setObjectName(QStringLiteral("list downloads"));
 }
@@ -67,7 +69,7 @@ ListDownloader::~ListDownloader() {
 
 // Hands what has arrived to the sink in parts; false when the answer would pass maxBytes or the
 // sink asked to stop (stopped is set then).
-bool passAvailable(QNetworkReply& reply, Pending& pending, qint64 maxBytes, bool& stopped) {
+static bool passAvailable(QNetworkReply& reply, Pending& pending, qint64 maxBytes, bool& stopped) {
     char part[64 * 1024];
     while (reply.bytesAvailable() > 0) {
         const qint64 got = reply.read(part, sizeof part);
@@ -82,9 +84,8 @@ bool passAvailable(QNetworkReply& reply, Pending& pending, qint64 maxBytes, bool
     return true;
 }
 
-}  // namespace
-
-QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs, qint64 maxBytes, Sink sink) {
+QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs, qint64 maxBytes,
+                                                  Sink sink) {
     if (!m_context) {
         m_context = new QObject;
         m_context->moveToThread(&m_thread);
@@ -97,7 +98,11 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
     QFuture<Body> future = pending->promise.future();
     QString scheme;
     if (!MyHttpOverrides::isWebAddress(url.toString(), &scheme)) {
-        pending->settle({false, false, {}, QStringLiteral("the scheme %1 is not fetched; only http and https are").arg(scheme)});
+        pending->settle(
+            {false,
+             false,
+             {},
+             QStringLiteral("the scheme %1 is not fetched; only http and https are").arg(scheme)});
         return future;
     }
     QObject* context = m_context;
@@ -141,9 +146,8 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
                 // A reader gets only the body of a good answer.
                 const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 if (pending->sink && status != 0 && (status < 200 || status > 299)) {
+                    // Settled here; the reply goes when it finishes.
                     pending->settle({false, false, {}, QStringLiteral("status %1").arg(status)});
-                    reply->deleteLater();
-                    reply->abort();
                     return false;
                 }
                 bool stopped = false;
@@ -158,8 +162,8 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
             };
             QObject::connect(reply, &QNetworkReply::readyRead, reply, [take] { take(); });
             auto done = [reply, pending, take] {
-                if (pending->settled) return;
                 reply->deleteLater();
+                if (pending->settled) return;
                 const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 if (reply->error() != QNetworkReply::NoError) {
                     pending->settle({false, false, {}, MyHttpOverrides::failure(reply)});

@@ -276,9 +276,9 @@ bool XmlTokenCap::step(uint32_t u, char*& o) {
         case State::CData:
         case State::Pi: {
             const bool ends =
-                u == '>' && (m_state == State::Pi ? m_prev1 == '?'
-                                                  : m_prev1 == m_prev2 &&
-                                                        m_prev1 == (m_state == State::Comment ? '-' : ']'));
+                u == '>' && (m_state == State::Pi
+                                 ? m_prev1 == '?'
+                                 : m_prev1 == m_prev2 && m_prev1 == (m_state == State::Comment ? '-' : ']'));
             m_prev2 = m_prev1;
             m_prev1 = u;
             if (ends) {

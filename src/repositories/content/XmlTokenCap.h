@@ -20,7 +20,8 @@ public:
         size_t declaration = 65536;  // a DOCTYPE past this fails the document
     };
 
-    explicit XmlTokenCap(Limits limits = {}) : m_limits(limits) {}
+    XmlTokenCap() : m_limits(Limits()) {}
+    explicit XmlTokenCap(Limits limits) : m_limits(limits) {}
 
     void reset();
     // Writes the capped form of the input to out, which must have room for size + kSlack bytes;
@@ -33,8 +34,7 @@ private:
     enum class State { Text, Lt, Tag, Value, Comment, CData, Pi, Decl };
 
     void emitUnit(uint32_t u, char*& out) const;
-    void emitRaw(const unsigned char* raw, char*& out) const;
-    bool step(uint32_t u, const unsigned char* raw, char*& out);
+    bool step(uint32_t u, char*& out);
     size_t charUnits(uint32_t u) const;
     bool continuation(uint32_t u) const;
     bool startLt(uint32_t u, char*& out);

@@ -185,7 +185,6 @@ struct GuideBuilder::Impl {
     size_t leftOut = 0;            // programmes past kMaxProgrammes
     std::vector<uint64_t> wanted;  // sorted key hashes of the channels to keep; empty: all
 
-
     // The document being read.
     XML_Parser parser = nullptr;
     z_stream zs{};
@@ -391,8 +390,9 @@ struct GuideBuilder::Impl {
                 } else {
                     const auto t = storeTitle(title);
                     const auto dsc = storeDesc(desc);
-                    records.push_back({*current, uint32_t(records.size()), *start, hasStop ? *stop : INT64_MIN,
-                                       t.first, t.second, dsc.first, dsc.second});
+                    records.push_back({*current, uint32_t(records.size()), *start,
+                                       hasStop ? *stop : INT64_MIN, t.first, t.second, dsc.first,
+                                       dsc.second});
                 }
             }
             in = In::Nothing;

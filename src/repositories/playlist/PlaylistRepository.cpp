@@ -182,8 +182,8 @@ QCoro::Task<PlaylistRepository::PanelLogin> PlaylistRepository::checkIsXtreme(QS
     // Neither a panel nor a playlist is read from anything but the web.
     QString scheme;
     if (!MyHttpOverrides::isWebAddress(address, &scheme)) {
-        qCWarning(lcSession).noquote() << "a playlist address with the scheme" << scheme
-                                       << "is not opened; only http and https are";
+        qCWarning(lcSession).noquote()
+            << "a playlist address with the scheme" << scheme << "is not opened; only http and https are";
         co_return PanelLogin{false, std::nullopt};
     }
     const std::optional<PanelAddress> panel = PanelAddress::split(address);

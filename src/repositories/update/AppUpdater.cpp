@@ -5,11 +5,11 @@
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
 
+#include <QBuffer>
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroProcess>
 #include <QCoro/QCoroSignal>
 #include <QDesktopServices>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -61,8 +61,8 @@ bool AppUpdater::verify(QByteArrayView data, const QByteArray& signature, const 
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1) return false;
     return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
-                            size_t(signature.size()),
-                            reinterpret_cast<const unsigned char*>(data.data()), size_t(data.size())) == 1;
+                            size_t(signature.size()), reinterpret_cast<const unsigned char*>(data.data()),
+                            size_t(data.size())) == 1;
 }
 
 QCoro::Task<bool> AppUpdater::fetch(QUrl url, QIODevice* sink, qint64 maxBytes) {
@@ -101,7 +101,7 @@ QCoro::Task<bool> AppUpdater::fetch(QUrl url, QIODevice* sink, qint64 maxBytes) 
     });
     if (!r->isFinished()) co_await qCoro(r, &QNetworkReply::finished);
     if (!self) co_return false;
-    if (problem->isEmpty()) take();
+    if (problem->isEmpty() && r->isOpen()) take();
     const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (problem->isEmpty() && (r->error() != QNetworkReply::NoError || status != 200))
         *problem = QStringLiteral("%1 %2").arg(status).arg(MyHttpOverrides::failure(r));
@@ -170,12 +170,12 @@ QCoro::Task<AppUpdater::Outcome> AppUpdater::download() {
     QTemporaryDir folder(QDir(m_settings.directory).filePath(QStringLiteral("orvane-update-XXXXXX")));
     if (!folder.isValid()) {
         if (m_progress) m_progress(false);
-        qCWarning(lcNetwork).noquote() << "no folder for the installer in" << m_settings.directory << ":"
-                                       << folder.errorString();
+        qCWarning(lcNetwork).noquote()
+            << "no folder for the installer in" << m_settings.directory << ":" << folder.errorString();
         co_return Outcome::Failed;
     }
-    const QString path =
-        folder.filePath(QStringLiteral("Orvane 4K Player v") + m_settings.installerVersion + QStringLiteral(".run"));
+    const QString path = folder.filePath(QStringLiteral("Orvane 4K Player v") + m_settings.installerVersion +
+                                         QStringLiteral(".run"));
     m_installerPath = path;
     auto file = std::make_unique<QFile>(path);
     QBuffer signature;

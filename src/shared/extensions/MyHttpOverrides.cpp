@@ -4,10 +4,10 @@
 
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
-#include <QTimer>
 #include <QNetworkRequest>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
