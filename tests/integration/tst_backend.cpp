@@ -601,6 +601,8 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--db", "x.db", "--verbose", "1"} << "--verbose";
         QTest::newRow("bad alphabet") << QStringList{"--db", "x.db", "--env", "@ENV"} << "ENVELOPE_ALPHABET";
         QTest::newRow("unusable database") << QStringList{"--db", "/proc/no-such-dir/x.db"} << "database";
+        QTest::newRow("no connections per client")
+            << QStringList{"--db", "x.db", "--connections-per-client", "0"} << "--connections-per-client";
     }
 
     void startFailures() {
