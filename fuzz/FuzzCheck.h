@@ -1,8 +1,9 @@
 #pragma once
 
-#include <sanitizer/common_interface_defs.h>
-
 #include <cstdio>
+
+// Present when the target runs with a sanitizer; the plain replay build has none.
+extern "C" __attribute__((weak)) void __sanitizer_report_error_summary(const char* summary);
 
 namespace orvane::fuzz {
 
@@ -11,7 +12,7 @@ namespace orvane::fuzz {
 inline void check(bool ok, const char* what) {
     if (ok) return;
     std::fprintf(stderr, "invariant broken: %s\n", what);
-    __sanitizer_report_error_summary(what);
+    if (__sanitizer_report_error_summary) __sanitizer_report_error_summary(what);
     __builtin_trap();
 }
 

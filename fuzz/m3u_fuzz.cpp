@@ -64,17 +64,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sound(c->m3uUrl);
     }
     for (const ContentPtr& m : r.movies) {
-        sound(m->title);
-        sound(m->icon);
-        sound(m->m3uUrl);
+        sound(m->title());
+        sound(m->icon());
+        sound(m->m3uUrl());
     }
     for (const ContentPtr& s : r.series) {
-        check(s->seasons && !s->seasons->isEmpty() && s->episods && !s->episods->isEmpty(),
+        check(s->seasons() && !s->seasons()->isEmpty() && s->episods() && !s->episods()->isEmpty(),
               "series without episodes");
-        for (const EpisodPtr& e : *s->episods) {
+        for (const EpisodPtr& e : *s->episods()) {
             sound(e->title);
             sound(e->m3uUrl);
-            check(e->seriesId == s->id, "episode of another series");
+            check(e->seriesId == s->id(), "episode of another series");
         }
     }
 

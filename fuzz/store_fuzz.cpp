@@ -1,6 +1,7 @@
 // Arbitrary bytes as a store's .olog file (now and then as the .ologc a compaction leaves). The
-// frame reader must agree with what the store keeps: the longest run of sound frames from the
-// start, the rest cut off. Frames the reader accepts encode back to the same bytes. The store
+// frame reader must agree with what the store keeps: the sound frames from the start, past any
+// damaged frame whose length leads to a sound one, the rest cut off at the first frame that is
+// neither. Frames the reader accepts encode back to the same bytes. The store
 // always opens, reads back the same after a reopen, and a write and a removal after recovery
 // survive the next reopen with everything else unchanged.
 #include "FuzzCheck.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdint>
@@ -42,13 +44,22 @@ std::unique_ptr<LogStore> openStore() {
     return std::move(opened.store);
 }
 
-// The leading run of frames the reader accepts; each one written again must give its own bytes.
-qsizetype soundPrefix(const QByteArray& data) {
+// Where the store cuts the file; each frame it keeps, written again, must give its own bytes.
+qsizetype keptEnd(const QByteArray& data) {
     qsizetype pos = 0;
     std::vector<char> buffer;
     while (pos < data.size()) {
         const auto frame = StoreFrame::parse(data.constData() + pos, data.size() - pos);
-        if (!frame) break;
+        if (!frame) {
+            // A damaged frame is passed over when its length is readable and leads to a sound frame.
+            const qsizetype left = data.size() - pos;
+            const quint32 length = left >= 4 ? qFromLittleEndian<quint32>(data.constData() + pos) : 0;
+            if (length < 8 || qsizetype(length) >= left ||
+                !StoreFrame::parse(data.constData() + pos + length, left - length))
+                break;
+            pos += length;
+            continue;
+        }
         check(frame->length >= 8 && qsizetype(frame->length) <= data.size() - pos, "frame outside the data");
         const char* value = data.constData() + pos + frame->valueOffset;
         std::optional<QString> text;
@@ -99,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(f.open(QIODevice::WriteOnly) && f.write(input) == input.size(), "cannot write the input");
     }
 
-    const qsizetype sound = soundPrefix(input);
+    const qsizetype sound = keptEnd(input);
     Entries before;
     std::optional<QString> removed;
     {

@@ -11,13 +11,16 @@ namespace orvane::backend {
 QString BackendCommandLine::usage() {
     return QStringLiteral(
         "usage: orvane-backend --db FILE [--listen HOST:PORT] [--env FILE] [--demo-playlist-url URL]\n"
-        "                      [--trust-proxy]\n"
+        "                      [--trust-proxy] [--connections-per-client N]\n"
         "  --db FILE                 SQLite database, created when missing\n"
         "  --listen HOST:PORT        address to serve (default 127.0.0.1:8765; port 0 picks a free one)\n"
         "  --env FILE                settings file whose ENVELOPE_ALPHABET the player uses too\n"
         "  --demo-playlist-url URL   playlist listed for every device under id \"0\"\n"
         "  --trust-proxy             read the client address from X-Forwarded-For (only behind a proxy\n"
-        "                            that sets it)\n");
+        "                            that sets it)\n"
+        "  --connections-per-client N  connections one client address may hold (default 64; behind\n"
+        "                            --trust-proxy counted per forwarded address); past it the\n"
+        "                            client's oldest idle connection is closed\n");
 }
 
 BackendCommandLine::Result BackendCommandLine::parse(const QStringList& arguments) {
@@ -54,6 +57,15 @@ BackendCommandLine::Result BackendCommandLine::parse(const QStringList& argument
             r.options.databasePath = value;
         } else if (name == QLatin1String("--env")) {
             envPath = value;
+        } else if (name == QLatin1String("--connections-per-client")) {
+            bool ok = false;
+            const int n = value.toInt(&ok);
+            if (!ok || n < 1 || n > 100000) {
+                r.error =
+                    QStringLiteral("--connections-per-client expects 1 to 100000, found \"%1\"").arg(value);
+                return r;
+            }
+            r.options.connectionsPerClient = n;
         } else if (name == QLatin1String("--demo-playlist-url")) {
             r.options.demoPlaylistUrl = value.trimmed();
         } else {

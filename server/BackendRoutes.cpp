@@ -50,20 +50,13 @@ void addFields(QHash<QString, QString>& form, const std::string& text) {
     }
 }
 
-// The address a proxy in front saw: the last entry of X-Forwarded-For, which that proxy appended.
-QString forwardedClient(const Request& req) {
-    const std::vector<std::string> values = req.headerValues("X-Forwarded-For");
-    if (values.empty()) return {};
-    const QString last = QString::fromStdString(values.back()).split(u',').last().trimmed();
-    return last;
-}
-
 ManagementPage::Request pageRequest(const Request& req, bool trustProxy) {
     ManagementPage::Request r;
     r.sessionId = sessionCookie(req);
     r.client = QString::fromStdString(req.remoteAddress);
     if (trustProxy) {
-        const QString forwarded = forwardedClient(req);
+        const QString forwarded =
+            QString::fromStdString(orvane::server::forwardedClient(req.headerValues("X-Forwarded-For")));
         if (!forwarded.isEmpty()) r.client = forwarded;
     }
     addFields(r.form, req.query);
@@ -143,6 +136,7 @@ void refuseBackendRequest(int status, Response& res) {
     if (status == 413) reason = QStringLiteral("the body is too large");
     if (status == 415) reason = QStringLiteral("the body's encoding is not supported");
     if (status == 500) reason = QStringLiteral("internal error");
+    if (status == 503) reason = QStringLiteral("this client holds too many connections");
     setJson(res, status, AccountApi::error(status, reason).body);
 }
 

@@ -56,6 +56,9 @@ bool BackendService::start(QString* error) {
     d->api = std::make_unique<AccountApi>(*d->registry, DataEncodeRepository(d->options.alphabet),
                                           d->options.demoPlaylistUrl);
     d->page = std::make_unique<ManagementPage>(*d->registry, d->options.demoPlaylistUrl);
+    AsyncHttpServer::Limits limits;
+    limits.connectionsPerClient = d->options.connectionsPerClient;
+    limits.clientsFromForwardedFor = d->options.trustProxy;
     d->server = std::make_unique<AsyncHttpServer>(
         [impl = d.get()](const Request& req, Response& res) {
             try {
@@ -67,7 +70,7 @@ bool BackendService::start(QString* error) {
                 refuseBackendRequest(500, res);
             }
         },
-        &refuseBackendRequest, &Impl::log, AsyncHttpServer::Limits{});
+        &refuseBackendRequest, &Impl::log, limits);
     d->port = d->server->bind(d->options.host, d->options.port, error);
     return d->port > 0;
 }

@@ -18,6 +18,8 @@ public:
         // Take the client's address from X-Forwarded-For (the sign-in limit counts per address):
         // only behind a proxy that sets it, or anyone could pick an address per guess.
         bool trustProxy = false;
+        // Connections one client address may hold; past it its oldest idle one is closed.
+        int connectionsPerClient = 64;
     };
 
     explicit BackendService(Options options);

@@ -103,8 +103,10 @@ std::unique_ptr<DeviceRegistry> DeviceRegistry::open(const QString& path, QStrin
     }
     sqlite3_busy_timeout(db, 5000);
     char* message = nullptr;
+    // FULL syncs the WAL at every commit, so a change is on disk before it is answered; NORMAL
+    // would sync only at checkpoints and lose acknowledged changes to a power cut.
     const QByteArray setup =
-        QByteArray("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;") + SCHEMA;
+        QByteArray("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;") + SCHEMA;
     if (sqlite3_exec(db, setup.constData(), nullptr, nullptr, &message) != SQLITE_OK) {
         if (error)
             *error = QStringLiteral("cannot prepare database %1: %2").arg(path, QString::fromUtf8(message));

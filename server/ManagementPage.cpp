@@ -181,7 +181,9 @@ ManagementPage::Reply ManagementPage::signIn(const Request& request) {
         const auto device = m_registry.findByMac(mac);
         // Compare against a stand-in too, so an unknown MAC takes as long as a wrong key.
         ok = Secrets::equal(key, device ? device->deviceKey : QStringLiteral("--------")) && device;
-        noteSignIn(byClient, ok);
+        // A success clears the device's count only: a guesser who signs in to a device of its
+        // own now and then must not win ten more guesses at others from the same address.
+        if (!ok) noteSignIn(byClient, false);
         noteSignIn(byDevice, ok);
         if (ok) {
             m_sessions.end(session->id);

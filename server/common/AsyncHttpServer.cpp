@@ -11,9 +11,12 @@
 
 #include <atomic>
 #include <cctype>
+#include <list>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <unordered_map>
 
 namespace orvane::server {
 
@@ -143,48 +146,153 @@ std::vector<std::string> HttpRequest::headerValues(std::string_view name) const 
     return out;
 }
 
+std::string forwardedClient(const std::vector<std::string>& forwardedFor) {
+    if (forwardedFor.empty()) return {};
+    const std::string& last = forwardedFor.back();
+    const std::size_t comma = last.rfind(',');
+    std::string_view entry(last);
+    if (comma != std::string::npos) entry.remove_prefix(comma + 1);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!entry.empty() && blank(entry.front())) entry.remove_prefix(1);
+    while (!entry.empty() && blank(entry.back())) entry.remove_suffix(1);
+    return std::string(entry);
+}
+
+// One client connection; it takes itself off the server's list when it ends.
+class HttpConnection;
+
 struct AsyncHttpServer::Impl {
     Handler handler;
     ErrorHandler errors;
     Logger logger;
     Limits limits;
-    std::atomic<int> connections = 0;
     std::atomic<bool> stopped = false;
+
+    // Every open connection, oldest first, so the oldest waiting one can make room.
+    struct Slot {
+        std::weak_ptr<HttpConnection> connection;
+        std::string client;   // empty: not counted per client (yet)
+        bool waiting = true;  // for a request head
+        bool shed = false;    // chosen to make room: no longer counted
+    };
+    std::mutex slotsMutex;
+    std::list<Slot> tracked;
+    int counted = 0;
+    std::unordered_map<std::string, int> perClient;
+
     // Declared after what the connections use, so it goes (with them) first.
     net::io_context ioc;
     tcp::acceptor acceptor{ioc};
 
     void accept();
+    void admit(tcp::socket socket);
+    // With slotsMutex held: counts a slot out and marks it shed.
+    void uncount(Slot& slot);
+    // With slotsMutex held: the oldest waiting connection (of `client` when given) counted out,
+    // or null when none waits.
+    std::shared_ptr<HttpConnection> makeRoom(const std::string* client);
 };
 
-namespace {
+void AsyncHttpServer::Impl::uncount(Slot& slot) {
+    if (slot.shed) return;
+    slot.shed = true;
+    --counted;
+    if (!slot.client.empty() && --perClient[slot.client] <= 0) perClient.erase(slot.client);
+}
 
-class Connection : public std::enable_shared_from_this<Connection> {
-public:
-    Connection(tcp::socket socket, AsyncHttpServer::Impl& server)
-        : m_stream(std::move(socket)), m_server(server) {
-        ++m_server.connections;
+std::shared_ptr<HttpConnection> AsyncHttpServer::Impl::makeRoom(const std::string* client) {
+    for (Slot& slot : tracked) {
+        if (slot.shed || !slot.waiting || (client && slot.client != *client)) continue;
+        auto connection = slot.connection.lock();
+        if (!connection) continue;
+        uncount(slot);
+        return connection;
     }
-    ~Connection() { --m_server.connections; }
+    return nullptr;
+}
+
+class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
+public:
+    HttpConnection(tcp::socket socket, AsyncHttpServer::Impl& server)
+        : m_stream(std::move(socket)), m_server(server) {}
+    ~HttpConnection() {
+        if (!m_registered) return;
+        std::lock_guard lock(m_server.slotsMutex);
+        m_server.uncount(*m_slot);
+        m_server.tracked.erase(m_slot);
+    }
+
+    // With the server's slotsMutex held.
+    void registerAs(std::list<AsyncHttpServer::Impl::Slot>::iterator slot) {
+        m_slot = slot;
+        m_registered = true;
+    }
 
     void start() { readHead(); }
 
+    // Closes a connection that was chosen to make room; runs on its own strand.
+    void shed() {
+        net::post(m_stream.get_executor(), [self = shared_from_this()] { self->close(); });
+    }
+
 private:
+    // False when the connection was shed meanwhile and must end.
+    bool setWaiting(bool waiting) {
+        std::lock_guard lock(m_server.slotsMutex);
+        if (m_slot->shed) return false;
+        m_slot->waiting = waiting;
+        return true;
+    }
+
+    // Behind a proxy: counts the connection by the client its request names. False when that
+    // client already holds its share and none of its connections waits.
+    bool countForwardedClient() {
+        std::vector<std::string> forwardedFor;
+        for (const auto& field : m_parser->get())
+            if (sameName(std::string_view(field.name_string().data(), field.name_string().size()),
+                         "X-Forwarded-For"))
+                forwardedFor.emplace_back(field.value());
+        std::string client = forwardedClient(forwardedFor);
+        if (client.empty()) {
+            beast::error_code ec;
+            const auto remote = m_stream.socket().remote_endpoint(ec);
+            if (!ec) client = remote.address().to_string();
+        }
+        std::shared_ptr<HttpConnection> room;
+        {
+            std::lock_guard lock(m_server.slotsMutex);
+            auto& slot = *m_slot;
+            if (slot.shed || slot.client == client) return !slot.shed;
+            if (!slot.client.empty() && --m_server.perClient[slot.client] <= 0)
+                m_server.perClient.erase(slot.client);
+            slot.client = client;
+            if (++m_server.perClient[client] > m_server.limits.connectionsPerClient) {
+                room = m_server.makeRoom(&client);
+                if (!room) return false;
+            }
+        }
+        if (room) room->shed();
+        return true;
+    }
+
     void readHead() {
+        if (!setWaiting(true)) return close();
         m_parser.emplace();
         m_parser->header_limit(std::uint32_t(m_server.limits.headBytes));
         m_parser->body_limit(std::uint64_t(m_server.limits.bodyBytes));
         // One deadline for the whole head, however slowly its lines arrive.
         m_stream.expires_after(m_server.limits.head);
         http::async_read_header(m_stream, m_buffer, *m_parser,
-                                beast::bind_front_handler(&Connection::onHead, shared_from_this()));
+                                beast::bind_front_handler(&HttpConnection::onHead, shared_from_this()));
     }
 
     void onHead(beast::error_code ec, std::size_t) {
         if (ec) return refuse(ec);
+        if (!setWaiting(false)) return close();
+        if (m_server.limits.clientsFromForwardedFor && !countForwardedClient()) return answerError(503);
         m_stream.expires_after(m_server.limits.body);
         http::async_read(m_stream, m_buffer, *m_parser,
-                         beast::bind_front_handler(&Connection::onBody, shared_from_this()));
+                         beast::bind_front_handler(&HttpConnection::onBody, shared_from_this()));
     }
 
     // A read that failed: answer what the client can still use, else just close.
@@ -222,7 +330,7 @@ private:
         m_response.emplace(toMessage(response, m_version, m_keepAlive));
         m_stream.expires_after(m_server.limits.body);
         http::async_write(m_stream, *m_response,
-                          beast::bind_front_handler(&Connection::onWritten, shared_from_this()));
+                          beast::bind_front_handler(&HttpConnection::onWritten, shared_from_this()));
     }
 
     void onWritten(beast::error_code ec, std::size_t) {
@@ -244,23 +352,52 @@ private:
     std::optional<http::response<http::string_body>> m_response;
     bool m_keepAlive = false;
     unsigned m_version = 11;
+    std::list<AsyncHttpServer::Impl::Slot>::iterator m_slot;
+    bool m_registered = false;
 };
-
-}  // namespace
 
 void AsyncHttpServer::Impl::accept() {
     acceptor.async_accept(net::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
         if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
-        if (!ec) {
-            if (connections.load() >= limits.connections) {
-                beast::error_code ignored;
-                socket.close(ignored);
-            } else {
-                std::make_shared<Connection>(std::move(socket), *this)->start();
-            }
-        }
+        if (!ec) admit(std::move(socket));
         accept();
     });
+}
+
+// One client opening connections it never uses must not take everyone's: past its share, or
+// past the server's, the oldest connection that waits for a request makes room.
+void AsyncHttpServer::Impl::admit(tcp::socket socket) {
+    std::string client;
+    if (!limits.clientsFromForwardedFor) {
+        beast::error_code ec;
+        const auto remote = socket.remote_endpoint(ec);
+        if (ec) return;
+        client = remote.address().to_string();
+    }
+    auto connection = std::make_shared<HttpConnection>(std::move(socket), *this);
+    std::vector<std::shared_ptr<HttpConnection>> rooms;
+    bool admitted = true;
+    {
+        std::lock_guard lock(slotsMutex);
+        const auto room = [&](const std::string* of) {
+            if (auto found = makeRoom(of))
+                rooms.push_back(std::move(found));
+            else
+                admitted = false;
+        };
+        if (counted >= limits.connections) room(nullptr);
+        const auto held = client.empty() ? perClient.end() : perClient.find(client);
+        if (admitted && held != perClient.end() && held->second >= limits.connectionsPerClient) room(&client);
+        if (admitted) {
+            tracked.push_back(Slot{connection, client});
+            ++counted;
+            if (!client.empty()) ++perClient[client];
+            connection->registerAs(std::prev(tracked.end()));
+        }
+    }
+    // Rooms already counted out go even when the newcomer does not get in.
+    for (const auto& room : rooms) room->shed();
+    if (admitted) connection->start();
 }
 
 AsyncHttpServer::AsyncHttpServer(Handler handler, ErrorHandler errors, Logger logger, Limits limits)

@@ -30,6 +30,10 @@ struct HttpRequest {
     std::vector<std::string> headerValues(std::string_view name) const;
 };
 
+// The address a proxy in front saw: the last entry of the X-Forwarded-For values, which that
+// proxy appended; empty without one.
+std::string forwardedClient(const std::vector<std::string>& forwardedFor);
+
 struct HttpResponse {
     int status = 200;
     std::vector<std::pair<std::string, std::string>> headers;
@@ -51,7 +55,13 @@ public:
         std::chrono::seconds body{30};
         std::size_t headBytes = 16 * 1024;
         std::size_t bodyBytes = 256 * 1024;  // decoded
-        int connections = 1000;              // past it, new connections are closed at once
+        // Past either cap the oldest connection that waits for a request (of that client, for
+        // the second) is closed to make room; when none waits, the new connection is.
+        int connections = 1000;
+        int connectionsPerClient = 64;
+        // Behind a trusted proxy every connection comes from the proxy: count each one by the
+        // address its latest request names in X-Forwarded-For instead.
+        bool clientsFromForwardedFor = false;
         int threads = 4;
     };
 

@@ -2,6 +2,8 @@
 
 #include "StoreFrame.h"
 
+#include "shared/utils/LogCategories.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,6 +94,14 @@ qint64 readFull(int fd, char* data, qint64 size, qint64 offset) {
     return done;
 }
 
+// The length a frame that failed its checks claims, when that length fits what remains (so the
+// next frame may start there); 0 when even the length is unreadable.
+qint64 damagedFrameLength(const char* data, qint64 remaining) {
+    if (remaining < 4) return 0;
+    const quint32 length = qFromLittleEndian<quint32>(data);
+    return length >= 8 && qint64(length) < remaining ? qint64(length) : 0;
+}
+
 }  // namespace
 
 LogStore::OpenResult LogStore::open(const QString& directory, const QString& name) {
@@ -180,7 +190,19 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
         const char* data = static_cast<const char*>(map);
         while (pos < fileSize) {
             const auto frame = StoreFrame::parse(data + pos, fileSize - pos);
-            if (!frame) break;
+            if (!frame) {
+                // A damaged frame whose length still leads to a sound frame is skipped, so one bad
+                // byte costs one entry; the bytes stay (as dead) until the next compaction.
+                const qint64 next = pos + damagedFrameLength(data + pos, fileSize - pos);
+                if (next == pos || !StoreFrame::parse(data + next, fileSize - next)) break;
+                qCWarning(lcStore).nospace().noquote()
+                    << "Recovering corrupted box. " << QDir::toNativeSeparators(m_logPath)
+                    << ": skipped the damaged frame at byte " << pos << " (" << next - pos
+                    << " bytes), kept the frames from byte " << next << " on";
+                ++m_dead;
+                pos = next;
+                continue;
+            }
             auto disk = m_disk.find(frame->keyField);
             const bool existed = disk != m_disk.end();
             if (frame->valueSize == 0) {
@@ -200,7 +222,9 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
             pos += frame->length;
         }
         if (pos < fileSize) {
-            std::fputs("Recovering corrupted box.\n", stderr);
+            qCWarning(lcStore).nospace().noquote()
+                << "Recovering corrupted box. " << QDir::toNativeSeparators(m_logPath) << ": cut at byte "
+                << pos << " of " << fileSize << ", the frame there is unreadable";
             if (::ftruncate(m_fd, pos) != 0)
                 return fail(sysError(QStringLiteral("cannot cut the damaged tail of"), m_logPath));
         }

@@ -1,9 +1,11 @@
 #include "TestSupport.h"
 #include "repositories/data_encode/DataEncodeRepository.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +13,7 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -150,10 +153,16 @@ class TestBackend : public QObject {
 
     // ---- the service process
 
-    bool startBackend(const QStringList& extra = {"--demo-playlist-url", DEMO_URL}) {
+    // `tracer`: a command the service runs under (strace and its options).
+    bool startBackend(const QStringList& extra = {"--demo-playlist-url", DEMO_URL},
+                      const QStringList& tracer = {}) {
         m_proc = std::make_unique<QProcess>();
-        m_proc->start(test::binary("orvane-backend"),
-                      QStringList{"--listen", "127.0.0.1:0", "--db", dbPath()} + extra);
+        const QStringList arguments =
+            QStringList{test::binary("orvane-backend"), "--listen", "127.0.0.1:0", "--db", dbPath()} + extra;
+        if (tracer.isEmpty())
+            m_proc->start(arguments.first(), arguments.mid(1));
+        else
+            m_proc->start(tracer.first(), tracer.mid(1) + arguments);
         if (!m_proc->waitForStarted(10000)) return false;
         QByteArray out;
         while (!out.contains('\n') && m_proc->waitForReadyRead(10000)) out += m_proc->readAllStandardOutput();
@@ -165,7 +174,11 @@ class TestBackend : public QObject {
 
     int stopBackend(int signal = SIGTERM) {
         if (!m_proc || m_proc->state() == QProcess::NotRunning) return -1;
-        ::kill(pid_t(m_proc->processId()), signal);
+        // Under a tracer the service is the tracer's child; the tracer ends with it.
+        const qint64 pid = m_proc->processId();
+        const QByteArray children =
+            test::readFile(QStringLiteral("/proc/%1/task/%1/children").arg(pid)).trimmed();
+        ::kill(pid_t(children.isEmpty() ? pid : children.split(' ').first().toLongLong()), signal);
         if (!m_proc->waitForFinished(15000)) {
             m_proc->kill();
             m_proc->waitForFinished();
@@ -595,6 +608,8 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--db", "x.db", "--verbose", "1"} << "--verbose";
         QTest::newRow("bad alphabet") << QStringList{"--db", "x.db", "--env", "@ENV"} << "ENVELOPE_ALPHABET";
         QTest::newRow("unusable database") << QStringList{"--db", "/proc/no-such-dir/x.db"} << "database";
+        QTest::newRow("no connections per client")
+            << QStringList{"--db", "x.db", "--connections-per-client", "0"} << "--connections-per-client";
     }
 
     void startFailures() {
@@ -722,7 +737,8 @@ private slots:
     }
 
     // Clients that send their request head a line every 2 s hold a socket each, never the service:
-    // others are answered meanwhile, and each slow one is dropped once its head is 10 s late.
+    // others are answered meanwhile, and each slow one is dropped once its head is 10 s late. They
+    // come from four addresses, each within its share of connections.
     void slowClientsAreDroppedAndOthersServed() {
         const QUrl url(m_base);
         constexpr int kSlow = 200;
@@ -734,6 +750,7 @@ private slots:
             auto socket = std::make_unique<QTcpSocket>();
             connect(socket.get(), &QTcpSocket::disconnected, this,
                     [&droppedAfter, &clock, i] { droppedAfter[size_t(i)] = clock.elapsed(); });
+            socket->bind(QHostAddress(QStringLiteral("127.0.1.%1").arg(i % 4 + 1)), 0);
             socket->connectToHost(url.host(), quint16(url.port()));
             slow.push_back(std::move(socket));
         }
@@ -770,6 +787,83 @@ private slots:
               *last - connectedAt);
         QVERIFY(*first - connectedAt >= 9000);
         QCOMPARE(page().status, 200);
+    }
+
+    // One client's idle connections cannot lock others out: past its share the service closes its
+    // oldest idle one, so other addresses (loopback has many) and the same address are served while
+    // it holds its share. Behind a trusted proxy the share is per forwarded address and the proxy's
+    // own connections are not capped.
+    void connectionsPerClient_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("share");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<bool>("proxy");
+        QTest::newRow("1000 half-open, default share") << QStringList{} << 64 << 1000 << false;
+        QTest::newRow("share set to 8") << QStringList{"--connections-per-client", "8"} << 8 << 100 << false;
+        QTest::newRow("behind a proxy, per forwarded address")
+            << QStringList{"--trust-proxy", "--connections-per-client", "8"} << 8 << 100 << true;
+    }
+    void connectionsPerClient() {
+        QFETCH(QStringList, options);
+        QFETCH(int, share);
+        QFETCH(int, opened);
+        QFETCH(bool, proxy);
+        stopBackend();
+        QVERIFY(startBackend(options));
+        const QUrl url(m_base);
+        // A request from `from`, answered or not; the socket stays open when `keep` takes it.
+        const auto request = [&url](const QString& from, const QByteArray& forwarded,
+                                    std::unique_ptr<QTcpSocket>* keep = nullptr) {
+            auto socket = std::make_unique<QTcpSocket>();
+            socket->bind(QHostAddress(from), 0);
+            socket->connectToHost(url.host(), quint16(url.port()));
+            if (!socket->waitForConnected(5000)) return QByteArray("not connected");
+            QByteArray head = "GET / HTTP/1.1\r\nHost: " + url.authority().toUtf8() + "\r\n";
+            if (!forwarded.isEmpty()) head += "X-Forwarded-For: " + forwarded + "\r\n";
+            socket->write(head + (keep ? "" : "Connection: close\r\n") + "\r\n");
+            QByteArray answer;
+            while (!answer.contains("</html>") && socket->waitForReadyRead(5000)) answer += socket->readAll();
+            if (keep) *keep = std::move(socket);
+            return answer.left(12);
+        };
+        const auto held = [](const std::vector<std::unique_ptr<QTcpSocket>>& sockets) {
+            return int(std::count_if(sockets.begin(), sockets.end(), [](const auto& s) {
+                return s && s->state() == QAbstractSocket::ConnectedState;
+            }));
+        };
+
+        std::vector<std::unique_ptr<QTcpSocket>> hog(static_cast<size_t>(opened));
+        if (proxy) {
+            // Requests the proxy forwards for one client, each connection kept open afterwards.
+            for (auto& s : hog)
+                QCOMPARE(request("127.0.0.1", "198.51.100.7", &s), QByteArray("HTTP/1.1 200"));
+        } else {
+            // Connections that never send a byte.
+            for (auto& s : hog) {
+                s = std::make_unique<QTcpSocket>();
+                s->connectToHost(url.host(), quint16(url.port()));
+            }
+        }
+        const auto settled = [&hog] {
+            return std::none_of(hog.begin(), hog.end(), [](const auto& s) {
+                return s->state() == QAbstractSocket::ConnectingState ||
+                       s->state() == QAbstractSocket::HostLookupState;
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && held(hog) <= share, 8000);
+        QCOMPARE(held(hog), share);
+
+        std::vector<std::unique_ptr<QTcpSocket>> others(20);
+        for (int i = 0; i < 20; ++i) {
+            const QString from = proxy ? "127.0.0.1" : QStringLiteral("127.0.0.%1").arg(i + 2);
+            const QByteArray forwarded = proxy ? "10.1.0." + QByteArray::number(i) : QByteArray();
+            QCOMPARE(request(from, forwarded, &others[size_t(i)]), QByteArray("HTTP/1.1 200"));
+        }
+        // The same client still gets in: its oldest idle connection makes room.
+        QCOMPARE(request("127.0.0.1", proxy ? "198.51.100.7" : ""), QByteArray("HTTP/1.1 200"));
+        QTRY_COMPARE(held(hog), share - 1);
+        // Every other client keeps its connection: the proxy itself is never capped.
+        QCOMPARE(held(others), 20);
     }
 
     // A body is capped on what it decodes to, as it arrives: a chunked stream or a small gzip body
@@ -894,6 +988,61 @@ private slots:
         // Another device from a new address: only a trusted proxy's header makes the address new.
         QCOMPARE(signInFrom("10.0.1.2", b["mac_address"].toString(), b["device_key"].toString()),
                  trustProxy ? 303 : 401);
+    }
+
+    // A guesser that signs in to a device of its own between guesses keeps its address's count:
+    // nine wrong guesses, one own success, twice over, and the address is locked.
+    void ownSignInKeepsTheAddressCount() {
+        const QJsonObject own = authenticate(DEVICE_A);
+        const QJsonObject target = authenticate(DEVICE_B);
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 9; ++i)
+                QCOMPARE(signIn(QStringLiteral("02:00:00:00:%1:%2").arg(round).arg(i, 2, 10, QChar('0')),
+                                "WRONG123")
+                             .status,
+                         401);
+            const int status = signIn(own["mac_address"].toString(), own["device_key"].toString()).status;
+            if (round == 0) QCOMPARE(status, 303);
+        }
+        QCOMPARE(signIn(target["mac_address"].toString(), target["device_key"].toString()).status, 401);
+    }
+
+    // An acknowledged change is on disk before the answer leaves: the thread that wrote the
+    // playlist into the WAL syncs that file before it sends anything on a socket.
+    void acknowledgedChangesAreSynced() {
+        if (QStandardPaths::findExecutable("strace").isEmpty())
+            QFAIL("strace is missing (scripts/bootstrap.sh)");
+        stopBackend();
+        const QString prefix = m_dir->filePath("trace");
+        QVERIFY(
+            startBackend({}, {"strace", "-f", "-ff", "-qq", "-y", "-s", "8192", "-e",
+                              "trace=pwrite64,write,writev,sendto,sendmsg,fsync,fdatasync", "-o", prefix}));
+        const QString name = QStringLiteral("durable-7c1f0e");
+        QVERIFY(!addPlaylist(DEVICE_A, name).isEmpty());
+        QCOMPARE(stopBackend(), 0);
+
+        static const QRegularExpression walWrite(QStringLiteral("^pwrite64\\(\\d+<[^>]*-wal>"));
+        static const QRegularExpression walSync(QStringLiteral("^f(data)?sync\\(\\d+<[^>]*-wal>"));
+        static const QRegularExpression socketSend(
+            QStringLiteral("^(write|writev|sendto|sendmsg)\\(\\d+<(TCP|socket)"));
+        int checked = 0;
+        const QDir dir(m_dir->path());
+        for (const QString& file : dir.entryList({"trace.*"}, QDir::Files)) {
+            const QStringList lines = QString::fromUtf8(test::readFile(dir.filePath(file))).split(u'\n');
+            qsizetype last = -1;
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                if (walWrite.match(lines[i]).hasMatch() && lines[i].contains(name)) last = i;
+            if (last < 0) continue;
+            ++checked;
+            QString next;
+            for (qsizetype i = last + 1; i < lines.size() && next.isEmpty(); ++i)
+                if (walSync.match(lines[i]).hasMatch() || socketSend.match(lines[i]).hasMatch())
+                    next = lines[i];
+            QVERIFY2(walSync.match(next).hasMatch(), qPrintable(file + ": " + next.left(160)));
+        }
+        if (checked == 0 && QDir(m_dir->path()).entryList({"trace.*"}).isEmpty())
+            QSKIP("strace could not trace here");
+        QCOMPARE(checked, 1);
     }
 
     // Anonymous visits have a cap of their own and never push a signed-in session out.

@@ -158,7 +158,7 @@ private slots:
         QTest::newRow("three bytes") << QByteArray("\x01\x02\x03", 3) << false;
         QTest::newRow("length below 8") << QByteArray::fromHex("05000000ffffffff") << false;
         QTest::newRow("length past end") << QByteArray::fromHex("ff00000001016b") << false;
-        QTest::newRow("checksum altered, later frame intact") << third + textFrame("d", "4") << true;
+        QTest::newRow("checksum of the last frame altered") << third << true;
     }
 
     void recovery() {
@@ -180,6 +180,80 @@ private slots:
         s->put("e", "5");
         QVERIFY(s->flush());
         QCOMPARE(readFile(log), good + textFrame("e", "5"));
+    }
+
+    // One damaged byte in the middle of a ten-entry store: where the frame's length still leads
+    // to a sound frame, only that entry is lost and the file stays as it is; an unreadable length,
+    // or a next frame that is damaged too, cuts the file there. The store's category reports it
+    // with the byte offsets.
+    void damagedFrameIsSkipped_data() {
+        QTest::addColumn<int>("frame");   // which of the ten frames is damaged
+        QTest::addColumn<int>("offset");  // byte of that frame; negative: from its end
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("nextToo");  // the following frame's checksum too
+        QTest::addColumn<bool>("skipped");  // else cut at the damaged frame
+        QTest::newRow("checksum") << 3 << -1 << 0x5a << false << true;
+        QTest::newRow("value byte") << 3 << 14 << 0x01 << false << true;
+        QTest::newRow("value count") << 3 << 9 << 0x01 << false << true;
+        QTest::newRow("key byte") << 3 << 7 << 0x20 << false << true;
+        QTest::newRow("key type") << 3 << 4 << 0x01 << false << true;
+        QTest::newRow("first frame") << 0 << 6 << 0x01 << false << true;
+        QTest::newRow("length, low byte") << 3 << 0 << 0x40 << false << false;
+        QTest::newRow("length, high byte") << 3 << 3 << 0x80 << false << false;
+        QTest::newRow("next frame damaged too") << 3 << -1 << 0x5a << true << false;
+    }
+
+    void damagedFrameIsSkipped() {
+        QFETCH(int, frame);
+        QFETCH(int, offset);
+        QFETCH(int, mask);
+        QFETCH(bool, nextToo);
+        QFETCH(bool, skipped);
+        // Frames of different sizes, so a damaged length cannot land on a later frame's start.
+        QByteArray bytes;
+        QList<qsizetype> starts;
+        for (int i = 0; i < 10; ++i) {
+            starts << bytes.size();
+            bytes += textFrame(QStringLiteral("k%1").arg(i), QString(i + 1, u'v'));
+        }
+        starts << bytes.size();
+        const qsizetype at = offset >= 0 ? starts[frame] + offset : starts[frame + 1] + offset;
+        bytes[at] = char(bytes[at] ^ mask);
+        if (nextToo) bytes[starts[frame + 2] - 1] = char(bytes[starts[frame + 2] - 1] ^ 0x5a);
+        const QString log = m_dir->filePath("box.olog");
+        QVERIFY(writeFile(log, bytes));
+
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+                messages << QLatin1String(context.category) + u' ' + text;
+            });
+        auto s = openOk(m_dir->path());
+        qInstallMessageHandler(previous);
+        QVERIFY(s);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(u"orvane.store Recovering corrupted box."), qPrintable(messages[0]));
+        const QString where =
+            skipped ? QStringLiteral("skipped the damaged frame at byte %1 (%2 bytes)")
+                          .arg(starts[frame])
+                          .arg(starts[frame + 1] - starts[frame])
+                    : QStringLiteral("cut at byte %1 of %2").arg(starts[frame]).arg(bytes.size());
+        QVERIFY2(messages[0].contains(where), qPrintable(messages[0]));
+
+        for (int i = 0; i < 10; ++i) {
+            const bool kept = skipped ? i != frame : i < frame;
+            QCOMPARE(s->get(QStringLiteral("k%1").arg(i)).has_value(), kept);
+        }
+        // Skipping leaves the file as it was, the damaged frame counted dead; a cut shortens it.
+        QCOMPARE(QFileInfo(log).size(), skipped ? bytes.size() : starts[frame]);
+        if (skipped) QCOMPARE(s->stats().dead, 1);
+        s->put("new", "1");
+        QVERIFY(s->flush());
+        s.reset();
+        s = openOk(m_dir->path());
+        QCOMPARE(s->size(), (skipped ? 9 : frame) + 1);
+        QCOMPARE(*s->get("new"), QStringLiteral("1"));
     }
 
     void readsIntegerKeysAndDeletionFrames() {

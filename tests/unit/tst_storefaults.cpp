@@ -185,8 +185,8 @@ private slots:
     }
 
     // The last batch cut after each of its bytes, and each of its bytes garbled: the store opens,
-    // every earlier synced write is there, the frames of the batch are whole or absent (and
-    // whole ones are a leading run of it), and writing goes on at the cut.
+    // every earlier synced write is there, the frames of the batch are whole or absent (and after
+    // a cut whole ones are a leading run of it), and writing goes on at the cut.
     void tornLastBatch() {
         QFETCH(int, kind);
         const Fixture f = fixture(kind);
@@ -276,8 +276,9 @@ private:
                 qWarning() << "half a write:" << key;
                 return false;
             }
-            // Frames are read in order: a whole one after one that is not would have skipped it.
-            if (whole && !stillWhole && f.after.at(key) != f.before.at(key)) {
+            // A cut keeps a leading run of the batch; a garbled byte may cost one frame of it
+            // and keep the later ones (its length still leads to them).
+            if (isPrefix && whole && !stillWhole && f.after.at(key) != f.before.at(key)) {
                 qWarning() << "a later frame whole after a lost one:" << key;
                 return false;
             }
