@@ -6,6 +6,7 @@
 
 #include "blocs/content/ContentBloc.h"
 #include "repositories/content/ContentRepository.h"
+#include "repositories/content/M3uParser.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"

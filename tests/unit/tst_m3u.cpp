@@ -230,8 +230,11 @@ private slots:
                               << "rtsp://cam.example/s";
         QTest::newRow("rtmp, CRLF") << head + "\r\nrtmp://h/live/1\r\n"
                                     << "rtmp://h/live/1";
-        QTest::newRow("last of udp and http") << head + "\nhttp://h/a\nudp://@239.0.0.2:1234\n"
-                                              << "udp://@239.0.0.2:1234";
+        QTest::newRow("second line before a later udp") << head + "\nhttp://h/a\nudp://@239.0.0.2:1234\n"
+                                                        << "http://h/a";
+        QTest::newRow("last of two later lines, udp")
+            << head + "\n#EXTGRP:G\nhttp://h/a\nudp://@239.0.0.2:1234\n"
+            << "udp://@239.0.0.2:1234";
         QTest::newRow("udp not at the start") << head + "\n udp://@239.0.0.1:1234\n"
                                               << "";
         QTest::newRow("other scheme") << head + "\nmms://h/1\n"
