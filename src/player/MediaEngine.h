@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -86,6 +87,8 @@ public:
     virtual void selectSubtitle(const QString& id) = 0;  // a track id, "auto" or "no"
     virtual void setSubtitleSize(double size) = 0;
     virtual void setSubtitleStyle(const SubtitleStyle& style) = 0;
+    // The address schemes this engine's build can open ("http", "udp", "rtsp", …).
+    virtual QStringList protocols() const { return {QStringLiteral("http"), QStringLiteral("https")}; }
 
     bool playing() const { return m_playing; }
     bool paused() const { return m_paused; }

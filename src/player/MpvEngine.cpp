@@ -332,6 +332,25 @@ void MpvEngine::pause() {
     if (m_mpv) setString(prop::kPause, QStringLiteral("yes"));
 }
 
+QStringList MpvEngine::protocols() const {
+    // The same library for the whole process: asked once. What the library knows and the
+    // whitelist lets FFmpeg open; rtsp is FFmpeg's demuxer over the listed tcp, udp and rtp.
+    static const QStringList list = [h = m_mpv] {
+        QStringList out;
+        mpv_node node{};
+        if (!h || mpv_get_property(h.get(), "protocol-list", MPV_FORMAT_NODE, &node) < 0) return out;
+        const QStringList allowed = QString::fromLatin1(kProtocolWhitelist).split(u',');
+        if (node.format == MPV_FORMAT_NODE_ARRAY)
+            for (int i = 0; i < node.u.list->num; ++i) {
+                const QString name = nodeString(node.u.list->values[i]);
+                if (allowed.contains(name) || name == QLatin1String("rtsp")) out.append(name);
+            }
+        mpv_free_node_contents(&node);
+        return out;
+    }();
+    return list;
+}
+
 void MpvEngine::stop() {
     m_pending.reset();
     if (!m_mpv) return;

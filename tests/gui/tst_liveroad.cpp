@@ -3,8 +3,10 @@
 // goes full screen on the same stream, channel up plays the next one, Escape comes back.
 #include "HomeWindow.h"
 
+#include "repositories/storage/StorageKeys.h"
 #include "views/channels/LiveScreenModel.h"
 #include "views/channels/ReplyScreenModel.h"
+#include "views/settings/SettingsViewModel.h"
 
 #include <QDateTime>
 
@@ -260,6 +262,98 @@ private slots:
         click(findItem(m_window->contentItem(), "replyBack"));
         QTRY_VERIFY(!findItem(m_window->contentItem(), "replyScreen"));
         QTRY_VERIFY(view->previewActive());
+    }
+
+    // Settings → Sorting → Z–A, then Live TV, keys only: the first channel of All is an adult one.
+    // It is selected and named, but nothing of it plays (the preview shows the lock) until its
+    // PIN: not while the adult category asks for the PIN either. Enter on it with the PIN plays it.
+    void adultChannelSortedFirstWaitsForItsPin() {
+        auto storage = service<StorageRepository>();
+        HomeModel* home = m_app.home();
+        // What an earlier road chose in Live TV is forgotten, as after a restart.
+        m_root->contentBloc()->selectChannel(true, -1);
+        m_root->contentBloc()->selectChannel(false, -1);
+
+        key(Qt::Key_Down);
+        while (home->focusedEntry() >= 0 && home->focusedEntry() < 9) key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_VERIFY2(focusIn("settingsTile0"), qPrintable(m_app.focusName()));
+        auto* settings = m_app.model<SettingsViewModel>("settingsScreen");
+        QVERIFY(settings);
+        while (settings->focused() != SettingsViewModel::Sorting) {
+            const int before = settings->focused();
+            key(Qt::Key_Down);
+            QTRY_VERIFY(settings->focused() != before);
+        }
+        key(Qt::Key_Return);
+        QTRY_VERIFY(m_app.item("optionList"));
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);  // Z-A
+        key(Qt::Key_Right);
+        key(Qt::Key_Return);  // OK
+        QTRY_COMPARE(m_app.dialogs()->count(), 0);
+        QCOMPARE(storage->getCoreData(StorageKeys::sortChannelType), QString("z-a"));
+
+        // Back to the menu, Up to Live TV, Enter.
+        while (settings->focused() != 0) {
+            const int before = settings->focused();
+            key(Qt::Key_Up);
+            QTRY_VERIFY(settings->focused() != before);
+        }
+        key(Qt::Key_Left);
+        QTRY_VERIFY(home->focusedEntry() >= 0);
+        while (home->focusedEntry() > 2) key(Qt::Key_Up);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(findItem(m_window->contentItem(), "channelsScreen"));
+        auto* live = m_app.model<LiveScreenModel>("channelsScreen");
+        ChannelsViewModel* view = live->view();
+        QTRY_COMPARE(view->selectedCategoryIndex(), 1);  // "all"
+        const ChannelPtr first = view->shownChannels().value(0);
+        QVERIFY(first && UtilRepository::isAdult(first->title));
+        QTRY_COMPARE(view->preview(), first);
+        const QString stream = "GET /live/demo/demo/" + first->id + ".ts";
+        QVERIFY(view->previewLocked());
+        QTRY_VERIFY(m_app.item("previewLockedView") && m_app.item("previewLockedView")->isVisible());
+        QTest::qWait(3000);  // long enough for a stream to have started
+        QVERIFY(!live->engine()->playing());
+        QVERIFY2(!m_app.m_panel.log().contains(stream), qPrintable(stream));
+        QVERIFY(!m_app.item("liveVideo")->isVisible());
+        shot("live-adult-locked");
+
+        // The adult category asks for the PIN; nothing plays behind the prompt. Escape cancels.
+        int adult = -1;
+        for (int i = 0; i < view->shownCategories().size(); ++i)
+            if (UtilRepository::isAdult(view->shownCategories().at(i)->title)) adult = i;
+        QVERIFY(adult > 1);
+        QTRY_VERIFY(focusIn("categoryList"));
+        for (int i = 1; i < adult; ++i) key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(m_app.dialogs()->topKind(), QString("pin"));
+        QTest::qWait(1000);
+        QVERIFY(!live->engine()->playing());
+        shot("live-adult-category-pin");
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(m_app.dialogs()->count(), 0);
+        QCOMPARE(view->selectedCategoryIndex(), 1);
+        QVERIFY(!m_app.m_panel.log().contains(stream));
+
+        // Right to the channels, Enter on the locked one: the PIN, then it plays where it is.
+        key(Qt::Key_Right);
+        QTRY_VERIFY(focusIn("channelList"));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(m_app.dialogs()->topKind(), QString("pin"));
+        QTRY_VERIFY(focusIn("pinBox"));
+        for (const char d : {'5', '8', '2', '6'}) QTest::keyClick(m_window, d);
+        key(Qt::Key_Return);
+        QTRY_COMPARE(m_app.dialogs()->count(), 0);
+        QVERIFY(!view->previewLocked());
+        QVERIFY(!view->fullScreen());
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains(stream), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(live->engine()->playing(), 20000);
+        QTRY_VERIFY(m_app.item("liveVideo")->isVisible());
+        shot("live-adult-unlocked");
+        storage->saveCoreData(StorageKeys::sortChannelType, QString());
     }
 
 private:

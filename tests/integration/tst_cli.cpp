@@ -1,5 +1,9 @@
+#include "FakeHttpServer.h"
 #include "TestSupport.h"
 #include "store/LogStore.h"
+
+#include <QDateTime>
+#include <QTcpServer>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -157,7 +161,125 @@ private slots:
         QVERIFY(r.out.isEmpty());
     }
 
+    // An M3U playlist (one http and one multicast channel) with an XMLTV guide: the first run
+    // downloads and stores both; every later run, each a new process, reads them from the data
+    // store and answers the same programmes.
+    void m3uGuideAnswersTheSameEveryRun() {
+        const qint64 hour = QDateTime::currentSecsSinceEpoch() / 3600 * 3600;
+        QByteArray guide =
+            "<?xml version=\"1.0\"?>\n<tv>\n<channel id=\"one\"><display-name>One</display-name></channel>\n"
+            "<channel id=\"two\"><display-name>Two</display-name></channel>\n";
+        for (const char* channel : {"one", "two"})
+            for (qint64 start = hour - 2 * 3600; start < hour + 4 * 3600; start += 3600)
+                guide += QByteArray("<programme channel=\"") + channel + "\" start=\"" + xmltvTime(start) +
+                         "\" stop=\"" + xmltvTime(start + 3600) + "\"><title>" + channel + " at " +
+                         QByteArray::number(start) + "</title><desc>d</desc></programme>\n";
+        guide += "</tv>\n";
+        test::FakeHttpServer server([&](const test::FakeHttpServer::Request& r) {
+            test::FakeHttpServer::Answer a;
+            a.contentType = "text/plain";
+            if (r.path == kPlaylistPath)
+                a.body = "#EXTM3U x-tvg-url=\"" + server.baseUrl().toUtf8() +
+                         "guide.xml\"\n"
+                         "#EXTINF:-1 tvg-id=\"one\" tvg-name=\"One\" group-title=\"News\",One\n"
+                         "http://127.0.0.1:9/one.ts\n"
+                         "#EXTINF:-1 tvg-id=\"two\" tvg-name=\"Two\" group-title=\"Multicast\",Two\n"
+                         "udp://@239.0.0.1:1234\n";
+            else if (r.path == "/guide.xml")
+                a.body = guide;
+            else
+                a.status = 404;
+            return a;
+        });
+        // Credentials the panel login refuses: the playlist is read as M3U.
+        const QStringList args{"epg",
+                               "--playlist-url",
+                               server.baseUrl() + QString::fromLatin1(kPlaylistPath.mid(1)),
+                               "--channel",
+                               "1",
+                               "--data-dir",
+                               m_dir->filePath("data")};
+        QJsonArray first;
+        for (int i = 0; i <= 20; ++i) {
+            const auto r = served(args);
+            QVERIFY2(r.exitCode == 0, r.err.constData());
+            const QJsonArray programs = QJsonDocument::fromJson(r.out).object().value("programs").toArray();
+            QVERIFY2(programs.size() >= 5, qPrintable(QString("run %1: %2").arg(i).arg(r.out)));
+            QVERIFY(programs.at(0).toObject().value("title").toString().startsWith("two at "));
+            if (i == 0)
+                first = programs;
+            else
+                QCOMPARE(programs, first);
+        }
+        QCOMPARE(server.count(kPlaylistPath), 1);
+        QCOMPARE(server.count("/guide.xml"), 1);
+    }
+
+    // A playlist or a guide that never answers: the CLI gives up at its deadline and says which.
+    void epgSaysWhatItGaveUpOn_data() {
+        QTest::addColumn<bool>("playlistAnswers");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("catalogue") << false << "gave up waiting for the catalogue after 2 s";
+        QTest::newRow("guide") << true << "gave up waiting for the programme guide after 2 s";
+    }
+    void epgSaysWhatItGaveUpOn() {
+        QFETCH(bool, playlistAnswers);
+        // Refuses the panel login at once; the playlist answers or not; the guide never does.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/";
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* s = server.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [s, base, playlistAnswers] {
+                    const QByteArray head = s->readAll();
+                    QByteArray body;
+                    if (head.startsWith("GET /player_api.php"))
+                        body = "";
+                    else if (head.startsWith("GET /get.php") && playlistAnswers)
+                        body = "#EXTM3U x-tvg-url=\"" + base +
+                               "guide.xml\"\n#EXTINF:-1 tvg-id=\"one\" "
+                               "tvg-name=\"One\",One\nhttp://127.0.0.1:9/1.ts\n";
+                    else
+                        return;  // silence
+                    s->write("HTTP/1.1 " + QByteArray(body.isEmpty() ? "404" : "200") +
+                             " X\r\nContent-Type: text/plain\r\nContent-Length: " +
+                             QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+        const auto r =
+            served({"epg", "--playlist-url", QString::fromLatin1(base + kPlaylistPath.mid(1)), "--channel",
+                    "0", "--data-dir", m_dir->filePath("data"), "--wait-seconds", "2"});
+        QCOMPARE(r.exitCode, 1);
+        QFETCH(QString, message);
+        QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
+        QVERIFY(r.out.isEmpty());
+    }
+
 private:
+    static inline const QByteArray kPlaylistPath = "/get.php?username=u&password=p";
+    static QByteArray xmltvTime(qint64 secs) {
+        return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toString("yyyyMMddHHmmss").toUtf8() + " +0000";
+    }
+    // The CLI run while this process's event loop serves its requests.
+    test::RunResult served(const QStringList& args) {
+        QProcess p;
+        p.start(cli(), args);
+        test::RunResult r;
+        if (!p.waitForStarted()) return r;
+        p.closeWriteChannel();
+        if (!QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 60000)) {
+            p.kill();
+            p.waitForFinished();
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = p.readAllStandardOutput();
+        r.err = p.readAllStandardError();
+        return r;
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 

@@ -16,8 +16,10 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <QtTest>
 
 using namespace orvane;
@@ -33,12 +35,13 @@ struct LivePlayer {
     std::unique_ptr<ChannelPlayerModel> player;
     int refreshes = 0;
 
-    explicit LivePlayer(ChannelPtr channel) {
+    explicit LivePlayer(ChannelPtr channel, bool preview = false) {
         AppConstants::PLAYBACK_RESTARTS = 0;
         AppConstants::PLAYBACK_WAIT_TICKS = 0;
         ChannelPlayerModel::Args a;
         a.engine = &engine;
         a.channel = std::move(channel);
+        a.preview = preview;
         player = std::make_unique<ChannelPlayerModel>(a, nullptr);
         QObject::connect(player.get(), &ChannelPlayerModel::refreshRequested, player.get(), [this] {
             ++refreshes;
@@ -231,6 +234,60 @@ private slots:
         QVERIFY(player.control()->showNoSignal());
         QCOMPARE(live.refreshes, 3);
         QCOMPARE(connections, 0);
+    }
+
+    // An M3U channel on udp:// (a unicast stream that ffmpeg sends on loopback) plays in the
+    // preview on the live engine; the engine's own and local sources, which would play too, are
+    // refused before they reach it.
+    void networkStreamsPlayInThePreview_data() {
+        QTest::addColumn<QString>("address");  // @PORT@: the UDP port, @MEDIA@: the media folder
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("udp unicast") << "udp://@127.0.0.1:@PORT@" << true;
+        QTest::newRow("local file") << "file://@MEDIA@/live.ts" << false;
+        QTest::newRow("plain path") << "@MEDIA@/live.ts" << false;
+        QTest::newRow("edl") << "edl://@MEDIA@/live.ts,0,5" << false;
+        QTest::newRow("lavfi source") << "av://lavfi:testsrc=size=320x240" << false;
+        QTest::newRow("standard input") << "fd://0" << false;
+    }
+    void networkStreamsPlayInThePreview() {
+        QFETCH(QString, address);
+        QFETCH(bool, plays);
+        // A free port: taken, read and given back.
+        quint16 port = 0;
+        {
+            QUdpSocket probe;
+            QVERIFY(probe.bind(QHostAddress::LocalHost, 0));
+            port = probe.localPort();
+        }
+        address.replace("@PORT@", QString::number(port)).replace("@MEDIA@", m_dir.filePath("media"));
+        QProcess sender;
+        if (plays) {
+            sender.start("ffmpeg", {"-hide_banner", "-loglevel", "error", "-re", "-stream_loop", "-1", "-i",
+                                    m_dir.filePath("media/live.ts"), "-c", "copy", "-f", "mpegts",
+                                    QString("udp://127.0.0.1:%1?pkt_size=1316").arg(port)});
+            QVERIFY(sender.waitForStarted());
+        }
+        AppConstants::IS_M3U = true;
+        auto channel = std::make_shared<ChannelModel>();
+        channel->id = "1";
+        channel->m3uUrl = address;
+        LivePlayer live(channel, true);
+        ChannelPlayerModel& player = *live.player;
+        if (plays) {
+            QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Playing), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(live.engine.position() > 1.0, 10000);
+            QCOMPARE(live.engine.url(), address);
+            QVERIFY(live.engine.videoSize().isValid());
+        } else {
+            QVERIFY(!live.engine.error().isEmpty());
+            QTest::qWait(2000);
+            QVERIFY(!live.engine.playing());
+            QVERIFY(live.engine.position() <= 0.0);
+        }
+        player.control()->stopWatch();
+        live.engine.stop();
+        sender.kill();
+        sender.waitForFinished(5000);
     }
 
 private:

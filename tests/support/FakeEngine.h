@@ -53,6 +53,9 @@ public:
     }
     void setSubtitleSize(double size) override { style.size = size; }
     void setSubtitleStyle(const SubtitleStyle& s) override { style = s; }
+    // A build that plays the network streams.
+    QStringList schemes{"http", "https", "udp", "rtp", "rtsp", "rtmp", "tcp"};
+    QStringList protocols() const override { return schemes; }
 
     // Script.
     void setPlaying(bool v) { setPlayingState(v); }

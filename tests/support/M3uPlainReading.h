@@ -95,13 +95,17 @@ inline QJsonObject plainReading(const QByteArray& bytes, const M3uLists& lists) 
             const QStringList lines = pieces.at(n).split('\n');
             if (lines.size() < 2) continue;
             const auto hasAddress = [](const QString& l) {
-                return !l.isEmpty() && !l.startsWith('#') && (l.contains("http:") || l.contains("https:"));
+                if (l.isEmpty() || l.startsWith('#')) return false;
+                for (const char* scheme : {"udp://", "rtp://", "rtsp://", "rtmp://"})
+                    if (l.startsWith(QLatin1String(scheme))) return true;
+                return l.contains("http:") || l.contains("https:");
             };
             QString address;
             if (hasAddress(lines.at(1)))
                 address = lines.at(1);
             else
-                for (qsizetype i = lines.size() - 1; i >= 0 && address.isNull(); --i)
+                // Line 0 is the #EXTINF line: never the address.
+                for (qsizetype i = lines.size() - 1; i >= 1 && address.isNull(); --i)
                     if (hasAddress(lines.at(i))) address = lines.at(i);
             if (address.isNull()) continue;
             if (address.endsWith('\r')) address.chop(1);

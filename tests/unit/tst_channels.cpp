@@ -6,17 +6,23 @@
 
 #include "blocs/content/ContentBloc.h"
 #include "repositories/content/ContentRepository.h"
+#include "repositories/content/M3uParser.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
 #include "views/channels/ChannelsViewModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoro/QCoroTask>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace orvane;
@@ -54,6 +60,17 @@ ContentState catalogue(int category, int previewed = -1, const QString& search =
     return s;
 }
 
+// The same rows with channels whose adult one sorts first from Z to A, and an adult-named one in
+// News that sorts before Alpha News: a=Alpha News (News), b=Beta Sports, g=Gamma Films, x=XXX
+// Nights (the adult category), h=Hot XXX Talk (News).
+ContentState adultFirst(int category, int previewed) {
+    ContentState s = catalogue(category, previewed);
+    s.channels = {channel("a", "Alpha News", "10"), channel("b", "Beta Sports", "20"),
+                  channel("g", "Gamma Films", "30"), channel("x", "XXX Nights", "40"),
+                  channel("h", "Hot XXX Talk", "10")};
+    return s;
+}
+
 }  // namespace
 
 class TestChannels : public QObject {
@@ -81,6 +98,7 @@ private slots:
         AppConstants::LIVE_AUTO_PLAY = true;
         AppConstants::PLAYBACK_RESTARTS = 0;
         AppConstants::PLAYBACK_WAIT_TICKS = 0;
+        parental::takeLiveHandOver();
     }
 
     void specialLists_data() {
@@ -445,6 +463,110 @@ private slots:
         QCOMPARE(watchedIds().contains(id), recorded);
     }
 
+    // A channel the page previews by itself (the first of a list, the one a search found, channel
+    // up) obeys the rule of a chosen one: an adult channel stays locked until its PIN.
+    void automaticPreviewObeysThePin_data() {
+        QTest::addColumn<QString>("sort");
+        QTest::addColumn<int>("category");  // the catalogue's selection when the page opens
+        QTest::addColumn<int>("previewed");
+        QTest::addColumn<QString>("handOver");  // a search result's channel, "" for none
+        QTest::addColumn<bool>("pinGiven");     // in the search
+        QTest::addColumn<QString>("action");    // after opening: "up", "category N" or ""
+        QTest::addColumn<QString>("answer");    // to the PIN prompt: "yes", "no" or "" (left open)
+        QTest::addColumn<QString>("preview");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("prompts");
+        QTest::newRow("start-up, catalogue order") << "" << -1 << -1 << "" << false << ""
+                                                   << ""
+                                                   << "a" << false << 0;
+        QTest::newRow("start-up after sorting Z-A") << "z-a" << -1 << -1 << "" << false << ""
+                                                    << ""
+                                                    << "x" << true << 0;
+        QTest::newRow("start-up after sorting A-Z") << "a-z" << -1 << -1 << "" << false << ""
+                                                    << ""
+                                                    << "a" << false << 0;
+        QTest::newRow("start-up in a remembered adult category") << "" << 6 << -1 << "" << false << ""
+                                                                 << ""
+                                                                 << "x" << true << 0;
+        QTest::newRow("start-up on a remembered adult-named channel") << "" << 1 << 4 << "" << false << ""
+                                                                      << ""
+                                                                      << "h" << true << 0;
+        QTest::newRow("category change leaves the preview") << "z-a" << 4 << -1 << "" << false << "category 1"
+                                                            << ""
+                                                            << "b" << false << 0;
+        QTest::newRow("adult category opened with its PIN") << "z-a" << 4 << -1 << "" << false << "category 6"
+                                                            << "yes"
+                                                            << "b" << false << 0;
+        QTest::newRow("search result: the channel found, not the sorted row")
+            << "z-a" << 3 << 0 << "a" << false << ""
+            << ""
+            << "a" << false << 0;
+        QTest::newRow("search result, PIN given in the search") << "z-a" << 3 << 1 << "h" << true << ""
+                                                                << ""
+                                                                << "h" << false << 0;
+        QTest::newRow("search result in the adult category, PIN given in the search")
+            << "" << 6 << 0 << "x" << true << ""
+            << ""
+            << "x" << false << 0;
+        QTest::newRow("search result without a PIN") << "" << 3 << 1 << "h" << false << ""
+                                                     << ""
+                                                     << "h" << true << 0;
+        QTest::newRow("channel up into an adult channel") << "" << 1 << 2 << "" << false << "up"
+                                                          << ""
+                                                          << "x" << true << 1;
+        QTest::newRow("channel up, PIN given") << "" << 1 << 2 << "" << false << "up"
+                                               << "yes"
+                                               << "x" << false << 0;
+        QTest::newRow("channel up, PIN refused") << "" << 1 << 2 << "" << false << "up"
+                                                 << "no"
+                                                 << "x" << true << 0;
+        QTest::newRow("channel up onto a plain channel") << "" << 1 << 0 << "" << false << "up"
+                                                         << ""
+                                                         << "b" << false << 0;
+    }
+    void automaticPreviewObeysThePin() {
+        QFETCH(QString, sort);
+        QFETCH(int, category);
+        QFETCH(int, previewed);
+        QFETCH(QString, handOver);
+        QFETCH(bool, pinGiven);
+        QFETCH(QString, action);
+        QFETCH(QString, answer);
+        QFETCH(QString, preview);
+        QFETCH(bool, locked);
+        m_storage->saveCoreData(StorageKeys::sortChannelType, sort);
+        const ContentState state = adultFirst(category, previewed);
+        for (const ChannelPtr& c : state.channels)
+            if (c->id == handOver) parental::liveHandOver() = {c, pinGiven};
+        ContentBloc content;
+        content.seed(state);
+        ChannelsViewModel page(&content);
+        if (action == "up")
+            page.skip(true);
+        else if (action.startsWith("category "))
+            page.selectCategory(action.section(' ', 1).toInt());
+        DialogStack* dialogs = m_util->dialogs();
+        if (!answer.isEmpty()) {
+            QCOMPARE(dialogs->count(), 1);
+            QCOMPARE(dialogs->top()->kind, DialogStack::Kind::Pin);
+            if (answer == "yes")
+                dialogs->yes(dialogs->top()->id);
+            else
+                dialogs->close(dialogs->top()->id);
+        }
+        QCOMPARE(page.preview()->id, preview);
+        QCOMPARE(page.previewLocked(), locked);
+        QTEST(int(dialogs->count()), "prompts");
+        // The row marked as streaming is the one previewed (a category change marks none).
+        if (action.isEmpty() || action == "up")
+            QCOMPARE(page.shownChannels().value(page.selectedChannelIndex()), page.preview());
+        QTRY_COMPARE(content.running(), 0);
+        QCOMPARE(content.state().selectedChannelIndex, page.selectedChannelIndex());
+        // Nothing adult is recorded as recently viewed.
+        QVERIFY(!watchedIds().contains("x") && !watchedIds().contains("h"));
+        while (dialogs->count() > 0) dialogs->close(dialogs->top()->id);
+    }
+
     void fullScreenGuide() {
         ContentBloc content;
         content.seed(catalogue(1, 0));
@@ -537,6 +659,71 @@ private slots:
         QVERIFY(server.requests()[1].path.endsWith("stream_id=3"));
         QCOMPARE(page.preview()->id, QString("3"));
         QCOMPARE(page.shownPrograms().size(), 10);
+    }
+
+    // An M3U guide that comes after the preview's question waited its while: the preview fills
+    // in when it arrives.
+    void m3uGuideThatComesLateFillsThePreviewIn() {
+        const qint64 hour = QDateTime::currentSecsSinceEpoch() / 3600 * 3600;
+        QByteArray guide =
+            "<?xml version=\"1.0\"?>\n<tv>\n<channel id=\"one\"><display-name>One</display-name></channel>\n";
+        for (qint64 start = hour - 3600; start < hour + 6 * 3600; start += 3600)
+            guide +=
+                "<programme channel=\"one\" start=\"" +
+                QDateTime::fromSecsSinceEpoch(start, Qt::UTC).toString("yyyyMMddHHmmss").toUtf8() +
+                " +0000\" stop=\"" +
+                QDateTime::fromSecsSinceEpoch(start + 3600, Qt::UTC).toString("yyyyMMddHHmmss").toUtf8() +
+                " +0000\"><title>At " + QByteArray::number(start) + "</title></programme>\n";
+        guide += "</tv>\n";
+        // The playlist answers at once, the guide a second and a half later.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QByteArray base = "http://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/";
+        const QByteArray playlist = "#EXTM3U x-tvg-url=\"" + base +
+                                    "guide.xml\"\n#EXTINF:-1 tvg-id=\"one\" tvg-name=\"One\" "
+                                    "group-title=\"News\",One\nudp://@239.0.0.1:1234\n";
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* s = server.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [s, playlist, guide] {
+                    const bool isGuide = s->readAll().startsWith("GET /guide.xml");
+                    const QByteArray body = isGuide ? guide : playlist;
+                    QTimer::singleShot(isGuide ? 1500 : 0, s, [s, body] {
+                        s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                 QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                        s->disconnectFromHost();
+                    });
+                });
+            }
+        });
+        m_storage->saveTextBytes(StorageKeys::savedM3uData, QByteArray());
+        QFile::remove(m_storage->dataFilePath(".xmltv"));
+        const bool wasM3u = AppConstants::IS_M3U;
+        const int wait = ContentRepository::guideWaitMs;
+        AppConstants::IS_M3U = true;
+        ContentRepository::guideWaitMs = 200;
+        auto repo = std::make_shared<ContentRepository>();
+        ServiceRegistry::instance().registerInstance(repo);
+        const auto parsed = QCoro::waitFor(repo->parseM3U(QString::fromLatin1(base + "list.m3u")));
+        QVERIFY(parsed && parsed->channels.size() == 1);
+        ContentState state;
+        state.status = ContentProcessStatus::LOADED;
+        state.channelCategories = parsed->channelCategories;
+        state.channels = parsed->channels;
+        ContentBloc content;
+        content.seed(state);
+        ChannelsViewModel page(&content);
+        QCOMPARE(page.preview(), parsed->channels.first());
+        // The question gave up before the guide came: nothing yet.
+        QTRY_VERIFY(page.guideRequested());
+        QVERIFY(page.shownPrograms().isEmpty());
+        QVERIFY(repo->guideLoad().isRunning());
+        // Then the guide arrives and fills the preview in.
+        QTRY_VERIFY_WITH_TIMEOUT(!page.shownPrograms().isEmpty(), 15000);
+        QCOMPARE(page.currentProgramMap()["title"].toString(), "At " + QString::number(hour));
+        QVERIFY(page.preview()->programs && page.preview()->programs->size() >= 5);
+        AppConstants::IS_M3U = wasM3u;
+        ContentRepository::guideWaitMs = wait;
+        m_storage->saveTextBytes(StorageKeys::savedM3uData, QByteArray());
     }
 
 private:

@@ -82,7 +82,10 @@ QByteArray randomPlaylist(quint32 seed) {
                                       "https://h/series/movie/11",
                                       "http://h/series/a/12.mkv",
                                       "https://h/series/b/13",
-                                      "http://h/series/c/14.mp4"};
+                                      "http://h/series/c/14.mp4",
+                                      "udp://@239.0.0.1:1234",
+                                      " rtp://@239.0.0.2:5000",
+                                      "rtsp://h/vod/15"};
     const QList<QByteArray> others{"", "#EXTVLCOPT:http-user-agent=x", "#EXTGRP:G", "#EXTM3U",
                                    "junk\xE2\x80\xA9"};
     QByteArray out = pick({"#EXTM3U\n", "#EXTM3U x-tvg-url=\"http://g\"\n", "", "#EXTM3U\r\n"});
@@ -217,15 +220,35 @@ private slots:
                               << "http://h/1";
         QTest::newRow("CRLF later line") << head + "\r\n#EXTGRP:G\r\nhttp://h/2\r\n"
                                          << "http://h/2";
-        QTest::newRow("no address") << head + "\nrtmp://h/1\n"
-                                    << "";
+        // Multicast and streaming schemes count when the line starts with them.
+        QTest::newRow("udp multicast") << head + "\nudp://@239.0.0.1:1234\n"
+                                       << "udp://@239.0.0.1:1234";
+        QTest::newRow("rtp after an option line")
+            << head + "\n#EXTVLCOPT:network-caching=1000\nrtp://@239.1.1.1:5000\n"
+            << "rtp://@239.1.1.1:5000";
+        QTest::newRow("rtsp") << head + "\nrtsp://cam.example/s\n"
+                              << "rtsp://cam.example/s";
+        QTest::newRow("rtmp, CRLF") << head + "\r\nrtmp://h/live/1\r\n"
+                                    << "rtmp://h/live/1";
+        QTest::newRow("second line before a later udp") << head + "\nhttp://h/a\nudp://@239.0.0.2:1234\n"
+                                                        << "http://h/a";
+        QTest::newRow("last of two later lines, udp")
+            << head + "\n#EXTGRP:G\nhttp://h/a\nudp://@239.0.0.2:1234\n"
+            << "udp://@239.0.0.2:1234";
+        QTest::newRow("udp not at the start") << head + "\n udp://@239.0.0.1:1234\n"
+                                              << "";
+        QTest::newRow("other scheme") << head + "\nmms://h/1\n"
+                                      << "";
+        QTest::newRow("udp in an option line") << head + "\n#EXTVLCOPT:x=udp://@239.0.0.1:1\n"
+                                               << "";
         QTest::newRow("only one line") << head << "";
         QTest::newRow("http without colon") << head + "\nhttp//h/1\n"
                                             << "";
-        // The last line with an address may be the #EXTINF line itself, by its logo.
-        QTest::newRow("logo line is the last address")
+        // A line starting with "#" is never the address, the #EXTINF line (with a logo) included.
+        QTest::newRow("logo on the #EXTINF line")
             << QByteArray("#EXTINF:-1 tvg-name=\"C\" tvg-logo=\"http://l/c.png\",C") + "\n#EXTGRP:G\n"
-            << "-1 tvg-name=\"C\" tvg-logo=\"http://l/c.png\",C";
+            << "";
+        QTest::newRow("#EXTINF:#http:") << QByteArray("#EXTINF:#http: tvg-name=\"C\",C\n#EXTGRP:G\n") << "";
     }
 
     void address() {

@@ -914,6 +914,34 @@ private slots:
         QCOMPARE(picked[1].first().toInt(), -1);
     }
 
+    // A locked player (an adult channel before its PIN) opens nothing, stops what played and
+    // keeps its stall watch from re-opening it; unlocked, it opens the channel.
+    void lockedChannelPlayerOpensNothing() {
+        FakeEngine e;
+        ChannelPlayerModel::Args a;
+        a.engine = &e;
+        a.channel = channel("5");
+        a.preview = true;
+        ChannelPlayerModel preview(a, {});
+        preview.build();
+        QCOMPARE(e.opens.size(), 1);
+        e.setPlaying(true);
+        preview.rebuild(channel("6"), true, true, true);
+        QVERIFY(preview.locked());
+        QCOMPARE(e.opens.size(), 1);
+        QVERIFY(e.stops > 0);
+        QVERIFY(!e.playing());
+        QVERIFY(!preview.control()->watchRunning());
+        // A reload asked meanwhile (the overlay's stall watch) opens nothing either.
+        preview.build();
+        QCOMPARE(e.opens.size(), 1);
+        preview.rebuild(channel("6"), true, true, false);
+        QCOMPARE(e.opens.last(), QString("http://panel.example:8080/live/user/pass/6.ts"));
+        QVERIFY(preview.control()->watchRunning());
+        QVERIFY(!e.paused());
+        preview.control()->stopWatch();
+    }
+
     void channelPlayerReusesThePlayingStream() {
         FakeEngine e;
         ChannelPlayerModel::Args a;
@@ -938,29 +966,40 @@ private slots:
         full.control()->stopWatch();
     }
 
-    // Only http and https addresses reach the engine; playlist lines that name local files or the
-    // engine's own sources get the no-signal outcome instead.
+    // Network streams reach the engine when its build plays their scheme; playlist lines that
+    // name local files or the engine's own sources get the no-signal outcome instead.
     void streamAddresses_data() {
         QTest::addColumn<QString>("url");
+        QTest::addColumn<QStringList>("engine");  // the schemes the engine's build plays
         QTest::addColumn<bool>("stream");
-        QTest::newRow("http") << "http://m3u.example/live/5.ts" << true;
-        QTest::newRow("https, upper-case scheme") << "HTTPS://m3u.example:8443/a.m3u8" << true;
-        QTest::newRow("edl with http in it") << "edl://%20%/etc/passwd,0,2;#http:" << false;
-        QTest::newRow("lavfi movie source") << "av://lavfi:movie=/etc/passwd #http:" << false;
-        QTest::newRow("standard input") << "fd://0" << false;
-        QTest::newRow("rtsp") << "rtsp://cam.example/stream" << false;
-        QTest::newRow("local file") << "file:///etc/passwd" << false;
-        QTest::newRow("plain path") << "/etc/passwd" << false;
-        QTest::newRow("http without a host") << "http:///etc/passwd" << false;
+        const QStringList all{"http", "https", "udp", "rtp", "rtsp", "rtmp", "file", "edl", "av", "fd"};
+        const QStringList webOnly{"http", "https"};
+        QTest::newRow("http") << "http://m3u.example/live/5.ts" << all << true;
+        QTest::newRow("https, upper-case scheme") << "HTTPS://m3u.example:8443/a.m3u8" << all << true;
+        QTest::newRow("udp multicast") << "udp://@239.0.0.1:1234" << all << true;
+        QTest::newRow("udp, any local address") << "udp://@:1234" << all << true;
+        QTest::newRow("rtp multicast") << "rtp://@239.1.1.1:5000" << all << true;
+        QTest::newRow("rtsp") << "rtsp://cam.example/stream" << all << true;
+        QTest::newRow("rtmp") << "rtmp://live.example/app/key" << all << true;
+        QTest::newRow("udp, engine without it") << "udp://@239.0.0.1:1234" << webOnly << false;
+        QTest::newRow("rtmp, engine without it") << "rtmp://live.example/app/key" << webOnly << false;
+        QTest::newRow("rtsp without a host") << "rtsp:///stream" << all << false;
+        QTest::newRow("edl with http in it") << "edl://%20%/etc/passwd,0,2;#http:" << all << false;
+        QTest::newRow("lavfi movie source") << "av://lavfi:movie=/etc/passwd #http:" << all << false;
+        QTest::newRow("standard input") << "fd://0" << all << false;
+        QTest::newRow("local file") << "file:///etc/passwd" << all << false;
+        QTest::newRow("plain path") << "/etc/passwd" << all << false;
+        QTest::newRow("http without a host") << "http:///etc/passwd" << all << false;
     }
     void streamAddresses() {
         QFETCH(QString, url);
+        QFETCH(QStringList, engine);
         QFETCH(bool, stream);
-        QCOMPARE(PlayerRepository::isStreamAddress(url), stream);
-        if (stream) return;
+        QCOMPARE(PlayerRepository::isStreamAddress(url, engine), stream);
         const bool wasM3u = AppConstants::IS_M3U;
         AppConstants::IS_M3U = true;
         FakeEngine e;
+        e.schemes = engine;
         ChannelPlayerModel::Args a;
         a.engine = &e;
         a.channel = channel("5");
@@ -968,8 +1007,8 @@ private slots:
         ChannelPlayerModel p(a, {});
         p.build();
         AppConstants::IS_M3U = wasM3u;
-        QVERIFY(e.opens.isEmpty());
-        QVERIFY(!e.error().isEmpty());
+        QCOMPARE(e.opens, stream ? QStringList{url} : QStringList{});
+        QCOMPARE(e.error().isEmpty(), stream);
         p.control()->stopWatch();
     }
 

@@ -40,6 +40,7 @@ struct Options {
     QString url, dir, id = QStringLiteral("1"), channel;
     bool archiveOnly = false;
     bool measure = false;
+    int waitMs = kDeadlineMs;  // each of the waits for the catalogue and the guide
 };
 
 std::optional<Options> parse(QStringList args) {
@@ -59,7 +60,11 @@ std::optional<Options> parse(QStringList args) {
             o.archiveOnly = true;
         else if (a == QLatin1String("--measure-stalls"))
             o.measure = true;
-        else
+        else if (a == QLatin1String("--wait-seconds")) {
+            bool ok = false;
+            o.waitMs = value().toInt(&ok) * 1000;
+            if (!ok || o.waitMs <= 0) return std::nullopt;
+        } else
             return std::nullopt;
     }
     if (o.url.isEmpty() || o.dir.isEmpty() || o.id.isEmpty()) return std::nullopt;
@@ -77,6 +82,25 @@ void print(const QJsonObject& o) {
     const QByteArray text = QJsonDocument(o).toJson(QJsonDocument::Compact);
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fputc('\n', stdout);
+}
+
+constexpr int kDeadlineMs = 600000;
+
+bool loadEnded(const ContentBloc& content) {
+    const ContentProcessStatus status = content.state().status;
+    return status == ContentProcessStatus::LOADED || status == ContentProcessStatus::FAILED;
+}
+
+// Runs the event loop until done() holds or ms have passed; whether it holds. Sleeps between
+// events: a wake-up timer keeps the time limit checked without spinning.
+template <typename Done>
+bool eventsUntil(Done done, int ms) {
+    QElapsedTimer wait;
+    wait.start();
+    QTimer wake;
+    wake.start(50);
+    while (!done() && wait.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
 }
 
 // The playlist's selection as the player does it: data store, classification, panel login.
@@ -127,16 +151,7 @@ int catalogCommand(const QStringList& args) {
         tick.start();
     }
     QCoro::waitFor(s.flow->select(nullptr, o->id, false));
-    QElapsedTimer wait;
-    wait.start();
-    // Sleeps between events: processEvents with a time limit never waits, so it would spin and
-    // take a core from the load it measures. The wake-up timer keeps the time limit checked.
-    QTimer wake;
-    wake.start(50);
-    while (s.content.state().status != ContentProcessStatus::LOADED &&
-           s.content.state().status != ContentProcessStatus::FAILED && wait.elapsed() < 600000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    wake.stop();
+    eventsUntil([&] { return loadEnded(s.content); }, o->waitMs);
     tick.stop();
     const qint64 elapsed = total.elapsed();
     service<StorageRepository>()->flush();
@@ -174,8 +189,22 @@ int epgCommand(const QStringList& args) {
     Session s(*o);
     if (!s.ok) return 2;
     QCoro::waitFor(s.flow->select(nullptr, o->id, false));
-    const auto programs =
-        QCoro::waitFor(service<ContentRepository>()->getPrograms(o->channel, o->archiveOnly));
+    // The question is asked of a loaded catalogue and, for an M3U playlist, of its guide as read
+    // or downloaded: each is waited for, up to its deadline.
+    if (!eventsUntil([&] { return loadEnded(s.content); }, o->waitMs)) {
+        std::fprintf(stderr, "orvane-cli: gave up waiting for the catalogue after %d s\n", o->waitMs / 1000);
+        return 1;
+    }
+    auto repo = service<ContentRepository>();
+    if (AppConstants::IS_M3U && s.content.state().status == ContentProcessStatus::LOADED) {
+        const QFuture<void> guide = repo->guideLoad();
+        if (!eventsUntil([&] { return !guide.isRunning(); }, o->waitMs)) {
+            std::fprintf(stderr, "orvane-cli: gave up waiting for the programme guide after %d s\n",
+                         o->waitMs / 1000);
+            return 1;
+        }
+    }
+    const auto programs = QCoro::waitFor(repo->getPrograms(o->channel, o->archiveOnly));
     QJsonObject out;
     if (programs.programs) out.insert(QStringLiteral("programs"), array(*programs.programs));
     if (programs.currentProgram)

@@ -17,6 +17,8 @@ int usage() {
         "  orvane-cli m3u parse FILE [--summary]\n"
         "  orvane-cli catalog load --playlist-url URL --data-dir D [--playlist-id ID] [--measure-stalls]\n"
         "  orvane-cli epg --playlist-url URL --channel ID [--archive-only] --data-dir D [--playlist-id ID]\n"
+        "                 [--wait-seconds N]   (the catalogue, then an M3U guide: each waited for up to N "
+        "s)\n"
         "  orvane-cli play URL [--seconds N] [--user-agent UA] [--first-frame]\n",
         stderr);
     return 2;

@@ -11,8 +11,10 @@
 #include "shared/utils/LogCategories.h"
 
 #include <QCoro/QCoroFuture>
+#include <QFutureWatcher>
 #include <QPointer>
 #include <QPromise>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -146,6 +148,7 @@ QCoro::Task<> ContentRepository::refreshGuide(M3uHeader header) {
     if (stored && stored->sources() == sources) {
         m_guide = stored;
         promise->finish();
+        emit guideChanged();
         if (!guideIsStale(stored->builtAt())) co_return;
     }
 
@@ -192,6 +195,7 @@ QCoro::Task<> ContentRepository::refreshGuide(M3uHeader header) {
     }
     if (fresh) {
         m_guide = fresh;
+        emit guideChanged();
     } else {
         m_guide = stored;
         problems.append(keptText(stored != nullptr));
@@ -201,11 +205,40 @@ QCoro::Task<> ContentRepository::refreshGuide(M3uHeader header) {
     promise->finish();
 }
 
+QCoro::Task<bool> ContentRepository::finishedWithin(QFuture<void> future, int ms) {
+    if (future.isFinished() || future.isCanceled()) co_return true;
+    QPromise<void> gate;
+    gate.start();
+    QFuture<void> opened = gate.future();
+    const auto open = [&gate, opened] {
+        if (!opened.isFinished()) gate.finish();
+    };
+    QFutureWatcher<void> watcher;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&watcher, &QFutureWatcher<void>::finished, &watcher, open);
+    QObject::connect(&timer, &QTimer::timeout, &timer, open);
+    watcher.setFuture(future);
+    timer.start(ms);
+    co_await opened;
+    co_return future.isFinished();
+}
+
 QCoro::Task<ContentRepository::Programs> ContentRepository::m3uPrograms(QString channelId, bool isOnlyReply) {
     QPointer<ContentRepository> self(this);
+    // A question asked while the playlist is being read waits for its channels, then for the
+    // guide (stored or downloading), each for a while; a later guide is announced.
+    QCoro::Task<bool> wait;
+    if (!m_m3uChannels.contains(channelId) && m_catalogueLoad.isRunning()) {
+        wait = finishedWithin(m_catalogueLoad, guideWaitMs);
+        co_await wait;
+        if (!self) co_return Programs{};
+    }
     const ChannelPtr channel = m_m3uChannels.value(channelId);
-    QFuture<void> loading = m_guideLoad;
-    if (channel && !m_guide && loading.isRunning()) co_await loading;
+    if (channel && !m_guide && m_guideLoad.isRunning()) {
+        wait = finishedWithin(m_guideLoad, guideWaitMs);
+        co_await wait;
+    }
     if (!self || !channel || !m_guide) co_return Programs{};
     const Programs out = m3uProgramsFrom(*m_guide, *channel, isOnlyReply, QDateTime::currentSecsSinceEpoch());
     if (channel->m3u && !channel->m3u->catchupType.isEmpty()) {
@@ -254,9 +287,12 @@ QCoro::Task<QHash<QString, QList<ProgramPtr>>> ContentRepository::getGuide(QList
     QHash<QString, QList<ProgramPtr>> out;
     QPointer<ContentRepository> self(this);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    QFuture<void> loading = m_guideLoad;
+    QCoro::Task<bool> wait;
     if (AppConstants::IS_M3U) {
-        if (!m_guide && loading.isRunning()) co_await loading;
+        if (!m_guide && m_guideLoad.isRunning()) {
+            wait = finishedWithin(m_guideLoad, guideWaitMs);
+            co_await wait;
+        }
         if (!self || !m_guide) co_return out;
         for (const ChannelPtr& c : channels)
             if (c) out.insert(c->id, *m3uProgramsFrom(*m_guide, *c, false, now, from, to).programs);

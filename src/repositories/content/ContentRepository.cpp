@@ -21,6 +21,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QPromise>
 #include <QtConcurrent>
 
 #include <simdjson.h>
@@ -410,6 +411,13 @@ void ContentRepository::clearLocalContentsData() {
 }
 
 QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString address) {
+    // Guide questions that come before the channels are known wait for this parse.
+    struct Finish {
+        QPromise<void> promise;
+        Finish() { promise.start(); }
+        ~Finish() { promise.finish(); }
+    } parsing;
+    m_catalogueLoad = parsing.promise.future();
     StorageRepository* storage = m_storage.get();
     // The cached text is copied out of the store on a worker, as UTF-8.
     const auto read = getSavedData(ContentsType::m3u, false).read;

@@ -42,6 +42,9 @@ class ContentRepository : public QObject {
     Q_OBJECT
 public:
     static constexpr int kTimeoutMs = 180000;
+    // How long a guide question waits for the M3U catalogue or its guide to be read; a guide
+    // that comes later is announced by guideChanged.
+    static inline int guideWaitMs = 15000;  // tests shorten it
 
     struct SavedData {
         bool usable = false;  // false: the cache could not be read (a failure for the caller)
@@ -89,6 +92,10 @@ public:
     // Whether a guide is loading or loaded; the store as it is now (tests).
     std::shared_ptr<const xmltv::GuideStore> guideStore() const { return m_guide; }
     QFuture<void> guideLoad() const { return m_guideLoad; }
+    // Finished once the M3U text under way has been read (or failed); finished when none is.
+    QFuture<void> catalogueLoad() const { return m_catalogueLoad; }
+    // Whether the future finished within ms (at once when it has already).
+    static QCoro::Task<bool> finishedWithin(QFuture<void> future, int ms);
     QCoro::Task<QList<CastPtr>> getCasts(QString tmdbId);
     QCoro::Task<QList<CastMoviePtr>> getMoviesOfCast(QString personId);
 
@@ -113,6 +120,10 @@ public:
     // A stored guide is refreshed with the catalogue's period (in days, stored in the core store).
     bool guideIsStale(qint64 builtAt) const;
 
+signals:
+    // The M3U playlist's guide came (stored or downloaded): answers given before it were empty.
+    void guideChanged();
+
 private:
     struct Fetched {
         bool ok = false;
@@ -134,6 +145,7 @@ private:
     std::shared_ptr<ListDownloader> m_guideDownloads;  // guides wait on no list
     std::shared_ptr<const xmltv::GuideStore> m_guide;
     QFuture<void> m_guideLoad;                 // finished once the refresh under way has a guide or none
+    QFuture<void> m_catalogueLoad;             // finished once the M3U parse under way has ended
     quint64 m_guideGeneration = 0;             // a newer refresh makes an older one drop its result
     QHash<QString, ChannelPtr> m_m3uChannels;  // the parsed playlist's channels, by id
 };

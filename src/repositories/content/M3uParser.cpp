@@ -59,6 +59,16 @@ bool hasHttp(View line) {
     return false;
 }
 
+// A stream's line: one naming http or https anywhere, or one that starts with a multicast or
+// streaming scheme (an operator's udp://@239.… list). Directive lines, the #EXTINF line included,
+// never are.
+bool isAddressLine(View line) {
+    if (line.starts_with('#')) return false;
+    for (const char* scheme : {"udp://", "rtp://", "rtsp://", "rtmp://"})
+        if (line.starts_with(scheme)) return true;
+    return hasHttp(line);
+}
+
 // CRLF files: the carriage return ends the line, it is not part of the address.
 View chopCr(View line) {
     return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
@@ -602,13 +612,13 @@ public:
         View address = rest.substr(0, std::min(findChar(rest, '\n'), rest.size()));
         // Option lines (#EXTVLCOPT, #KODIPROP) may hold addresses of their own; they are never the
         // stream's.
-        if (address.starts_with('#') || !hasHttp(address)) {
-            // The last line of the piece with an address, the #EXTINF line included.
-            address = hasHttp(line1) ? line1 : View();
+        if (!isAddressLine(address)) {
+            // The last line of the piece with an address.
+            address = View();
             for (size_t from = 0; from <= rest.size();) {
                 const size_t end = std::min(findChar(rest, '\n', from), rest.size());
                 const View line = rest.substr(from, end - from);
-                if (!line.starts_with('#') && hasHttp(line)) address = line;
+                if (isAddressLine(line)) address = line;
                 from = end + 1;
             }
             if (address.data() == nullptr) return;

@@ -93,11 +93,18 @@ std::optional<QString> PlayerRepository::getProgramPlayUrl(const QString& channe
            QStringLiteral("&start=") + startText + QStringLiteral("&duration=") + QString::number(minutes);
 }
 
-bool PlayerRepository::isStreamAddress(const QString& url) {
+bool PlayerRepository::isStreamAddress(const QString& url, const QStringList& engineProtocols) {
     const QUrl u(url.trimmed());
     const QString scheme = u.scheme().toLower();
-    return u.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-           !u.host().isEmpty();
+    if (!u.isValid()) return false;
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) return !u.host().isEmpty();
+    // Network streams the engine's build plays; its own and local sources never get through.
+    static const QStringList kStreaming{QStringLiteral("udp"), QStringLiteral("rtp"), QStringLiteral("rtsp"),
+                                        QStringLiteral("rtmp")};
+    if (!kStreaming.contains(scheme) || !engineProtocols.contains(scheme)) return false;
+    // "udp://@:1234" listens on every address of this machine.
+    const bool listens = (scheme == QLatin1String("udp") || scheme == QLatin1String("rtp")) && u.port() > 0;
+    return !u.host().isEmpty() || listens;
 }
 
 QString PlayerRepository::liveAddress(const ChannelModel& channel) {

@@ -47,7 +47,7 @@ public:
     // What a record plays: its own address for M3U playlists, the panel's otherwise.
     // Only http and https addresses with a host go to the engine: a playlist line such as
     // "edl://..." or "av://lavfi:..." would otherwise open local files or the engine's own sources.
-    static bool isStreamAddress(const QString& url);
+    static bool isStreamAddress(const QString& url, const QStringList& engineProtocols);
     static QString liveAddress(const ChannelModel& channel);
     static std::optional<QString> programAddress(const ChannelModel& channel, const ProgramModel* program);
     static QString movieAddress(const ContentModel& movie);

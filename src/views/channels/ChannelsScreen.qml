@@ -183,8 +183,13 @@ FocusScope {
                 Item { id: previewVideoSlot; anchors.fill: parent }
                 Loader {
                     anchors.fill: parent
-                    active: live.previewPlayer !== null && !live.fullPlayer
+                    active: live.previewPlayer !== null && !live.fullPlayer && !live.view.previewLocked
                     sourceComponent: PlayerControlBar { control: live.previewPlayer.control }
+                }
+                LockedPreview {
+                    objectName: "previewLockedView"
+                    anchors.fill: parent
+                    visible: live.view.previewLocked && !live.fullPlayer
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -300,6 +305,11 @@ FocusScope {
             color: "black"
             Item { id: fullVideoSlot; anchors.fill: parent }
         }
+        LockedPreview {
+            objectName: "fullLockedView"
+            anchors.fill: parent
+            visible: live.view.previewLocked
+        }
         Loader {
             objectName: "fullScreenPlayer"
             anchors.fill: parent
@@ -313,6 +323,8 @@ FocusScope {
         parent: live.fullPlayer ? fullVideoSlot : previewVideoSlot
         anchors.fill: parent
         engine: live.engine
-        visible: live.previewPlayer !== null && (live.fullPlayer !== null || live.previewPlayer.showVideo)
+        // An adult channel waiting for its PIN shows nothing of itself.
+        visible: live.previewPlayer !== null && !live.view.previewLocked
+                 && (live.fullPlayer !== null || live.previewPlayer.showVideo)
     }
 }

@@ -47,7 +47,16 @@ ChannelsViewModel::ChannelsViewModel(ContentBloc* content, QObject* parent)
         m_sortType = sort.isEmpty() ? QStringLiteral("default") : sort;
         if (storage->hasDataStore()) m_lockedIds = storage->getLockedCategories(ContentsType::channel);
     }
+    m_handOver = parental::takeLiveHandOver();
+    if (m_handOver.pinGiven) m_granted = m_handOver.channel;
     if (m_content) connect(m_content, &ContentBloc::stateChanged, this, &ChannelsViewModel::onStateChanged);
+    // An M3U guide read after the preview asked for it fills the preview in.
+    if (auto repo = service<ContentRepository>())
+        connect(repo.get(), &ContentRepository::guideChanged, this, [this] {
+            if (!m_preview || m_preview->id == kNone || m_currentProgram || m_guideFor == m_preview) return;
+            m_guideRequested = false;
+            requestGuide();
+        });
     refresh();
 }
 
@@ -140,6 +149,20 @@ void ChannelsViewModel::getContentData() {
             m_selectedCategory = m_searchText.isEmpty() && m_categories.size() >= 2 ? 1 : 0;
         else if (m_selectedCategory >= m_categories.size())
             m_selectedCategory = 0;
+        // A search result's channel is shown in its own category (the catalogue's index of it
+        // counts hidden and moved categories too).
+        if (m_firstPass && m_handOver.channel) {
+            for (qsizetype i = 0; i < m_categories.size(); ++i) {
+                if (m_categories[i]->id != m_handOver.channel->categoryId) continue;
+                if (i != m_selectedCategory) {
+                    // The catalogue forgets its channel with its category; the row is found below.
+                    if (m_content) m_content->selectChannel(true, int(i));
+                    m_selectedChannel = -1;
+                }
+                m_selectedCategory = int(i);
+                break;
+            }
+        }
     }
 
     QList<ChannelPtr> channels;
@@ -170,6 +193,16 @@ void ChannelsViewModel::getContentData() {
     m_channels = channels;
 
     if (m_firstPass && !m_channels.isEmpty()) {
+        // A search result previews the channel it found, wherever the sort put it.
+        if (const ChannelPtr found = m_handOver.channel) {
+            for (qsizetype i = 0; i < m_channels.size(); ++i) {
+                if (m_channels[i] != found && m_channels[i]->id != found->id) continue;
+                if (i != m_selectedChannel && m_content) m_content->selectChannel(false, int(i));
+                m_selectedChannel = int(i);
+                if (m_handOver.pinGiven && category && category->id == found->categoryId) pinGivenHere();
+                break;
+            }
+        }
         if (m_selectedChannel < 0) {
             m_selectedChannel = 0;
             // The catalogue learns it too: later passes copy its index, and channel up from the
@@ -178,6 +211,8 @@ void ChannelsViewModel::getContentData() {
         }
         if (m_selectedChannel < m_channels.size()) {
             m_preview = m_channels[m_selectedChannel];
+            // Chosen by the page, not the user: an adult one waits for its PIN.
+            m_previewLocked = needsPin(m_preview);
             clearGuide();
             requestGuide();
         }
@@ -236,11 +271,36 @@ void ChannelsViewModel::moveCategory(int from, int to) {
 
 void ChannelsViewModel::selectCategory(int index) {
     if (index < 0 || index >= m_categories.size()) return;
-    parental::afterPin(UtilRepository::isAdult(m_categories[index]->title), this,
-                       [index](ChannelsViewModel* self) { self->applyCategorySelection(index); });
+    const bool adult = UtilRepository::isAdult(m_categories[index]->title);
+    parental::afterPin(
+        adult, this, [index, adult](ChannelsViewModel* self) { self->applyCategorySelection(index, adult); });
 }
 
-void ChannelsViewModel::applyCategorySelection(int index) {
+bool ChannelsViewModel::needsPin(const ChannelPtr& channel) const {
+    if (!channel || channel->id == kNone) return false;
+    if (m_granted && (channel == m_granted || channel->id == m_granted->id)) return false;
+    const CategoryPtr category = selectedCategory();
+    // An adult category remembered from an earlier visit was not opened here.
+    if (category && UtilRepository::isAdult(category->title) && category->id != m_unlockedCategory)
+        return true;
+    const QList<CategoryPtr> all = m_content ? m_content->state().channelCategories : QList<CategoryPtr>();
+    return parental::channelNeedsPin(all, category, *channel);
+}
+
+void ChannelsViewModel::pinGivenHere() {
+    const CategoryPtr category = selectedCategory();
+    if (category && UtilRepository::isAdult(category->title)) m_unlockedCategory = category->id;
+}
+
+void ChannelsViewModel::unlockPreview() {
+    m_previewLocked = false;
+    AppConstants::PLAYBACK_RESTARTS = 0;
+    AppConstants::PLAYBACK_WAIT_TICKS = 0;
+    refresh();
+}
+
+void ChannelsViewModel::applyCategorySelection(int index, bool pinGiven) {
+    if (pinGiven && index < m_categories.size()) m_unlockedCategory = m_categories[index]->id;
     if (m_content) m_content->selectChannel(true, index);
     clearGuide();
     m_reloadNeeded = true;
@@ -251,9 +311,11 @@ void ChannelsViewModel::applyCategorySelection(int index) {
 
 void ChannelsViewModel::selectChannelRow(int index) {
     if (index < 0 || index >= m_channels.size()) return;
-    const QList<CategoryPtr> all = m_content ? m_content->state().channelCategories : QList<CategoryPtr>();
-    parental::afterPin(parental::channelNeedsPin(all, selectedCategory(), *m_channels[index]), this,
-                       [index](ChannelsViewModel* self) { self->applyChannelSelection(index); });
+    const bool locked = needsPin(m_channels[index]);
+    parental::afterPin(locked, this, [index, locked](ChannelsViewModel* self) {
+        if (locked) self->pinGivenHere();
+        self->applyChannelSelection(index);
+    });
 }
 
 void ChannelsViewModel::applyChannelSelection(int index) {
@@ -261,7 +323,11 @@ void ChannelsViewModel::applyChannelSelection(int index) {
     AppConstants::LIVE_AUTO_PLAY = true;
     m_reloadNeeded = true;
     if (index == m_selectedChannel) {
-        goFullScreen();
+        // A locked preview chosen (with its PIN) plays where it is first.
+        if (m_previewLocked)
+            unlockPreview();
+        else
+            goFullScreen();
         return;
     }
     AppConstants::PLAYBACK_RESTARTS = 0;
@@ -282,21 +348,22 @@ void ChannelsViewModel::goFullScreen() {
 
 void ChannelsViewModel::playFullScreen(int index) {
     if (index < 0 || index >= m_channels.size()) return;
-    const QList<CategoryPtr> all = m_content ? m_content->state().channelCategories : QList<CategoryPtr>();
-    parental::afterPin(parental::channelNeedsPin(all, selectedCategory(), *m_channels[index]), this,
-                       [index](ChannelsViewModel* self) {
-                           if (index >= self->m_channels.size()) return;
-                           AppConstants::LIVE_AUTO_PLAY = true;
-                           self->m_reloadNeeded = true;
-                           if (index != self->m_selectedChannel) {
-                               AppConstants::PLAYBACK_RESTARTS = 0;
-                               AppConstants::PLAYBACK_WAIT_TICKS = 0;
-                               self->previewAt(index);
-                               self->m_selectedChannel = index;
-                               if (self->m_content) self->m_content->selectChannel(false, index);
-                           }
-                           self->goFullScreen();
-                       });
+    const bool locked = needsPin(m_channels[index]);
+    parental::afterPin(locked, this, [index, locked](ChannelsViewModel* self) {
+        if (index >= self->m_channels.size()) return;
+        if (locked) self->pinGivenHere();
+        self->m_previewLocked = false;
+        AppConstants::LIVE_AUTO_PLAY = true;
+        self->m_reloadNeeded = true;
+        if (index != self->m_selectedChannel) {
+            AppConstants::PLAYBACK_RESTARTS = 0;
+            AppConstants::PLAYBACK_WAIT_TICKS = 0;
+            self->previewAt(index);
+            self->m_selectedChannel = index;
+            if (self->m_content) self->m_content->selectChannel(false, index);
+        }
+        self->goFullScreen();
+    });
 }
 
 QString ChannelsViewModel::selectedCategoryLabel() const {
@@ -306,6 +373,7 @@ QString ChannelsViewModel::selectedCategoryLabel() const {
 
 void ChannelsViewModel::previewAt(int index) {
     m_preview = m_channels[index];
+    m_previewLocked = false;
     clearGuide();
     requestGuide();
 }
@@ -354,13 +422,24 @@ void ChannelsViewModel::leaveFullScreen() {
 void ChannelsViewModel::skip(bool next) {
     const int target = m_selectedChannel + (next ? 1 : -1);
     if (target < 0 || target >= m_channels.size()) return;
+    const ChannelPtr channel = m_channels[target];
+    const bool locked = needsPin(channel);
     previewAt(target);
+    m_previewLocked = locked;
     m_selectedChannel = target;
     if (m_content) {
         m_content->selectChannel(false, target);
-        m_content->watched(ContentsType::channel, m_preview->id);
+        if (!locked) m_content->watched(ContentsType::channel, m_preview->id);
     }
     emit changed();
+    // Channel up onto an adult channel: it stays dark until its PIN; a cancel leaves it dark and
+    // the next channel up moves on.
+    if (locked)
+        parental::afterPin(true, this, [channel](ChannelsViewModel* self) {
+            if (self->m_preview != channel || !self->m_previewLocked) return;
+            self->pinGivenHere();
+            self->unlockPreview();
+        });
 }
 
 void ChannelsViewModel::toggleFavorite() {

@@ -6,6 +6,7 @@
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "views/channels/ChannelRowsModel.h"
+#include "views/channels/ParentalCheck.h"
 #include "views/channels/VariantRowsModel.h"
 
 #include <QCoro/QCoroTask>
@@ -38,6 +39,9 @@ class ChannelsViewModel : public QObject {
     Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY changed)
     Q_PROPERTY(bool previewActive READ previewActive WRITE setPreviewActive NOTIFY changed)
     Q_PROPERTY(bool guideRequested READ guideRequested NOTIFY changed)
+    // The preview channel is an adult one that came up by itself (the first of a list, channel up):
+    // nothing of it plays until the PIN is given.
+    Q_PROPERTY(bool previewLocked READ previewLocked NOTIFY changed)
     // The special rows (recent, all, favorites) lead the list and never move.
     Q_PROPERTY(int fixedCategoryRows READ fixedCategoryRows CONSTANT)
     // Shown instead of the lists when the loaded catalogue has no channel at all.
@@ -65,6 +69,10 @@ public:
     // The row's channel full screen at once (after the PIN where one is asked for).
     void playFullScreen(int index);
     QString selectedCategoryLabel() const;
+    // Whether choosing this channel now asks for the PIN: a channel row's rule, where an adult
+    // category counts as opened only once its PIN was given on this page.
+    bool needsPin(const ChannelPtr& channel) const;
+    bool previewLocked() const { return m_previewLocked; }
     Q_INVOKABLE void skip(bool next);
     Q_INVOKABLE void toggleFavorite();
 
@@ -106,8 +114,10 @@ signals:
 
 private:
     void onStateChanged();
-    void applyCategorySelection(int index);
+    void applyCategorySelection(int index, bool pinGiven);
     void applyChannelSelection(int index);
+    void pinGivenHere();
+    void unlockPreview();
     void goFullScreen();
     void previewAt(int index);
     void clearGuide();
@@ -154,6 +164,10 @@ private:
     bool m_reloadNeeded = true;
     bool m_fullScreen = false;
     bool m_previewActive = true;
+    bool m_previewLocked = false;
+    QString m_unlockedCategory;         // the adult category opened with the PIN on this page
+    ChannelPtr m_granted;               // the channel a search result unlocked
+    parental::LiveHandOver m_handOver;  // from a search result, used by the first pass
 };
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace orvane {
 
@@ -276,6 +277,15 @@ void GuideGridModel::setVisibleRows(int first, int count) {
     loadMissing();
 }
 
+void GuideGridModel::reload() {
+    if (m_loading) {
+        m_reloadPending = true;
+        return;
+    }
+    m_asked.clear();
+    loadMissing();
+}
+
 QCoro::Task<> GuideGridModel::loadMissing() {
     if (m_loading || !m_loader || m_channels.isEmpty()) co_return;
     // The rows on screen first, then a screen above and below for the next moves.
@@ -306,6 +316,7 @@ QCoro::Task<> GuideGridModel::loadMissing() {
         refreshRows(r, r);
     }
     if (rows.contains(m_row)) emit focusChanged();
+    if (std::exchange(m_reloadPending, false)) m_asked.clear();
     loadMissing();
 }
 

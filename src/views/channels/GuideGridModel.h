@@ -88,6 +88,8 @@ public:
     // The wheel across: the time on show moves by whole columns; the focus stays in view.
     Q_INVOKABLE void scrollTime(int columnsBy);
     Q_INVOKABLE void activate();
+    // The guide changed: every row is asked for again (what is shown stays until the answer).
+    void reload();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -146,6 +148,7 @@ private:
     QHash<QString, std::vector<Programme>> m_programmes;
     QSet<QString> m_asked;
     bool m_loading = false;
+    bool m_reloadPending = false;  // a reload came while a load ran
     mutable QHash<int, QList<Slot>> m_slots;
 };
 

@@ -21,6 +21,11 @@ LiveScreenModel::LiveScreenModel(QObject* parent) : QObject(parent) {
     m_view = std::make_unique<ChannelsViewModel>(root ? root->contentBloc() : nullptr);
     m_engine = std::make_unique<MpvEngine>(MpvEngine::Profile::Live, MpvEngine::Output::Render);
     connect(m_view.get(), &ChannelsViewModel::changed, this, &LiveScreenModel::sync);
+    // A guide read later fills in the full guide's rows that had nothing.
+    if (auto repo = service<ContentRepository>())
+        connect(repo.get(), &ContentRepository::guideChanged, this, [this] {
+            if (m_grid) m_grid->reload();
+        });
     connect(m_view.get(), &ChannelsViewModel::fullScreenChanged, this,
             [this](bool on) { on ? enterFullScreen() : leaveFullScreen(); });
     sync();
@@ -48,6 +53,7 @@ void LiveScreenModel::sync() {
     if (!channel || channel->id == QLatin1String("none")) return;
     const bool play = m_view->previewActive() && AppConstants::LIVE_AUTO_PLAY;
     const bool video = AppConstants::LIVE_AUTO_PLAY;
+    const bool locked = m_view->previewLocked();
     if (!m_preview) {
         ChannelPlayerModel::Args a;
         a.engine = m_engine.get();
@@ -55,19 +61,23 @@ void LiveScreenModel::sync() {
         a.playAllowed = play;
         a.preview = true;
         a.showVideo = video;
+        a.locked = locked;
         m_preview = std::make_unique<ChannelPlayerModel>(a, nullptr);
         // The overlay asks for a re-open of a stalled stream: rebuild.
         connect(m_preview.get(), &ChannelPlayerModel::refreshRequested, m_preview.get(),
                 &ChannelPlayerModel::build);
         m_preview->build();
         emit playersChanged();
-    } else if (channel != m_shownChannel || play != m_shownPlay || video != m_shownVideo) {
-        m_preview->rebuild(channel, play, video);
+    } else if (channel != m_shownChannel || play != m_shownPlay || video != m_shownVideo ||
+               locked != m_shownLocked) {
+        m_preview->rebuild(channel, play, video, locked);
     }
-    if (m_full && channel != m_shownChannel) m_full->rebuild(channel, true, true);
+    if (m_full && (channel != m_shownChannel || locked != m_shownLocked))
+        m_full->rebuild(channel, true, true, locked);
     m_shownChannel = channel;
     m_shownPlay = play;
     m_shownVideo = video;
+    m_shownLocked = locked;
 }
 
 void LiveScreenModel::previewClicked() {
@@ -129,10 +139,7 @@ void LiveScreenModel::playArchive(const ChannelPtr& channel, const QList<Program
     AppRoot* root = AppRoot::instance();
     ContentBloc* content = root ? root->contentBloc() : nullptr;
     if (!content || !channel) return;
-    const bool locked =
-        parental::channelNeedsPin(content->state().channelCategories,
-                                  m_view->shownCategories().value(m_view->selectedCategoryIndex()), *channel);
-    parental::afterPin(locked, this, [channel, programs, index](LiveScreenModel*) {
+    parental::afterPin(m_view->needsPin(channel), this, [channel, programs, index](LiveScreenModel*) {
         AppRoot* r = AppRoot::instance();
         if (!r || !r->contentBloc()) return;
         // The catch-up player plays the catalogue's selected programme.
@@ -150,6 +157,7 @@ void LiveScreenModel::enterFullScreen() {
     a.playAllowed = true;
     a.preview = false;
     a.showVideo = true;
+    a.locked = m_view->previewLocked();
     m_full = std::make_unique<ChannelPlayerModel>(a, nullptr);
     connect(m_full.get(), &ChannelPlayerModel::backRequested, this, [this] { m_view->leaveFullScreen(); });
     connect(m_full.get(), &ChannelPlayerModel::skipRequested, this,

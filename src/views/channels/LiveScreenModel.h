@@ -69,6 +69,7 @@ private:
     ChannelPtr m_shownChannel;
     bool m_shownPlay = false;
     bool m_shownVideo = false;
+    bool m_shownLocked = false;
 };
 
 struct GuideGridModelForeign {

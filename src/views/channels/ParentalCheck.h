@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace orvane::parental {
 
 // A channel row asks for the PIN when its own category or its title has an adult name, unless
@@ -19,6 +21,20 @@ inline bool channelNeedsPin(const QList<CategoryPtr>& catalogueCategories, const
         if (c->id == channel.categoryId)
             return UtilRepository::isAdult(c->title) || UtilRepository::isAdult(channel.title);
     return false;
+}
+
+// The channel a search result opens Live TV on, and whether the PIN was given for it there. The
+// search leaves it; the next live page takes it, so it previews that channel without asking again.
+struct LiveHandOver {
+    ChannelPtr channel;
+    bool pinGiven = false;
+};
+inline LiveHandOver& liveHandOver() {
+    static LiveHandOver pending;
+    return pending;
+}
+inline LiveHandOver takeLiveHandOver() {
+    return std::exchange(liveHandOver(), LiveHandOver{});
 }
 
 // Runs then(self) at once, or after a correct PIN when locked; nothing if self went meanwhile.

@@ -58,16 +58,24 @@ void ChannelPlayerModel::setBlocs(ContentBloc* content) {
     m_control.setBlocs(content, nullptr);
 }
 
-void ChannelPlayerModel::rebuild(ChannelPtr channel, bool playAllowed, bool showVideo) {
+void ChannelPlayerModel::rebuild(ChannelPtr channel, bool playAllowed, bool showVideo, bool locked) {
     m_args.channel = std::move(channel);
     m_args.playAllowed = playAllowed;
     m_args.showVideo = showVideo;
+    m_args.locked = locked;
     m_control.setContent(m_args.channel, nullptr, nullptr);
     build();
     emit changed();
 }
 
 void ChannelPlayerModel::build() {
+    if (m_args.locked) {
+        // No picture or sound before the PIN, and no stall watch re-opening it either.
+        m_control.stopWatch();
+        if (m_engine) m_engine->stop();
+        return;
+    }
+    if (!m_control.watchRunning()) m_control.startWatch();
     init();
     if (!m_engine) return;
     if (m_args.playAllowed && m_args.showVideo)
@@ -95,10 +103,10 @@ void ChannelPlayerModel::init() {
     if (!url || url->isEmpty()) return;  // stays black under the overlay
     // The stream already playing continues: preview and full screen hand it to each other.
     if (m_engine->playing() && !m_engine->url().isEmpty() && m_engine->url() == *url) return;
-    if (!PlayerRepository::isStreamAddress(*url)) {
-        qCWarning(lcPlayer) << "refused a stream address that is not http or https, scheme"
+    if (!PlayerRepository::isStreamAddress(*url, m_engine->protocols())) {
+        qCWarning(lcPlayer) << "refused an address that is no network stream the engine plays, scheme"
                             << QUrl(*url).scheme();
-        m_engine->refuse(*url, QStringLiteral("not an http or https address"));
+        m_engine->refuse(*url, QStringLiteral("not a network stream address"));
         return;
     }
     m_engine->open(*url, PlayerRepository::streamHeaders(), PlayerRepository::streamOptions(*m_args.channel));

@@ -20,6 +20,7 @@ class ChannelPlayerModel : public QObject {
     Q_PROPERTY(bool showVideo READ showVideo NOTIFY changed)
     Q_PROPERTY(bool preview READ preview NOTIFY changed)
     Q_PROPERTY(double subtitleSize READ subtitleSize NOTIFY changed)
+    Q_PROPERTY(bool locked READ locked NOTIFY changed)
 
 public:
     struct Args {
@@ -31,6 +32,7 @@ public:
         bool preview = false;
         bool showVideo = true;
         bool hasRefresh = true;
+        bool locked = false;  // waits for the parental PIN: nothing is opened, what played stops
     };
 
     // makeEngine builds the player's own engine when none is given.
@@ -43,13 +45,14 @@ public:
     QObject* engineObject() const { return m_engine; }
     bool showVideo() const { return m_args.showVideo; }
     bool preview() const { return m_args.preview; }
+    bool locked() const { return m_args.locked; }
     double subtitleSize() const { return m_style.size; }
     SubtitleStyle subtitleStyle() const { return m_style; }
     ChannelPtr channel() const { return m_args.channel; }
     void setBlocs(ContentBloc* content);
 
-    // A rebuild: the host's arguments now (channel, play allowed, show video).
-    void rebuild(ChannelPtr channel, bool playAllowed, bool showVideo);
+    // A rebuild: the host's arguments now (channel, play allowed, show video, locked).
+    void rebuild(ChannelPtr channel, bool playAllowed, bool showVideo, bool locked = false);
     Q_INVOKABLE void build();
     // The address this player plays now; nothing when a programme has no usable times.
     std::optional<QString> address() const;

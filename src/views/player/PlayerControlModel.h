@@ -179,6 +179,7 @@ public:
     // One step of the one-second watch (the timer calls it; tests call it directly).
     void tick();
     void stopWatch() { m_watch.stop(); }
+    void startWatch() { m_watch.start(); }
     bool watchRunning() const { return m_watch.isActive(); }
 
 signals:

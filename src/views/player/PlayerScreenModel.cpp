@@ -113,10 +113,10 @@ void PlayerScreenModel::open() {
     else
         m_address.clear();
     if (!m_engine || m_address.isEmpty()) return;
-    if (!PlayerRepository::isStreamAddress(m_address)) {
-        qCWarning(lcPlayer) << "refused a stream address that is not http or https, scheme"
+    if (!PlayerRepository::isStreamAddress(m_address, m_engine->protocols())) {
+        qCWarning(lcPlayer) << "refused an address that is no network stream the engine plays, scheme"
                             << QUrl(m_address).scheme();
-        m_engine->refuse(m_address, QStringLiteral("not an http or https address"));
+        m_engine->refuse(m_address, QStringLiteral("not a network stream address"));
         return;
     }
     m_engine->open(m_address, PlayerRepository::streamHeaders());

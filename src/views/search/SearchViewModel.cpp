@@ -245,10 +245,12 @@ void SearchViewModel::onClickItem(int index, int type) {
         return;
     }
     const ContentsType area = m_area;
-    parental::afterPin(locked, this, [area, index](SearchViewModel* self) { self->goToDetail(area, index); });
+    parental::afterPin(locked, this, [area, index, locked](SearchViewModel* self) {
+        self->goToDetail(area, index, locked);
+    });
 }
 
-void SearchViewModel::goToDetail(ContentsType area, int index) {
+void SearchViewModel::goToDetail(ContentsType area, int index, bool pinGiven) {
     if (!m_content) return;
     if (area == ContentsType::channel) {
         const ChannelPtr chosen = m_channels.channels().value(index);
@@ -272,6 +274,8 @@ void SearchViewModel::goToDetail(ContentsType area, int index) {
         }
         m_content->selectChannel(true, categoryAt);
         m_content->selectChannel(false, channelAt);
+        // The live page previews this channel, and does not ask again for the PIN given here.
+        parental::liveHandOver() = {chosen, pinGiven};
         QPointer<SearchViewModel> self(this);
         QTimer::singleShot(kOpenLiveDelayMs, this, [self] {
             if (self) emit self->openLive();

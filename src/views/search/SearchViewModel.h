@@ -100,7 +100,7 @@ private:
                            const std::atomic<quint64>& latest, quint64 generation);
     void refresh();
     QCoro::Task<> run(quint64 generation);
-    void goToDetail(ContentsType area, int index);
+    void goToDetail(ContentsType area, int index, bool pinGiven = false);
     void onState();
 
     QPointer<ContentBloc> m_content;
