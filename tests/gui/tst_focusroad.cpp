@@ -308,7 +308,7 @@ private slots:
         QVERIFY(openEntry(0));
         QTRY_VERIFY2(focusIn("searchBox"), qPrintable(m_app.focusName()));
         auto* search = m_app.model<SearchViewModel>("searchScreen");
-        QTest::keyClicks(m_app.m_window, movie->title());
+        for (const char c : movie->title().toLatin1()) QTest::keyClick(m_app.m_window, c);
         QTRY_VERIFY(!search->searching() && search->movies()->count() > 0);
         QCOMPARE(search->channels()->count(), 0);
         key(Qt::Key_Down);
@@ -367,7 +367,7 @@ private slots:
         QTRY_VERIFY(item("settingOptions"));
         auto* options = qvariant_cast<SettingOptionsModel*>(item("settingOptions")->property("model"));
         QVERIFY(options);
-        QCOMPARE(options->options()->focus()->index(), 0);
+        QTRY_COMPARE(options->options()->focus()->index(), 0);
         key(Qt::Key_Down);
         key(Qt::Key_Return);  // 24-hour
         key(Qt::Key_Down);

@@ -205,9 +205,9 @@ private slots:
         QTest::newRow("refresh: every time") << "automatic"
                                              << "2" << QList<int>{2} << 2 << "UUE"
                                              << "0";
-        QTest::newRow("refresh: down stops at the last row") << "automatic"
-                                                             << "0" << QList<int>{0} << 0 << "DDDDS"
-                                                             << "2";
+        QTest::newRow("refresh: down to the last row") << "automatic"
+                                                       << "0" << QList<int>{0} << 0 << "DDS"
+                                                       << "2";
         QTest::newRow("time: empty is 12-hour") << "time"
                                                 << "" << QList<int>{0} << 0 << "DE"
                                                 << "24-hour";
@@ -220,8 +220,8 @@ private slots:
         QTest::newRow("stream: stored HLS, focus on the first row") << "stream"
                                                                     << "2" << QList<int>{2} << 0 << "E"
                                                                     << "0";
-        QTest::newRow("stream: down from the last row does nothing") << "stream"
-                                                                     << "" << QList<int>{0} << 0 << "DDDDE"
+        QTest::newRow("stream: down past the last row and up again") << "stream"
+                                                                     << "" << QList<int>{0} << 0 << "DDDUE"
                                                                      << "2";
         QTest::newRow("live order: z-a") << "liveSort"
                                          << "" << QList<int>{0} << 0 << "DDE"
