@@ -12,6 +12,7 @@
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/FileSizeLimit.h"
 #include "views/widgets/AppRoot.h"
+#include "views/widgets/KeyRules.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QDir>
@@ -55,6 +56,7 @@ QCoro::Task<QString> PlayerApp::prepare() {
 }
 
 void PlayerApp::windowReady(QQuickWindow* window) {
+    KeyRules::install(window);
     const QSize size(1300, 800);
     window->setMinimumSize(size);
     window->resize(size);

@@ -26,7 +26,7 @@ public:
     // cannot be loaded. The root must outlive the engine. Without the session the splash only
     // waits (tests drive it themselves).
     static std::unique_ptr<AppRoot> mountRoot(QQmlApplicationEngine& engine, bool withSession = true);
-    // Minimum and initial size, centred, then maximised and shown.
+    // The window-wide key rules; minimum and initial size, centred, then maximised and shown.
     static void windowReady(QQuickWindow* window);
 };
 

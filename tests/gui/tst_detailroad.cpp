@@ -7,6 +7,7 @@
 #include "views/details/DetailPages.h"
 #include "views/details/DetailScreenModels.h"
 #include "views/player/PlayerScreenModel.h"
+#include "views/search/SearchViewModel.h"
 
 #include <QSignalSpy>
 
@@ -143,15 +144,48 @@ private slots:
         QCOMPARE(cast->view()->selectedIndex(), 0);
         shot("cast-movies");
 
-        // Right picks the next film; Enter asks for its title in the catalogue.
-        QSignalSpy found(cast->view(), &CastMoviesViewModel::findRequested);
+        // Right picks the next film; Enter finds its title in the catalogue: the find page opens
+        // on the first title found, and Enter there opens that film's page.
         key(Qt::Key_Right);
         QTRY_COMPARE(cast->view()->selectedIndex(), 1);
         QTRY_VERIFY(focusIn("castMovie1"));
-        QCOMPARE(item("castMovieTitle")->property("text").toString(), cast->view()->movies().at(1)->title);
+        const QString title = cast->view()->movies().at(1)->title;
+        QCOMPARE(item("castMovieTitle")->property("text").toString(), title);
         key(Qt::Key_Return);
-        QCOMPARE(found.size(), 1);
-        QCOMPARE(found.first().first().toString(), cast->view()->movies().at(1)->title);
+        QTRY_VERIFY(item("searchScreen"));
+        auto* find = m_app.model<SearchViewModel>("searchScreen");
+        QVERIFY(find && find->findMode());
+        QCOMPARE(find->query(), title);
+        QCOMPARE(item("searchBox")->property("text").toString(), title);
+        QTRY_VERIFY(!find->searching() && find->movies()->count() > 0);
+        QTRY_COMPARE(find->area(), int(ContentsType::movie));
+        QCOMPARE(find->index(), 0);
+        QVERIFY(!cast->view()->keysEnabled());
+        shot("find-movie");
+        const ContentPtr found = find->movies()->at(0);
+        key(Qt::Key_Return);
+        if (UtilRepository::isAdult(found->title())) {
+            QTRY_VERIFY(focusIn("pinBox"));
+            for (const char digit : QByteArray("5826")) QTest::keyClick(m_window, digit);
+            key(Qt::Key_Return);
+        }
+        QTRY_VERIFY(item("contentDetailScreen") &&
+                    m_app.model<ContentDetailScreenModel>("contentDetailScreen")->view() != view);
+        QCOMPARE(m_app.model<ContentDetailScreenModel>("contentDetailScreen")->view()->contentId(),
+                 found->id());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(focusIn("searchScreen"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("searchScreen"));
+        QTRY_VERIFY(cast->view()->keysEnabled());
+        QTRY_VERIFY(focusIn("castMoviesScreen"));
+        // The Find Movie button does the same with the pointer.
+        m_app.click(item("findMovieButton"));
+        QTRY_VERIFY(item("searchScreen"));
+        QCOMPARE(m_app.model<SearchViewModel>("searchScreen")->query(), title);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item("searchScreen"));
+        QTRY_VERIFY(cast->view()->keysEnabled());
 
         // Back on the movie page, its keys work again.
         key(Qt::Key_Escape);

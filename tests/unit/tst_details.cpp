@@ -248,7 +248,8 @@ private slots:
                      QString("http://tmdb-images/t/p/w220_and_h330_face/p100.png"));
     }
 
-    // The keys of the movie page; castRow/index: where the highlight ends.
+    // The keys of the movie page; castRow/index: where the highlight ends; button: the one
+    // highlighted outside the cast row (0 Watch Now, 2 Favorite).
     void movieKeys_data() {
         QTest::addColumn<int>("people");
         QTest::addColumn<QList<int>>("keys");
@@ -256,22 +257,31 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("plays");
         QTest::addColumn<int>("opened");  // cast member opened, -1 for none
+        QTest::addColumn<int>("button");
         using K = AppKey;
-        QTest::newRow("Enter at once plays") << 3 << QList<int>{K::Enter} << false << -1 << 1 << -1;
+        QTest::newRow("Enter at once plays") << 3 << QList<int>{K::Enter} << false << -1 << 1 << -1 << 0;
         QTest::newRow("Down then Enter opens the first")
-            << 3 << QList<int>{K::Down, K::Enter} << true << 0 << 0 << 0;
+            << 3 << QList<int>{K::Down, K::Enter} << true << 0 << 0 << 0 << 0;
         QTest::newRow("Left on the first keeps it")
-            << 3 << QList<int>{K::Down, K::Left, K::Left} << true << 0 << 0 << -1;
+            << 3 << QList<int>{K::Down, K::Left, K::Left} << true << 0 << 0 << -1 << 0;
         QTest::newRow("Right stops at the last")
-            << 3 << QList<int>{K::Right, K::Right, K::Right, K::Right, K::Enter} << true << 2 << 0 << 2;
+            << 3 << QList<int>{K::Down, K::Right, K::Right, K::Right, K::Right, K::Enter} << true << 2 << 0
+            << 2 << 0;
         QTest::newRow("Up leaves, Enter plays")
-            << 3 << QList<int>{K::Down, K::Right, K::Up, K::Enter} << false << -1 << 1 << -1;
+            << 3 << QList<int>{K::Down, K::Right, K::Up, K::Enter} << false << -1 << 1 << -1 << 0;
         QTest::newRow("Tab enters, leaves, enters at the first")
-            << 3 << QList<int>{K::Tab, K::Right, K::Tab, K::Tab} << true << 0 << 0 << -1;
+            << 3 << QList<int>{K::Tab, K::Right, K::Tab, K::Tab} << true << 0 << 0 << -1 << 0;
         QTest::newRow("Enter twice: one player")
-            << 3 << QList<int>{K::Enter, K::Enter} << false << -1 << 1 << -1;
-        QTest::newRow("no cast: arrows do nothing")
-            << 0 << QList<int>{K::Down, K::Left, K::Right, K::Tab, K::Enter} << false << -1 << 1 << -1;
+            << 3 << QList<int>{K::Enter, K::Enter} << false << -1 << 1 << -1 << 0;
+        // Without a trailer Right goes from Watch Now straight to Favorite, and stops there.
+        QTest::newRow("Right to Favorite: Enter does not play")
+            << 3 << QList<int>{K::Right, K::Right, K::Enter} << false << -1 << 0 << -1 << 2;
+        QTest::newRow("Left back to Watch Now plays")
+            << 3 << QList<int>{K::Right, K::Left, K::Left, K::Enter} << false << -1 << 1 << -1 << 0;
+        QTest::newRow("the cast row and back keeps the button")
+            << 3 << QList<int>{K::Right, K::Down, K::Up} << false << -1 << 0 << -1 << 2;
+        QTest::newRow("no cast: Down, Left and Tab do nothing")
+            << 0 << QList<int>{K::Down, K::Left, K::Tab, K::Enter} << false << -1 << 1 << -1 << 0;
     }
     void movieKeys() {
         QFETCH(int, people);
@@ -288,6 +298,7 @@ private slots:
         QTEST(page.castRowActive(), "castRow");
         QTEST(page.castIndex(), "index");
         QTEST(int(plays.size()), "plays");
+        QTEST(page.focusedButton(), "button");
         QFETCH(int, opened);
         if (opened >= 0) {
             QCOMPARE(castOpened.size(), 1);

@@ -142,33 +142,66 @@ private slots:
     }
 
     void keys_data() {
+        QTest::addColumn<QString>("query");
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<int>("area");
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("boxFocused");
         const int none = int(ContentsType::none), ch = int(ContentsType::channel),
                   mv = int(ContentsType::movie), se = int(ContentsType::series);
-        QTest::newRow("down from the box: first channel") << QList<int>{AppKey::Down} << ch << 0 << false;
+        QTest::newRow("down from the box: first channel")
+            << "man" << QList<int>{AppKey::Down} << ch << 0 << false;
         QTest::newRow("down again: first movie")
-            << QList<int>{AppKey::Down, AppKey::Down} << mv << 0 << false;
+            << "man" << QList<int>{AppKey::Down, AppKey::Down} << mv << 0 << false;
         QTest::newRow("down to the series, up to the movies")
-            << QList<int>{AppKey::Down, AppKey::Down, AppKey::Down, AppKey::Right, AppKey::Up} << mv << 0
-            << false;
+            << "man" << QList<int>{AppKey::Down, AppKey::Down, AppKey::Down, AppKey::Right, AppKey::Up} << mv
+            << 0 << false;
         QTest::newRow("right stops at the end")
-            << QList<int>{AppKey::Down, AppKey::Right, AppKey::Right} << ch << 1 << false;
+            << "man" << QList<int>{AppKey::Down, AppKey::Right, AppKey::Right} << ch << 1 << false;
         QTest::newRow("up from the first channel: the box")
-            << QList<int>{AppKey::Down, AppKey::Up} << none << -1 << true;
+            << "man" << QList<int>{AppKey::Down, AppKey::Up} << none << -1 << true;
+        // Rows without results are passed over both ways.
+        QTest::newRow("no channel found: down lands on the movies")
+            << "superman" << QList<int>{AppKey::Down} << mv << 0 << false;
+        QTest::newRow("no channel found: up from the movies is the box")
+            << "superman" << QList<int>{AppKey::Down, AppKey::Up} << none << -1 << true;
+        QTest::newRow("no movie found: down from the channels stays")
+            << "late" << QList<int>{AppKey::Down, AppKey::Down} << ch << 0 << false;
+        QTest::newRow("only series: down and down again")
+            << "batman" << QList<int>{AppKey::Down, AppKey::Down} << se << 0 << false;
+        QTest::newRow("nothing found: down keeps the box")
+            << "nowhere" << QList<int>{AppKey::Down} << none << -1 << false;
     }
     void keys() {
+        QFETCH(QString, query);
         QFETCH(QList<int>, keys);
         SearchViewModel search(m_bloc.get());
-        search.setQuery("man");
+        search.setQuery(query);
         QTRY_VERIFY(!search.searching());
         QSignalSpy box(&search, &SearchViewModel::focusSearchBox);
         for (int k : keys) search.handleKeyboard(k);
         QTEST(search.area(), "area");
         QTEST(search.index(), "index");
         QTEST(box.count() > 0, "boxFocused");
+    }
+
+    // The find page opens on the first title found for its query, so Enter opens it; typing
+    // afterwards leaves the highlight to the user.
+    void findModeOpensOnTheFirstTitle_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("area");
+        QTest::newRow("a movie") << "superman" << int(ContentsType::movie);
+        QTest::newRow("only a series") << "batman" << int(ContentsType::series);
+        QTest::newRow("nothing: the box keeps the keys") << "nowhere" << int(ContentsType::none);
+    }
+    void findModeOpensOnTheFirstTitle() {
+        QFETCH(QString, query);
+        SearchViewModel search(m_bloc.get());
+        search.setQuery(query);
+        search.setFindMode(true);
+        QTRY_VERIFY(search.shownResults() > 0 && !search.searching());
+        QTEST(search.area(), "area");
+        QCOMPARE(search.index(), search.area() == int(ContentsType::none) ? -1 : 0);
     }
 
     void openingAResult_data() {

@@ -205,9 +205,9 @@ private slots:
         QTest::newRow("refresh: every time") << "automatic"
                                              << "2" << QList<int>{2} << 2 << "UUE"
                                              << "0";
-        QTest::newRow("refresh: down stops at the last row") << "automatic"
-                                                             << "0" << QList<int>{0} << 0 << "DDDDS"
-                                                             << "2";
+        QTest::newRow("refresh: down to the last row") << "automatic"
+                                                       << "0" << QList<int>{0} << 0 << "DDS"
+                                                       << "2";
         QTest::newRow("time: empty is 12-hour") << "time"
                                                 << "" << QList<int>{0} << 0 << "DE"
                                                 << "24-hour";
@@ -220,8 +220,8 @@ private slots:
         QTest::newRow("stream: stored HLS, focus on the first row") << "stream"
                                                                     << "2" << QList<int>{2} << 0 << "E"
                                                                     << "0";
-        QTest::newRow("stream: down from the last row does nothing") << "stream"
-                                                                     << "" << QList<int>{0} << 0 << "DDDDE"
+        QTest::newRow("stream: down past the last row and up again") << "stream"
+                                                                     << "" << QList<int>{0} << 0 << "DDDUE"
                                                                      << "2";
         QTest::newRow("live order: z-a") << "liveSort"
                                          << "" << QList<int>{0} << 0 << "DDE"
@@ -276,10 +276,11 @@ private slots:
         dialog.handleKeyboard(AppKey::Down);
         dialog.handleKeyboard(AppKey::Right);
         QCOMPARE(dialog.button(), 0);
-        // Down on the buttons neither moves the rows nor leaves the buttons.
+        // Down on the buttons goes on to CANCEL and stops there; the rows stay.
         dialog.handleKeyboard(AppKey::Down);
+        dialog.handleKeyboard(AppKey::Down);
+        QCOMPARE(dialog.button(), 1);
         QCOMPARE(dialog.options()->focus()->index(), 1);
-        dialog.handleKeyboard(AppKey::Right);
         dialog.handleKeyboard(AppKey::Enter);
         QCOMPARE(cancel.count(), 1);
         dialog.handleKeyboard(AppKey::Left);
@@ -290,6 +291,20 @@ private slots:
         QCOMPARE(dialog.button(), -1);
         dialog.handleKeyboard(AppKey::Enter);
         QCOMPARE(dialog.options()->checked(), QList<int>{1});
+
+        // A remote has no Right to spare: Down past the last option reaches OK, then CANCEL, and
+        // Up walks back to the last option.
+        const int last = int(dialog.options()->labels().size()) - 1;
+        for (int i = 0; i < last + 3; ++i) dialog.handleKeyboard(AppKey::Down);
+        QCOMPARE(dialog.options()->focus()->index(), last);
+        QCOMPARE(dialog.button(), 1);
+        dialog.handleKeyboard(AppKey::Up);
+        QCOMPARE(dialog.button(), 0);
+        dialog.handleKeyboard(AppKey::Enter);
+        QCOMPARE(ok.count(), 2);
+        dialog.handleKeyboard(AppKey::Up);
+        QCOMPARE(dialog.button(), -1);
+        QCOMPARE(dialog.options()->focus()->index(), last);
     }
 
     void languageList_data() {

@@ -63,8 +63,9 @@ Window {
         Connections {
             target: AppRoot
             function onPagePushed(url, args) {
-                // Focus goes back where it was when the page closes.
-                pages.returnFocus.push(root.activeFocusItem)
+                // Focus goes back where it was when the page closes; for a page opened by a
+                // dialog's answer (the PIN's), where it was before that dialog.
+                pages.returnFocus.push(dialogLayer.restingFocus(root.activeFocusItem))
                 const component = Qt.createComponent(url)
                 if (component.status !== Component.Ready) {
                     console.warn(component.errorString())
@@ -83,13 +84,14 @@ Window {
                 pages.failed = false
                 if (top) top.destroy()
                 const below = pages.children.length > 1 ? pages.children[pages.children.length - 2] : screen.item
-                if (back) back.forceActiveFocus()
+                if (back && back.visible && back !== root.contentItem) back.forceActiveFocus()
                 else if (below) below.forceActiveFocus()
             }
         }
     }
 
     DialogLayer {
+        id: dialogLayer
         z: 10
         fallbackFocus: function() {
             return pages.children.length > 0 ? pages.children[pages.children.length - 1] : screen.item

@@ -54,6 +54,7 @@ QVariantMap CastMoviesViewModel::selectedMap() const {
 }
 
 void CastMoviesViewModel::handleKeyboard(int key) {
+    if (!m_keysEnabled) return;
     switch (key) {
         case AppKey::Escape:
             emit closeRequested();
@@ -99,10 +100,16 @@ void CastMoviesViewModel::selectMovie(int index) {
 
 void CastMoviesViewModel::findMovie(int index) {
     if (index >= 0) choose(index);
-    if (m_selected < 0 || m_selected >= m_movies.size()) return;
-    // The search screen's find mode is not built yet: the title is announced and nothing opens,
-    // so the keys stay with this page.
+    if (!m_keysEnabled || m_selected < 0 || m_selected >= m_movies.size()) return;
+    m_keysEnabled = false;
+    emit keysEnabledChanged();
     emit findRequested(m_movies[m_selected]->title);
+}
+
+void CastMoviesViewModel::pageClosed() {
+    if (m_keysEnabled) return;
+    m_keysEnabled = true;
+    emit keysEnabledChanged();
 }
 
 void CastMoviesViewModel::openYoutubeTrailer() {

@@ -18,6 +18,7 @@ class CastMoviesViewModel : public QObject {
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
     Q_PROPERTY(QVariantMap selected READ selectedMap NOTIFY selectionChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY moviesChanged)
+    Q_PROPERTY(bool keysEnabled READ keysEnabled NOTIFY keysEnabledChanged)
 
 public:
     explicit CastMoviesViewModel(CastPtr person, QObject* parent = nullptr);
@@ -29,6 +30,8 @@ public:
     // A click on a card (its index) or Enter (-1: the selected one).
     Q_INVOKABLE void findMovie(int index = -1);
     Q_INVOKABLE void openYoutubeTrailer();
+    // The find page closed: the keys are this page's again.
+    void pageClosed();
 
     QString name() const { return m_person->name; }
     QString photo() const { return m_person->icon; }
@@ -37,14 +40,16 @@ public:
     int selectedIndex() const { return m_selected; }
     QVariantMap selectedMap() const;
     bool loading() const { return m_loading; }
+    bool keysEnabled() const { return m_keysEnabled; }
 
 signals:
     void moviesChanged();
     void selectionChanged();
     void scrollMoviesTo(int index);
     void focusMovie(int index);
-    // The catalogue should be searched for this title.
+    // The catalogue should be searched for this title (the find page goes on top).
     void findRequested(const QString& title);
+    void keysEnabledChanged();
     void closeRequested();
 
 private:
@@ -54,6 +59,7 @@ private:
     QList<CastMoviePtr> m_movies;
     int m_selected = -1;
     bool m_loading = true;
+    bool m_keysEnabled = true;
     quint64 m_focusStep = 0;
 };
 

@@ -71,6 +71,7 @@ BackgroundWidget {
             width: parent.width - 80
             view: root.view
             large: root.large
+            buttonsFocused: root.view !== null && !root.view.castRowActive
             playLabel: root.view && !root.view.isMovie ? qsTrId("watch_season") : qsTrId("watch_now")
             onPlay: root.view.goToNext()
             onTrailer: root.view.openYoutubeTrailer()

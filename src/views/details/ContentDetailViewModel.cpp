@@ -98,17 +98,17 @@ void ContentDetailViewModel::handleKeyboard(int key) {
             }
             break;
         case AppKey::Left:
-            if (withCast) {
-                const int to = m_castIndex < 0 ? 0 : m_castIndex - 1;
-                if (to >= 0) selectCast(to, true);
+        case AppKey::Right: {
+            // Outside the cast row the arrows walk the buttons, so Favorite is in reach.
+            const int step = key == AppKey::Right ? 1 : -1;
+            if (!m_castRow) {
+                moveButton(step);
+                break;
             }
+            const int to = m_castIndex + step;
+            if (to >= 0 && to < m_cast.size()) selectCast(to, true);
             break;
-        case AppKey::Right:
-            if (withCast) {
-                const int to = m_castIndex < 0 ? 0 : m_castIndex + 1;
-                if (to < m_cast.size()) selectCast(to, true);
-            }
-            break;
+        }
         case AppKey::Tab:
             if (!isMovie()) break;
             if (m_castRow)
@@ -120,7 +120,7 @@ void ContentDetailViewModel::handleKeyboard(int key) {
             if (m_castRow && m_castIndex >= 0)
                 onClickCast(m_castIndex);
             else
-                goToNext();
+                pressButton();
             break;
         default:
             break;

@@ -38,7 +38,7 @@ public:
     Q_INVOKABLE void handleKeyboard(int key);
     Q_INVOKABLE void selectCast(int index, bool willScroll);
     Q_INVOKABLE void onClickCast(int index);
-    Q_INVOKABLE void goToNext();
+    Q_INVOKABLE void goToNext() override;
     Q_INVOKABLE void goBack();
     // The page pushed by this one closed: the keys are ours again.
     Q_INVOKABLE void pageClosed();

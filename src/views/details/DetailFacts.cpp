@@ -21,6 +21,12 @@ DetailFacts::DetailFacts(ContentBloc* content, ContentsType kind, ContentPtr rec
       m_loading(!AppConstants::IS_M3U) {
     m_info.trailer = m_record->trailer();
     m_info.cover = m_record->icon();
+    // Details without a trailer take its button away: the highlight goes back to Play.
+    connect(this, &DetailFacts::changed, this, [this] {
+        if (m_button != TrailerButton || !m_info.trailer.isEmpty()) return;
+        m_button = PlayButton;
+        emit buttonChanged();
+    });
 }
 
 QString DetailFacts::trailerAddress(const QString& videoId) {
@@ -42,6 +48,36 @@ void DetailFacts::openYoutubeTrailer() {
     if (m_info.trailer.isEmpty()) return;
     if (!QDesktopServices::openUrl(QUrl(trailerAddress(m_info.trailer))))
         qCWarning(lcViews) << "the trailer page could not be opened";
+}
+
+void DetailFacts::focusButton(int button) {
+    if (button < PlayButton || button > FavoriteButton || button == m_button) return;
+    if (button == TrailerButton && m_info.trailer.isEmpty()) return;
+    m_button = button;
+    emit buttonChanged();
+}
+
+bool DetailFacts::moveButton(int step) {
+    int to = m_button + step;
+    if (to == TrailerButton && m_info.trailer.isEmpty()) to += step;
+    if (to < PlayButton || to > FavoriteButton) return false;
+    m_button = to;
+    emit buttonChanged();
+    return true;
+}
+
+void DetailFacts::pressButton() {
+    switch (m_button) {
+        case TrailerButton:
+            openYoutubeTrailer();
+            break;
+        case FavoriteButton:
+            onLike();
+            break;
+        default:
+            goToNext();
+            break;
+    }
 }
 
 }  // namespace orvane

@@ -29,12 +29,23 @@ class DetailFacts : public QObject {
     Q_PROPERTY(QString trailerId READ trailerId NOTIFY changed)
     Q_PROPERTY(bool liked READ liked NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(int focusedButton READ focusedButton NOTIFY buttonChanged)
 
 public:
+    // The buttons under the facts, left to right; the trailer's shows only with a trailer id.
+    enum Button { PlayButton, TrailerButton, FavoriteButton };
+    Q_ENUM(Button)
+
     DetailFacts(ContentBloc* content, ContentsType kind, ContentPtr record, QObject* parent = nullptr);
 
     Q_INVOKABLE void onLike();
     Q_INVOKABLE void openYoutubeTrailer();
+    // The play button: the player or the season list, each page's own.
+    Q_INVOKABLE virtual void goToNext() = 0;
+    // The pointer over a button gives it the highlight.
+    Q_INVOKABLE void focusButton(int button);
+    // The highlighted button; Enter presses it.
+    int focusedButton() const { return m_button; }
 
     ContentsType kind() const { return m_kind; }
     ContentPtr record() const { return m_record; }
@@ -58,14 +69,20 @@ public:
 
 signals:
     void changed();
+    void buttonChanged();
 
 protected:
+    // Left (-1) or Right (+1) among the buttons shown; false at either end.
+    bool moveButton(int step);
+    void pressButton();
+
     QPointer<ContentBloc> m_content;
     ContentsType m_kind;
     ContentPtr m_record;
     DetailInfo m_info;
     bool m_liked = false;
     bool m_loading = true;
+    int m_button = PlayButton;
 };
 
 }  // namespace orvane

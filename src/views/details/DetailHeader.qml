@@ -8,6 +8,9 @@ Row {
     property var view: null
     property string playLabel: ""
     property bool large: false
+    // The keys are on the buttons: the view's highlighted one (0 play, 1 trailer, 2 favourite)
+    // is drawn gold.
+    property bool buttonsFocused: true
     signal play()
     signal trailer()
     signal like()
@@ -166,6 +169,8 @@ Row {
             spacing: 6
             NormalBtn {
                 objectName: "detailPlayButton"
+                highlighted: root.buttonsFocused && root.view !== null && root.view.focusedButton === 0
+                onHoveredChanged: if (hovered && root.view) root.view.focusButton(0)
                 btnWidth: 180
                 btnHeight: 45
                 label: root.playLabel
@@ -174,6 +179,8 @@ Row {
             }
             NormalBtn {
                 objectName: "detailTrailerButton"
+                highlighted: root.buttonsFocused && root.view !== null && root.view.focusedButton === 1
+                onHoveredChanged: if (hovered && root.view) root.view.focusButton(1)
                 visible: root.view !== null && root.view.trailerId !== ""
                 btnWidth: 180
                 btnHeight: 45
@@ -183,6 +190,8 @@ Row {
             }
             NormalBtn {
                 objectName: "detailFavoriteButton"
+                highlighted: root.buttonsFocused && root.view !== null && root.view.focusedButton === 2
+                onHoveredChanged: if (hovered && root.view) root.view.focusButton(2)
                 btnWidth: 180
                 btnHeight: 45
                 label: root.view && root.view.liked ? qsTrId("remove_favorites") : qsTrId("favorite")

@@ -15,6 +15,8 @@ inline const QString kSeries = QStringLiteral("qrc:/qt/qml/Orvane/Details/Series
 inline const QString kSeasons = QStringLiteral("qrc:/qt/qml/Orvane/Details/SeriesSeasonScreen.qml");
 inline const QString kCast = QStringLiteral("qrc:/qt/qml/Orvane/Details/CastMoviesScreen.qml");
 inline const QString kPlayer = QStringLiteral("qrc:/qt/qml/Orvane/Playback/PlayerScreen.qml");
+// The search screen in find mode, given {findMode: true, initialQuery}.
+inline const QString kFind = QStringLiteral("qrc:/qt/qml/Orvane/Search/SearchScreen.qml");
 
 // The catalogue's movie or series with this id; null when the catalogue has none.
 ContentPtr find(ContentsType kind, const QString& id);

@@ -59,7 +59,13 @@ void CastMoviesScreenModel::start(const QVariantMap& args) {
     person->name = args.value(QStringLiteral("name")).toString();
     person->icon = args.value(QStringLiteral("icon")).toString();
     m_view = std::make_unique<CastMoviesViewModel>(person);
-    connect(m_view.get(), &CastMoviesViewModel::closeRequested, this, &CastMoviesScreenModel::closeRequested);
+    CastMoviesViewModel* view = m_view.get();
+    connect(view, &CastMoviesViewModel::closeRequested, this, &CastMoviesScreenModel::closeRequested);
+    connect(view, &CastMoviesViewModel::findRequested, this, [view](const QString& title) {
+        pushOver(DetailPages::kFind,
+                 {{QStringLiteral("findMode"), true}, {QStringLiteral("initialQuery"), title}}, view,
+                 [view] { view->pageClosed(); });
+    });
     emit viewChanged();
     m_view->loadMovies();
 }

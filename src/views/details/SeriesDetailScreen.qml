@@ -21,6 +21,22 @@ BackgroundWidget {
     Connections {
         target: model.view
         function onScrollEpisodesToStart() { grid.positionViewAtBeginning() }
+        function onSelectionChanged() {
+            if (root.view.selectedSeasonIndex >= 0) tabs.positionViewAtIndex(root.view.selectedSeasonIndex, ListView.Contain)
+        }
+        // The page scrolls so the highlight stays in view (areas: 0 buttons, 1 seasons, 2 episodes).
+        function onFocusChanged() {
+            const v = root.view
+            if (v.focusArea === 0) page.contentY = 0
+            else if (v.focusArea === 1) page.ensureVisible(tabs, 0, tabs.height)
+            else page.ensureVisible(grid, Math.floor(v.focusedEpisode / grid.columns) * grid.cellHeight, grid.cellHeight)
+        }
+    }
+    Binding {
+        target: root.view
+        when: root.view !== null
+        property: "columns"
+        value: grid.columns
     }
 
     KeyListener {
@@ -46,6 +62,13 @@ BackgroundWidget {
             contentHeight: body.height + 40
             clip: true
             interactive: contentHeight > height
+            Behavior on contentY { NumberAnimation { duration: 200 } }
+            function ensureVisible(item, top, height) {
+                const y = item.mapToItem(body, 0, top).y + body.y
+                if (y < contentY) contentY = Math.max(0, y - 20)
+                else if (y + height > contentY + page.height)
+                    contentY = Math.min(Math.max(0, contentHeight - page.height), y + height - page.height + 20)
+            }
 
             Column {
                 id: body
@@ -73,6 +96,7 @@ BackgroundWidget {
                     width: parent.width
                     view: root.view
                     large: root.large
+                    buttonsFocused: root.view !== null && root.view.focusArea === 0
                     playLabel: qsTrId("play")
                     onPlay: root.view.goToNext()
                     onTrailer: root.view.openYoutubeTrailer()
@@ -92,6 +116,7 @@ BackgroundWidget {
                     model: root.view ? root.view.seasons : []
                     delegate: Item {
                         id: tab
+                        objectName: "seasonTab" + index
                         required property string modelData
                         required property int index
                         readonly property bool chosen: root.view.selectedSeasonIndex === index
@@ -110,6 +135,16 @@ BackgroundWidget {
                             width: parent.width
                             height: 3
                             color: "#E53935"
+                        }
+                        // The keys on the season tabs: the chosen one is framed.
+                        Rectangle {
+                            objectName: "seasonTabFocus"
+                            visible: tab.chosen && root.view.focusArea === 1
+                            anchors.fill: parent
+                            color: "transparent"
+                            radius: 6
+                            border.width: 2
+                            border.color: "white"
                         }
                         MouseArea {
                             id: tabMouse
@@ -144,7 +179,8 @@ BackgroundWidget {
                             anchors.margins: 6
                             episode: slot.modelData
                             seriesImage: root.view.poster
-                            selected: root.view.selectedEpisodIndex === slot.index
+                            selected: root.view.focusArea === 2 ? root.view.focusedEpisode === slot.index
+                                                                 : root.view.selectedEpisodIndex === slot.index
                             onTapped: root.view.onClickEpisod(slot.index)
                         }
                     }

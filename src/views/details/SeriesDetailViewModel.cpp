@@ -155,17 +155,67 @@ void SeriesDetailViewModel::onEpisodsState() {
     if (rows != m_rows) {
         m_rows = rows;
         emit episodesChanged();
+        if (m_area == EpisodeArea && m_episode >= m_shown.size())
+            setFocusArea(m_shown.isEmpty() ? SeasonArea : EpisodeArea, int(m_shown.size()) - 1);
     }
     emit selectionChanged();
 }
 
 void SeriesDetailViewModel::handleKeyboard(int key) {
     if (!m_navigation) return;
-    // Enter plays as the Play button does, so the page can be left for the season list by keys.
-    if (key == AppKey::Escape)
-        goBack();
-    else if (key == AppKey::Enter)
-        goToNext();
+    const bool hasSeasons = !seasonTitles().isEmpty();
+    const bool hasEpisodes = !m_shown.isEmpty();
+    switch (m_area) {
+        case ButtonArea:
+            if (key == AppKey::Left || key == AppKey::Right)
+                moveButton(key == AppKey::Right ? 1 : -1);
+            else if (key == AppKey::Down && hasSeasons)
+                setFocusArea(SeasonArea);
+            else if (key == AppKey::Down && hasEpisodes)
+                setFocusArea(EpisodeArea, 0);
+            else if (key == AppKey::Enter)
+                pressButton();  // Play at first, as the page's main action
+            break;
+        case SeasonArea: {
+            // The highlighted tab is the chosen season: its episodes show below at once.
+            const int season = qMax(0, selectedSeasonIndex());
+            if (key == AppKey::Left && season > 0)
+                selectSeason(season - 1);
+            else if (key == AppKey::Right && season + 1 < seasonTitles().size())
+                selectSeason(season + 1);
+            else if (key == AppKey::Up)
+                setFocusArea(ButtonArea);
+            else if ((key == AppKey::Down || key == AppKey::Enter) && hasEpisodes)
+                setFocusArea(EpisodeArea, qMax(0, selectedEpisodIndex()));
+            break;
+        }
+        case EpisodeArea:
+            if (key == AppKey::Enter)
+                onClickEpisod(m_episode);
+            else if (!moveInEpisodes(key) && key == AppKey::Up)
+                setFocusArea(hasSeasons ? SeasonArea : ButtonArea);
+            break;
+    }
+    if (key == AppKey::Escape) goBack();
+}
+
+bool SeriesDetailViewModel::moveInEpisodes(int key) {
+    const int columns = qMax(1, m_columns);
+    int to = m_episode;
+    if (key == AppKey::Left && m_episode % columns > 0) to = m_episode - 1;
+    if (key == AppKey::Right && (m_episode + 1) % columns > 0) to = m_episode + 1;
+    if (key == AppKey::Down) to = m_episode + columns;
+    if (key == AppKey::Up) to = m_episode - columns;
+    if (to == m_episode || to < 0 || to >= m_shown.size()) return false;
+    setFocusArea(EpisodeArea, to);
+    return true;
+}
+
+void SeriesDetailViewModel::setFocusArea(Area area, int episode) {
+    if (area == m_area && episode == m_episode) return;
+    m_area = area;
+    m_episode = area == EpisodeArea ? episode : -1;
+    emit focusChanged();
 }
 
 void SeriesDetailViewModel::goToNext() {

@@ -24,8 +24,15 @@ class SeriesDetailViewModel : public DetailFacts {
     Q_PROPERTY(QVariantList episodes READ episodeRows NOTIFY episodesChanged)
     Q_PROPERTY(int selectedSeasonIndex READ selectedSeasonIndex NOTIFY selectionChanged)
     Q_PROPERTY(int selectedEpisodIndex READ selectedEpisodIndex NOTIFY selectionChanged)
+    Q_PROPERTY(int focusArea READ focusArea NOTIFY focusChanged)
+    Q_PROPERTY(int focusedEpisode READ focusedEpisode NOTIFY focusChanged)
+    Q_PROPERTY(int columns MEMBER m_columns NOTIFY columnsChanged)
 
 public:
+    // Where the keys are: the buttons, the season tabs or the episode cards.
+    enum Area { ButtonArea, SeasonArea, EpisodeArea };
+    Q_ENUM(Area)
+
     SeriesDetailViewModel(ContentBloc* content, EpisodsBloc* episods, ContentsType kind, ContentPtr record,
                           QObject* parent = nullptr);
     ~SeriesDetailViewModel() override;
@@ -35,7 +42,7 @@ public:
     QCoro::Task<> load();
 
     Q_INVOKABLE void handleKeyboard(int key);
-    Q_INVOKABLE void goToNext();
+    Q_INVOKABLE void goToNext() override;
     Q_INVOKABLE void selectSeason(int index);
     Q_INVOKABLE void onClickEpisod(int index);
     Q_INVOKABLE void goBack();
@@ -43,6 +50,8 @@ public:
     Q_INVOKABLE void pageClosed();
 
     bool navigationAllowed() const { return m_navigation; }
+    int focusArea() const { return m_area; }
+    int focusedEpisode() const { return m_episode; }
     QStringList seasonTitles() const;
     QVariantList episodeRows() const { return m_rows; }
     int selectedSeasonIndex() const;
@@ -58,6 +67,8 @@ signals:
     void episodesChanged();
     void selectionChanged();
     void scrollEpisodesToStart();
+    void focusChanged();
+    void columnsChanged();
     void seasonsRequested(const QString& seriesId);
     void playRequested(const QString& kind, const QString& id);
     void closeRequested();
@@ -65,9 +76,14 @@ signals:
 private:
     void onEpisodsState();
     void restoreLastEpisode();
+    void setFocusArea(Area area, int episode = -1);
+    bool moveInEpisodes(int key);
 
     QPointer<EpisodsBloc> m_episods;
     bool m_navigation = true;
+    Area m_area = ButtonArea;
+    int m_episode = -1;  // the highlighted card in the episode area
+    int m_columns = 4;   // cards per grid row, as the page lays them out
     QList<EpisodPtr> m_shown;
     QVariantList m_rows;
     QString m_shownSeason;      // season number the cards were made for

@@ -16,7 +16,9 @@ FocusScope {
             const row = area === ContentsType.Series ? seriesRow : movieRow
             if (scroll) row.positionViewAtIndex(index, ListView.Contain)
             keys.forceActiveFocus()
-            if (scroll) page.ensureVisible(row)
+            // The header belongs to the top row: back on it, the header shows again.
+            if (scroll && area === ContentsType.Movie) page.contentY = 0
+            else if (scroll) page.ensureVisible(row)
         }
     }
     readonly property var model: latest
@@ -39,6 +41,7 @@ FocusScope {
 
     Flickable {
         id: page
+        objectName: "latestPage"
         anchors.fill: parent
         anchors.topMargin: 20
         visible: !latest.loading

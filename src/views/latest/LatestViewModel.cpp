@@ -169,9 +169,11 @@ bool LatestViewModel::handleKeyboard(int key) {
                 selectItem(int(ContentsType::series), 0, true);
             return true;
         case AppKey::Up:
-            // The movie row is the top one: Up stays there.
+            // The movie row is the top one: Up stays on its poster and brings the header back.
             if (m_area == ContentsType::series && !m_movies.contents().isEmpty())
                 selectItem(int(ContentsType::movie), 0, true);
+            else if (m_area == ContentsType::movie)
+                selectItem(int(ContentsType::movie), m_index, true);
             return true;
         case AppKey::Enter:
             onClickItem(m_index);

@@ -17,8 +17,6 @@ FocusScope {
 
     SearchViewModel {
         id: search
-        findMode: root.findMode
-        query: root.initialQuery
         onFocusItem: function(area, index, scroll) {
             const row = area === ContentsType.Channel ? channelRow : area === ContentsType.Movie ? movieRow : seriesRow
             if (scroll) {
@@ -33,7 +31,12 @@ FocusScope {
         onCloseRequested: AppRoot.popPage()
     }
 
-    Component.onCompleted: box.field.forceActiveFocus()
+    Component.onCompleted: {
+        // The query before the mode: the find page then opens on the first title found.
+        search.query = root.initialQuery
+        search.findMode = root.findMode
+        box.field.forceActiveFocus()
+    }
     Keys.onPressed: function(event) { event.accepted = search.handleQtKey(event.key) }
 
     Rectangle {

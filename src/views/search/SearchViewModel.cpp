@@ -71,6 +71,7 @@ void SearchViewModel::onState() {
 void SearchViewModel::setFindMode(bool on) {
     if (on == m_findMode) return;
     m_findMode = on;
+    m_focusFirstFound = on;
     emit modeChanged();
     refresh();
 }
@@ -78,6 +79,7 @@ void SearchViewModel::setFindMode(bool on) {
 void SearchViewModel::setQuery(const QString& text) {
     if (text == m_query) return;
     m_query = text;
+    m_focusFirstFound = false;  // typed: the box keeps the keys
     emit queryChanged();
     refresh();
 }
@@ -147,7 +149,35 @@ QCoro::Task<> SearchViewModel::run(quint64 generation) {
     m_channels.setChannels(results.channels);
     m_movies.setContents(results.movies);
     m_series.setContents(results.series);
+    // The find page opens on the first title found for its query, so Enter opens it.
+    if (m_focusFirstFound) {
+        m_focusFirstFound = false;
+        const ContentsType first = rowAfter(ContentsType::none, +1);
+        if (m_area == ContentsType::none && first != ContentsType::none) selectItem(int(first), 0, true);
+    }
     ++m_shown;
+}
+
+int SearchViewModel::rowSize(ContentsType area) const {
+    switch (area) {
+        case ContentsType::channel:
+            return m_channels.count();
+        case ContentsType::movie:
+            return m_movies.count();
+        case ContentsType::series:
+            return m_series.count();
+        default:
+            return 0;
+    }
+}
+
+ContentsType SearchViewModel::rowAfter(ContentsType from, int step) const {
+    // The box (none) sits above the rows; empty rows are passed over.
+    static const QList<ContentsType> rows{ContentsType::none, ContentsType::channel, ContentsType::movie,
+                                          ContentsType::series};
+    for (qsizetype at = rows.indexOf(from) + step; at > 0 && at < rows.size(); at += step)
+        if (rowSize(rows[at]) > 0) return rows[at];
+    return ContentsType::none;
 }
 
 void SearchViewModel::selectItem(int area, int index, bool willScroll) {
@@ -166,28 +196,24 @@ bool SearchViewModel::handleQtKey(int qtKey) {
 }
 
 bool SearchViewModel::handleKeyboard(int key) {
-    const int channel = int(ContentsType::channel), movie = int(ContentsType::movie),
-              series = int(ContentsType::series);
+    m_focusFirstFound = false;
     if (key == AppKey::Escape) {
         goBack();
         return m_findMode;  // at home the home screen takes Escape too
     }
     if (m_area == ContentsType::none) {
-        // From the box only Down leaves it; the caret keeps Left and Right.
+        // From the box only Down leaves it, for the first row with results; the caret keeps Left
+        // and Right.
         if (key == AppKey::Down) {
-            selectItem(channel, 0, true);
+            const ContentsType first = rowAfter(ContentsType::none, +1);
+            if (first != ContentsType::none) selectItem(int(first), 0, true);
             return true;
         }
         return false;
     }
-    const auto sizeOf = [this](ContentsType a) -> int {
-        return a == ContentsType::channel ? m_channels.count()
-               : a == ContentsType::movie ? m_movies.count()
-                                          : m_series.count();
-    };
     switch (key) {
         case AppKey::Right:
-            if (m_index + 1 < sizeOf(m_area)) selectItem(int(m_area), m_index + 1, true);
+            if (m_index + 1 < rowSize(m_area)) selectItem(int(m_area), m_index + 1, true);
             return true;
         case AppKey::Left:
             if (m_index - 1 >= 0) {
@@ -195,22 +221,21 @@ bool SearchViewModel::handleKeyboard(int key) {
                 return true;
             }
             return false;  // the leftmost card: the home menu may take it
-        case AppKey::Down:
-            if (m_area == ContentsType::channel)
-                selectItem(movie, 0, true);
-            else if (m_area == ContentsType::movie)
-                selectItem(series, 0, true);
+        case AppKey::Down: {
+            const ContentsType next = rowAfter(m_area, +1);
+            if (next != ContentsType::none) selectItem(int(next), 0, true);
             return true;
-        case AppKey::Up:
-            if (m_area == ContentsType::channel) {
+        }
+        case AppKey::Up: {
+            const ContentsType previous = rowAfter(m_area, -1);
+            if (previous != ContentsType::none) {
+                selectItem(int(previous), 0, true);
+            } else {
                 selectItem(int(ContentsType::none), -1);
                 emit focusSearchBox();
-            } else if (m_area == ContentsType::movie) {
-                selectItem(channel, 0, true);
-            } else {
-                selectItem(movie, 0, true);
             }
             return true;
+        }
         case AppKey::Enter:
             onClickItem(m_index);
             return true;

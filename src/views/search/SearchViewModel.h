@@ -101,6 +101,9 @@ private:
     void refresh();
     QCoro::Task<> run(quint64 generation);
     void goToDetail(ContentsType area, int index, bool pinGiven = false);
+    int rowSize(ContentsType area) const;
+    // The next row with results below (step 1) or above (step -1); none when there is no such row.
+    ContentsType rowAfter(ContentsType from, int step) const;
     void onState();
 
     QPointer<ContentBloc> m_content;
@@ -108,6 +111,8 @@ private:
     ContentRowsModel m_movies;
     ContentRowsModel m_series;
     bool m_findMode = false;
+    // Find mode, until the user acts: the first title found takes the highlight.
+    bool m_focusFirstFound = false;
     QString m_query;
     int m_order = 0;
     ContentsType m_area = ContentsType::none;

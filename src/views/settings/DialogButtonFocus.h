@@ -4,17 +4,19 @@
 
 namespace orvane {
 
-// OK and CANCEL under an option list, for keyboard users: Right (or Tab) steps from the list onto
-// OK, Right again onto CANCEL; Left or Up goes back. Up and Down keep stopping at the list's ends.
+// OK and CANCEL under an option list, for keyboard and remote users: Down from the last option
+// (or Right, or Tab) steps onto OK, Down or Right again onto CANCEL; Up or Left goes back the same
+// way. Up and Down keep stopping at the list's ends otherwise.
 struct DialogButtonFocus {
     enum Button { None = -1, Ok = 0, Cancel = 1 };
     enum Action { Pass, Handled, PressOk, PressCancel };
 
     int button = None;
 
-    Action handle(int key) {
+    // atLastOption: the list's highlight is on its last option (or the list is empty).
+    Action handle(int key, bool atLastOption) {
         if (button == None) {
-            if (key == AppKey::Right || key == AppKey::Tab) {
+            if (key == AppKey::Right || key == AppKey::Tab || (key == AppKey::Down && atLastOption)) {
                 button = Ok;
                 return Handled;
             }
@@ -22,16 +24,15 @@ struct DialogButtonFocus {
         }
         switch (key) {
             case AppKey::Right:
+            case AppKey::Down:
                 button = Cancel;
                 return Handled;
             case AppKey::Tab:
                 button = button == Ok ? Cancel : None;
                 return Handled;
             case AppKey::Left:
-                button = button == Cancel ? Ok : None;
-                return Handled;
             case AppKey::Up:
-                button = None;
+                button = button == Cancel ? Ok : None;
                 return Handled;
             case AppKey::Enter:
             case AppKey::Space:

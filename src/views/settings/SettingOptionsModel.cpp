@@ -117,7 +117,9 @@ void SettingOptionsModel::load() {
 
 void SettingOptionsModel::handleKeyboard(int key) {
     const int before = m_buttons.button;
-    const DialogButtonFocus::Action action = m_buttons.handle(key);
+    const int rows = int(m_options.labels().size());
+    const DialogButtonFocus::Action action =
+        m_buttons.handle(key, rows == 0 || m_options.focus()->index() == rows - 1);
     if (m_buttons.button != before) emit buttonChanged();
     if (action == DialogButtonFocus::Pass && key != AppKey::Escape) m_options.handleKeyboard(key);
     if (action == DialogButtonFocus::PressOk) emit okPressed();

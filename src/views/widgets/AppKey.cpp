@@ -10,6 +10,7 @@ AppKey fromQtKey(int qtKey) {
             return Escape;
         case Qt::Key_Return:
         case Qt::Key_Enter:
+        case Qt::Key_Select:  // a remote's OK key
             return Enter;
         case Qt::Key_Space:
             return Space;

@@ -61,6 +61,14 @@ Item {
                 return
         top.takeKeys()
     }
+    // The item that holds the keys apart from the dialogs: the given one, unless it is a
+    // dialog's own or the bare window, then the one from before the first dialog opened.
+    function restingFocus(now) {
+        const w = root.Window.window
+        if (usable(now) && (!w || now !== w.contentItem) && !inside(now))
+            return now
+        return usable(root.focusBefore) ? root.focusBefore : null
+    }
     function giveFocusBack() {
         if (root.dialogs.count > 0)
             return
