@@ -86,6 +86,9 @@ public:
     virtual void selectSubtitle(const QString& id) = 0;  // a track id, "auto" or "no"
     virtual void setSubtitleSize(double size) = 0;
     virtual void setSubtitleStyle(const SubtitleStyle& style) = 0;
+    // Raises the subtitles by this share of the view's height (the player's bars cover the
+    // bottom); 0 puts them back in their place.
+    virtual void setSubtitleLift(double share) = 0;
 
     bool playing() const { return m_playing; }
     bool paused() const { return m_paused; }

@@ -21,6 +21,7 @@ public:
     QList<bool> loops;
     int stops = 0;
     SubtitleStyle style;
+    QList<double> lifts;
 
     void open(const QString& url, const QMap<QString, QString>& h, const StreamOptions& o = {}) override {
         opens << url;
@@ -53,6 +54,7 @@ public:
     }
     void setSubtitleSize(double size) override { style.size = size; }
     void setSubtitleStyle(const SubtitleStyle& s) override { style = s; }
+    void setSubtitleLift(double share) override { lifts << share; }
 
     // Script.
     void setPlaying(bool v) { setPlayingState(v); }
