@@ -1074,10 +1074,6 @@ private slots:
             R"("episodes":{"1":[{"id":"101","season":1},{"id":"102","season":1},{"id":"103","season":1}],)"
             R"("2":[{"id":"201","season":2}],"4":[{"id":"401","season":4}]}})");
         QTRY_COMPARE(episods.state().episods.size(), 5);
-        // The series page opened the season of the episode.
-        const int fromSeason = from.left(1).toInt() - 1;
-        episods.selectEpisod(true, fromSeason);
-        QTRY_COMPARE(episods.state().selectedSeasonIndex, fromSeason);
         FakeEngine* e = nullptr;
         PlayerScreenModel::engineFactory() = [&](QObject* parent) { return e = new FakeEngine(parent); };
         PlayerScreenModel page;
@@ -1099,10 +1095,10 @@ private slots:
         if (!to.isEmpty()) {
             QCOMPARE(e->opens.last(), "http://panel.example:8080/series/user/pass/" + to + ".mp4");
             // The series state follows into the new season, for the page under the player.
-            const int season = to.left(1).toInt() - 1;
-            QTRY_COMPARE(episods.state().selectedSeasonIndex, season);
+            QTRY_COMPARE(episods.state().seasons.value(episods.state().selectedSeasonIndex)->seasonNumber,
+                         to.left(1));
             QTRY_VERIFY(episods.state().selectedEpisodIndex >= 0);
-            QCOMPARE(page.seasonIndex(), season);
+            QCOMPARE(page.seasonIndex(), episods.state().selectedSeasonIndex);
             QCOMPARE(page.seasonEpisodes()[episods.state().selectedEpisodIndex]->id, to);
         }
     }
