@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>المسلسلات</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>هذه كانت الحلقة الأخيرة من المسلسل.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>الإعدادات</translation>

@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Сериали</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Това беше последният епизод от сериала.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Настройки</translation>

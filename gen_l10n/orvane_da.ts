@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Serier</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Dette var seriens sidste afsnit.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Indstillinger</translation>

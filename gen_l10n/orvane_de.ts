@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Serien</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Das war die letzte Folge der Serie.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Einstellungen</translation>

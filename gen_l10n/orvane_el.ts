@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Σειρές</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Αυτό ήταν το τελευταίο επεισόδιο της σειράς.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Ρυθμίσεις</translation>

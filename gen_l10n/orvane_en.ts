@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Series</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>This was the last episode of the series.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Settings</translation>

@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Series</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Este fue el último episodio de la serie.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Ajustes</translation>

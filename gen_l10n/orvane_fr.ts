@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Séries</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>C'était le dernier épisode de la série.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Paramètres</translation>

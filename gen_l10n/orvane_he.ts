@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>סדרות</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>זה היה הפרק האחרון של הסדרה.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>הגדרות</translation>

@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>सीरीज़</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>यह सीरीज़ का आख़िरी एपिसोड था।</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>सेटिंग्स</translation>

@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Serial</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Ini adalah episode terakhir dari serial ini.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Pengaturan</translation>

@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Serie</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Questo era l'ultimo episodio della serie.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Impostazioni</translation>

@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Series</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Dit was de laatste aflevering van de serie.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Instellingen</translation>

@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Seriale</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>To był ostatni odcinek serialu.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Ustawienia</translation>

@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Сериалы</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Это была последняя серия сериала.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Настройки</translation>

@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Seriály</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Toto bola posledná epizóda seriálu.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Nastavenia</translation>

@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Seriale</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Ky ishte episodi i fundit i serialit.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Cilësimet</translation>

@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Серије</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Ово је била последња епизода серије.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Подешавања</translation>

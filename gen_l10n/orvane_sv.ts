@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Serier</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Det här var seriens sista avsnitt.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Inställningar</translation>

@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>ซีรีส์</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>นี่คือตอนสุดท้ายของซีรีส์</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>การตั้งค่า</translation>

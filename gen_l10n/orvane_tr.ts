@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Diziler</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Bu, dizinin son bölümüydü.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Ayarlar</translation>

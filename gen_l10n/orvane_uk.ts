@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>Серіали</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>Це був останній епізод серіалу.</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>Налаштування</translation>

@@ -403,6 +403,10 @@
         <source>Series</source>
         <translation>剧集</translation>
     </message>
+    <message id="series_finished">
+        <source>This was the last episode of the series.</source>
+        <translation>这是本剧的最后一集。</translation>
+    </message>
     <message id="settings">
         <source>Settings</source>
         <translation>设置</translation>

@@ -103,6 +103,7 @@
     X(select_background_color)           \
     X(select_subtitle_color)             \
     X(series)                            \
+    X(series_finished)                   \
     X(settings)                          \
     X(sort_a_z)                          \
     X(sort_z_a)                          \

@@ -89,6 +89,9 @@ public:
     virtual void setSubtitleStyle(const SubtitleStyle& style) = 0;
     // The address schemes this engine's build can open ("http", "udp", "rtsp", …).
     virtual QStringList protocols() const { return {QStringLiteral("http"), QStringLiteral("https")}; }
+    // Raises the subtitles by this share of the view's height (the player's bars cover the
+    // bottom); 0 puts them back in their place.
+    virtual void setSubtitleLift(double share) = 0;
 
     bool playing() const { return m_playing; }
     bool paused() const { return m_paused; }

@@ -9,7 +9,9 @@
 
 #include <mpv/client.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -41,6 +43,7 @@ constexpr const char* kLoopPlaylist = "loop-playlist";
 constexpr const char* kLoopFile = "loop-file";
 constexpr const char* kAspect = "video-aspect-override";
 constexpr const char* kSubFontSize = "sub-font-size";
+constexpr const char* kSubPos = "sub-pos";
 constexpr const char* kHeaderFields = "http-header-fields";
 constexpr const char* kUserAgent = "user-agent";
 constexpr const char* kMsgLevel = "msg-level";
@@ -396,6 +399,12 @@ void MpvEngine::selectSubtitle(const QString& id) {
 void MpvEngine::setSubtitleSize(double size) {
     if (!m_mpv) return;
     mpv_set_property_async(m_mpv.get(), 0, prop::kSubFontSize, MPV_FORMAT_DOUBLE, &size);
+}
+
+void MpvEngine::setSubtitleLift(double share) {
+    // sub-pos is the subtitles' bottom edge in percent of the view's height, 100 at the bottom.
+    const int pos = int(std::lround(100.0 * (1.0 - std::clamp(share, 0.0, 0.9))));
+    setString(prop::kSubPos, QString::number(pos));
 }
 
 void MpvEngine::setSubtitleStyle(const SubtitleStyle& style) {

@@ -50,6 +50,7 @@ public:
     void setSubtitleSize(double size) override;
     void setSubtitleStyle(const SubtitleStyle& style) override;
     QStringList protocols() const override;
+    void setSubtitleLift(double share) override;
 
     // The core, shared so a video view can keep it alive until its render context is freed.
     std::shared_ptr<mpv_handle> handle() const { return m_mpv; }

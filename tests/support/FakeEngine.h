@@ -21,6 +21,7 @@ public:
     QList<bool> loops;
     int stops = 0;
     SubtitleStyle style;
+    QList<double> lifts;
 
     void open(const QString& url, const QMap<QString, QString>& h, const StreamOptions& o = {}) override {
         opens << url;
@@ -56,6 +57,7 @@ public:
     // A build that plays the network streams.
     QStringList schemes{"http", "https", "udp", "rtp", "rtsp", "rtmp", "tcp"};
     QStringList protocols() const override { return schemes; }
+    void setSubtitleLift(double share) override { lifts << share; }
 
     // Script.
     void setPlaying(bool v) { setPlayingState(v); }

@@ -28,10 +28,10 @@ public:
 
     // Call from initTestCase (it uses QVERIFY). The panel's streams are made on first use. With
     // m3u the catalogue is the panel's M3U export, read as a user's M3U playlist.
-    void start(bool m3u = false) {
+    void start(bool m3u = false, const QStringList& panelArguments = {}) {
         MediaRuntime::initialise();
         QVERIFY(useTemporaryAppData(m_dir));
-        QVERIFY(m_panel.start(m_dir.filePath("media")));
+        QVERIFY(m_panel.start(m_dir.filePath("media"), panelArguments));
         const QString error = QCoro::waitFor(PlayerApp::prepare());
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(QCoro::waitFor(service<StorageRepository>()->initDataStroage("1")).ok);

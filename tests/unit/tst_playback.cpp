@@ -450,6 +450,8 @@ private slots:
             << mv << false << int(AppKey::Escape) << 100.0 << false << true << 100.0;
         QTest::newRow("escape in picture mode")
             << ch << true << int(AppKey::Escape) << 100.0 << false << false << 100.0;
+        QTest::newRow("enter in picture mode")
+            << mv << true << int(AppKey::Enter) << 100.0 << false << false << 100.0;
         QTest::newRow("up at 200") << mv << false << int(AppKey::Up) << 200.0 << false << false << 200.0;
         QTest::newRow("up at 190") << mv << false << int(AppKey::Up) << 190.0 << false << false << 200.0;
         QTest::newRow("down at 0") << mv << false << int(AppKey::Down) << 0.0 << false << false << 0.0;
@@ -480,6 +482,204 @@ private slots:
             QCOMPARE(back.size(), 1);
         }
         QTEST(e.volume(), "volumeAfter");
+        // Escape or Enter in the small window is the way back to the big one.
+        QVERIFY(!c.pictureMode());
+        if (pictureMode)
+            QCOMPARE(window->log.mid(window->log.size() - 7, 2),
+                     (QStringList{"min 1300x800", "size 1300x800"}));
+    }
+
+    // A remote reaches every button: Enter (or Menu) shows the bars on play or pause, the arrows
+    // walk the rows, Enter presses, Escape hides them; the sequence is keys, then what is focused
+    // and which request the last Enter made.
+    void barsByKeys_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("focused");
+        QTest::addColumn<QString>("did");
+        using B = PlayerControlModel::Button;
+        const int mv = int(ContentsType::movie), ep = int(ContentsType::episod),
+                  ch = int(ContentsType::channel);
+        const int E = AppKey::Enter, L = AppKey::Left, R = AppKey::Right, U = AppKey::Up, D = AppKey::Down;
+        QTest::newRow("enter shows them on play") << mv << QList<int>{E} << int(B::PlayPause) << "";
+        QTest::newRow("menu does too") << mv << QList<int>{int(AppKey::Menu)} << int(B::PlayPause) << "";
+        QTest::newRow("enter on play pauses") << mv << QList<int>{E, E} << int(B::PlayPause) << "paused";
+        QTest::newRow("left twice to audio, stops there")
+            << mv << QList<int>{E, L, L, L, L, L, L} << int(B::Audio) << "";
+        QTest::newRow("subtitles") << mv << QList<int>{E, L, L, L, E} << int(B::Subtitle) << "subtitle";
+        QTest::newRow("audio") << mv << QList<int>{E, L, L, L, L, E} << int(B::Audio) << "audio";
+        QTest::newRow("right to the end")
+            << mv << QList<int>{E, R, R, R, R, R, R, R} << int(B::FullScreen) << "";
+        QTest::newRow("settings") << mv << QList<int>{E, R, R, R, R, E} << int(B::Settings) << "settings";
+        QTest::newRow("next") << ch << QList<int>{E, R, R, E} << int(B::Next) << "next";
+        QTest::newRow("up the volume column to back")
+            << mv << QList<int>{E, U, U, U, U} << int(B::Back) << "";
+        QTest::newRow("volume down") << mv << QList<int>{E, U, E} << int(B::VolumeDown) << "volume 90";
+        QTest::newRow("picture mode") << mv << QList<int>{E, U, U, R, E} << int(B::PictureIn) << "picture";
+        QTest::newRow("down from play, no episodes on a movie")
+            << mv << QList<int>{E, D} << int(B::PlayPause) << "";
+        QTest::newRow("episodes below play") << ep << QList<int>{E, D, E} << int(B::None) << "episodes";
+        QTest::newRow("escape hides them")
+            << mv << QList<int>{E, L, int(AppKey::Escape)} << int(B::None) << "hidden";
+        QTest::newRow("escape then escape asks")
+            << mv << QList<int>{E, int(AppKey::Escape), int(AppKey::Escape)} << int(B::None) << "asks";
+    }
+    void barsByKeys() {
+        QFETCH(int, kind);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, did);
+        FakeEngine e;
+        e.setVolume(100);
+        e.setPlaying(true);
+        e.setTracks({{"1", "eng", "English", "aac"}}, {{"2", "eng", "English", "srt"}});
+        auto episode = std::make_shared<EpisodModel>();
+        episode->id = "11";
+        PlayerControlModel c;
+        auto window = std::make_shared<FakeWindow>();
+        c.setWindowControl(window);
+        c.start({&e, ContentsType(kind), channel("1"), movie("1", "1"), episode, false,
+                 kind == int(ContentsType::episod)});
+        c.stopWatch();
+        QSignalSpy skips(&c, &PlayerControlModel::skipRequested);
+        QSignalSpy episodes(&c, &PlayerControlModel::episodesRequested);
+        QVERIFY(!c.overlayVisible());
+        for (int k : keys) QVERIFY(c.handleKeyboard(k));
+        QTEST(c.focusedButton(), "focused");
+        QString happened;
+        if (c.paused()) happened = "paused";
+        if (c.settingsOpen()) happened = "settings";
+        if (c.pictureMode()) happened = "picture";
+        if (!skips.isEmpty()) happened = skips.first().first().toBool() ? "next" : "previous";
+        if (!episodes.isEmpty()) happened = "episodes";
+        if (e.volume() != 100) happened = QString("volume %1").arg(e.volume());
+        if (m_util->dialogs()->count() == 1) {
+            const QString title = m_util->dialogs()->top()->title;
+            happened = title == qtTrId("subtitle")      ? "subtitle"
+                       : title == qtTrId("audio_track") ? "audio"
+                                                        : "asks";
+        }
+        if (happened.isEmpty() && !c.overlayVisible()) happened = "hidden";
+        QTEST(happened, "did");
+        // The strip takes over from the bars.
+        if (did == "episodes") QVERIFY(!c.overlayVisible());
+    }
+
+    // While the bars are hidden the arrows seek and set the volume as before, each with a short
+    // indication of where it went.
+    void hiddenKeysShowWhatTheyDid_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<double>("position");
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("forward") << int(AppKey::Right) << 60.0 << 100.0 << "position"
+                                 << "01 : 10 / 10 : 00" << 70.0 / 600;
+        QTest::newRow("forward near the end") << int(AppKey::Right) << 595.0 << 100.0 << "position"
+                                              << "10 : 00 / 10 : 00" << 1.0;
+        QTest::newRow("back near the start") << int(AppKey::Left) << 7.0 << 100.0 << "position"
+                                             << "00 : 00 / 10 : 00" << 0.0;
+        QTest::newRow("volume up") << int(AppKey::Up) << 60.0 << 100.0 << "volume"
+                                   << "110" << 0.55;
+        QTest::newRow("volume down at 0") << int(AppKey::Down) << 60.0 << 0.0 << "volume"
+                                          << "0" << 0.0;
+    }
+    void hiddenKeysShowWhatTheyDid() {
+        QFETCH(int, key);
+        QFETCH(double, position);
+        QFETCH(double, volume);
+        FakeEngine e;
+        e.setDuration(600);
+        e.setPosition(position);
+        e.setVolume(volume);
+        PlayerControlModel c;
+        c.start({&e, ContentsType::movie, nullptr, movie("1", "1"), nullptr, false, false});
+        c.stopWatch();
+        QSignalSpy osd(&c, &PlayerControlModel::osdChanged);
+        QVERIFY(c.handleKeyboard(key));
+        QVERIFY(!c.overlayVisible());
+        QCOMPARE(c.focusedButton(), int(PlayerControlModel::Button::None));
+        QTEST(c.osd().value("kind").toString(), "kind");
+        QTEST(c.osd().value("text").toString(), "text");
+        QFETCH(double, fraction);
+        QVERIFY(qAbs(c.osd().value("fraction").toDouble() - fraction) < 1e-6);
+        // It goes by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(c.osd().isEmpty(), PlayerControlModel::kOsdMs + 1000);
+        QCOMPARE(osd.size(), 2);
+    }
+
+    // The settings panel by keys: Up and Down walk its nine rows, Left and Right move the
+    // subtitle size, Enter chooses, Escape closes it and leaves the focus on its button.
+    void settingsPanelByKeys() {
+        m_storage->saveCoreData(StorageKeys::subtitleSize, "40");
+        FakeEngine e;
+        PlayerControlModel c;
+        c.start({&e, ContentsType::movie, nullptr, movie("1", "1"), nullptr, false, false});
+        c.stopWatch();
+        const auto press = [&](QList<int> keys) {
+            for (int k : keys) QVERIFY(c.handleKeyboard(k));
+        };
+        press({AppKey::Enter, AppKey::Right, AppKey::Right, AppKey::Right, AppKey::Right, AppKey::Enter});
+        QVERIFY(c.settingsOpen());
+        QCOMPARE(c.panelFocus(), 0);
+        press({AppKey::Down, AppKey::Down, AppKey::Enter});
+        QCOMPARE(e.speed(), 2.0);
+        QVERIFY(!c.settingsOpen());
+        QCOMPARE(c.focusedButton(), int(PlayerControlModel::Button::Settings));
+        press({AppKey::Enter});
+        for (int i = 0; i < 20; ++i) press({AppKey::Down});
+        QCOMPARE(c.panelFocus(), PlayerControlModel::kPanelRows - 1);
+        press({AppKey::Up, AppKey::Up, AppKey::Right, AppKey::Right});
+        QCOMPARE(c.panelFocus(), PlayerControlModel::kPanelSizeRow);
+        QCOMPARE(c.panelSubtitleSize(), 56.0);
+        QCOMPARE(m_storage->getCoreData(StorageKeys::subtitleSize), QString("56.0"));
+        press({AppKey::Left});
+        QCOMPARE(c.panelSubtitleSize(), 48.0);
+        press({AppKey::Escape});
+        QVERIFY(!c.settingsOpen());
+        QVERIFY(c.overlayVisible());
+        QCOMPARE(c.focusedButton(), int(PlayerControlModel::Button::Settings));
+    }
+
+    // Subtitles rise above the bottom bar while the bars show, and come back down when they go
+    // (also in picture mode, where there are no bars); the preview never moves them.
+    void subtitlesRiseAboveTheBars() {
+        FakeEngine e;
+        PlayerControlModel c;
+        c.setWindowControl(std::make_shared<FakeWindow>());
+        c.start({&e, ContentsType::movie, nullptr, movie("1", "1"), nullptr, false, false});
+        c.stopWatch();
+        c.setBottomBarShare(0.25);
+        QVERIFY(e.lifts.isEmpty());
+        c.pointerAt(10, 10);
+        QCOMPARE(e.lifts, (QList<double>{0.25}));
+        c.setBottomBarShare(0.3);  // the window changed size
+        c.leave();
+        QCOMPARE(e.lifts, (QList<double>{0.25, 0.3, 0.0}));
+        QVERIFY(c.handleKeyboard(AppKey::Enter));
+        QCOMPARE(e.lifts.last(), 0.3);
+        c.setPictureMode(true);
+        QCOMPARE(e.lifts.last(), 0.0);
+        c.setPictureMode(false);
+        QVERIFY(c.handleKeyboard(AppKey::Escape));
+        QCOMPARE(e.lifts.last(), 0.0);
+        {
+            // An overlay that goes while its bars show puts them back on the engine it leaves.
+            PlayerControlModel full;
+            full.start({&e, ContentsType::channel, channel("1"), nullptr, nullptr, false, false});
+            full.stopWatch();
+            full.setBottomBarShare(0.2);
+            full.tap();
+            QCOMPARE(e.lifts.last(), 0.2);
+        }
+        QCOMPARE(e.lifts.last(), 0.0);
+        const auto before = e.lifts.size();
+        PlayerControlModel preview;
+        preview.start({&e, ContentsType::channel, channel("1"), nullptr, nullptr, true, false});
+        preview.stopWatch();
+        preview.setBottomBarShare(0.2);
+        preview.pointerAt(5, 5);
+        QCOMPARE(e.lifts.size(), before);
     }
 
     void leavingA43PlayerRestoresTheWindow() {
@@ -850,10 +1050,14 @@ private slots:
         QTest::addColumn<int>("target");
         QTest::addColumn<QString>("to");
         QTest::newRow("next") << "101" << true << -1 << "102";
-        QTest::newRow("next on the last of the season") << "103" << true << -1 << "";
+        QTest::newRow("next on the last of the season") << "103" << true << -1 << "201";
+        QTest::newRow("over an empty season") << "201" << true << -1 << "401";
+        QTest::newRow("next on the last of the series") << "401" << true << -1 << "";
         QTest::newRow("picked from the strip") << "101" << true << 2 << "103";
-        QTest::newRow("picked while the last plays") << "103" << true << 0 << "";
-        QTest::newRow("previous on the first") << "101" << false << -1 << "";
+        QTest::newRow("picked while the last plays") << "103" << true << 0 << "101";
+        QTest::newRow("picked past the end") << "101" << true << 3 << "";
+        QTest::newRow("previous on the first of the series") << "101" << false << -1 << "";
+        QTest::newRow("previous on the first of a season") << "201" << false << -1 << "103";
     }
     void episodeSkipStaysInTheSeason() {
         QFETCH(QString, from);
@@ -865,10 +1069,11 @@ private slots:
         auto series = movie("3", "s");
         episods.loadEpisods(
             series,
-            R"({"seasons":[{"season_number":1,"name":"S1"},{"season_number":2,"name":"S2"}],)"
+            R"({"seasons":[{"season_number":1,"name":"S1"},{"season_number":2,"name":"S2"},)"
+            R"({"season_number":3,"name":"S3"},{"season_number":4,"name":"S4"}],)"
             R"("episodes":{"1":[{"id":"101","season":1},{"id":"102","season":1},{"id":"103","season":1}],)"
-            R"("2":[{"id":"201","season":2}]}})");
-        QTRY_COMPARE(episods.state().episods.size(), 4);
+            R"("2":[{"id":"201","season":2}],"4":[{"id":"401","season":4}]}})");
+        QTRY_COMPARE(episods.state().episods.size(), 5);
         FakeEngine* e = nullptr;
         PlayerScreenModel::engineFactory() = [&](QObject* parent) { return e = new FakeEngine(parent); };
         PlayerScreenModel page;
@@ -878,10 +1083,22 @@ private slots:
         page.onSkip(next, target);
         QCOMPARE(page.episode()->id, to.isEmpty() ? from : to);
         QCOMPARE(e->opens.size(), to.isEmpty() ? 1 : 2);
+        // Only next past the last episode of the series says so, and offers back.
+        const bool finished = to.isEmpty() && next && target < 0;
+        QCOMPARE(m_util->dialogs()->count(), finished ? 1 : 0);
+        if (finished) {
+            QCOMPARE(m_util->dialogs()->top()->message, qtTrId("series_finished"));
+            QSignalSpy closed(&page, &PlayerScreenModel::closeRequested);
+            m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+            QCOMPARE(closed.size(), 1);
+        }
         if (!to.isEmpty()) {
             QCOMPARE(e->opens.last(), "http://panel.example:8080/series/user/pass/" + to + ".mp4");
-            QTRY_COMPARE(episods.state().episods.size() > 0 && episods.state().selectedEpisodIndex >= 0,
-                         true);
+            // The series state follows into the new season, for the page under the player.
+            QTRY_COMPARE(episods.state().seasons.value(episods.state().selectedSeasonIndex)->seasonNumber,
+                         to.left(1));
+            QTRY_VERIFY(episods.state().selectedEpisodIndex >= 0);
+            QCOMPARE(page.seasonIndex(), episods.state().selectedSeasonIndex);
             QCOMPARE(page.seasonEpisodes()[episods.state().selectedEpisodIndex]->id, to);
         }
     }
@@ -896,6 +1113,17 @@ private slots:
         EpisodeStripModel strip;
         QSignalSpy scrolled(&strip, &EpisodeStripModel::scrollTo);
         QSignalSpy picked(&strip, &EpisodeStripModel::picked);
+        // Opened on episode 4: the first layout leaves the strip at its start, the list taking the
+        // keys brings episode 4 in.
+        strip.setEpisodes(list, 4);
+        strip.laidOut();
+        QVERIFY(scrolled.isEmpty());
+        strip.focusGained();
+        QCOMPARE(scrolled.takeFirst().first().toInt(), 2);
+        strip.setEpisodes(list, 2);
+        strip.laidOut();
+        strip.focusGained();
+        QVERIFY(scrolled.isEmpty());
         strip.setEpisodes(list, 9);
         QCOMPARE(strip.highlighted(), -1);
         strip.laidOut();

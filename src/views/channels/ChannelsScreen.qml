@@ -300,6 +300,11 @@ FocusScope {
         handler: live.fullPlayer ? live.fullPlayer.control : null
         // The guide key opens the full guide over the picture.
         onKeyPressed: function(key) { if (key === AppKey.Guide) live.openGuideGrid() }
+        // The window is shown again when it changes size; the keys stay with the player.
+        Connections {
+            target: live.fullPlayer
+            function onPictureModeSwitched() { Qt.callLater(fullKeys.forceActiveFocus) }
+        }
         Rectangle {
             anchors.fill: parent
             color: "black"

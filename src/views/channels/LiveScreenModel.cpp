@@ -99,6 +99,8 @@ void LiveScreenModel::openGuideGrid() {
     AppRoot* root = AppRoot::instance();
     const QList<ChannelPtr> channels = m_view->shownChannels();
     if (!root || m_grid || channels.isEmpty()) return;
+    // The guide needs the whole window, and Live TV after it too.
+    if (m_full && m_full->control()->pictureMode()) m_full->control()->setPictureMode(false);
     if (m_view->fullScreen()) m_view->leaveFullScreen();
     m_view->setPreviewActive(false);
     GuideGridModel::Loader loader = [](QList<ChannelPtr> list, qint64 from, qint64 to) {
@@ -170,6 +172,7 @@ void LiveScreenModel::enterFullScreen() {
 
 void LiveScreenModel::leaveFullScreen() {
     if (!m_full) return;
+    if (m_full->control()->pictureMode()) m_full->control()->setPictureMode(false);
     // The overlay that asked may still be on the stack.
     m_full.release()->deleteLater();
     emit playersChanged();

@@ -8,13 +8,15 @@ Rectangle {
     property string image: ""
     property string label: ""
     property real size: 44
+    // The remote's highlight.
+    property bool focused: false
     signal pressed()
     width: size
     height: size
     radius: size / 2
-    color: mouse.containsMouse ? Qt.rgba(1, 1, 1, 0.2) : "transparent"
-    border.color: mouse.containsMouse ? Theme.gold1 : "transparent"
-    border.width: 2
+    color: mouse.containsMouse || focused ? Qt.rgba(1, 1, 1, 0.2) : "transparent"
+    border.color: mouse.containsMouse || focused ? Theme.gold1 : "transparent"
+    border.width: focused ? 3 : 2
 
     PlayerGlyph {
         visible: root.glyph.length > 0

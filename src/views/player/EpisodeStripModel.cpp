@@ -16,9 +16,15 @@ QObject* EpisodeStripModel::screen() const {
 void EpisodeStripModel::setScreen(QObject* screen) {
     m_screen = qobject_cast<PlayerScreenModel*>(screen);
     if (!m_screen) return;
+    // The playing episode, found in the list itself: the series state's selection may still be
+    // on its way after a skip into another season.
+    const QList<EpisodPtr> list = m_screen->seasonEpisodes();
     int selected = -1;
-    if (AppRoot* root = AppRoot::instance()) selected = root->episodsBloc()->state().selectedEpisodIndex;
-    setEpisodes(m_screen->seasonEpisodes(), selected);
+    for (int i = 0; i < list.size() && m_screen->episode(); ++i)
+        if (list[i]->id == m_screen->episode()->id) selected = i;
+    if (selected < 0)
+        if (AppRoot* root = AppRoot::instance()) selected = root->episodsBloc()->state().selectedEpisodIndex;
+    setEpisodes(list, selected);
     connect(this, &EpisodeStripModel::picked, m_screen, &PlayerScreenModel::onEpisodePicked,
             Qt::UniqueConnection);
 }
@@ -63,6 +69,10 @@ bool EpisodeStripModel::handleKeyboard(int key) {
         default:
             return false;
     }
+}
+
+void EpisodeStripModel::focusGained() {
+    if (m_highlighted > 2) emit scrollTo(m_highlighted - 2);
 }
 
 void EpisodeStripModel::highlight(int index) {

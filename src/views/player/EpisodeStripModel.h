@@ -29,6 +29,8 @@ public:
 
     // After the first layout: highlight the playing episode.
     Q_INVOKABLE void laidOut();
+    // The strip's list took the keys: bring the highlighted episode into view.
+    Q_INVOKABLE void focusGained();
     Q_INVOKABLE bool handleKeyboard(int key);
     Q_INVOKABLE void highlight(int index);
     Q_INVOKABLE void tapped(int index);

@@ -26,6 +26,16 @@ void OverlayVisibility::leave() {
     setVisible(false);
 }
 
+void OverlayVisibility::showByKey() {
+    setVisible(true);
+    m_hide.start();
+}
+
+void OverlayVisibility::hide() {
+    m_hide.stop();
+    setVisible(false);
+}
+
 void OverlayVisibility::setVisible(bool on) {
     if (on == m_visible) return;
     m_visible = on;

@@ -9,7 +9,8 @@
 namespace orvane {
 
 // Whether the player's bars show: pointer movement or a tap shows them for 7 s (movement while
-// they show does not extend that), the pointer leaving hides them at once, keys never show them.
+// they show does not extend that), the pointer leaving hides them at once. A key that shows them
+// (or acts on them) keeps them up for another 7 s, so a remote user is not cut off mid-way.
 class OverlayVisibility : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +22,8 @@ public:
     // video draws, so only a new place counts as movement.
     void pointerAt(QPointF at);
     void leave();
+    void showByKey();
+    void hide();
     // Tests shorten the 7 s.
     void setHideDelay(int ms) { m_hide.setInterval(ms); }
 

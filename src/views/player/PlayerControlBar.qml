@@ -11,7 +11,13 @@ Item {
     required property PlayerControlModel control
     readonly property bool barsShown: !control.preview && control.overlayVisible && !control.pictureMode
 
-    Component.onCompleted: control.setWindow(Window.window)
+    // Subtitles rise above the bottom bar while it shows; the overlay decides when.
+    readonly property real bottomBarShare: height > 0 ? (bottomBar.height + 12) / height : 0
+    onBottomBarShareChanged: control.setBottomBarShare(bottomBarShare)
+    Component.onCompleted: {
+        control.setWindow(Window.window)
+        control.setBottomBarShare(bottomBarShare)
+    }
 
     // Passive, so moving over the buttons still counts as being over the player.
     HoverHandler {
@@ -57,11 +63,22 @@ Item {
         height: 60
         color: Qt.rgba(0, 0, 0, 0.55)
         BackBtn {
+            id: backButton
             objectName: "playerBack"
             anchors.left: parent.left
             anchors.leftMargin: 20
             anchors.verticalCenter: parent.verticalCenter
             onPressed: root.control.goBack()
+        }
+        Rectangle {
+            objectName: "playerBackFocus"
+            visible: root.control.focusedButton === PlayerControlModel.Back
+            anchors.centerIn: backButton
+            width: 54; height: 54
+            radius: 27
+            color: "transparent"
+            border.color: Theme.gold1
+            border.width: 3
         }
         Text {
             anchors.centerIn: parent
@@ -90,7 +107,7 @@ Item {
             anchors.leftMargin: 20
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            ControlButton { objectName: "volumeUpButton"; label: "+"; onPressed: root.control.volumeUp() }
+            ControlButton { objectName: "volumeUpButton"; focused: root.control.focusedButton === PlayerControlModel.VolumeUp; label: "+"; onPressed: root.control.volumeUp() }
             Rectangle {
                 objectName: "volumeSlider"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -113,10 +130,11 @@ Item {
                     onPositionChanged: function(m) { if (pressed) apply(m) }
                 }
             }
-            ControlButton { objectName: "volumeDownButton"; label: "\u2212"; onPressed: root.control.volumeDown() }
+            ControlButton { objectName: "volumeDownButton"; focused: root.control.focusedButton === PlayerControlModel.VolumeDown; label: "\u2212"; onPressed: root.control.volumeDown() }
         }
         ControlButton {
             objectName: "pipInButton"
+            focused: root.control.focusedButton === PlayerControlModel.PictureIn
             anchors.right: parent.right
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
@@ -255,39 +273,83 @@ Item {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 10
-                    ControlButton { objectName: "audioButton"; label: "AUDIO"; onPressed: root.control.openAudioTracks() }
-                    ControlButton { objectName: "subtitleButton"; image: "subtitle.png"; onPressed: root.control.openSubtitleTracks() }
+                    ControlButton { objectName: "audioButton"; focused: root.control.focusedButton === PlayerControlModel.Audio; label: "AUDIO"; onPressed: root.control.openAudioTracks() }
+                    ControlButton { objectName: "subtitleButton"; focused: root.control.focusedButton === PlayerControlModel.Subtitle; image: "subtitle.png"; onPressed: root.control.openSubtitleTracks() }
                 }
                 Row {
                     anchors.centerIn: parent
                     spacing: 14
-                    ControlButton { objectName: "prevButton"; glyph: "prev"; onPressed: root.control.skip(false) }
-                    ControlButton { objectName: "backTenButton"; label: "-10"; onPressed: root.control.seekBack() }
+                    ControlButton { objectName: "prevButton"; focused: root.control.focusedButton === PlayerControlModel.Previous; glyph: "prev"; onPressed: root.control.skip(false) }
+                    ControlButton { objectName: "backTenButton"; focused: root.control.focusedButton === PlayerControlModel.BackTen; label: "-10"; onPressed: root.control.seekBack() }
                     ControlButton {
                         objectName: "playButton"
+                        focused: root.control.focusedButton === PlayerControlModel.PlayPause
                         size: 52
                         glyph: root.control.paused ? "play" : "pause"
                         onPressed: root.control.playOrPause()
                     }
-                    ControlButton { objectName: "forwardTenButton"; label: "+10"; onPressed: root.control.seekForward() }
-                    ControlButton { objectName: "nextButton"; glyph: "next"; onPressed: root.control.skip(true) }
+                    ControlButton { objectName: "forwardTenButton"; focused: root.control.focusedButton === PlayerControlModel.ForwardTen; label: "+10"; onPressed: root.control.seekForward() }
+                    ControlButton { objectName: "nextButton"; focused: root.control.focusedButton === PlayerControlModel.Next; glyph: "next"; onPressed: root.control.skip(true) }
                 }
                 Row {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 10
-                    ControlButton { objectName: "repeatButton"; image: root.control.repeatIcon; onPressed: root.control.toggleRepeat() }
-                    ControlButton { objectName: "settingsButton"; label: "\u2261"; onPressed: root.control.openSettings(!root.control.settingsOpen) }
-                    ControlButton { objectName: "fullScreenButton"; label: root.control.viewFullScreen ? "\u2199" : "\u2197"; onPressed: root.control.toggleViewFullScreen() }
+                    ControlButton { objectName: "repeatButton"; focused: root.control.focusedButton === PlayerControlModel.Repeat; image: root.control.repeatIcon; onPressed: root.control.toggleRepeat() }
+                    ControlButton { objectName: "settingsButton"; focused: root.control.focusedButton === PlayerControlModel.Settings; label: "\u2261"; onPressed: root.control.openSettings(!root.control.settingsOpen) }
+                    ControlButton { objectName: "fullScreenButton"; focused: root.control.focusedButton === PlayerControlModel.FullScreen; label: root.control.viewFullScreen ? "\u2199" : "\u2197"; onPressed: root.control.toggleViewFullScreen() }
                 }
             }
             ControlButton {
                 objectName: "episodesButton"
+                focused: root.control.focusedButton === PlayerControlModel.Episodes
                 visible: root.control.showEpisodesButton
                 anchors.horizontalCenter: parent.horizontalCenter
                 size: 32
                 label: "\u2304"
                 onPressed: root.control.requestEpisodes()
+            }
+        }
+    }
+
+    // What a key did while the bars are hidden: the volume or the new position, for a moment.
+    Rectangle {
+        objectName: "playerOsd"
+        visible: !root.control.preview && root.control.osd.kind !== undefined && !root.barsShown
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.min(60, parent.height / 8)
+        width: Math.max(osdRow.implicitWidth + 40, 220)
+        height: 64
+        radius: 12
+        color: Qt.rgba(0, 0, 0, 0.6)
+        Row {
+            id: osdRow
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 10
+            spacing: 10
+            PlayerGlyph {
+                visible: root.control.osd.kind === "volume"
+                width: 24; height: 24
+                glyph: "volume"
+            }
+            Text {
+                objectName: "playerOsdText"
+                text: root.control.osd.text || ""
+                color: "white"
+                font: AppFonts.largeTitle
+            }
+        }
+        Rectangle {
+            visible: (root.control.osd.fraction || 0) >= 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            width: parent.width - 40; height: 4; radius: 2
+            color: Qt.rgba(1, 1, 1, 0.24)
+            Rectangle {
+                width: parent.width * Math.max(0, Math.min(1, root.control.osd.fraction || 0))
+                height: parent.height; radius: 2
+                color: "white"
             }
         }
     }

@@ -44,11 +44,24 @@ QString clockText(const UtilRepository* util, const QString& unixSeconds) {
 PlayerControlModel::PlayerControlModel(QObject* parent) : QObject(parent) {
     m_watch.setInterval(1000);
     connect(&m_watch, &QTimer::timeout, this, &PlayerControlModel::tick);
-    connect(&m_overlay, &OverlayVisibility::visibleChanged, this, &PlayerControlModel::overlayChanged);
+    connect(&m_overlay, &OverlayVisibility::visibleChanged, this, [this] {
+        // Bars that come back by key start again from play or pause.
+        if (!m_overlay.visible()) setFocus(Button::None);
+        updateSubtitleLift();
+        emit overlayChanged();
+    });
+    m_osdTimer.setSingleShot(true);
+    m_osdTimer.setInterval(kOsdMs);
+    connect(&m_osdTimer, &QTimer::timeout, this, [this] {
+        m_osd.clear();
+        emit osdChanged();
+    });
 }
 
 PlayerControlModel::~PlayerControlModel() {
     for (const auto& c : m_engineConnections) disconnect(c);
+    // The live screen's engine outlives its full-screen overlay.
+    if (m_subtitleLift != 0 && m_args.engine) m_args.engine->setSubtitleLift(0);
 }
 
 void PlayerControlModel::setBlocs(ContentBloc* content, EpisodsBloc* episods) {
@@ -233,28 +246,270 @@ QVariantMap PlayerControlModel::makeIndicator() const {
 }
 
 bool PlayerControlModel::handleKeyboard(int key) {
-    switch (key) {
-        case AppKey::Escape:
-            if (!m_pictureMode) goBack();
+    if (m_pictureMode) {
+        // The small window's way back: Escape, or Enter on it.
+        if (key == AppKey::Escape || key == AppKey::Enter) {
+            setPictureMode(false);
             return true;
+        }
+        return hiddenKey(key);
+    }
+    if (m_settingsOpen) return panelKey(key);
+    if (barsShown()) return barsKey(key);
+    switch (key) {
+        case AppKey::Enter:
+        case AppKey::Menu:
+            if (m_args.preview) return false;
+            m_overlay.showByKey();
+            setFocus(Button::PlayPause);
+            return true;
+        case AppKey::Escape:
+            goBack();
+            return true;
+        default:
+            return hiddenKey(key);
+    }
+}
+
+// The keys while the bars are hidden: seek and volume, each with its indication.
+bool PlayerControlModel::hiddenKey(int key) {
+    MediaEngine* e = m_args.engine;
+    switch (key) {
         case AppKey::Space:
             playOrPause();
             return true;
         case AppKey::Right:
-            seekForward();
+        case AppKey::Left: {
+            const bool forward = key == AppKey::Right;
+            const double pos = position(), dur = duration();
+            forward ? seekForward() : seekBack();
+            if (!e) return true;
+            double to = forward ? pos + 10 : std::max(0.0, pos - 10);
+            if (forward && dur > 0 && to > dur) to = dur;
+            const QString text = dur > 0 ? durationText(to) + QStringLiteral(" / ") + durationText(dur)
+                                         : (forward ? QStringLiteral("+10") : QStringLiteral("\u221210"));
+            showOsd(QStringLiteral("position"), text, dur > 0 ? to / dur : -1);
             return true;
-        case AppKey::Left:
-            seekBack();
+        }
+        case AppKey::Up:
+        case AppKey::Down: {
+            const bool up = key == AppKey::Up;
+            const double before = volume();
+            up ? volumeUp() : volumeDown();
+            if (!e) return true;
+            // The engine confirms later; the indication shows where the step goes.
+            double to = before;
+            if (up && before < 200) to = before + 10;
+            if (!up && before > 0) to = before - 10;
+            to = std::clamp(to, 0.0, 200.0);
+            showOsd(QStringLiteral("volume"), QString::number(qRound(to)), to / 200);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool PlayerControlModel::barsKey(int key) {
+    switch (key) {
+        case AppKey::Escape:
+        case AppKey::Menu:
+            m_overlay.hide();
+            return true;
+        case AppKey::Enter:
+            m_overlay.showByKey();
+            if (m_focus == Button::None)
+                setFocus(Button::PlayPause);
+            else
+                activate(int(m_focus));
+            return true;
+        case AppKey::Space:
+            m_overlay.showByKey();
+            playOrPause();
             return true;
         case AppKey::Up:
-            volumeUp();
-            return true;
         case AppKey::Down:
-            volumeDown();
+        case AppKey::Left:
+        case AppKey::Right:
+            m_overlay.showByKey();
+            moveFocus(key);
             return true;
         default:
             return false;
     }
+}
+
+void PlayerControlModel::moveFocus(int key) {
+    using B = Button;
+    // Rows top to bottom as the bars lay them out; Up and Down land on a row's first button,
+    // the bottom row on play or pause.
+    QList<QList<B>> rows = {{B::Back},
+                            {B::VolumeUp, B::PictureIn},
+                            {B::VolumeDown},
+                            {B::Audio, B::Subtitle, B::Previous, B::BackTen, B::PlayPause, B::ForwardTen,
+                             B::Next, B::Repeat, B::Settings, B::FullScreen}};
+    if (showEpisodesButton()) rows.append({B::Episodes});
+    const int transport = 3;
+    int row = -1, col = -1;
+    for (int r = 0; r < rows.size() && row < 0; ++r)
+        if ((col = int(rows[r].indexOf(m_focus))) >= 0) row = r;
+    if (row < 0) {
+        setFocus(B::PlayPause);
+        return;
+    }
+    if (key == AppKey::Left && col > 0) setFocus(rows[row][col - 1]);
+    if (key == AppKey::Right && col < rows[row].size() - 1) setFocus(rows[row][col + 1]);
+    const int to = key == AppKey::Up ? row - 1 : key == AppKey::Down ? row + 1 : row;
+    if (to != row && to >= 0 && to < rows.size()) setFocus(to == transport ? B::PlayPause : rows[to].first());
+}
+
+void PlayerControlModel::activate(int button) {
+    switch (Button(button)) {
+        case Button::Back:
+            goBack();
+            break;
+        case Button::VolumeUp:
+            volumeUp();
+            break;
+        case Button::VolumeDown:
+            volumeDown();
+            break;
+        case Button::PictureIn:
+            setPictureMode(true);
+            break;
+        case Button::Audio:
+            openAudioTracks();
+            break;
+        case Button::Subtitle:
+            openSubtitleTracks();
+            break;
+        case Button::Previous:
+            skip(false);
+            break;
+        case Button::BackTen:
+            seekBack();
+            break;
+        case Button::PlayPause:
+            playOrPause();
+            break;
+        case Button::ForwardTen:
+            seekForward();
+            break;
+        case Button::Next:
+            skip(true);
+            break;
+        case Button::Repeat:
+            toggleRepeat();
+            break;
+        case Button::Settings:
+            openSettings(!m_settingsOpen);
+            if (m_settingsOpen) setPanelFocus(0);
+            break;
+        case Button::FullScreen:
+            toggleViewFullScreen();
+            break;
+        case Button::Episodes:
+            // The strip takes the keys; the bars give way to it.
+            m_overlay.hide();
+            requestEpisodes();
+            break;
+        case Button::None:
+            break;
+    }
+}
+
+// The settings panel by key: Up and Down walk its rows, Left and Right move the subtitle size,
+// Enter chooses, Escape closes it.
+bool PlayerControlModel::panelKey(int key) {
+    m_overlay.showByKey();
+    switch (key) {
+        case AppKey::Escape:
+            openSettings(false);
+            setFocus(Button::Settings);
+            return true;
+        case AppKey::Up:
+            setPanelFocus(std::max(0, m_panelFocus - 1));
+            return true;
+        case AppKey::Down:
+            setPanelFocus(std::min(kPanelRows - 1, m_panelFocus + 1));
+            return true;
+        case AppKey::Left:
+        case AppKey::Right:
+            if (m_panelFocus == kPanelSizeRow) {
+                const double step = key == AppKey::Right ? kSubtitleSizeStep : -kSubtitleSizeStep;
+                const double max = kSubtitleSizeMin + kSubtitleSizeStep * kSubtitleSizeSteps;
+                const double size = std::clamp(m_panelSubtitleSize + step, kSubtitleSizeMin, max);
+                if (size != m_panelSubtitleSize) chooseSubtitleSize(size);
+            }
+            return true;
+        case AppKey::Enter: {
+            static const double rates[] = {0.5, 1.0, 2.0};
+            const int row = m_panelFocus;
+            if (row >= 0 && row < 3)
+                chooseRate(rates[row]);
+            else if (row >= 3 && row < 6)
+                choosePictureCorner(row - 3);
+            else if (row == 7 || row == 8)
+                chooseAspect(row - 7);
+            if (!m_settingsOpen) setFocus(Button::Settings);
+            return true;
+        }
+        case AppKey::Space:
+            playOrPause();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PlayerControlModel::setFocus(Button b) {
+    if (b == m_focus) return;
+    m_focus = b;
+    emit focusChanged();
+}
+
+void PlayerControlModel::setPanelFocus(int row) {
+    if (row == m_panelFocus) return;
+    m_panelFocus = row;
+    emit focusChanged();
+}
+
+void PlayerControlModel::showOsd(const QString& kind, const QString& text, double fraction) {
+    m_osd = {{QStringLiteral("kind"), kind},
+             {QStringLiteral("text"), text},
+             {QStringLiteral("fraction"), fraction}};
+    emit osdChanged();
+    m_osdTimer.start();
+}
+
+void PlayerControlModel::setBottomBarShare(double share) {
+    m_bottomBarShare = std::clamp(share, 0.0, 0.9);
+    updateSubtitleLift();
+}
+
+void PlayerControlModel::updateSubtitleLift() {
+    const double lift = barsShown() ? m_bottomBarShare : 0;
+    if (lift == m_subtitleLift || !m_args.engine) return;
+    m_subtitleLift = lift;
+    m_args.engine->setSubtitleLift(lift);
+}
+
+void PlayerControlModel::seriesFinished() {
+    // After the end, the last frame stays with the play symbol and nothing is re-opened behind
+    // the question; a Next pressed while the last episode plays leaves it playing.
+    if (!m_args.engine || !m_args.engine->playing()) {
+        m_paused = true;
+        emit playbackChanged();
+        setStatus(PlayerStatus::None);
+    }
+    auto util = service<UtilRepository>();
+    if (!util) return;
+    QPointer<PlayerControlModel> self(this);
+    util->showYesNoAlertDialog(
+        [self] {
+            if (self) self->goBackAction();
+        },
+        qtTrId("series_finished"), qtTrId("stop_playback"), 250);
 }
 
 void PlayerControlModel::playOrPause() {
@@ -356,6 +611,7 @@ void PlayerControlModel::requestEpisodes() {
 
 void PlayerControlModel::openSettings(bool open) {
     m_settingsOpen = open;
+    if (!open) setPanelFocus(-1);
     emit settingsChanged();
 }
 
@@ -404,6 +660,7 @@ void PlayerControlModel::setPictureMode(bool on) {
     else
         m_pictureWindow.leavePicture();
     m_pictureMode = on;
+    updateSubtitleLift();
     emit pictureChanged();
     emit pictureModeSwitched(on);
 }

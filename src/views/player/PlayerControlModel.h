@@ -72,11 +72,41 @@ class PlayerControlModel : public QObject {
     Q_PROPERTY(QVariantMap channelInfo READ channelInfo NOTIFY channelInfoChanged)
     Q_PROPERTY(QVariantMap indicator READ indicator NOTIFY indicatorChanged)
     Q_PROPERTY(QVariantMap theme READ theme CONSTANT)
+    Q_PROPERTY(int focusedButton READ focusedButton NOTIFY focusChanged)
+    Q_PROPERTY(int panelFocus READ panelFocus NOTIFY focusChanged)
+    // The short indication of what a key did while the bars are hidden: kind "volume" or
+    // "position", text, fraction (0..1, -1 when unknown); empty when nothing shows.
+    Q_PROPERTY(QVariantMap osd READ osd NOTIFY osdChanged)
 
 public:
     // What the line under the seek bar shows.
     enum class IndicatorMode { Time, Live, Progress, Line };
     Q_ENUM(IndicatorMode)
+    // The buttons of the bars a remote reaches.
+    enum class Button {
+        None = -1,
+        Back,
+        VolumeUp,
+        PictureIn,
+        VolumeDown,
+        Audio,
+        Subtitle,
+        Previous,
+        BackTen,
+        PlayPause,
+        ForwardTen,
+        Next,
+        Repeat,
+        Settings,
+        FullScreen,
+        Episodes
+    };
+    Q_ENUM(Button)
+    // The settings panel's rows by key: three speeds, three corners, the subtitle size, two aspects.
+    static constexpr int kPanelRows = 9;
+    static constexpr int kPanelSizeRow = 6;
+    // How long the indication of a key shows.
+    static constexpr int kOsdMs = 1500;
     // The subtitle size slider: 20 to 100 in ten steps.
     static constexpr double kSubtitleSizeMin = 20;
     static constexpr double kSubtitleSizeStep = 8;
@@ -141,6 +171,11 @@ public:
     bool settingsOpen() const { return m_settingsOpen; }
     bool viewFullScreen() const { return m_viewFullScreen; }
     QVariantMap theme() const;
+    int focusedButton() const { return int(m_focus); }
+    int panelFocus() const { return m_panelFocus; }
+    QVariantMap osd() const { return m_osd; }
+    // Whether the top, middle and bottom bars are up.
+    bool barsShown() const { return !m_args.preview && m_overlay.visible() && !m_pictureMode; }
 
     // Keys; true when the key was acted on.
     Q_INVOKABLE bool handleKeyboard(int key);
@@ -166,6 +201,12 @@ public:
     Q_INVOKABLE void chooseAspect(int aspect);
     Q_INVOKABLE void setPictureMode(bool on);
     Q_INVOKABLE void toggleViewFullScreen();
+    // Enter on a button of the bars.
+    Q_INVOKABLE void activate(int button);
+    // The share of the view's height the bottom bar takes; subtitles rise above it while it shows.
+    Q_INVOKABLE void setBottomBarShare(double share);
+    // The host has nothing after the last episode: say so and offer back.
+    void seriesFinished();
     // Pointer: movement or a tap shows the bars for 7 s; leaving hides them.
     Q_INVOKABLE void hover();
     // The pointer reported at a place over the player. The scene repeats hover reports while a
@@ -202,8 +243,18 @@ signals:
     void pictureModeSwitched(bool on);
     void subtitleSizeChosen(double size);
     void episodesRequested();
+    void focusChanged();
+    void osdChanged();
 
 private:
+    bool hiddenKey(int key);
+    bool barsKey(int key);
+    bool panelKey(int key);
+    void moveFocus(int key);
+    void setFocus(Button b);
+    void setPanelFocus(int row);
+    void showOsd(const QString& kind, const QString& text, double fraction);
+    void updateSubtitleLift();
     void onCompleted();
     void onBuffering(bool buffering);
     void waitingTick();
@@ -246,6 +297,12 @@ private:
     double m_panelSubtitleSize = 40;
     int m_pictureCorner = 0;
     QString m_videoSizeText;
+    Button m_focus = Button::None;
+    int m_panelFocus = -1;
+    QVariantMap m_osd;
+    QTimer m_osdTimer;
+    double m_bottomBarShare = 0;
+    double m_subtitleLift = 0;
     std::shared_ptr<UtilRepository> m_util = service<UtilRepository>();  // clock texts of the channel bar
 };
 

@@ -18,14 +18,18 @@ Rectangle {
     EpisodeStripModel {
         id: strip
         onScrollTo: function(index) {
-            scroll.to = Math.max(0, Math.min(list.contentWidth - list.width, index * (root.itemWidth + 20)))
+            // An item is its picture plus its 5-pixel frame each side, then the spacing.
+            scroll.to = Math.max(0, Math.min(list.contentWidth - list.width, index * (root.itemWidth + 10 + list.spacing)))
             scroll.restart()
         }
     }
     onVisibleChanged: {
         if (visible) {
             strip.screen = root.screenModel
-            Qt.callLater(strip.laidOut)
+            Qt.callLater(function() {
+                strip.laidOut()
+                list.forceActiveFocus()
+            })
         }
     }
 
@@ -38,6 +42,9 @@ Rectangle {
         orientation: ListView.Horizontal
         spacing: 20
         clip: true
+        // The keys go on to the page, which hands them to the strip's model.
+        keyNavigationEnabled: false
+        onActiveFocusChanged: if (activeFocus) strip.focusGained()
         model: strip.episodes
         delegate: PlayerEpisodItem {
             required property var modelData

@@ -78,6 +78,13 @@ void PlayerScreenModel::start(ContentsType kind, ContentPtr movie, EpisodPtr epi
     m_kind = kind;
     m_movie = std::move(movie);
     m_episode = std::move(episode);
+    m_season = m_episods ? m_episods->state().selectedSeasonIndex : -1;
+    // The episode's own season, when the series state lists it.
+    if (m_episods && m_episode) {
+        const auto& seasons = m_episods->state().seasons;
+        for (int i = 0; i < seasons.size(); ++i)
+            if (seasons[i]->seasonNumber == m_episode->season) m_season = i;
+    }
     if (!m_engine) {
         m_engine = engineFactory()(this);
         emit engineChanged();
@@ -170,12 +177,12 @@ QList<ContentPtr> PlayerScreenModel::categoryMovies() const {
     return list;
 }
 
-QList<EpisodPtr> PlayerScreenModel::seasonEpisodes() const {
+QList<EpisodPtr> PlayerScreenModel::seasonEpisodes(int seasonIndex) const {
     QList<EpisodPtr> list;
     if (!m_episods) return list;
     const auto& state = m_episods->state();
-    if (state.selectedSeasonIndex < 0 || state.selectedSeasonIndex >= state.seasons.size()) return list;
-    const QString season = state.seasons[state.selectedSeasonIndex]->seasonNumber;
+    if (seasonIndex < 0 || seasonIndex >= state.seasons.size()) return list;
+    const QString season = state.seasons[seasonIndex]->seasonNumber;
     for (const EpisodPtr& e : state.episods)
         if (e->season == season) list.append(e);
     return list;
@@ -203,14 +210,32 @@ void PlayerScreenModel::onSkip(bool next, int target) {
                 at = i;
                 break;
             }
-        if (at < 0 || (next && at >= list.size() - 1) || (!next && at <= 0)) return;
-        const int to = target >= 0 ? target : (next ? at + 1 : at - 1);
-        if (to >= list.size()) return;
-        m_episode = list[to];
+        if (at < 0) return;
+        int season = m_season;
+        int to = target >= 0 ? target : (next ? at + 1 : at - 1);
+        if (to < 0 || to >= list.size()) {
+            if (target >= 0) return;
+            // Over the season's edge: the nearest season that has episodes, that way.
+            const int step = next ? 1 : -1;
+            const int seasons = m_episods ? int(m_episods->state().seasons.size()) : 0;
+            QList<EpisodPtr> other;
+            for (season = m_season + step; season >= 0 && season < seasons; season += step)
+                if (!(other = seasonEpisodes(season)).isEmpty()) break;
+            if (other.isEmpty()) {
+                if (next) m_control.seriesFinished();
+                return;
+            }
+            to = next ? 0 : int(other.size()) - 1;
+            m_episode = other[to];
+        } else {
+            m_episode = list[to];
+        }
         if (m_episods) {
+            if (season != m_season) m_episods->selectEpisod(true, season);
             m_episods->selectEpisod(false, to);
             m_episods->watched(m_episode->seriesId + QLatin1Char('-') + m_episode->id);
         }
+        m_season = season;
     }
     m_resumeAsked = false;
     m_control.setContent(nullptr, m_movie, m_episode);

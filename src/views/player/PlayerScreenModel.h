@@ -56,14 +56,19 @@ public:
 
     // Saves the position to continue watching (or drops a movie near its end).
     void addToContinue();
-    // Previous or next; target: an index of the season's episodes picked from the strip.
+    // Previous or next; target: an index of the season's episodes picked from the strip. Past the
+    // end of a season the next season's first episode plays (the previous season's last going
+    // back); past the last episode of the series the player says so and offers back.
     Q_INVOKABLE void onSkip(bool next, int target = -1);
     // The strip reports a pick (or -1 when left without one).
     Q_INVOKABLE void onEpisodePicked(int index);
     // The resume time as a clock text: 05:09, 01:05:09.
     static QString resumeClock(qint64 seconds);
-    // The season's episodes in the open series, the list skipping walks.
-    QList<EpisodPtr> seasonEpisodes() const;
+    // The playing season's episodes in the open series, the list skipping walks.
+    QList<EpisodPtr> seasonEpisodes() const { return seasonEpisodes(m_season); }
+    QList<EpisodPtr> seasonEpisodes(int seasonIndex) const;
+    // The index of the playing episode's season in the open series.
+    int seasonIndex() const { return m_season; }
 
 signals:
     void changed();
@@ -88,6 +93,7 @@ private:
     bool m_resumeAsked = false;
     bool m_sideListShown = false;
     bool m_titleBarShown = true;
+    int m_season = -1;
     SubtitleStyle m_style;
 };
 

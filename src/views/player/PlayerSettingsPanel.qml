@@ -23,7 +23,9 @@ Rectangle {
             model: [0.5, 1.0, 2.0]
             CheckItem {
                 required property var modelData
+                required property int index
                 width: parent.width
+                focused: root.control.panelFocus === index
                 label: "x" + Number(modelData).toFixed(1)
                 checked: root.control.rate === modelData
                 onTapped: root.control.chooseRate(modelData)
@@ -35,6 +37,7 @@ Rectangle {
             CheckItem {
                 required property var modelData
                 width: parent.width
+                focused: root.control.panelFocus === 3 + modelData.c
                 label: qsTrId(modelData.k)
                 checked: root.control.pictureCorner === modelData.c
                 onTapped: root.control.choosePictureCorner(modelData.c)
@@ -46,6 +49,15 @@ Rectangle {
             width: parent.width
             height: 40
             readonly property real fraction: root.control.subtitleSizeFraction
+            Rectangle {
+                visible: root.control.panelFocus === 6
+                anchors.fill: parent
+                anchors.margins: -4
+                radius: 6
+                color: "transparent"
+                border.color: Theme.gold1
+                border.width: 1
+            }
             Rectangle { id: groove; y: 18; width: parent.width; height: 4; radius: 2; color: Qt.rgba(1, 1, 1, 0.24) }
             Rectangle { y: 18; width: parent.width * parent.fraction; height: 4; radius: 2; color: Theme.gold1 }
             Rectangle { x: parent.width * parent.fraction - 8; y: 12; width: 16; height: 16; radius: 8; color: "white" }
@@ -62,6 +74,7 @@ Rectangle {
             CheckItem {
                 required property var modelData
                 width: parent.width
+                focused: root.control.panelFocus === 7 + modelData.a
                 label: modelData.t
                 checked: root.control.aspect === modelData.a
                 onTapped: root.control.chooseAspect(modelData.a)

@@ -24,6 +24,9 @@ AppKey fromQtKey(int qtKey) {
             return Down;
         case Qt::Key_Up:
             return Up;
+        case Qt::Key_Menu:
+        case Qt::Key_Info:
+            return Menu;
         case Qt::Key_Guide:
         case Qt::Key_G:
             return Guide;

@@ -22,6 +22,7 @@ enum AppKey {
     Down = 0x70051,
     Up = 0x70052,
     Guide = 0x7000A,  // the remote's guide key, or G
+    Menu = 0x70076,   // the remote's menu or info key
 };
 Q_ENUM_NS(AppKey)
 
