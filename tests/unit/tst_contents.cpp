@@ -475,9 +475,24 @@ private slots:
         // Answers as panels send them: the demo panel's, and a panel's series without a duration.
         QTest::newRow("captured demo series")
             << series << fixture("demo_series_info.json")
-            << QStringList{"Two officers on the night shift.", "2016", "0hr 42min", "1", "", "8.4", "Crime"};
+            << QStringList{
+                   R"(A lonely lighthouse keeper fights to rebuild the protocol in "House of Broken Signal".)",
+                   "2002",
+                   "1hr 0min",
+                   "1",
+                   "",
+                   "6.1",
+                   "Comedy Series"};
         QTest::newRow("captured demo movie")
-            << movie << fixture("demo_vod_info.json") << QStringList{"", "", "", "", "", "", ""};
+            << movie << fixture("demo_vod_info.json")
+            << QStringList{
+                   R"(An ambitious journalist sets out on a journey to find the orchard in "The Broken Mirror".)",
+                   "1985",
+                   "1hr 34min",
+                   "1",
+                   "h264",
+                   "4.1",
+                   "Thriller, Adventure"};
         QTest::newRow("captured series without duration")
             << series << fixture("series_info_no_duration.json")
             << QStringList{"A teacher turns to crime.", "2008", "", "1", "", "9", "Drama, Crime"};
@@ -499,7 +514,7 @@ private slots:
     }
 
     // The header asks the panel for the card under the highlight once it has rested 400 ms; a
-    // card passed over on the way is never asked for, and a bad answer leaves the title alone.
+    // card passed over on the way is never asked for, and a bad duration keeps only what came before it.
     void detailsFollowTheHighlight() {
         test::FakeHttpServer server([](const test::FakeHttpServer::Request& r) {
             if (r.path.endsWith("vod_id=6"))
@@ -524,9 +539,10 @@ private slots:
         QTRY_COMPARE(server.requests().size(), 2);
         QTest::qWait(100);
         QVERIFY(server.requests()[1].path.endsWith("vod_id=1"));
-        // "90" has no minutes part: the title stays alone.
+        // "90" has no minutes part: what came before it stays, nothing after it is shown.
         QCOMPARE(page.headerFields().title, QString("alpha"));
-        QCOMPARE(page.headerFields().description, QString());
+        QTRY_COMPARE(page.headerFields().description, QString("One"));
+        QCOMPARE(page.headerFields().duration, QString());
         page.selectItem(1);
         QTRY_COMPARE(page.headerFields().duration, QString("1hr 30min"));
         QCOMPARE(page.headerFields().description, QString("Six"));
