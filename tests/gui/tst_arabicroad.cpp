@@ -52,8 +52,11 @@ class TestArabicRoad : public QObject {
         return m_app.model<SettingsViewModel>("settingsScreen");
     }
     void walkTo(SettingsViewModel* vm, int position) {
-        for (int i = 0; i < 30 && vm->focused() != position; ++i)
+        for (int i = 0; i < 30 && vm->focused() != position; ++i) {
             key(vm->focused() < position ? Qt::Key_Down : Qt::Key_Up);
+            QTest::qWait(100);
+        }
+        QTRY_COMPARE(vm->inputFocus(), vm->focused());
     }
     // Every row of a check list: its label's glyphs stay left of the check mark, with room.
     void rowsClearOfChecks(const char* listName, const QString& prefix) {
@@ -90,10 +93,11 @@ private slots:
     void init() { m_app.backHome(); }
     void cleanupTestCase() { m_app.m_root->localizationBloc()->selectLanguage("en"); }
 
-    void clearHistoryAndCategoryRows() {
+    void clearHistoryRows() {
         SettingsViewModel* vm = openSettings();
         QVERIFY2(vm, qPrintable(m_app.focusName()));
         walkTo(vm, SettingsViewModel::ClearHistory);
+        QCOMPARE(vm->focused(), int(SettingsViewModel::ClearHistory));
         key(Qt::Key_Return);
         QTRY_VERIFY(item("optionList"));
         QTest::qWait(300);
@@ -101,10 +105,15 @@ private slots:
         rowsClearOfChecks("optionList", "option");
         key(Qt::Key_Escape);
         QTRY_COMPARE(m_app.dialogs()->count(), 0);
-
+    }
+    void categoryRows() {
+        SettingsViewModel* vm = openSettings();
+        QVERIFY2(vm, qPrintable(m_app.focusName()));
         walkTo(vm, SettingsViewModel::HideLive);
+        QCOMPARE(vm->focused(), int(SettingsViewModel::HideLive));
         key(Qt::Key_Return);
-        QTRY_VERIFY(item("categoryList") && findItem(item("categoryList"), "category0"));
+        QTRY_VERIFY2(item("categoryList") && findItem(item("categoryList"), "category0"),
+                     qPrintable(m_app.dialogs()->topKind()));
         QTest::qWait(300);
         shot("ar-hide-live");
         rowsClearOfChecks("categoryList", "category");

@@ -11,7 +11,6 @@
 #include "views/player/PlayerScreenModel.h"
 #include "views/settings/SettingsViewModel.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -46,12 +45,12 @@ class TestExitRoad : public QObject {
         const ContentState& s = m_app.m_root->contentBloc()->state();
         ContentPtr movie;
         for (const ContentPtr& c : s.movies)
-            if (!UtilRepository::isAdult(c->title()) && c->id() != m_lastMovie) {
+            if (!UtilRepository::isAdult(c->title()) && !m_watched.contains(c->id())) {
                 movie = c;
                 break;
             }
         if (!movie) return {};
-        m_lastMovie = movie->id();
+        m_watched << movie->id();
         m_app.m_root->pushPage(DetailPages::kMovie, {{"contentId", movie->id()}});
         if (!QTest::qWaitFor([&] { return item("contentDetailScreen"); }, 10000)) return {};
         QTest::qWait(500);
@@ -95,7 +94,8 @@ private slots:
         // The demo panel's signed installer, trusted through its key as the demo does.
         QNetworkAccessManager network;
         std::unique_ptr<QNetworkReply> reply(
-            QCoro::waitFor(network.get(QNetworkRequest(QUrl(m_app.m_panel.base() + "/update/public-key")))));
+            network.get(QNetworkRequest(QUrl(m_app.m_panel.base() + "/update/public-key"))));
+        QTRY_VERIFY(reply->isFinished());
         AppConstants::UPDATE_PUBLIC_KEY = QString::fromLatin1(reply->readAll()).trimmed();
         QVERIFY(!AppConstants::UPDATE_PUBLIC_KEY.isEmpty());
         AppConstants::INSTALLER_URL = m_app.m_panel.base() + "/update/orvane-installer.run";
@@ -162,7 +162,7 @@ signals:
 
 private:
     test::HomeWindow m_app;
-    QString m_lastMovie;
+    QStringList m_watched;
 };
 
 QTEST_MAIN(TestExitRoad)
