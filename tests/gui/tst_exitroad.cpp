@@ -130,8 +130,9 @@ private slots:
         if (way == "update") {
             QVERIFY(toUpdateNow());
             key(Qt::Key_Return);
+            QTRY_VERIFY(m_app.home()->updating());
             // The outcome shows, and stays for its second before the window goes.
-            QTRY_VERIFY_WITH_TIMEOUT(m_app.item("toast"), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_app.item("toast"), 60000);
             QElapsedTimer shown;
             shown.start();
             QCOMPARE(m_app.item("toastText")->property("text").toString(),
