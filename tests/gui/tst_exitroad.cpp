@@ -83,8 +83,16 @@ class TestExitRoad : public QObject {
         key(Qt::Key_Return);
         if (!QTest::qWaitFor([&] { return m_app.focusIn("settingsTile0"); }, 5000)) return false;
         auto* vm = m_app.model<SettingsViewModel>("settingsScreen");
-        for (int i = 0; i < 20 && vm->focused() != SettingsViewModel::UpdateNow; ++i) key(Qt::Key_Down);
-        return vm->focused() == SettingsViewModel::UpdateNow;
+        for (int i = 0; i < 20 && vm->focused() != SettingsViewModel::UpdateNow; ++i) {
+            key(Qt::Key_Down);
+            QTest::qWait(100);
+        }
+        // Enter goes where the keys are: wait until they are on the tile.
+        return QTest::qWaitFor(
+            [&] {
+                return vm->focused() == SettingsViewModel::UpdateNow && vm->inputFocus() == vm->focused();
+            },
+            5000);
     }
 
 private slots:
