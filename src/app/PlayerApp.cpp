@@ -1,5 +1,7 @@
 #include "PlayerApp.h"
 
+#include "TerminationSignals.h"
+
 #include "blocs/session/SessionFlow.h"
 #include "platform/PlatformInfo.h"
 #include "player/MediaRuntime.h"
@@ -53,6 +55,22 @@ QCoro::Task<QString> PlayerApp::prepare() {
     if (!opened.ok) co_return QStringLiteral("cannot open the core store: %1").arg(opened.error);
 
     co_return applyEnvironment(EnvFile::defaultPath());
+}
+
+void PlayerApp::endOnSignals(QObject* owner) {
+    // A signal ends the run as the exit question's Yes does; before the root exists, plainly.
+    new TerminationSignals(
+        [](int) {
+            if (AppRoot* root = AppRoot::instance())
+                root->exitApp(0);
+            else
+                QCoreApplication::exit(0);
+        },
+        owner);
+}
+
+void PlayerApp::flushStores() {
+    if (auto storage = service<StorageRepository>()) storage->flush();
 }
 
 void PlayerApp::windowReady(QQuickWindow* window) {
@@ -120,11 +138,16 @@ int PlayerApp::run(int argc, char** argv) {
             QCoreApplication::exit(1);
         }
     };
+    // However the loop ends (the exit question, an update, a signal, a quit from outside), what
+    // the stores were given reaches the disk first.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, &PlayerApp::flushStores);
+    endOnSignals(&app);
     // Started from the event loop, so exit() during start-up is honoured.
     QMetaObject::invokeMethod(
         &app, [&] { start(); }, Qt::QueuedConnection);
     const int code = app.exec();
     engine.clearComponentCache();
+    flushStores();
     return code;
 }
 

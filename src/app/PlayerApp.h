@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+class QObject;
 class QQmlApplicationEngine;
 class QQuickWindow;
 
@@ -26,6 +27,10 @@ public:
     // cannot be loaded. The root must outlive the engine. Without the session the splash only
     // waits (tests drive it themselves).
     static std::unique_ptr<AppRoot> mountRoot(QQmlApplicationEngine& engine, bool withSession = true);
+    // SIGTERM, SIGINT and SIGHUP end the process with code 0 after the stores are flushed.
+    static void endOnSignals(QObject* owner);
+    // Waits until every store write so far is on disk.
+    static void flushStores();
     // The window-wide key rules; minimum and initial size, centred, then maximised and shown.
     static void windowReady(QQuickWindow* window);
 };

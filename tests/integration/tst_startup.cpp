@@ -54,6 +54,28 @@ private slots:
         QCOMPARE(*held.store->get("language-code"), QStringLiteral("de"));
     }
 
+    // A service manager's stop or a logout: SIGTERM ends the player cleanly, its stores on disk.
+    void terminatedCleanly() {
+        const QString path = m_dir->filePath("test.env");
+        QVERIFY(test::writeFile(path, "API_URL=http://127.0.0.1:9/\n"));
+        const QString dataDir = m_dir->filePath("data/Orvane/Orvane 4K Player/localData");
+        const QString core = dataDir + "/" + AppConstants::CORE_STORE_NAME + store::LogStore::kLogExtension;
+        QProcess player;
+        player.setProcessEnvironment(env(path));
+        player.start(test::binary("orvane-player"), {});
+        QVERIFY(player.waitForStarted());
+        // Running: the root has chosen the language and told the store.
+        QTRY_VERIFY_WITH_TIMEOUT(test::readFile(core).contains("language-code"), 20000);
+        QTest::qWait(500);
+        player.terminate();
+        QVERIFY(player.waitForFinished(10000));
+        QCOMPARE(player.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(player.exitCode(), 0);
+        auto opened = store::LogStore::open(dataDir, AppConstants::CORE_STORE_NAME);
+        QVERIFY2(opened.store, qPrintable(opened.error));
+        QVERIFY(!opened.store->get("language-code").value_or(QString()).isEmpty());
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };

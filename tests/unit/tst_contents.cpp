@@ -425,9 +425,13 @@ private slots:
     void headerFromDetails_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<QStringList>(
-            "expected");  // description, year, duration, languages, codec, rating, genre; empty: title only
+        // description, year, duration, languages, codec, rating, genre
+        QTest::addColumn<QStringList>("expected");
         const int movie = int(ContentsType::movie), series = int(ContentsType::series);
+        const QStringList none{"", "", "", "", "", "", ""};
+        auto fixture = [](const char* name) {
+            return test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/panel/") + name);
+        };
         QTest::newRow("full movie")
             << movie
             << QByteArray(
@@ -439,38 +443,78 @@ private slots:
             << QByteArray(
                    R"({"info":{"description":"D","plot":"P","duration":"2:05","rating":6,"video":[]}})")
             << QStringList{"D", "", "2hr 5min", "1", "", "6", ""};
-        QTest::newRow("series: releaseDate, no duration")
-            << series << QByteArray(R"({"info":{"plot":"S","releaseDate":"2001-01-01","rating":"8"}})")
-            << QStringList{"S", "2001", "", "", "", "", ""};
-        QTest::newRow("duration without a colon")
-            << movie << QByteArray(R"({"info":{"plot":"P","duration":"105"}})") << QStringList{};
+        QTest::newRow("series without duration: the rest is read")
+            << series
+            << QByteArray(R"({"info":{"plot":"S","releaseDate":"2001-01-01","rating":"8","genre":"Crime",)"
+                          R"("country":"US, UK, DE","video":{"codec_name":"hevc"}}})")
+            << QStringList{"S", "2001", "", "3", "hevc", "8", "Crime"};
+        QTest::newRow("duration without a colon stops there")
+            << movie << QByteArray(R"({"info":{"plot":"P","duration":"105","rating":"5","genre":"G"}})")
+            << QStringList{"P", "", "", "", "", "", ""};
+        QTest::newRow("null duration stops there")
+            << series
+            << QByteArray(R"({"info":{"plot":"P","releaseDate":"1999","duration":null,"genre":"G"}})")
+            << QStringList{"P", "1999", "", "", "", "", ""};
         QTest::newRow("duration not a number")
-            << movie << QByteArray(R"({"info":{"duration":"aa:bb"}})") << QStringList{};
-        QTest::newRow("info not an object") << movie << QByteArray(R"({"info":[]})") << QStringList{};
-        QTest::newRow("no info") << movie << QByteArray(R"({"movie_data":{}})") << QStringList{};
+            << movie << QByteArray(R"({"info":{"plot":"P","duration":"aa:bb","rating":"5"}})")
+            << QStringList{"P", "", "", "", "", "", ""};
+        QTest::newRow("bad rating keeps the fields before it")
+            << movie
+            << QByteArray(R"({"info":{"plot":"P","releasedate":"2010-02-03","duration":"1:30",)"
+                          R"("country":"FR","rating":{"x":1},"genre":"G"}})")
+            << QStringList{"P", "2010", "1hr 30min", "1", "", "", ""};
+        QTest::newRow("bad codec keeps the rest")
+            << series
+            << QByteArray(R"({"info":{"plot":"P","rating":"7","genre":"G","video":{"codec_name":[1]}}})")
+            << QStringList{"P", "", "", "1", "", "7", "G"};
+        QTest::newRow("info not an object") << movie << QByteArray(R"({"info":[]})") << none;
+        QTest::newRow("no info") << movie << QByteArray(R"({"movie_data":{}})") << none;
         QTest::newRow("plot of the wrong type")
-            << movie << QByteArray(R"({"info":{"plot":{"a":1}}})") << QStringList{};
-        QTest::newRow("not json") << movie << QByteArray("<html>") << QStringList{};
+            << movie << QByteArray(R"({"info":{"plot":{"a":1}}})") << none;
+        QTest::newRow("not json") << movie << QByteArray("<html>") << none;
+        // Answers as panels send them: the demo panel's, and a panel's series without a duration.
+        QTest::newRow("captured demo series")
+            << series << fixture("demo_series_info.json")
+            << QStringList{
+                   R"(A lonely lighthouse keeper fights to rebuild the protocol in "House of Broken Signal".)",
+                   "2002",
+                   "1hr 0min",
+                   "1",
+                   "",
+                   "6.1",
+                   "Comedy Series"};
+        QTest::newRow("captured demo movie")
+            << movie << fixture("demo_vod_info.json")
+            << QStringList{
+                   R"(An ambitious journalist sets out on a journey to find the orchard in "The Broken Mirror".)",
+                   "1985",
+                   "1hr 34min",
+                   "1",
+                   "h264",
+                   "4.1",
+                   "Thriller, Adventure"};
+        QTest::newRow("captured series without duration")
+            << series << fixture("series_info_no_duration.json")
+            << QStringList{"A teacher turns to crime.", "2008", "", "1", "", "9", "Drama, Crime"};
     }
     void headerFromDetails() {
         QFETCH(int, kind);
         QFETCH(QByteArray, json);
         QFETCH(QStringList, expected);
+        QVERIFY(!json.isEmpty());
         ContentsViewModel::Header base;
         base.title = "T";
         base.image = "I";
-        const auto h = ContentsViewModel::headerFromDetails(ContentsType(kind), json, base);
-        QCOMPARE(h.has_value(), !expected.isEmpty());
-        if (!h) return;
-        QCOMPARE(h->title, QString("T"));
-        QCOMPARE(h->image, QString("I"));
-        QCOMPARE(
-            (QStringList{h->description, h->year, h->duration, h->languages, h->codec, h->rating, h->genre}),
-            expected);
+        const ContentsViewModel::Header h =
+            ContentsViewModel::headerFromDetails(ContentsType(kind), json, base);
+        QCOMPARE(h.title, QString("T"));
+        QCOMPARE(h.image, QString("I"));
+        QCOMPARE((QStringList{h.description, h.year, h.duration, h.languages, h.codec, h.rating, h.genre}),
+                 expected);
     }
 
     // The header asks the panel for the card under the highlight once it has rested 400 ms; a
-    // card passed over on the way is never asked for, and a bad answer leaves the title alone.
+    // card passed over on the way is never asked for, and a bad duration keeps only what came before it.
     void detailsFollowTheHighlight() {
         test::FakeHttpServer server([](const test::FakeHttpServer::Request& r) {
             if (r.path.endsWith("vod_id=6"))
@@ -495,9 +539,10 @@ private slots:
         QTRY_COMPARE(server.requests().size(), 2);
         QTest::qWait(100);
         QVERIFY(server.requests()[1].path.endsWith("vod_id=1"));
-        // "90" has no minutes part: the title stays alone.
+        // "90" has no minutes part: what came before it stays, nothing after it is shown.
         QCOMPARE(page.headerFields().title, QString("alpha"));
-        QCOMPARE(page.headerFields().description, QString());
+        QTRY_COMPARE(page.headerFields().description, QString("One"));
+        QCOMPARE(page.headerFields().duration, QString());
         page.selectItem(1);
         QTRY_COMPARE(page.headerFields().duration, QString("1hr 30min"));
         QCOMPARE(page.headerFields().description, QString("Six"));

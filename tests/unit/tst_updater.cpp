@@ -219,8 +219,11 @@ private slots:
         QList<int> seen;
         home.setExit([&](int code) { seen << code; });
         QStringList toasts;
+        QList<int> seenAtToast;
         connect(util->toasts(), &ToastQueue::currentChanged, this, [&] {
-            if (util->toasts()->showing()) toasts << util->toasts()->text();
+            if (!util->toasts()->showing()) return;
+            toasts << util->toasts()->text();
+            seenAtToast = seen;
         });
         QSignalSpy dialogs(util->dialogs(), &DialogStack::countChanged);
 
@@ -228,9 +231,12 @@ private slots:
         home.updateApp();  // a second press while one runs starts nothing more
         QVERIFY(home.updating());
         QCOMPARE(util->dialogs()->topKind(), QString("progress"));
-        QTRY_VERIFY(!home.updating());
-        QCOMPARE(toasts, QStringList{toast});
-        QCOMPARE(seen, exits);
+        QTRY_COMPARE(toasts, QStringList{toast});
+        // The process ends only once the toast has had its time on screen.
+        QVERIFY(seenAtToast.isEmpty());
+        QTRY_VERIFY(!util->toasts()->showing());
+        QTRY_COMPARE(seen, exits);
+        QCOMPARE(home.updating(), !exits.isEmpty());
         QCOMPARE(util->dialogs()->count(), 0);
         QCOMPARE(server.count("/setup.run"), 1);
     }

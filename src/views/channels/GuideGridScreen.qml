@@ -125,7 +125,9 @@ FocusScope {
             required property string modelData
             required property int index
             readonly property bool chosen: root.grid !== null && index === root.grid.dayIndex
-            width: Math.max(96, dayText.implicitWidth + 28)
+            // Every day stays in view: tabs narrow (and their text shrinks) when the names are long.
+            width: Math.min(Math.max(96, dayText.implicitWidth + 28),
+                            (dayTabs.width - dayTabs.spacing * (dayTabs.count - 1)) / Math.max(1, dayTabs.count))
             height: 40
             radius: 8
             color: chosen ? Theme.gold2 : Qt.rgba(1, 1, 1, 0.06)
@@ -134,9 +136,13 @@ FocusScope {
             Text {
                 id: dayText
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 12)
+                horizontalAlignment: Text.AlignHCenter
                 text: modelData
                 color: "white"
                 font: AppFonts.mediumTitle
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
             }
             MouseArea {
                 anchors.fill: parent

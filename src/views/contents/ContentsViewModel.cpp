@@ -433,54 +433,61 @@ QCoro::Task<> ContentsViewModel::loadDetails(ContentPtr item) {
         qCWarning(lcViews) << "no details for" << item->id();
         co_return;
     }
-    const std::optional<Header> header = headerFromDetails(m_kind, answer.json, base);
-    if (!header) {
-        qCWarning(lcViews) << "unreadable details for" << item->id();
-        co_return;
-    }
-    if (*header != m_header) {
-        m_header = *header;
+    const Header header = headerFromDetails(m_kind, answer.json, base);
+    if (header != m_header) {
+        m_header = header;
         emit headerChanged();
     }
 }
 
-std::optional<ContentsViewModel::Header> ContentsViewModel::headerFromDetails(ContentsType kind,
-                                                                              const QByteArray& json,
-                                                                              const Header& base) {
-    const QJsonDocument doc = QJsonDocument::fromJson(json);
-    if (!doc.isObject()) return std::nullopt;
-    const QJsonValue infoValue = doc.object().value(QStringLiteral("info"));
-    if (!infoValue.isObject()) return std::nullopt;
-    const QJsonObject info = infoValue.toObject();
+ContentsViewModel::Header ContentsViewModel::headerFromDetails(ContentsType kind, const QByteArray& json,
+                                                               const Header& base) {
     Header h = base;
+    const QJsonDocument doc = QJsonDocument::fromJson(json);
+    if (!doc.isObject()) return h;
+    const QJsonValue infoValue = doc.object().value(QStringLiteral("info"));
+    if (!infoValue.isObject()) return h;
+    const QJsonObject info = infoValue.toObject();
+
     const auto description = textOf(info, QStringLiteral("description"));
-    const auto plot = textOf(info, QStringLiteral("plot"));
+    if (!description) return h;
+    if (description->isEmpty()) {
+        const auto plot = textOf(info, QStringLiteral("plot"));
+        if (!plot) return h;
+        h.description = *plot;
+    } else {
+        h.description = *description;
+    }
     const auto released = textOf(
         info, kind == ContentsType::movie ? QStringLiteral("releasedate") : QStringLiteral("releaseDate"));
-    if (!description || !plot || !released) return std::nullopt;
-    h.description = !description->isEmpty() ? *description : *plot;
+    if (!released) return h;
     h.year = released->section(u'-', 0, 0);
+    // Series details usually carry no duration: the fields after it are read all the same.
     if (info.contains(QStringLiteral("duration"))) {
         const auto duration = textOf(info, QStringLiteral("duration"));
-        if (!duration) return std::nullopt;
+        if (!duration) return h;
         const QStringList parts = duration->split(u':');
+        if (parts.size() < 2) return h;
         bool hoursOk = false, minutesOk = false;
-        const int hours = parts.size() >= 2 ? parts[0].trimmed().toInt(&hoursOk) : 0;
-        const int minutes = parts.size() >= 2 ? parts[1].trimmed().toInt(&minutesOk) : 0;
-        if (!hoursOk || !minutesOk) return std::nullopt;
+        const int hours = parts[0].trimmed().toInt(&hoursOk);
+        const int minutes = parts[1].trimmed().toInt(&minutesOk);
+        if (!hoursOk || !minutesOk) return h;
         h.duration = QStringLiteral("%1hr %2min").arg(hours).arg(minutes);
-        const auto country = textOf(info, QStringLiteral("country"));
-        const auto rating = textOf(info, QStringLiteral("rating"));
-        const auto genre = textOf(info, QStringLiteral("genre"));
-        if (!country || !rating || !genre) return std::nullopt;
-        h.languages = QString::number(country->isEmpty() ? 1 : country->split(u',').size());
-        h.rating = *rating;
-        h.genre = *genre;
-        const QJsonValue video = info.value(QStringLiteral("video"));
-        if (video.isObject()) {
-            const auto codec = textOf(video.toObject(), QStringLiteral("codec_name"));
-            h.codec = codec.value_or(QString());
-        }
+    }
+    const auto country = textOf(info, QStringLiteral("country"));
+    if (!country) return h;
+    h.languages = QString::number(country->isEmpty() ? 1 : country->split(u',').size());
+    const auto rating = textOf(info, QStringLiteral("rating"));
+    if (!rating) return h;
+    h.rating = *rating;
+    const auto genre = textOf(info, QStringLiteral("genre"));
+    if (!genre) return h;
+    h.genre = *genre;
+    const QJsonValue video = info.value(QStringLiteral("video"));
+    if (video.isObject()) {
+        const auto codec = textOf(video.toObject(), QStringLiteral("codec_name"));
+        if (!codec) return h;
+        h.codec = *codec;
     }
     return h;
 }

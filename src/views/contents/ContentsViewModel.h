@@ -71,10 +71,9 @@ public:
 
     void setOpener(Opener opener) { m_opener = std::move(opener); }
 
-    // The header fields a detail answer gives; nothing when it has no usable "info" object or a
-    // field cannot be read (the header then keeps the title and image only).
-    static std::optional<Header> headerFromDetails(ContentsType kind, const QByteArray& json,
-                                                   const Header& base);
+    // The header fields a detail answer gives, read in display order; the first field that cannot
+    // be read (or a duration without hours and minutes) ends the reading and keeps what came before.
+    static Header headerFromDetails(ContentsType kind, const QByteArray& json, const Header& base);
     static QString categoryLabel(const QString& id, const QString& title);
 
     // Rebuilds when asked for or when the search text moved on.

@@ -39,9 +39,15 @@ Item {
                 objectName: "orderByLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 width: root.width - 60
+                height: root.height
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignLeft
                 text: root.labels.length > root.current ? root.labels[root.current] : ""
                 color: "white"
                 font: AppFonts.mediumTitle
+                // Longer labels (Arabic) shrink to the button rather than lose their ends.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 11
                 elide: Text.ElideRight
             }
         }

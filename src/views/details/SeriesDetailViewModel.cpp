@@ -4,6 +4,7 @@
 #include "SeriesSeasonViewModel.h"
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
+#include "l10n/CurrentLanguage.h"
 #include "repositories/content/ContentRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
@@ -15,6 +16,7 @@
 
 #include <QCoro/QCoroTimer>
 #include <QDesktopServices>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 
@@ -127,8 +129,17 @@ void SeriesDetailViewModel::restoreLastEpisode() {
 
 QStringList SeriesDetailViewModel::seasonTitles() const {
     QStringList out;
-    if (m_episods)
-        for (const SeasonPtr& s : m_episods->state().seasons) out.append(s->title);
+    if (!m_episods) return out;
+    // Panels and M3U lists name plain seasons "Season N" in English: those are shown in the
+    // interface language; a season with a name of its own keeps it.
+    static const QRegularExpression plain(QStringLiteral("^\\s*season\\s*0*(\\d+)\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    auto language = service<CurrentLanguage>();
+    const QString word = language ? language->texts().season() : QStringLiteral("Season");
+    for (const SeasonPtr& s : m_episods->state().seasons) {
+        const QRegularExpressionMatch m = plain.match(s->title);
+        out.append(m.hasMatch() ? word + QLatin1Char(' ') + m.captured(1) : s->title);
+    }
     return out;
 }
 

@@ -177,14 +177,33 @@ QCoro::Task<> HomeModel::runUpdate(QPointer<AppUpdater> updater) {
     auto job = updater->update();
     const AppUpdater::Outcome outcome = co_await job;
     if (!self) co_return;
-    m_updating = false;
     auto util = service<UtilRepository>();
     if (outcome == AppUpdater::Outcome::Installed) {
+        // Stays "updating" until the end, so a second Update Now does nothing meanwhile.
         if (util) util->showToast(QStringLiteral("Please restart the application to update"));
-        endProcess();
-    } else if (outcome == AppUpdater::Outcome::Failed) {
+        endAfterToasts();
+        co_return;
+    }
+    m_updating = false;
+    if (outcome == AppUpdater::Outcome::Failed) {
         if (util) util->showToast(QStringLiteral("Faild to update the version"));
     }
+}
+
+void HomeModel::endAfterToasts() {
+    auto util = service<UtilRepository>();
+    ToastQueue* toasts = util ? util->toasts() : nullptr;
+    if (!toasts || (!toasts->showing() && toasts->pending() == 0)) {
+        endProcess();
+        return;
+    }
+    // The outcome is read before the window goes: the end waits for the toasts' time on screen.
+    auto link = std::make_shared<QMetaObject::Connection>();
+    *link = connect(toasts, &ToastQueue::currentChanged, this, [this, toasts, link] {
+        if (toasts->showing() || toasts->pending() > 0) return;
+        disconnect(*link);
+        endProcess();
+    });
 }
 
 void HomeModel::endProcess() {

@@ -83,6 +83,8 @@ private:
     void reload();
     void showAccount();
     void endProcess();
+    // Ends the process once every toast on show or waiting has had its time.
+    void endAfterToasts();
     QCoro::Task<> runUpdate(QPointer<AppUpdater> updater);
 
     int m_selected = 1;

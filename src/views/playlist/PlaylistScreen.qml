@@ -50,7 +50,7 @@ FocusScope {
                     width: parent.width
                     topPadding: 40
                     bottomPadding: 30
-                    text: "Playlist"
+                    text: qsTrId("playlist")
                 }
                 Grid {
                     objectName: "playlistGrid"

@@ -37,7 +37,9 @@ BackgroundWidget {
             readOnly: true
             selectByMouse: true
             activeFocusOnPress: false
-            text: qsTrId("mac_address") + " : " + splashModel.macAddress
+            // The value is isolated (U+2066..U+2069): its colons and digits would otherwise be
+            // reordered with a right-to-left label.
+            text: qsTrId("mac_address") + " : \u2066" + splashModel.macAddress + "\u2069"
             color: "white"
             font: AppFonts.style(18, 500, 0.8)
         }
@@ -46,7 +48,7 @@ BackgroundWidget {
             readOnly: true
             selectByMouse: true
             activeFocusOnPress: false
-            text: qsTrId("device_key") + " : " + splashModel.deviceKey
+            text: qsTrId("device_key") + " : \u2066" + splashModel.deviceKey + "\u2069"
             color: "white"
             font: AppFonts.style(18, 500, 0.8)
         }

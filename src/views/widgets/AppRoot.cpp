@@ -121,11 +121,12 @@ int AppRoot::confirmExit(QJSValue onCancel) {
 }
 
 void AppRoot::exitApp(int code) {
+    // However the end was asked for, what the stores were given reaches the disk first.
+    if (auto storage = service<StorageRepository>()) storage->flush();
     if (m_exit) {
         m_exit(code);
         return;
     }
-    if (auto storage = service<StorageRepository>()) storage->flush();
     QCoreApplication::exit(code);
 }
 

@@ -19,12 +19,15 @@ Item {
         border.color: Theme.faintWhite
     }
     Text {
+        objectName: "checkLabel"
         anchors.left: parent.left
         anchors.leftMargin: 10
         anchors.right: check.left
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         text: root.label
+        // Right-to-left labels too start at the left, away from the check mark.
+        horizontalAlignment: Text.AlignLeft
         color: "white"
         font.family: AppFonts.family
         font.pixelSize: 15
@@ -35,6 +38,7 @@ Item {
     }
     Image {
         id: check
+        objectName: "checkMark"
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
