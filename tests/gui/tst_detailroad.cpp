@@ -163,16 +163,18 @@ private slots:
         QVERIFY(!cast->view()->keysEnabled());
         shot("find-movie");
         const ContentPtr found = find->movies()->at(0);
+        QSignalSpy pushed(m_root, &AppRoot::pagePushed);
         key(Qt::Key_Return);
         if (UtilRepository::isAdult(found->title())) {
             QTRY_VERIFY(focusIn("pinBox"));
             for (const char digit : QByteArray("5826")) QTest::keyClick(m_window, digit);
             key(Qt::Key_Return);
         }
-        QTRY_VERIFY(item("contentDetailScreen") &&
-                    m_app.model<ContentDetailScreenModel>("contentDetailScreen")->view() != view);
-        QCOMPARE(m_app.model<ContentDetailScreenModel>("contentDetailScreen")->view()->contentId(),
-                 found->id());
+        QTRY_COMPARE(pushed.size(), 1);
+        QVERIFY(pushed.first().at(0).toString().endsWith("ContentDetailScreen.qml"));
+        QCOMPARE(pushed.first().at(1).toMap().value("contentId").toString(), found->id());
+        QCOMPARE(m_root->pageCount(), 4);  // movie, cast, find, the found film
+        QTest::qWait(300);
         key(Qt::Key_Escape);
         QTRY_VERIFY(focusIn("searchScreen"));
         key(Qt::Key_Escape);
