@@ -36,6 +36,8 @@ qint64 peakResidentKiB() {
     return -1;
 }
 
+constexpr int kDeadlineMs = 600000;
+
 struct Options {
     QString url, dir, id = QStringLiteral("1"), channel;
     bool archiveOnly = false;
@@ -83,8 +85,6 @@ void print(const QJsonObject& o) {
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fputc('\n', stdout);
 }
-
-constexpr int kDeadlineMs = 600000;
 
 bool loadEnded(const ContentBloc& content) {
     const ContentProcessStatus status = content.state().status;
