@@ -64,7 +64,9 @@ constexpr const char* kTerminal = "terminal";
 constexpr const char* kYtdl = "ytdl";
 }  // namespace prop
 
-constexpr const char* kProtocolWhitelist = "udp,rtp,tcp,tls,data,file,http,https,crypto";
+// What FFmpeg may open for a stream, its playlists' parts included: no file or data, so a remote
+// HLS manifest cannot make the player read a local file.
+constexpr const char* kProtocolWhitelist = "udp,rtp,tcp,tls,http,https,crypto,httpproxy";
 
 enum Observed : uint64_t {
     kObsPause = 1,
@@ -253,17 +255,26 @@ static QByteArray fileOption(const char* name, const QString& value) {
 
 // The stream's own options go with its loadfile, so they end with it and the next stream starts
 // from the engine's defaults again.
+// Whatever reached this far, no text becomes a header line of its own.
+static bool headerAllowed(const QString& name, const QString& value) {
+    if (StreamOptions::isHeaderName(name) && StreamOptions::isHeaderValue(value)) return true;
+    qCWarning(lcPlayer) << "a request header that is not a token name with a one-line value was left out";
+    return false;
+}
+
 static QByteArray fileOptions(const StreamOptions& options, const QMap<QString, QString>& headers) {
     QList<QByteArray> parts;
-    if (!options.userAgent.isEmpty()) parts.append(fileOption(prop::kUserAgent, options.userAgent));
-    if (!options.referrer.isEmpty()) parts.append(fileOption("referrer", options.referrer));
+    if (!options.userAgent.isEmpty() && headerAllowed(QStringLiteral("User-Agent"), options.userAgent))
+        parts.append(fileOption(prop::kUserAgent, options.userAgent));
+    if (!options.referrer.isEmpty() && headerAllowed(QStringLiteral("Referer"), options.referrer))
+        parts.append(fileOption("referrer", options.referrer));
     if (!options.headers.isEmpty()) {
         // A header list is split at commas; a value with one is left out rather than cut in two.
         QStringList lines;
         for (auto it = headers.cbegin(); it != headers.cend(); ++it)
-            lines.append(it.key() + QStringLiteral(": ") + it.value());
+            if (headerAllowed(it.key(), it.value())) lines.append(it.key() + QStringLiteral(": ") + it.value());
         for (const auto& [name, value] : options.headers)
-            if (!value.contains(QLatin1Char(',')) && !name.contains(QLatin1Char(',')))
+            if (!value.contains(QLatin1Char(',')) && !name.contains(QLatin1Char(',')) && headerAllowed(name, value))
                 lines.append(name + QStringLiteral(": ") + value);
         parts.append(fileOption(prop::kHeaderFields, lines.join(QLatin1Char(','))));
     }

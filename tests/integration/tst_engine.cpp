@@ -154,7 +154,7 @@ QString propertyText(mpv_handle* h, const char* name) {
 }
 
 QMap<QString, QString> headers() {
-    return {{QStringLiteral("http-user-agent"), AppConstants::USER_AGENT}};
+    return {};  // as the players send: the user agent is an option of its own
 }
 
 }  // namespace
@@ -266,6 +266,56 @@ private slots:
         }
     }
 
+    // A remote HLS playlist plays its web segments; one that names a local file plays nothing
+    // and never reads it.
+    void hlsSegmentsStayOnTheWeb_data() {
+        QTest::addColumn<QString>("segment");  // web, file, data
+        QTest::newRow("web segment") << "web";
+        QTest::newRow("local file segment") << "file";
+        QTest::newRow("data segment") << "data";
+    }
+    void hlsSegmentsStayOnTheWeb() {
+        QFETCH(QString, segment);
+        QFile::remove(m_dir.filePath("secret.ts"));
+        QVERIFY(QFile::copy(m_dir.filePath("clip.ts"), m_dir.filePath("secret.ts")));
+        QString address = m_server->url("clip.ts?hls=" + segment);
+        if (segment == "file") address = QUrl::fromLocalFile(m_dir.filePath("secret.ts")).toString();
+        if (segment == "data") address = "data:video/mp2t;base64," + test::readFile(m_dir.filePath("clip.ts")).toBase64();
+        const QString name = "list-" + segment + ".m3u8";
+        QVERIFY(test::writeFile(m_dir.filePath(name), "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:6\n"
+                                                      "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:6.0,\n" +
+                                                          address.toUtf8() + "\n#EXT-X-ENDLIST\n"));
+        MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
+        QSignalSpy ended(&engine, &MediaEngine::completed);
+        engine.open(m_server->url(name), headers());
+        if (segment == "web") {
+            QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && engine.position() > 0.2, 20000);
+            QVERIFY(m_server->requestFor("/clip.ts?hls=web"));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.error().isEmpty() || !ended.isEmpty(), 20000);
+        QVERIFY(engine.position() < 0.1);
+        QVERIFY(!m_server->requestFor("/secret.ts"));
+    }
+
+    // The second gate: a header line made of a value with a line break never reaches the request.
+    void injectedHeadersNeverReachTheRequest() {
+        MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
+        StreamOptions options;
+        options.userAgent = QStringLiteral("K\r\nX-Agent-Inj: 1");
+        options.headers = {{QStringLiteral("X-Custom"), QStringLiteral("v\r\nX-Injected-H: 2")},
+                           {QStringLiteral("X Bad"), QStringLiteral("1")},
+                           {QStringLiteral("X-Fine"), QStringLiteral("3")}};
+        engine.open(m_server->url("clip.ts?injected=1"), headers(), options);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestFor("/clip.ts?injected=1"), 20000);
+        const MediaServer::Request r = *m_server->requestFor("/clip.ts?injected=1");
+        QVERIFY(!r.headers.contains("x-injected-h"));
+        QVERIFY(!r.headers.contains("x-agent-inj"));
+        QVERIFY(!r.headers.contains("x bad"));
+        QCOMPARE(r.headers.value("x-fine"), QByteArray("3"));
+        QCOMPARE(r.headers.value("user-agent"), kAgent.toUtf8());
+    }
+
     void opensAndPlays() {
         MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
         QVERIFY(engine.isValid());
@@ -295,7 +345,7 @@ private slots:
         const MediaServer::Request& r = m_server->requests().at(before);
         QCOMPARE(r.path, QByteArray("/clip.ts"));
         QCOMPARE(r.headers.value("user-agent"), kAgent.toUtf8());
-        QCOMPARE(r.headers.value("http-user-agent"), kAgent.toUtf8());
+        QVERIFY(!r.headers.contains("http-user-agent"));
     }
 
     // A stream's own options go with its open only: user agent, referrer and extra headers, the
@@ -316,7 +366,7 @@ private slots:
         QCOMPARE(with.headers.value("referer"), QByteArray("http://ref.example/page?x=1,2"));
         QCOMPARE(with.headers.value("x-token"), QByteArray("t=1"));
         QVERIFY(!with.headers.contains("x-skipped"));
-        QCOMPARE(with.headers.value("http-user-agent"), kAgent.toUtf8());
+        QVERIFY(!with.headers.contains("http-user-agent"));
         QTRY_VERIFY_WITH_TIMEOUT(engine.playing(), 20000);
 
         engine.open(m_server->url("subs.mkv?without=options"), headers());

@@ -132,8 +132,7 @@ private slots:
         MediaEngine* e = page.engine();
         QTRY_VERIFY_WITH_TIMEOUT(e->playing() && e->position() > 1.0, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(page.control()->status(), int(PlayerStatus::Playing), 5000);
-        QVERIFY(m_panel.log().contains("GET /movie/demo/demo/10000.mp4 ua=" + kAgent +
-                                       " http-user-agent=" + kAgent));
+        QVERIFY(m_panel.log().contains("GET /movie/demo/demo/10000.mp4 ua=" + kAgent + "\n"));
 
         page.control()->playOrPause();
         QTRY_VERIFY_WITH_TIMEOUT(e->paused(), 5000);

@@ -225,8 +225,8 @@ private slots:
         QCOMPARE(PlayerRepository::liveAddress(*c), c->m3uUrl);
         QCOMPARE(PlayerRepository::programAddress(*c, p.get()).value_or(QString()), c->m3uUrl);
         QCOMPARE(PlayerRepository::movieAddress(*movie("9", "1")), QString("http://m3u.example/movie/9"));
-        QCOMPARE(PlayerRepository::streamHeaders(),
-                 (QMap<QString, QString>{{"http-user-agent", "Agent/1.0"}}));
+        // The user agent is the engine's own option, not a header line beside it.
+        QVERIFY(PlayerRepository::streamHeaders().isEmpty());
     }
 
     void storedSettings() {
@@ -1170,6 +1170,21 @@ private slots:
         preview.control()->stopWatch();
     }
 
+    // An address listed with a space before it is checked and opened as the same trimmed text.
+    void leadingSpaceIsTrimmedBeforeTheCheck() {
+        AppConstants::IS_M3U = true;
+        FakeEngine e;
+        ChannelPlayerModel::Args a;
+        a.engine = &e;
+        a.channel = channel("5");
+        a.channel->m3uUrl = "  http://m3u.example/live/5.ts";
+        ChannelPlayerModel preview(a, {});
+        preview.build();
+        AppConstants::IS_M3U = false;
+        QCOMPARE(e.opens, QStringList{"http://m3u.example/live/5.ts"});
+        preview.control()->stopWatch();
+    }
+
     void channelPlayerReusesThePlayingStream() {
         FakeEngine e;
         ChannelPlayerModel::Args a;
@@ -1178,7 +1193,7 @@ private slots:
         ChannelPlayerModel preview(a, {});
         preview.build();
         QCOMPARE(e.opens, QStringList{"http://panel.example:8080/live/user/pass/5.ts"});
-        QCOMPARE(e.headers.first().value("http-user-agent"), QString("Agent/1.0"));
+        QVERIFY(e.headers.first().isEmpty());
         e.setPlaying(true);
         a.preview = false;
         ChannelPlayerModel full(a, {});

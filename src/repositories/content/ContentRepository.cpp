@@ -461,6 +461,10 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
     if (result && result->oversizedEntries)
         qCWarning(lcCatalogue) << result->oversizedEntries << "M3U entries longer than"
                                << (M3uParser::kMaxEntryBytes >> 10) << "KiB were skipped";
+    if (result && result->droppedHeaders)
+        qCWarning(lcCatalogue) << result->droppedHeaders
+                               << "request headers of M3U entries were left out: a name that is not a token, "
+                                  "or a line break or NUL in a value";
     m_m3uChannels.clear();
     if (result) {
         for (const ChannelPtr& c : result->channels) m_m3uChannels.insert(c->id, c);

@@ -1,5 +1,7 @@
 #include "M3uParser.h"
 
+#include "player/MediaEngine.h"
+
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -419,8 +421,14 @@ QString decodedText(View v) {
     return QUrl::fromPercentEncoding(QByteArray(v.data(), qsizetype(v.size())));
 }
 
+// A header a playlist may add: the name a token, nothing in the value that ends a line. Anything
+// else would let the playlist write header lines of its own into the request.
+bool safeHeader(const QString& name, const QString& value) {
+    return StreamOptions::isHeaderName(name) && StreamOptions::isHeaderValue(value);
+}
+
 // "Name=value&Name=value" as request headers: User-Agent and Referer to their own fields.
-void readHeaderList(View list, M3uChannelInfo& info) {
+void readHeaderList(View list, M3uChannelInfo& info, qint64& dropped) {
     for (size_t from = 0; from <= list.size();) {
         const size_t amp = std::min(findChar(list, '&', from), list.size());
         const View pair = list.substr(from, amp - from);
@@ -429,6 +437,10 @@ void readHeaderList(View list, M3uChannelInfo& info) {
         if (eq == npos || eq == 0) continue;
         const QString name = text(trim(pair.substr(0, eq)));
         const QString value = decodedText(trim(pair.substr(eq + 1)));
+        if (!safeHeader(name, value)) {
+            ++dropped;
+            continue;
+        }
         if (name.compare(QLatin1String("User-Agent"), Qt::CaseInsensitive) == 0)
             info.userAgent = value;
         else if (name.compare(QLatin1String("Referer"), Qt::CaseInsensitive) == 0 ||
@@ -440,7 +452,7 @@ void readHeaderList(View list, M3uChannelInfo& info) {
 }
 
 // #EXTVLCOPT and #KODIPROP lines between the #EXTINF line and the address.
-void readOptionLine(View line, M3uChannelInfo& info) {
+void readOptionLine(View line, M3uChannelInfo& info, qint64& dropped) {
     line = trim(line);
     constexpr View vlc = "#EXTVLCOPT:", kodi = "#KODIPROP:";
     if (line.starts_with(vlc)) {
@@ -448,18 +460,22 @@ void readOptionLine(View line, M3uChannelInfo& info) {
         const size_t eq = findChar(option, '=');
         if (eq == npos) return;
         const View name = trim(option.substr(0, eq));
-        const View value = trim(option.substr(eq + 1));
-        if (name == "http-user-agent")
-            info.userAgent = text(value);
-        else if (name == "http-referrer" || name == "http-referer")
-            info.referrer = text(value);
+        const QString value = text(trim(option.substr(eq + 1)));
+        const bool agent = name == "http-user-agent";
+        if (!agent && name != "http-referrer" && name != "http-referer") return;
+        if (!StreamOptions::isHeaderValue(value))
+            ++dropped;
+        else if (agent)
+            info.userAgent = value;
+        else
+            info.referrer = value;
     } else if (line.starts_with(kodi)) {
         const View option = line.substr(kodi.size());
         const size_t eq = findChar(option, '=');
         if (eq == npos) return;
         const View name = trim(option.substr(0, eq));
         if (name.starts_with("inputstream.adaptive.") && name.ends_with("_headers"))
-            readHeaderList(option.substr(eq + 1), info);
+            readHeaderList(option.substr(eq + 1), info, dropped);
     }
 }
 
@@ -667,14 +683,14 @@ public:
         info->catchupDays = d.empty() ? h.catchupDays : days(d);
         info->catchupSource = source.empty() ? h.catchupSource : text(source);
         if (!info->catchupType.isEmpty() && info->catchupDays <= 0) info->catchupDays = 1;
-        if (bar != npos) readHeaderList(address.substr(bar + 1), *info);
+        if (bar != npos) readHeaderList(address.substr(bar + 1), *info, m_out.droppedHeaders);
         info->streamUrl = text(bar == npos ? address : address.substr(0, bar));
         if (findChar(rest, '#') != npos)
             for (size_t from = 0; from < rest.size();) {
                 const size_t end = std::min(findChar(rest, '\n', from), rest.size());
                 const View line = rest.substr(from, end - from);
                 if (line.data() + line.size() > address.data() && line.data() <= address.data()) break;
-                if (line.starts_with('#')) readOptionLine(line, *info);
+                if (line.starts_with('#')) readOptionLine(line, *info, m_out.droppedHeaders);
                 from = end + 1;
             }
         c.tvArchived = !info->catchupType.isEmpty();

@@ -33,6 +33,7 @@ struct M3uResult {
     QList<ContentPtr> movies, series;  // each series carries its seasons and episods
     QList<ChannelPtr> channels;
     qint64 oversizedEntries = 0;  // entries past M3uParser::kMaxEntryBytes, skipped
+    qint64 droppedHeaders = 0;    // request headers of entries left out as unsafe
     M3uHeader header;
 };
 

@@ -153,7 +153,9 @@ QString PlayerRepository::episodeAddress(const EpisodModel& episode) {
 }
 
 QMap<QString, QString> PlayerRepository::streamHeaders() {
-    return {{QStringLiteral("http-user-agent"), AppConstants::USER_AGENT}};
+    // The user agent goes to the engine as its own option (the real User-Agent header), never as
+    // an extra header line.
+    return {};
 }
 
 bool PlayerRepository::getSubtitleEnabled() {

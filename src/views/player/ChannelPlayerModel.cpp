@@ -99,7 +99,10 @@ std::optional<QString> ChannelPlayerModel::address() const {
 
 void ChannelPlayerModel::init() {
     if (!m_engine) return;
-    const auto url = address();
+    // Checked and handed over as the same trimmed text: a leading space would make the engine
+    // take the rest for a local path.
+    const auto listed = address();
+    const std::optional<QString> url = listed ? std::optional<QString>(listed->trimmed()) : std::nullopt;
     if (!url || url->isEmpty()) return;  // stays black under the overlay
     // The stream already playing continues: preview and full screen hand it to each other.
     if (m_engine->playing() && !m_engine->url().isEmpty() && m_engine->url() == *url) return;

@@ -119,6 +119,8 @@ void PlayerScreenModel::open() {
         m_address = PlayerRepository::episodeAddress(*m_episode);
     else
         m_address.clear();
+    // Checked and handed over as the same trimmed text.
+    m_address = m_address.trimmed();
     if (!m_engine || m_address.isEmpty()) return;
     if (!PlayerRepository::isStreamAddress(m_address, m_engine->protocols())) {
         qCWarning(lcPlayer) << "refused an address that is no network stream the engine plays, scheme"
