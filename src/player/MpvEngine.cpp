@@ -66,7 +66,7 @@ constexpr const char* kYtdl = "ytdl";
 
 // What FFmpeg may open for a stream, its playlists' parts included: no file or data, so a remote
 // HLS manifest cannot make the player read a local file.
-constexpr const char* kProtocolWhitelist = "udp,rtp,tcp,tls,http,https,crypto,httpproxy";
+constexpr const char* kProtocolWhitelist = "udp,rtp,tcp,tls,http,https,crypto,httpproxy,rtmp";
 
 enum Observed : uint64_t {
     kObsPause = 1,
