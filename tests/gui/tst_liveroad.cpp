@@ -318,7 +318,8 @@ private slots:
         QTest::qWait(3000);  // long enough for a stream to have started
         QVERIFY(!live->engine()->playing());
         QVERIFY2(!m_app.m_panel.log().contains(stream), qPrintable(stream));
-        QVERIFY(!m_app.item("liveVideo")->isVisible());
+        QQuickItem* video = m_app.item("liveVideo");
+        QVERIFY(!video || !video->isVisible());
         shot("live-adult-locked");
 
         // The adult category asks for the PIN; nothing plays behind the prompt. Escape cancels.
@@ -351,7 +352,7 @@ private slots:
         QVERIFY(!view->fullScreen());
         QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains(stream), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(live->engine()->playing(), 20000);
-        QTRY_VERIFY(m_app.item("liveVideo")->isVisible());
+        QTRY_VERIFY(m_app.item("liveVideo") && m_app.item("liveVideo")->isVisible());
         shot("live-adult-unlocked");
         storage->saveCoreData(StorageKeys::sortChannelType, QString());
     }
