@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <algorithm>
 #include <utility>
 
 namespace orvane {
@@ -41,20 +40,6 @@ struct StreamOptions {
     QList<std::pair<QString, QString>> headers;
     bool isEmpty() const { return userAgent.isEmpty() && referrer.isEmpty() && headers.isEmpty(); }
     bool operator==(const StreamOptions&) const = default;
-
-    // What a request may carry from a playlist: a header name is a token, and a value holds no
-    // CR, LF or NUL, so no text from outside can add header lines of its own.
-    static bool isHeaderName(const QString& name) {
-        static const QLatin1StringView kSigns("!#$%&'*+-.^_`|~");
-        return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
-            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-                   kSigns.contains(c);
-        });
-    }
-    static bool isHeaderValue(const QString& value) {
-        return std::none_of(value.begin(), value.end(),
-                            [](QChar c) { return c == u'\r' || c == u'\n' || c == QChar::Null; });
-    }
 };
 
 // What the players and the overlay ask of a media engine. The state here only mirrors what the

@@ -1,5 +1,6 @@
 #include "MpvEngine.h"
 
+#include "shared/utils/HttpHeaders.h"
 #include "shared/utils/LogCategories.h"
 
 #include "shared/utils/AppConstants.h"
@@ -257,7 +258,7 @@ static QByteArray fileOption(const char* name, const QString& value) {
 // from the engine's defaults again.
 // Whatever reached this far, no text becomes a header line of its own.
 static bool headerAllowed(const QString& name, const QString& value) {
-    if (StreamOptions::isHeaderName(name) && StreamOptions::isHeaderValue(value)) return true;
+    if (http::isHeaderName(name) && http::isHeaderValue(value)) return true;
     qCWarning(lcPlayer) << "a request header that is not a token name with a one-line value was left out";
     return false;
 }
@@ -272,9 +273,11 @@ static QByteArray fileOptions(const StreamOptions& options, const QMap<QString, 
         // A header list is split at commas; a value with one is left out rather than cut in two.
         QStringList lines;
         for (auto it = headers.cbegin(); it != headers.cend(); ++it)
-            if (headerAllowed(it.key(), it.value())) lines.append(it.key() + QStringLiteral(": ") + it.value());
+            if (headerAllowed(it.key(), it.value()))
+                lines.append(it.key() + QStringLiteral(": ") + it.value());
         for (const auto& [name, value] : options.headers)
-            if (!value.contains(QLatin1Char(',')) && !name.contains(QLatin1Char(',')) && headerAllowed(name, value))
+            if (!value.contains(QLatin1Char(',')) && !name.contains(QLatin1Char(',')) &&
+                headerAllowed(name, value))
                 lines.append(name + QStringLiteral(": ") + value);
         parts.append(fileOption(prop::kHeaderFields, lines.join(QLatin1Char(','))));
     }

@@ -280,11 +280,13 @@ private slots:
         QVERIFY(QFile::copy(m_dir.filePath("clip.ts"), m_dir.filePath("secret.ts")));
         QString address = m_server->url("clip.ts?hls=" + segment);
         if (segment == "file") address = QUrl::fromLocalFile(m_dir.filePath("secret.ts")).toString();
-        if (segment == "data") address = "data:video/mp2t;base64," + test::readFile(m_dir.filePath("clip.ts")).toBase64();
+        if (segment == "data")
+            address = "data:video/mp2t;base64," + test::readFile(m_dir.filePath("clip.ts")).toBase64();
         const QString name = "list-" + segment + ".m3u8";
-        QVERIFY(test::writeFile(m_dir.filePath(name), "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:6\n"
-                                                      "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:6.0,\n" +
-                                                          address.toUtf8() + "\n#EXT-X-ENDLIST\n"));
+        QVERIFY(test::writeFile(m_dir.filePath(name),
+                                "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:6\n"
+                                "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:6.0,\n" +
+                                    address.toUtf8() + "\n#EXT-X-ENDLIST\n"));
         MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
         QSignalSpy ended(&engine, &MediaEngine::completed);
         engine.open(m_server->url(name), headers());

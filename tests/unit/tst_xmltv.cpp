@@ -654,14 +654,16 @@ private slots:
                               << "http://h/live/1.ts";
         // Header lines of the playlist's own making are left out, the sound ones kept.
         QTest::newRow("line break in a pipe header")
-            << QByteArray("#EXTINF:-1 tvg-id=\"a\",A\nhttp://h/a.ts|X-Custom=v%0D%0AX-Injected-H:%202&X-Ok=1\n")
+            << QByteArray(
+                   "#EXTINF:-1 tvg-id=\"a\",A\nhttp://h/a.ts|X-Custom=v%0D%0AX-Injected-H:%202&X-Ok=1\n")
             << ""
             << ""
             << "X-Ok: 1"
             << "http://h/a.ts";
         QTest::newRow("line break in a kodi user agent")
-            << QByteArray("#EXTINF:-1 tvg-id=\"a\",A\n#KODIPROP:inputstream.adaptive.stream_headers="
-                          "User-Agent=K%0D%0AX-Kodi-Inj:%201&Referer=http://r/%00x\nhttp://h/a.ts\n")
+            << QByteArray(
+                   "#EXTINF:-1 tvg-id=\"a\",A\n#KODIPROP:inputstream.adaptive.stream_headers="
+                   "User-Agent=K%0D%0AX-Kodi-Inj:%201&Referer=http://r/%00x\nhttp://h/a.ts\n")
             << ""
             << ""
             << ""
@@ -673,7 +675,8 @@ private slots:
             << "Good-Name: 4"
             << "http://h/a.ts";
         QTest::newRow("carriage return inside a vlc option")
-            << QByteArray("#EXTINF:-1 tvg-id=\"a\",A\n#EXTVLCOPT:http-user-agent=A\rX-Inj: 1\nhttp://h/a.ts\n")
+            << QByteArray(
+                   "#EXTINF:-1 tvg-id=\"a\",A\n#EXTVLCOPT:http-user-agent=A\rX-Inj: 1\nhttp://h/a.ts\n")
             << ""
             << ""
             << ""

@@ -1,6 +1,6 @@
 #include "M3uParser.h"
 
-#include "player/MediaEngine.h"
+#include "shared/utils/HttpHeaders.h"
 
 #include <QStringDecoder>
 #include <QUrl>
@@ -424,7 +424,7 @@ QString decodedText(View v) {
 // A header a playlist may add: the name a token, nothing in the value that ends a line. Anything
 // else would let the playlist write header lines of its own into the request.
 bool safeHeader(const QString& name, const QString& value) {
-    return StreamOptions::isHeaderName(name) && StreamOptions::isHeaderValue(value);
+    return http::isHeaderName(name) && http::isHeaderValue(value);
 }
 
 // "Name=value&Name=value" as request headers: User-Agent and Referer to their own fields.
@@ -463,7 +463,7 @@ void readOptionLine(View line, M3uChannelInfo& info, qint64& dropped) {
         const QString value = text(trim(option.substr(eq + 1)));
         const bool agent = name == "http-user-agent";
         if (!agent && name != "http-referrer" && name != "http-referer") return;
-        if (!StreamOptions::isHeaderValue(value))
+        if (!http::isHeaderValue(value))
             ++dropped;
         else if (agent)
             info.userAgent = value;
