@@ -266,6 +266,8 @@ private slots:
 
         if (!item("playerBottomBar")) key(Qt::Key_Return);
         QTRY_VERIFY(item("playerBottomBar"));
+        // Bars that stayed up with nothing focused: Enter focuses play or pause first.
+        if (!buttonFocused("pipInButton") && !buttonFocused("playButton")) key(Qt::Key_Return);
         if (!buttonFocused("pipInButton")) keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Right});
         QVERIFY2(buttonFocused("pipInButton"), qPrintable(m_app.focusName()));
         key(Qt::Key_Return);
