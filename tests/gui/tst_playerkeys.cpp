@@ -117,7 +117,7 @@ private slots:
         // The subtitle chooser: Up to Off, Enter; then again, Down to the track.
         QTRY_VERIFY_WITH_TIMEOUT(engine->subtitleTracks().size() == 1, 10000);
         const QString track = engine->subtitleTracks().first().id;
-        for (int i = 0; i < 6; ++i) key(Qt::Key_Left);
+        for (int i = 0; i < 8; ++i) key(Qt::Key_Left);
         key(Qt::Key_Right);
         QVERIFY(buttonFocused("subtitleButton"));
         key(Qt::Key_Return);
@@ -178,10 +178,11 @@ private slots:
         QVERIFY(!(m_window->flags() & Qt::WindowStaysOnTopHint));
         QVERIFY(item("playerScreen"));
         QCOMPARE(m_app.dialogs()->count(), 0);
-        key(Qt::Key_Return);
+        // The bars may still be up, on the same button.
+        if (!item("playerBottomBar")) key(Qt::Key_Return);
         QTRY_VERIFY(item("playerBottomBar"));
-        QTRY_VERIFY(buttonFocused("pipInButton") || buttonFocused("playButton"));
         if (!buttonFocused("pipInButton")) keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Right});
+        QVERIFY(buttonFocused("pipInButton"));
         key(Qt::Key_Return);
         QTRY_COMPARE(m_window->size(), QSize(350, 220));
         key(Qt::Key_Return);
@@ -259,10 +260,16 @@ private slots:
         QTRY_VERIFY(m_window->width() >= 1300);
         QVERIFY(live->fullPlayer());
         QVERIFY(!c->pictureMode());
+        // The window settles and the player takes the keys back.
+        QTRY_VERIFY(m_app.focusIn("fullScreenPlayer") || m_window->activeFocusItem()->objectName().isEmpty());
+        QTest::qWait(500);
 
-        key(Qt::Key_Return);
+        if (!item("playerBottomBar")) key(Qt::Key_Return);
         QTRY_VERIFY(item("playerBottomBar"));
+        // Bars that stayed up with nothing focused: Enter focuses play or pause first.
+        if (!buttonFocused("pipInButton") && !buttonFocused("playButton")) key(Qt::Key_Return);
         if (!buttonFocused("pipInButton")) keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Right});
+        QVERIFY2(buttonFocused("pipInButton"), qPrintable(m_app.focusName()));
         key(Qt::Key_Return);
         QTRY_COMPARE(m_window->size(), QSize(350, 220));
         key(Qt::Key_G);
@@ -271,6 +278,7 @@ private slots:
         QVERIFY(!(m_window->flags() & Qt::WindowStaysOnTopHint));
         QVERIFY(!live->fullPlayer());
         shot("live-guide-after-picture-mode");
+        QTRY_VERIFY(m_app.focusIn("guideGridKeys"));
         key(Qt::Key_Escape);
         QTRY_VERIFY(!item("guideGridScreen"));
         QTRY_VERIFY(item("channelsScreen"));

@@ -303,7 +303,10 @@ FocusScope {
         // The window is shown again when it changes size; the keys stay with the player.
         Connections {
             target: live.fullPlayer
-            function onPictureModeSwitched() { Qt.callLater(fullKeys.forceActiveFocus) }
+            function onPictureModeSwitched() {
+                // Not when the switch was on the way to another page (the guide key).
+                Qt.callLater(function() { if (live.fullPlayer) fullKeys.forceActiveFocus() })
+            }
         }
         Rectangle {
             anchors.fill: parent
