@@ -124,8 +124,12 @@ private slots:
                                                               ".ts?utc=" + QString::number(start)),
                                  20000);
         QTRY_VERIFY_WITH_TIMEOUT(test::litShare(m_window->grabWindow()) > 0.3, 15000);
-        // Back: "Stop Playback?", yes, and the guide is where it was.
-        key(Qt::Key_Escape);
+        // Back (the first Escape hides the bars when they show): "Stop Playback?", yes, and the
+        // guide is where it was.
+        for (int i = 0; i < 2 && m_app.dialogs()->count() == 0; ++i) {
+            key(Qt::Key_Escape);
+            QTest::qWaitFor([&] { return m_app.dialogs()->count() > 0; }, 2000);
+        }
         QTRY_COMPARE(m_app.dialogs()->count(), 1);
         key(Qt::Key_Return);
         QTRY_VERIFY(!item("replyPlayerPage"));

@@ -82,8 +82,12 @@ private slots:
                                  10000);
         QTRY_COMPARE(view->selectedChannelIndex(), 1);
 
-        // Escape leaves full screen (live: no question) and the menu comes back.
-        key(Qt::Key_Escape);
+        // Escape hides the bars when they show, then leaves full screen (live: no question) and
+        // the menu comes back.
+        for (int i = 0; i < 2 && live->fullPlayer(); ++i) {
+            key(Qt::Key_Escape);
+            QTest::qWaitFor([&] { return !live->fullPlayer(); }, 2000);
+        }
         QTRY_VERIFY(!live->fullPlayer());
         QTRY_VERIFY(home->menuVisible());
         QCOMPARE(m_root->util()->dialogs()->count(), 0);
@@ -129,8 +133,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(test::litShare(m_window->grabWindow()) > 0.3, 15000);
         shot("catchup-player");
 
-        // Escape asks "Stop Playback?" (an archive is not live); Enter answers yes.
-        key(Qt::Key_Escape);
+        // Escape (after hiding the bars when they show) asks "Stop Playback?" (an archive is not
+        // live); Enter answers yes.
+        for (int i = 0; i < 2 && m_root->util()->dialogs()->count() == 0; ++i) {
+            key(Qt::Key_Escape);
+            QTest::qWaitFor([&] { return m_root->util()->dialogs()->count() > 0; }, 2000);
+        }
         QTRY_COMPARE(m_root->util()->dialogs()->count(), 1);
         key(Qt::Key_Return);
         QTRY_VERIFY(!findItem(m_window->contentItem(), "replyPlayerPage"));
@@ -201,7 +209,10 @@ private slots:
         QTRY_VERIFY(findItem(m_window->contentItem(), "replyPlayerPage"));
         QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().count("GET /streaming/timeshift.php") > asked, 20000);
         QVERIFY(m_app.m_panel.log().contains("&stream=" + channelId + "&"));
-        key(Qt::Key_Escape);
+        for (int i = 0; i < 2 && m_root->util()->dialogs()->count() == 0; ++i) {
+            key(Qt::Key_Escape);
+            QTest::qWaitFor([&] { return m_root->util()->dialogs()->count() > 0; }, 2000);
+        }
         QTRY_COMPARE(m_root->util()->dialogs()->count(), 1);
         key(Qt::Key_Return);
         QTRY_VERIFY(!findItem(m_window->contentItem(), "replyPlayerPage"));

@@ -124,9 +124,12 @@ private slots:
         QTRY_COMPARE(m_window->size(), QSize(1300, 800));
         QVERIFY(!(m_window->flags() & Qt::WindowStaysOnTopHint));
 
-        // Escape asks; Yes closes the page.
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_window, &escape);
+        // Escape hides the bars when they show, then asks; Yes closes the page.
+        for (int i = 0; i < 2 && m_root->util()->dialogs()->count() == 0; ++i) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_window, &escape);
+            QTest::qWaitFor([&] { return m_root->util()->dialogs()->count() > 0; }, 2000);
+        }
         QTRY_COMPARE(m_root->util()->dialogs()->count(), 1);
         QCOMPARE(m_root->util()->dialogs()->top()->title, qtTrId("stop_playback"));
         shot("player-stop");

@@ -68,7 +68,7 @@ private slots:
         m_root->notifyIdentity();
         QTRY_VERIFY(findItem(content, "identityLines"));
         QCOMPARE(findItem(content, "macLine")->property("text").toString(),
-                 QStringLiteral("Mac Address : AA:BB:CC:DD:EE:FF"));
+                 QStringLiteral("Mac Address : \u2066AA:BB:CC:DD:EE:FF\u2069"));
         QCOMPARE(findItem(content, "keyLine")->property("text").toString(),
                  QStringLiteral("Device Key : 482913"));
         shot("splash-identity");

@@ -234,7 +234,7 @@ private slots:
         }
         QCOMPARE(propertyText(h, "msg-level"), QStringLiteral("all=error"));
         const QString whitelist =
-            QStringLiteral("protocol_whitelist=udp,rtp,tcp,tls,data,file,http,https,crypto");
+            QStringLiteral("protocol_whitelist=udp,rtp,tcp,tls,http,https,crypto,httpproxy,rtmp");
         QCOMPARE(propertyText(h, "demuxer-lavf-o"), whitelist);
         QCOMPARE(propertyText(h, "stream-lavf-o"), whitelist);
         QCOMPARE(propertyText(h, "osc"), QStringLiteral("no"));

@@ -164,7 +164,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(episods.state().episods.size() > 2, 10000);
         PlayerScreenModel page;
         page.setBlocs(&content, &episods);
-        const QList<EpisodPtr> season = page.seasonEpisodes();
+        const QList<EpisodPtr> season = episods.state().episods;
         QVERIFY(season.size() >= 3);
         QVERIFY(page.startEpisode(season[0]->id));
         MediaEngine* e = page.engine();

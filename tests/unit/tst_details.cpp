@@ -602,13 +602,13 @@ private slots:
     }
 
     // From the season list into the player page and on: next follows in the season and the list's
-    // selection goes along; at the season's last episode next does nothing.
+    // selection goes along; after the season's last episode the next season's first plays.
     void nextEpisode_data() {
         QTest::addColumn<int>("from");
         QTest::addColumn<QString>("playing");
         QTest::addColumn<int>("selectedAfter");
         QTest::newRow("first to second") << 0 << "102" << 1;
-        QTest::newRow("last of the season stays") << 2 << "103" << 2;
+        QTest::newRow("last of the season goes on") << 2 << "201" << 0;
     }
     void nextEpisode() {
         QFETCH(int, from);

@@ -669,7 +669,7 @@ private slots:
             << ""
             << "http://h/a.ts";
         QTest::newRow("name that is not a token")
-            << QByteArray("#EXTINF:-1 tvg-id=\"a\",A\nhttp://h/a.ts|X Bad=1&X:Colon=2&X%0A=3&Good-Name=4\n")
+            << QByteArray("#EXTINF:-1 tvg-id=\"a\",A\nhttp://h/a.ts|X Bad=1&X:Colon=2&X(=3&Good-Name=4\n")
             << ""
             << ""
             << "Good-Name: 4"
