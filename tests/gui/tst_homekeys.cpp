@@ -205,6 +205,9 @@ private slots:
         QVERIFY(!control->overlayVisible());
         QTest::mouseMove(m_app.m_window, middle);
         QTRY_VERIFY(control->overlayVisible());
+        // The first Escape hides the bars, the second leaves full screen.
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!control->overlayVisible());
         key(Qt::Key_Escape);
         QTRY_VERIFY(!live->fullPlayer());
     }
