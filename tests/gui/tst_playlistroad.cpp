@@ -126,10 +126,10 @@ private slots:
         AppConstants::UPDATE_PUBLIC_KEY =
             test::UpdateSigning("orvane demo update signing seed!").publicKey().toBase64();
         m_app.home()->updateApp();
-        QTRY_VERIFY(!m_app.home()->updating());
+        // A good install stays "updating" until the process ends, after its toast's time.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app.home()->updating() || !m_app.m_exits.isEmpty(), 15000);
         QVERIFY(sawToasts(QStringList{toast}));
         QCOMPARE(m_app.m_exits, exits);
-        QFile::remove(AppUpdater(AppUpdater::fromEnvironment()).installerPath());
     }
 
     void cleanupTestCase() {
