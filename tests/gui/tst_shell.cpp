@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(findItem(content, "macLine")->property("text").toString(),
                  QStringLiteral("Mac Address : \u2066AA:BB:CC:DD:EE:FF\u2069"));
         QCOMPARE(findItem(content, "keyLine")->property("text").toString(),
-                 QStringLiteral("Device Key : 482913"));
+                 QStringLiteral("Device Key : \u2066482913\u2069"));
         shot("splash-identity");
     }
 
