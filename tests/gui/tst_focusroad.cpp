@@ -43,14 +43,7 @@ class TestFocusRoad : public QObject {
     }
 
     // From the screen's root or the menu to a menu entry, then Enter.
-    bool openEntry(int entry, int enterKey = Qt::Key_Return) {
-        if (home()->focusedEntry() < 0) key(Qt::Key_Down);
-        for (int guard = 0; guard < 12 && home()->focusedEntry() != entry; ++guard)
-            key(home()->focusedEntry() < entry ? Qt::Key_Down : Qt::Key_Up);
-        if (home()->focusedEntry() != entry) return false;
-        key(enterKey);
-        return true;
-    }
+    bool openEntry(int entry, int enterKey = Qt::Key_Return) { return m_app.openEntry(entry, enterKey); }
     // Home, then Right into its rows: the first movie poster has the keys.
     LatestViewModel* intoHomeRows() {
         if (!openEntry(1)) return nullptr;

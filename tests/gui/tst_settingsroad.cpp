@@ -30,10 +30,7 @@ class TestSettingsRoad : public QObject {
 
     // From the menu (or nothing) to the settings entry, Enter: the first tile has the keys.
     SettingsViewModel* openSettings() {
-        HomeModel* home = m_app.home();
-        if (home->focusedEntry() < 0) key(Qt::Key_Down);
-        while (home->focusedEntry() >= 0 && home->focusedEntry() < 9) key(Qt::Key_Down);
-        key(Qt::Key_Return);
+        if (!m_app.openEntry(9)) return nullptr;
         if (!QTest::qWaitFor([&] { return m_app.focusIn("settingsTile0"); }, 5000)) return nullptr;
         return settings();
     }

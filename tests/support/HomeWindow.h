@@ -91,6 +91,16 @@ public:
         QCoreApplication::sendEvent(m_window, &release);
         QTest::qWait(80);
     }
+    // From the menu (or nothing) by Down and Up to the menu entry, then the given key on it.
+    bool openEntry(int entry, int enterKey = Qt::Key_Return) {
+        HomeModel* menu = home();
+        if (menu->focusedEntry() < 0) key(Qt::Key_Down);
+        for (int guard = 0; guard < 12 && menu->focusedEntry() != entry; ++guard)
+            key(menu->focusedEntry() < entry ? Qt::Key_Down : Qt::Key_Up);
+        if (menu->focusedEntry() != entry) return false;
+        key(enterKey);
+        return true;
+    }
     QQuickItem* item(const char* name) const { return findItem(m_window->contentItem(), name); }
     // The named item or something inside it has the keys.
     bool focusIn(const char* name) const {
