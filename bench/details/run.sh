@@ -5,6 +5,7 @@
 # Usage: bench/details/run.sh [ROUNDS] [SEASONSxEPISODES]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/bench/resources.sh"
 bin="${ORVANE_BIN_DIR:-$root/build/bin}"
 rounds=${1:-10}
 shape=${2:-30x40}
@@ -18,7 +19,9 @@ for _ in $(seq 600); do grep -q "listening on" "$work/panel.out" && break; sleep
 base=$(sed -n 's/.*listening on \(http[^ ]*\).*/\1/p' "$work/panel.out" | head -1)
 
 if [ -n "${DISPLAY:-}" ]; then
-  "$bin/season_page_bench" "$base" "$rounds" 2>/dev/null
+  /usr/bin/time -a -o "$work/res" -f "$TIME_FORMAT" "$bin/season_page_bench" "$base" "$rounds" 2>/dev/null
 else
-  xvfb-run -a -s "-screen 0 1920x1080x24" "$bin/season_page_bench" "$base" "$rounds" 2>/dev/null
+  xvfb-run -a -s "-screen 0 1920x1080x24" /usr/bin/time -a -o "$work/res" -f "$TIME_FORMAT" "$bin/season_page_bench" "$base" "$rounds" 2>/dev/null
 fi
+resources "season_page_bench, whole process" "$work/res"
+machine_load

@@ -6,6 +6,7 @@
 # Usage: bench/guide/run.sh [ROUNDS] [SIZE] [RATE]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/bench/resources.sh"
 bin=${ORVANE_BIN_DIR:-"$root/build/bin"}
 rounds=${1:-20}
 size=${2:-170000}
@@ -19,4 +20,6 @@ panel=$!
 for _ in $(seq 600); do grep -q "listening on" "$work/panel.out" && break; sleep 0.1; done
 base=$(sed -n 's/.*listening on \(http[^ ]*\).*/\1/p' "$work/panel.out" | head -1)
 
-echo "guide during a load of $size items at $rate B/s per list: $("$bin/guide_bench" "$base" "$rounds")"
+echo "guide during a load of $size items at $rate B/s per list: $(/usr/bin/time -a -o "$work/res" -f "$TIME_FORMAT" "$bin/guide_bench" "$base" "$rounds")"
+resources "guide_bench, whole process" "$work/res"
+machine_load

@@ -5,6 +5,7 @@
 # Usage: bench/guidegrid/run.sh [ROUNDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/bench/resources.sh"
 bin="${ORVANE_BIN_DIR:-$root/build/bin}"
 rounds=${1:-10}
 work=$(mktemp -d)
@@ -19,9 +20,9 @@ run() {  # run SIZE CATEGORIES: the panel with that catalogue, then the benchmar
   local base
   base=$(sed -n 's/.*listening on \(http[^ ]*\).*/\1/p' "$work/panel.out" | head -1)
   if [ -n "${DISPLAY:-}" ]; then
-    "$bin/guide_grid_bench" "$base" "$rounds" 2>/dev/null
+    /usr/bin/time -a -o "$work/res-$1" -f "$TIME_FORMAT" "$bin/guide_grid_bench" "$base" "$rounds" 2>/dev/null
   else
-    xvfb-run -a -s "-screen 0 1920x1080x24" "$bin/guide_grid_bench" "$base" "$rounds" 2>/dev/null
+    xvfb-run -a -s "-screen 0 1920x1080x24" /usr/bin/time -a -o "$work/res-$1" -f "$TIME_FORMAT" "$bin/guide_grid_bench" "$base" "$rounds" 2>/dev/null
   fi
   kill "$panel"
   wait "$panel" 2>/dev/null || true
@@ -29,3 +30,6 @@ run() {  # run SIZE CATEGORIES: the panel with that catalogue, then the benchmar
 }
 echo "guide, 50,000 channels: $(run 170000 500)"
 echo "guide, small catalogue: $(run 170 5)"
+resources "guide_grid_bench, 50,000 channels, whole process" "$work/res-170000"
+resources "guide_grid_bench, small catalogue, whole process" "$work/res-170"
+machine_load

@@ -8,6 +8,7 @@
 # Usage: bench/live/run.sh [ROUNDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/bench/resources.sh"
 bin="${ORVANE_BIN_DIR:-$root/build/bin}"
 rounds=${1:-10}
 work=$(mktemp -d)
@@ -21,9 +22,9 @@ base=$(sed -n 's/.*listening on \(http[^ ]*\).*/\1/p' "$work/panel.out" | head -
 
 run_page() {
   if [ -n "${DISPLAY:-}" ]; then
-    "$bin/live_page_bench" "$base" "$rounds" 2>/dev/null
+    /usr/bin/time -a -o "$work/res${ORVANE_BENCH_NO_PREVIEW:+-off}" -f "$TIME_FORMAT" "$bin/live_page_bench" "$base" "$rounds" 2>/dev/null
   else
-    xvfb-run -a -s "-screen 0 1920x1080x24" "$bin/live_page_bench" "$base" "$rounds" 2>/dev/null
+    xvfb-run -a -s "-screen 0 1920x1080x24" /usr/bin/time -a -o "$work/res${ORVANE_BENCH_NO_PREVIEW:+-off}" -f "$TIME_FORMAT" "$bin/live_page_bench" "$base" "$rounds" 2>/dev/null
   fi
 }
 echo "live page, preview playing:  $(run_page)"
@@ -40,3 +41,6 @@ run_bare() {
 median() { tr ' ' '\n' | grep . | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 bare=$(run_bare)
 echo "bare mpv, loadfile to the next channel's first frame: median $(echo "$bare" | median) ms ($bare)"
+resources "live_page_bench, preview playing, whole process" "$work/res"
+resources "live_page_bench, preview video off, whole process" "$work/res-off"
+machine_load

@@ -7,6 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+source "$root/bench/resources.sh"
 bin=${ORVANE_BIN_DIR:-"$root/build/bin"}
 runs=${1:-5}
 size=${SIZE:-100000}
@@ -26,19 +27,23 @@ for _ in $(seq 100); do grep -q "Serving HTTP" "$work/http.out" && break; sleep 
 port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$work/http.out" | head -1)
 url="http://127.0.0.1:$port/$(basename "$file")"
 
-measure() {  # prints "load_ms stall_ms movies series channels"
-  "$bin/orvane-cli" catalog load --playlist-url "$url" --data-dir "$1" --measure-stalls |
+measure() {  # measure DATA_DIR RESOURCE_LOG: prints "load_ms stall_ms movies series channels"
+  timed "$2" "$bin/orvane-cli" catalog load --playlist-url "$url" --data-dir "$1" --measure-stalls |
     python3 -c 'import json,sys; d=json.load(sys.stdin); assert d["is_m3u"]; print(d["load_ms"], d["longest_stall_ms"], len(d["movies"]), len(d["series"]), len(d["channels"]))'
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
+machine_load
 echo "playlist: $size entries, $(($(stat -c %s "$file") / 1048576)) MB"
 : >"$work/fresh"; : >"$work/cached"
 for _ in $(seq "$runs"); do
   rm -rf "$work/data"
-  measure "$work/data" | tee -a "$work/fresh"
-  measure "$work/data" | tee -a "$work/cached"
+  measure "$work/data" "$work/fresh.res" | tee -a "$work/fresh"
+  measure "$work/data" "$work/cached.res" | tee -a "$work/cached"
 done
 echo "download and store: median load $(cut -d' ' -f1 "$work/fresh" | median) ms, median longest stall $(cut -d' ' -f2 "$work/fresh" | median) ms"
 echo "from the store:     median load $(cut -d' ' -f1 "$work/cached" | median) ms, median longest stall $(cut -d' ' -f2 "$work/cached" | median) ms"
+resources "download and store, whole process" "$work/fresh.res"
+resources "from the store, whole process" "$work/cached.res"
+machine_load

@@ -12,6 +12,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+source "$root/bench/resources.sh"
 cli=${ORVANE_CLI:-$root/build/bin/orvane-cli}
 runs=${RUNS:-5}
 sizes=${SIZES:-"100000 500000"}
@@ -48,17 +49,10 @@ const ms = Number(process.hrtime.bigint() - started) / 1e6;
 console.log(JSON.stringify({ items: result.items.length, read_and_parse_ms: ms }));
 EOF
 
-# Wall time of one command in seconds, its output discarded.
-seconds() {
-  local start end
-  start=$(date +%s%N)
-  "$@" >/dev/null
-  end=$(date +%s%N)
-  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f\n", (b - a) / 1e9 }'
-}
+# Column K of a resource log (wall user sys peak_kib), median of the runs.
+column_median() { cut -d' ' -f"$1" "$2" | sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.4f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.4f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
+machine_load
 printf '%-8s %10s %12s %12s %8s %12s %10s\n' entries "file MB" "ours s" "npm s" ratio "peak RSS MB" "RSS/file"
 for n in $sizes; do
   file="$work/playlist-$n.m3u"
@@ -70,20 +64,22 @@ for n in $sizes; do
   node "$work/npm/parse.js" "$file" >"$work/npm-$n.json"
 
   # Alternated, so that both see the same background load.
-  : >"$work/ours-$n.txt"
-  : >"$work/theirs-$n.txt"
+  : >"$work/ours-$n.res"
+  : >"$work/theirs-$n.res"
   for _ in $(seq "$runs"); do
-    seconds "$cli" m3u parse "$file" --summary >>"$work/ours-$n.txt"
-    seconds node "$work/npm/parse.js" "$file" >>"$work/theirs-$n.txt"
+    timed "$work/ours-$n.res" "$cli" m3u parse "$file" --summary >/dev/null
+    timed "$work/theirs-$n.res" node "$work/npm/parse.js" "$file" >/dev/null
   done
-  ours=$(median <"$work/ours-$n.txt")
-  theirs=$(median <"$work/theirs-$n.txt")
-  rss_kb=$(/usr/bin/time -v "$cli" m3u parse "$file" --summary 2>&1 >/dev/null |
-           awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }')
+  ours=$(column_median 1 "$work/ours-$n.res")
+  theirs=$(column_median 1 "$work/theirs-$n.res")
+  rss_kb=$(cut -d' ' -f4 "$work/ours-$n.res" | sort -n | tail -1)
 
   awk -v n="$n" -v bytes="$bytes" -v ours="$ours" -v theirs="$theirs" -v rss="$rss_kb" 'BEGIN {
     printf "%-8s %10.1f %12.3f %12.3f %8.1f %12.1f %10.2f\n", n, bytes / 1048576, ours, theirs, theirs / ours,
            rss / 1024, rss * 1024 / bytes }'
+  resources "         ours" "$work/ours-$n.res"
+  resources "         npm " "$work/theirs-$n.res"
   echo "         ours: $(cat "$work/summary-$n.json")"
   echo "         npm:  $(cat "$work/npm-$n.json")"
 done
+machine_load

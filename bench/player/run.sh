@@ -6,6 +6,7 @@
 # Usage: bench/player/run.sh [RUNS] [ROUNDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/bench/resources.sh"
 bin="${ORVANE_BIN_DIR:-$root/build/bin}"
 runs=${1:-9}
 rounds=${2:-50}
@@ -53,9 +54,11 @@ echo "first frame, live stream: ours median ${o} ms, bare mpv median ${b} ms, ra
 echo "  ours: $(tr '\n' ' ' <"$work/ours")"
 echo "  bare: $(tr '\n' ' ' <"$work/bare")"
 
-run_page() { "$bin/player_page_bench" "$base" "$movie_id" "$rounds"; }
+run_page() { /usr/bin/time -a -o "$work/res" -f "$TIME_FORMAT" "$bin/player_page_bench" "$base" "$movie_id" "$rounds"; }
 if [ -n "${DISPLAY:-}" ]; then
   echo "player page x${rounds}: $(run_page)"
 else
-  echo "player page x${rounds}: $(xvfb-run -a -s "-screen 0 1920x1080x24" "$bin/player_page_bench" "$base" "$movie_id" "$rounds")"
+  echo "player page x${rounds}: $(xvfb-run -a -s "-screen 0 1920x1080x24" /usr/bin/time -a -o "$work/res" -f "$TIME_FORMAT" "$bin/player_page_bench" "$base" "$movie_id" "$rounds")"
 fi
+resources "player_page_bench, whole process" "$work/res"
+machine_load
