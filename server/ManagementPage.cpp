@@ -13,6 +13,8 @@ constexpr auto FAILURE_WINDOW = std::chrono::minutes(15);
 // One message for every refusal, so a guesser learns nothing about which half was wrong.
 const QString SIGN_IN_FAILED =
     QStringLiteral("Sign-in failed. Check the MAC address and the device key that the player shows.");
+// Says only that guessing has stopped, not whether the last guess was close.
+const QString SIGN_IN_LOCKED = QStringLiteral("Too many failed sign-ins. Try again in 15 minutes.");
 
 constexpr const char* STYLE = R"css(
 :root{color-scheme:dark}
@@ -177,7 +179,9 @@ ManagementPage::Reply ManagementPage::signIn(const Request& request) {
     // one shared address (a proxy) gets more guesses.
     const QString byClient = QStringLiteral("client ") + request.client;
     const QString byDevice = QStringLiteral("mac ") + DeviceRegistry::macDigits(mac);
-    if (signInAllowed(byClient) && signInAllowed(byDevice)) {
+    const auto allowed = [&] { return signInAllowed(byClient) && signInAllowed(byDevice); };
+    bool locked = !allowed();
+    if (!locked) {
         const auto device = m_registry.findByMac(mac);
         // Compare against a stand-in too, so an unknown MAC takes as long as a wrong key.
         ok = Secrets::equal(key, device ? device->deviceKey : QStringLiteral("--------")) && device;
@@ -193,10 +197,12 @@ ManagementPage::Reply ManagementPage::signIn(const Request& request) {
             r.startSession = m_sessions.start(device->row).id;
             return r;
         }
+        // The guess that used up the allowance already says so, rather than inviting one more.
+        locked = !allowed();
     }
     Reply r;
     r.status = 401;
-    r.html = signInPage(*session, SIGN_IN_FAILED);
+    r.html = signInPage(*session, locked ? SIGN_IN_LOCKED : SIGN_IN_FAILED);
     return r;
 }
 
