@@ -18,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 using namespace orvane;
 
 namespace {
@@ -34,12 +38,6 @@ const QString PAGE_NAMES = QStringLiteral(
     "[...document.querySelectorAll('section.card .row')].map(r => {"
     " const i = r.querySelector('input[name=name]'); return i ? i.value : r.firstElementChild.textContent; "
     "})");
-
-QString js(const QString& text) {
-    return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact))
-        .mid(1)
-        .chopped(1);
-}
 
 }  // namespace
 
@@ -99,7 +97,7 @@ class TestManageBrowser : public QObject {
                 "(() => { const r = [...document.querySelectorAll('section.card .row')].find(r => {"
                 " const i = r.querySelector('input[name=name]'); return i && i.value === %1; });"
                 " return r ? [...r.parentNode.children].indexOf(r) + 1 : 0; })()")
-                .arg(js(name)));
+                .arg(test::HeadlessBrowser::quoted(name)));
         return QStringLiteral("section.card > .row:nth-child(%1)").arg(place.value_or(0).toInt());
     }
 
@@ -130,11 +128,12 @@ private slots:
         // A fresh service each time: the sign-in limit counts per address, and loopback is one.
         m_backendDir = std::make_unique<QTemporaryDir>();
         m_backend = std::make_unique<QProcess>();
+        m_backend->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_backend->start(test::binary("orvane-backend"),
                          {"--listen", "127.0.0.1:0", "--db", m_backendDir->filePath("backend.db"),
                           "--demo-playlist-url", "http://127.0.0.1:9/demo.m3u"});
         QVERIFY(m_backend->waitForStarted());
-        QTRY_VERIFY(m_backend->canReadLine());
+        QTRY_VERIFY_WITH_TIMEOUT(m_backend->canReadLine(), 15000);
         const QString base = QString::fromUtf8(m_backend->readLine()).trimmed().section(' ', -1);
         QVERIFY2(base.startsWith("http://127.0.0.1:"), qPrintable(base));
         AppConstants::API_BASE_URL = base;
@@ -162,17 +161,21 @@ private slots:
     }
 
     void cleanup() {
-        const QString profile = m_browser->profilePath();
-        m_browser->close();
-        QVERIFY2(m_browser->leftovers().isEmpty(), "browser processes outlived it");
-        QVERIFY(!QFileInfo::exists(profile));
-        m_browser.reset();
+        if (m_browser) {
+            const QString profile = m_browser->profilePath();
+            m_browser->close();
+            QVERIFY2(m_browser->leftovers().isEmpty(), "browser processes outlived it");
+            QVERIFY(!QFileInfo::exists(profile));
+            m_browser.reset();
+        }
         m_page.reset();
         m_flow.reset();
         m_bloc.reset();
-        m_backend->kill();
-        m_backend->waitForFinished(5000);
-        m_backend.reset();
+        if (m_backend) {
+            m_backend->kill();
+            m_backend->waitForFinished(5000);
+            m_backend.reset();
+        }
         m_backendDir.reset();
     }
 

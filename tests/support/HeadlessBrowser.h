@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <memory>
@@ -58,6 +59,8 @@ public:
         m_process->setStandardErrorFile(logFile, QIODevice::Append);
         m_process->setChildProcessModifier([childIn, childOut] {
             ::setpgid(0, 0);
+            // A test killed outright takes the browser with it.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             // Moved above 4 first, so that neither lands on the other's place; dup2 clears
             // close-on-exec on 3 and 4 only.
             const int in = ::fcntl(childIn, F_DUPFD_CLOEXEC, 10);
@@ -86,9 +89,10 @@ public:
         m_group = pid_t(m_process->processId());
         ::fcntl(m_read, F_SETFL, ::fcntl(m_read, F_GETFL) | O_NONBLOCK);
 
+        // The first answer waits for the browser to come up, slow on a busy machine.
         const QJsonObject target = call(QStringLiteral("Target.createTarget"),
                                         {{QStringLiteral("url"), QStringLiteral("about:blank")}},
-                                        /*page=*/false);
+                                        /*page=*/false, 4 * kCallMs);
         const QString targetId =
             target.value(QStringLiteral("result"))[QStringLiteral("targetId")].toString();
         if (targetId.isEmpty()) return QStringLiteral("no page: ") + m_failure;
@@ -233,6 +237,13 @@ public:
         return std::exchange(m_problems, {});
     }
 
+    // Text as a script literal.
+    static QString quoted(const QString& text) {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact))
+            .mid(1)
+            .chopped(1);
+    }
+
     QString lastFailure() const { return m_failure; }
     QString profilePath() const { return m_profile.path(); }
 
@@ -283,12 +294,6 @@ public:
     }
 
 private:
-    static QString quoted(const QString& text) {
-        return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact))
-            .mid(1)
-            .chopped(1);
-    }
-
     bool send(const QByteArray& json) {
         QByteArray bytes = json + '\0';
         qsizetype done = 0;
