@@ -34,8 +34,11 @@ input:focus,button:focus{outline:2px solid #4c7dff;outline-offset:1px}
 button{padding:8px 14px;border:0;border-radius:8px;background:#3d6bf0;color:#fff;font:inherit;cursor:pointer}
 button.quiet{background:#2a2f3b}
 button.danger{background:#8a2a33}
-.row{display:grid;grid-template-columns:1fr 2fr auto auto auto;gap:8px;align-items:center;padding:10px 0;
-  border-top:1px solid #262a34}
+/* The rows share the list's columns, so the built-in row lines up with the editable ones. */
+.list{display:grid;grid-template-columns:minmax(0,1fr) minmax(0,2fr) auto auto auto;column-gap:8px}
+.list>*{grid-column:1/-1}
+.row{display:grid;grid-template-columns:1fr 2fr auto auto auto;grid-template-columns:subgrid;gap:8px;
+  align-items:center;padding:10px 0;border-top:1px solid #262a34}
 .row.first{border-top:0}
 .row span{overflow-wrap:anywhere}
 label.check{display:flex;gap:6px;align-items:center;margin:0;white-space:nowrap}
@@ -309,7 +312,7 @@ QByteArray ManagementPage::listPage(const WebSessions::Session& session,
             .arg(escape(device.macAddress)) +
         csrf + QStringLiteral("<button class=\"quiet\">Sign out</button></form></div>") +
         notice(session.notice, session.noticeIsError) +
-        QStringLiteral("<section class=\"card\"><h2>Playlists</h2>") + rows +
+        QStringLiteral("<section class=\"card list\"><h2>Playlists</h2>") + rows +
         QStringLiteral(
             "<p class=\"muted\">Locked playlists cannot be changed from the player.</p></section>"
             "<form class=\"card\" method=\"post\" action=\"/manage/save\"><h2>Add a playlist</h2>") +

@@ -38,6 +38,12 @@ const QString PAGE_NAMES = QStringLiteral(
     "[...document.querySelectorAll('section.card .row')].map(r => {"
     " const i = r.querySelector('input[name=name]'); return i ? i.value : r.firstElementChild.textContent; "
     "})");
+// The list's rows line up: every address cell, the built-in demo's text among them, spans the same
+// column.
+const QString COLUMNS_LINE_UP = QStringLiteral(
+    "new Set([...document.querySelectorAll('section.card .row')].map(r => {"
+    " const a = (r.querySelector('input[name=url]') || r.children[1]).getBoundingClientRect();"
+    " return Math.round(a.left) + ' ' + Math.round(a.right); })).size === 1");
 
 }  // namespace
 
@@ -215,6 +221,7 @@ private slots:
         QVERIFY(submitWith("form[action='/manage/save'] #url ~ .actions button"));
         QCOMPARE(notice(), QString("Playlist \u201cSports panel\u201d added."));
         QCOMPARE(pageNames(), (QStringList{"Demo", "Evening news", "Sports panel"}));
+        QVERIFY(m_browser->evaluate(COLUMNS_LINE_UP).value_or(false).toBool());
         QCOMPARE(shot("4-panel-added"), QString());
         QCOMPARE(problems(), QStringList());
         QCOMPARE(playerReloads(), (QStringList{"Demo", "Evening news", "Sports panel"}));
