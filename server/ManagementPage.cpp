@@ -40,6 +40,12 @@ button.danger{background:#8a2a33}
 .row{display:grid;grid-template-columns:1fr 2fr auto auto auto;grid-template-columns:subgrid;gap:8px;
   align-items:center;padding:10px 0;border-top:1px solid #262a34}
 .row.first{border-top:0}
+/* On a phone the name and the address take whole lines; the switch and buttons share the last. */
+@media (max-width:600px){
+  .list{display:block}
+  .row{grid-template-columns:1fr auto auto}
+  .row>input[type=text],.row>span:not(:last-child){grid-column:1/-1}
+}
 .row span{overflow-wrap:anywhere}
 label.check{display:flex;gap:6px;align-items:center;margin:0;white-space:nowrap}
 label.spaced{margin-top:12px}

@@ -44,6 +44,10 @@ const QString COLUMNS_LINE_UP = QStringLiteral(
     "new Set([...document.querySelectorAll('section.card .row')].map(r => {"
     " const a = (r.querySelector('input[name=url]') || r.children[1]).getBoundingClientRect();"
     " return Math.round(a.left) + ' ' + Math.round(a.right); })).size === 1");
+// Nothing wider than the screen, and every text field wide enough to read what it holds.
+const QString FITS_A_PHONE = QStringLiteral(
+    "document.documentElement.scrollWidth <= innerWidth && [...document.querySelectorAll('input[type=text]')]"
+    ".every(i => i.getBoundingClientRect().width >= innerWidth / 2)");
 
 }  // namespace
 
@@ -241,6 +245,16 @@ private slots:
         QCOMPARE(shot("6-deleted"), QString());
         QCOMPARE(problems(), QStringList());
         QCOMPARE(playerReloads(), (QStringList{"Demo", "Morning news"}));
+
+        // The player shows the address on a television; the page is often opened on a phone.
+        QVERIFY(m_browser
+                    ->call("Emulation.setDeviceMetricsOverride",
+                           {{"width", 390}, {"height", 844}, {"deviceScaleFactor", 1}, {"mobile", true}})
+                    .contains("result"));
+        QVERIFY(m_browser->waitFor("window.innerWidth === 390"));
+        QCOMPARE(shot("6-phone"), QString());
+        QVERIFY(m_browser->evaluate(FITS_A_PHONE).value_or(false).toBool());
+        QVERIFY(m_browser->call("Emulation.clearDeviceMetricsOverride").contains("result"));
 
         QVERIFY(submitWith("form[action='/manage/sign-out'] button"));
         QVERIFY(m_browser->waitFor("!!document.querySelector('#mac')"));
