@@ -211,7 +211,7 @@ ManagementPage::Reply ManagementPage::signIn(const Request& request) {
     }
     Reply r;
     r.status = 401;
-    r.html = signInPage(*session, locked ? SIGN_IN_LOCKED : SIGN_IN_FAILED);
+    r.html = signInPage(*session, locked ? SIGN_IN_LOCKED : SIGN_IN_FAILED, mac.trimmed());
     return r;
 }
 
@@ -262,7 +262,8 @@ ManagementPage::Reply ManagementPage::remove(const Request& request) {
     return back(session->id, QStringLiteral("Playlist deleted."), false);
 }
 
-QByteArray ManagementPage::signInPage(const WebSessions::Session& session, const QString& error) const {
+QByteArray ManagementPage::signInPage(const WebSessions::Session& session, const QString& error,
+                                      const QString& mac) const {
     return page(
         QStringLiteral("<h1>Orvane 4K Player</h1><p class=\"sub\">Manage the playlists of your player.</p>") +
         notice(error, true) +
@@ -270,8 +271,9 @@ QByteArray ManagementPage::signInPage(const WebSessions::Session& session, const
         csrfField(session) +
         QStringLiteral("<label for=\"mac\">MAC address</label>"
                        "<input type=\"text\" id=\"mac\" name=\"mac\" required autocomplete=\"off\" "
-                       "spellcheck=\"false\" placeholder=\"AA:BB:CC:DD:EE:FF\">"
-                       "<label for=\"key\">Device key</label>"
+                       "spellcheck=\"false\" placeholder=\"AA:BB:CC:DD:EE:FF\" value=\"") +
+        escape(mac) +
+        QStringLiteral("\"><label for=\"key\">Device key</label>"
                        "<input type=\"password\" id=\"key\" name=\"key\" required autocomplete=\"off\">"
                        "<div class=\"actions\"><button>Sign in</button></div>"
                        "<p class=\"muted\">The player shows both on its Playlist page.</p></form>"));

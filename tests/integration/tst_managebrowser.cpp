@@ -203,6 +203,16 @@ private slots:
         QCOMPARE(shot("1-sign-in"), QString());
         QCOMPARE(problems(), QStringList());
 
+        // A refusal gives back the typed MAC address as text, never as markup.
+        const QString markup = "\"><img src=/x onerror=console.error(1)>";
+        QVERIFY(signIn(markup, key));
+        QCOMPARE(notice(), SIGN_IN_FAILED);
+        QCOMPARE(
+            m_browser->evaluate("document.querySelector('#mac').value").value_or(QJsonValue()).toString(),
+            markup);
+        QCOMPARE(m_browser->evaluate("document.images.length").value_or(-1).toInt(), 0);
+        QCOMPARE(problems(true), QStringList());
+
         // The key as a person might type it: in lower case.
         QVERIFY(signIn(mac, key.toLower()));
         QVERIFY2(m_browser->waitFor("!!document.querySelector(\"form[action='/manage/sign-out']\")"),
@@ -273,8 +283,10 @@ private slots:
         for (int attempt = 1; attempt <= SIGN_IN_LIMIT; ++attempt) {
             QVERIFY(signIn(mac, "WRONG" + QString::number(attempt)));
             QCOMPARE(notice(), attempt < SIGN_IN_LIMIT ? SIGN_IN_FAILED : LOCKED);
-            // The form stays for the next try.
-            QVERIFY(m_browser->waitFor("!!document.querySelector('#key')"));
+            // The form stays for the next try, with the MAC address as typed.
+            QCOMPARE(
+                m_browser->evaluate("document.querySelector('#mac').value").value_or(QJsonValue()).toString(),
+                mac);
             if (attempt == 1) QCOMPARE(shot("1-wrong-key"), QString());
             QCOMPARE(problems(true), QStringList());
         }
