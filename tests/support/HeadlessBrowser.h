@@ -157,7 +157,7 @@ public:
     }
 
     // Until the expression is true in the page, or the deadline passes.
-    bool waitFor(const QString& expression, int timeoutMs = 15000) {
+    bool waitFor(const QString& expression, int timeoutMs = 2 * kCallMs) {
         QElapsedTimer clock;
         clock.start();
         do {
