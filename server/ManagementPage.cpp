@@ -13,6 +13,8 @@ constexpr auto FAILURE_WINDOW = std::chrono::minutes(15);
 // One message for every refusal, so a guesser learns nothing about which half was wrong.
 const QString SIGN_IN_FAILED =
     QStringLiteral("Sign-in failed. Check the MAC address and the device key that the player shows.");
+// Says only that guessing has stopped, not whether the last guess was close.
+const QString SIGN_IN_LOCKED = QStringLiteral("Too many failed sign-ins. Try again in 15 minutes.");
 
 constexpr const char* STYLE = R"css(
 :root{color-scheme:dark}
@@ -32,9 +34,18 @@ input:focus,button:focus{outline:2px solid #4c7dff;outline-offset:1px}
 button{padding:8px 14px;border:0;border-radius:8px;background:#3d6bf0;color:#fff;font:inherit;cursor:pointer}
 button.quiet{background:#2a2f3b}
 button.danger{background:#8a2a33}
-.row{display:grid;grid-template-columns:1fr 2fr auto auto auto;gap:8px;align-items:center;padding:10px 0;
-  border-top:1px solid #262a34}
+/* The rows share the list's columns, so the built-in row lines up with the editable ones. */
+.list{display:grid;grid-template-columns:minmax(0,1fr) minmax(0,2fr) auto auto auto;column-gap:8px}
+.list>*{grid-column:1/-1}
+.row{display:grid;grid-template-columns:1fr 2fr auto auto auto;grid-template-columns:subgrid;gap:8px;
+  align-items:center;padding:10px 0;border-top:1px solid #262a34}
 .row.first{border-top:0}
+/* On a phone the name and the address take whole lines; the switch and buttons share the last. */
+@media (max-width:600px){
+  .list{display:block}
+  .row{grid-template-columns:1fr auto auto}
+  .row>input[type=text],.row>span:not(:last-child){grid-column:1/-1}
+}
 .row span{overflow-wrap:anywhere}
 label.check{display:flex;gap:6px;align-items:center;margin:0;white-space:nowrap}
 label.spaced{margin-top:12px}
@@ -177,7 +188,9 @@ ManagementPage::Reply ManagementPage::signIn(const Request& request) {
     // one shared address (a proxy) gets more guesses.
     const QString byClient = QStringLiteral("client ") + request.client;
     const QString byDevice = QStringLiteral("mac ") + DeviceRegistry::macDigits(mac);
-    if (signInAllowed(byClient) && signInAllowed(byDevice)) {
+    const auto allowed = [&] { return signInAllowed(byClient) && signInAllowed(byDevice); };
+    bool locked = !allowed();
+    if (!locked) {
         const auto device = m_registry.findByMac(mac);
         // Compare against a stand-in too, so an unknown MAC takes as long as a wrong key.
         ok = Secrets::equal(key, device ? device->deviceKey : QStringLiteral("--------")) && device;
@@ -193,10 +206,12 @@ ManagementPage::Reply ManagementPage::signIn(const Request& request) {
             r.startSession = m_sessions.start(device->row).id;
             return r;
         }
+        // The guess that used up the allowance already says so, rather than inviting one more.
+        locked = !allowed();
     }
     Reply r;
     r.status = 401;
-    r.html = signInPage(*session, SIGN_IN_FAILED);
+    r.html = signInPage(*session, locked ? SIGN_IN_LOCKED : SIGN_IN_FAILED, mac.trimmed());
     return r;
 }
 
@@ -247,7 +262,8 @@ ManagementPage::Reply ManagementPage::remove(const Request& request) {
     return back(session->id, QStringLiteral("Playlist deleted."), false);
 }
 
-QByteArray ManagementPage::signInPage(const WebSessions::Session& session, const QString& error) const {
+QByteArray ManagementPage::signInPage(const WebSessions::Session& session, const QString& error,
+                                      const QString& mac) const {
     return page(
         QStringLiteral("<h1>Orvane 4K Player</h1><p class=\"sub\">Manage the playlists of your player.</p>") +
         notice(error, true) +
@@ -255,8 +271,9 @@ QByteArray ManagementPage::signInPage(const WebSessions::Session& session, const
         csrfField(session) +
         QStringLiteral("<label for=\"mac\">MAC address</label>"
                        "<input type=\"text\" id=\"mac\" name=\"mac\" required autocomplete=\"off\" "
-                       "spellcheck=\"false\" placeholder=\"AA:BB:CC:DD:EE:FF\">"
-                       "<label for=\"key\">Device key</label>"
+                       "spellcheck=\"false\" placeholder=\"AA:BB:CC:DD:EE:FF\" value=\"") +
+        escape(mac) +
+        QStringLiteral("\"><label for=\"key\">Device key</label>"
                        "<input type=\"password\" id=\"key\" name=\"key\" required autocomplete=\"off\">"
                        "<div class=\"actions\"><button>Sign in</button></div>"
                        "<p class=\"muted\">The player shows both on its Playlist page.</p></form>"));
@@ -303,7 +320,7 @@ QByteArray ManagementPage::listPage(const WebSessions::Session& session,
             .arg(escape(device.macAddress)) +
         csrf + QStringLiteral("<button class=\"quiet\">Sign out</button></form></div>") +
         notice(session.notice, session.noticeIsError) +
-        QStringLiteral("<section class=\"card\"><h2>Playlists</h2>") + rows +
+        QStringLiteral("<section class=\"card list\"><h2>Playlists</h2>") + rows +
         QStringLiteral(
             "<p class=\"muted\">Locked playlists cannot be changed from the player.</p></section>"
             "<form class=\"card\" method=\"post\" action=\"/manage/save\"><h2>Add a playlist</h2>") +

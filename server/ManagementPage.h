@@ -49,7 +49,9 @@ private:
     bool signInAllowed(const QString& client);
     void noteSignIn(const QString& client, bool succeeded);
 
-    QByteArray signInPage(const WebSessions::Session& session, const QString& error) const;
+    // `mac`: what was typed, kept after a refusal so that only the key has to be typed again.
+    QByteArray signInPage(const WebSessions::Session& session, const QString& error,
+                          const QString& mac = {}) const;
     QByteArray listPage(const WebSessions::Session& session, const DeviceRegistry::Device& device) const;
 
     DeviceRegistry& m_registry;
