@@ -52,7 +52,14 @@ EnvFile::Result EnvFile::parse(const QByteArray& text, const QString& path) {
 QString EnvFile::defaultPath() {
     const QString custom = qEnvironmentVariable("ORVANE_ENV_FILE");
     if (!custom.isEmpty()) return custom;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(".env"));
+    const QDir appDir(QCoreApplication::applicationDirPath());
+    const QString beside = appDir.filePath(QStringLiteral(".env"));
+    if (QFileInfo::exists(beside)) return beside;
+    // An installed player keeps its read-only files in the data folder of its prefix; found relative
+    // to the binary, so an unpacked package works wherever it lies.
+    const QString installed =
+        QDir::cleanPath(appDir.filePath(QStringLiteral(ORVANE_INSTALLED_DATA_DIR "/.env")));
+    return QFileInfo::exists(installed) ? installed : beside;
 }
 
 }  // namespace orvane
