@@ -153,7 +153,10 @@ private slots:
         // the demo playlist's panel, then the home screen asks for its posters.
         QByteArray backendLog;
         QTRY_VERIFY_WITH_TIMEOUT(
-            (backendLog += backend.readAllStandardError()).contains("POST /authenticate 200"), 30000);
+            player.state() != QProcess::Running ||
+                (backendLog += backend.readAllStandardError()).contains("POST /authenticate 200"),
+            30000);
+        QCOMPARE(player.state(), QProcess::Running);
         QTRY_VERIFY_WITH_TIMEOUT(panel.log().contains("GET /player_api.php?username=demo&password=demo "),
                                  30000);
         QTRY_VERIFY_WITH_TIMEOUT(panel.log().contains("GET /images/"), 30000);
