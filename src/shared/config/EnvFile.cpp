@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+// Set by the build from its install folders; the default is the usual bin and share layout.
+#ifndef ORVANE_INSTALLED_DATA_DIR
+#define ORVANE_INSTALLED_DATA_DIR "../share/orvane-player"
+#endif
+
 namespace orvane {
 
 EnvFile::Result EnvFile::load(const QString& path) {
