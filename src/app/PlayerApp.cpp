@@ -116,6 +116,8 @@ int PlayerApp::run(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane 4K Player"));
     QGuiApplication::setApplicationDisplayName(AppConstants::APP_TITLE);
+    // Desktops match the window to its installed desktop entry by this name (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvane-player"));
     MediaRuntime::initialise();
 
     // The root outlives the engine: QML bindings read it until the engine is gone.

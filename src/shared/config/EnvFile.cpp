@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+// Set by the build from its install folders; the default is the usual bin and share layout.
+#ifndef ORVANE_INSTALLED_DATA_DIR
+#define ORVANE_INSTALLED_DATA_DIR "../share/orvane-player"
+#endif
+
 namespace orvane {
 
 EnvFile::Result EnvFile::load(const QString& path) {
@@ -52,7 +57,14 @@ EnvFile::Result EnvFile::parse(const QByteArray& text, const QString& path) {
 QString EnvFile::defaultPath() {
     const QString custom = qEnvironmentVariable("ORVANE_ENV_FILE");
     if (!custom.isEmpty()) return custom;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(".env"));
+    const QDir appDir(QCoreApplication::applicationDirPath());
+    const QString beside = appDir.filePath(QStringLiteral(".env"));
+    if (QFileInfo::exists(beside)) return beside;
+    // An installed player keeps its read-only files in the data folder of its prefix; found relative
+    // to the binary, so an unpacked package works wherever it lies.
+    const QString installed =
+        QDir::cleanPath(appDir.filePath(QStringLiteral(ORVANE_INSTALLED_DATA_DIR "/.env")));
+    return QFileInfo::exists(installed) ? installed : beside;
 }
 
 }  // namespace orvane

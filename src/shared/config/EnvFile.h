@@ -17,7 +17,8 @@ public:
     static Result load(const QString& path);
     static Result parse(const QByteArray& text, const QString& path);
 
-    // The file beside the application, unless ORVANE_ENV_FILE names another one.
+    // ORVANE_ENV_FILE when set; else the file beside the application (a build folder), else the
+    // installed one (<prefix>/share/orvane-player/.env beside <prefix>/bin).
     static QString defaultPath();
 };
 
