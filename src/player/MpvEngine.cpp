@@ -17,6 +17,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -380,6 +381,7 @@ void MpvEngine::seek(double seconds, bool relative) {
     const QByteArray s = QByteArray::number(seconds, 'f', 6);
     const char* cmd[] = {"seek", s.constData(), relative ? "relative" : "absolute", nullptr};
     mpv_command_async(m_mpv.get(), 0, cmd);
+    m_seekAsked = true;
 }
 
 void MpvEngine::setVolume(double percent) {
@@ -472,6 +474,8 @@ void MpvEngine::handleEvent(const mpv_event& e) {
             updatePlaying();
             break;
         case MPV_EVENT_PLAYBACK_RESTART:
+            m_seekLanded = m_seekAsked;
+            m_seekAsked = false;
             m_loading = false;
             updateBuffering();
             break;
@@ -514,7 +518,10 @@ void MpvEngine::handleEvent(const mpv_event& e) {
                     updateBuffering();
                     break;
                 case kObsTimePos:
-                    if (!none) setPositionState(*static_cast<double*>(p->data));
+                    if (!none) {
+                        setPositionState(*static_cast<double*>(p->data));
+                        if (std::exchange(m_seekLanded, false)) emit seeked(position());
+                    }
                     break;
                 case kObsDuration:
                     if (!none) setDurationState(*static_cast<double*>(p->data));
