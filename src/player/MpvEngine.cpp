@@ -84,6 +84,8 @@ enum Observed : uint64_t {
     kObsHeight,
     kObsPath,
 };
+// The reply that tells where a seek landed.
+constexpr uint64_t kSeekLanded = 100;
 
 // mpv_terminate_destroy may wait on network threads; it runs off the interface thread, on one
 // worker that the process joins at exit so no core outlives main. One worker, not one thread per
@@ -474,8 +476,10 @@ void MpvEngine::handleEvent(const mpv_event& e) {
             updatePlaying();
             break;
         case MPV_EVENT_PLAYBACK_RESTART:
-            m_seekLanded = m_seekAsked;
-            m_seekAsked = false;
+            // Asked now, the position comes back after the restart whatever order the
+            // notifications of the seek came in.
+            if (std::exchange(m_seekAsked, false))
+                mpv_get_property_async(m_mpv.get(), kSeekLanded, prop::kTimePos, MPV_FORMAT_DOUBLE);
             m_loading = false;
             updateBuffering();
             break;
@@ -498,6 +502,14 @@ void MpvEngine::handleEvent(const mpv_event& e) {
             qCWarning(lcMpv).noquote() << m->prefix << QString::fromUtf8(m->text).trimmed();
             break;
         }
+        case MPV_EVENT_GET_PROPERTY_REPLY: {
+            const auto* p = static_cast<const mpv_event_property*>(e.data);
+            if (e.reply_userdata == kSeekLanded && e.error >= 0 && p->format == MPV_FORMAT_DOUBLE) {
+                setPositionState(*static_cast<double*>(p->data));
+                emit seeked(position());
+            }
+            break;
+        }
         case MPV_EVENT_SET_PROPERTY_REPLY:
         case MPV_EVENT_COMMAND_REPLY:
             if (e.error < 0) qCDebug(lcMpv) << "request failed:" << mpv_error_string(e.error);
@@ -518,10 +530,7 @@ void MpvEngine::handleEvent(const mpv_event& e) {
                     updateBuffering();
                     break;
                 case kObsTimePos:
-                    if (!none) {
-                        setPositionState(*static_cast<double*>(p->data));
-                        if (std::exchange(m_seekLanded, false)) emit seeked(position());
-                    }
+                    if (!none) setPositionState(*static_cast<double*>(p->data));
                     break;
                 case kObsDuration:
                     if (!none) setDurationState(*static_cast<double*>(p->data));

@@ -166,11 +166,25 @@ private slots:
         QDBusConnection::disconnectFromBus("second");
     }
 
-    // No bus at all: one warning, and the player goes on without the controls.
+    // No bus at all: one warning, and a film still plays and pauses.
     void withoutBus() {
+        auto nowPlaying = std::make_shared<NowPlaying>();
         QTest::ignoreMessage(QtWarningMsg, "media controls (MPRIS) unavailable: no session bus");
-        MprisService lone(m_nowPlaying, {}, {});
+        MprisService lone(nowPlaying, {}, {});
         QVERIFY(!lone.registerOn(QDBusConnection(QStringLiteral("none"))));
+        ServiceRegistry::instance().registerInstance(nowPlaying);
+        auto movie = std::make_shared<ContentModel>();
+        movie->setId("10000");
+        movie->setExtension("mp4");
+        ContentBloc content;
+        PlayerScreenModel page;
+        page.setBlocs(&content, nullptr);
+        page.start(ContentsType::movie, movie, nullptr);
+        ServiceRegistry::instance().registerInstance(m_nowPlaying);
+        QTRY_VERIFY_WITH_TIMEOUT(page.engine()->playing() && page.engine()->position() > 1.0, 20000);
+        QCOMPARE(lone.playbackStatus(), QStringLiteral("Playing"));
+        lone.playPause();
+        QTRY_VERIFY_WITH_TIMEOUT(page.engine()->paused(), 5000);
     }
 
     void filmPlaysPausesAndSeeks() {
@@ -234,6 +248,14 @@ private slots:
         QCOMPARE(m_listener.seeks.size(), 3);
         QVERIFY(e->paused());
         QCOMPARE(movie->id(), page.movie()->id());
+
+        // Volume 1.0 is the stream's own level.
+        call("Set",
+             {MprisService::kPlayerInterface, QStringLiteral("Volume"),
+              QVariant::fromValue(QDBusVariant(0.5))},
+             kProperties);
+        QTRY_COMPARE_WITH_TIMEOUT(e->volume(), 50.0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_listener.last("Volume").toDouble(), 0.5, 5000);
 
         QCOMPARE(call("Play").type(), QDBusMessage::ReplyMessage);
         QTRY_VERIFY_WITH_TIMEOUT(e->playing(), 5000);
