@@ -141,6 +141,57 @@ private slots:
         QVERIFY(!errors(second, secondErr).contains("cannot open the core store"));
     }
 
+    // On a session bus of the test's own, the real player offers the desktop's media controls;
+    // a second player on another data folder takes the instance name.
+    void mediaControlsOnTheBus() {
+        QProcess bus;
+        bus.start("dbus-daemon", {"--session", "--print-address", "--nofork"});
+        QVERIFY(bus.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(bus.canReadLine(), 10000);
+        const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+        auto e = env(envFile());
+        e.insert("DBUS_SESSION_BUS_ADDRESS", address);
+        const auto gdbus = [&](const QStringList& args) {
+            return test::run("gdbus", QStringList{"call", "--address", address} + args).out.trimmed();
+        };
+        const QStringList root{"--dest", "org.mpris.MediaPlayer2.orvane", "--object-path",
+                               "/org/mpris/MediaPlayer2"};
+        QProcess first;
+        first.setProcessEnvironment(e);
+        first.start(test::binary("orvane-player"), {});
+        QVERIFY(first.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(gdbus(root + QStringList{"--method", "org.freedesktop.DBus.Properties.Get",
+                                                           "org.mpris.MediaPlayer2", "DesktopEntry"}),
+                                  QByteArray("(<'orvane-player'>,)"), 20000);
+        QCOMPARE(gdbus(root + QStringList{"--method", "org.freedesktop.DBus.Properties.Get",
+                                          "org.mpris.MediaPlayer2", "Identity"}),
+                 QByteArray("(<'Orvane 4K Player'>,)"));
+        QCOMPARE(gdbus(root + QStringList{"--method", "org.mpris.MediaPlayer2.Raise"}), QByteArray("()"));
+        QCOMPARE(gdbus(root + QStringList{"--method", "org.freedesktop.DBus.Properties.Get",
+                                          "org.mpris.MediaPlayer2.Player", "PlaybackStatus"}),
+                 QByteArray("(<'Stopped'>,)"));
+
+        e.insert("XDG_DATA_HOME", m_dir->filePath("other"));
+        QProcess second;
+        second.setProcessEnvironment(e);
+        second.start(test::binary("orvane-player"), {});
+        QVERIFY(second.waitForStarted());
+        const QByteArray name =
+            "org.mpris.MediaPlayer2.orvane.instance" + QByteArray::number(second.processId());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            gdbus({"--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus", "--method",
+                   "org.freedesktop.DBus.ListNames"})
+                .contains("'" + name + "'"),
+            20000);
+        for (QProcess* p : {&first, &second}) {
+            p->terminate();
+            QVERIFY(p->waitForFinished(10000));
+            QCOMPARE(p->exitCode(), 0);
+        }
+        bus.kill();
+        bus.waitForFinished();
+    }
+
     // Without a session bus the player starts as usual and says once that there are no media
     // controls.
     void withoutSessionBus() {
