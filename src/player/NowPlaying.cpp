@@ -122,4 +122,8 @@ void NowPlaying::seek(double seconds) {
     current()->controls.seek(to);
 }
 
+void NowPlaying::setRate(double rate) {
+    if (const Entry* e = current(); e && e->engine && e->controls.rate) e->controls.rate(rate);
+}
+
 }  // namespace orvane

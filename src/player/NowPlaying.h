@@ -34,6 +34,7 @@ public:
         std::function<void()> playOrPause;
         std::function<void(bool next)> skip;
         std::function<void(double seconds)> seek;
+        std::function<void(double rate)> rate;
     };
 
     using QObject::QObject;
@@ -60,6 +61,8 @@ public:
     void skip(bool next);
     // Absolute, in seconds; clamped to the item's length.
     void seek(double seconds);
+    // A speed the page offers (1 is normal).
+    void setRate(double rate);
 
 signals:
     void itemChanged();

@@ -249,6 +249,24 @@ private slots:
         QVERIFY(e->paused());
         QCOMPARE(movie->id(), page.movie()->id());
 
+        // The overlay's speeds, and nothing outside them.
+        const auto setRate = [&](double rate) {
+            call("Set",
+                 {MprisService::kPlayerInterface, QStringLiteral("Rate"),
+                  QVariant::fromValue(QDBusVariant(rate))},
+                 kProperties);
+        };
+        setRate(2.0);
+        QTRY_COMPARE_WITH_TIMEOUT(e->speed(), 2.0, 5000);
+        QCOMPARE(page.control()->rate(), 2.0);
+        setRate(16.0);
+        QTest::qWait(300);
+        QCOMPARE(e->speed(), 2.0);
+        setRate(1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(e->speed(), 1.0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_listener.last("Rate").toDouble(), 1.0, 5000);
+        QCOMPARE(get("MaximumRate").toDouble(), 2.0);
+
         // Volume 1.0 is the stream's own level.
         call("Set",
              {MprisService::kPlayerInterface, QStringLiteral("Volume"),

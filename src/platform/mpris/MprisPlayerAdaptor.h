@@ -1,13 +1,13 @@
 #pragma once
 
+#include "MprisService.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QVariantMap>
 
 namespace orvane {
-
-class MprisService;
 
 // org.mpris.MediaPlayer2.Player over the service's rules. Calls with other argument types never
 // reach these slots: the bus library answers them with an error.
@@ -34,9 +34,8 @@ public:
     QString playbackStatus() const;
     double rate() const;
     void setRate(double rate);
-    // The overlay's speeds.
-    double minimumRate() const { return 0.5; }
-    double maximumRate() const { return 2.0; }
+    double minimumRate() const { return MprisService::kMinimumRate; }
+    double maximumRate() const { return MprisService::kMaximumRate; }
     QVariantMap metadata() const;
     double volume() const;
     void setVolume(double volume);

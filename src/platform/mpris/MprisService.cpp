@@ -126,8 +126,11 @@ double MprisService::rate() const {
 }
 
 void MprisService::setRate(double rate) {
-    // The speed is the overlay's choice; 0 means pause, as the interface asks.
-    if (rate == 0) pause();
+    // 0 means pause, as the interface asks; other speeds only within what the overlay offers.
+    if (rate == 0)
+        pause();
+    else if (rate >= kMinimumRate && rate <= kMaximumRate)
+        m_nowPlaying->setRate(rate);
 }
 
 void MprisService::seek(qint64 offset) {

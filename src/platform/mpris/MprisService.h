@@ -44,6 +44,9 @@ public:
     void setVolume(double volume);
     double rate() const;
     void setRate(double rate);
+    // The overlay's speeds.
+    static constexpr double kMinimumRate = 0.5;
+    static constexpr double kMaximumRate = 2.0;
     bool canGoNext() const { return m_nowPlaying->item().canNext; }
     bool canGoPrevious() const { return m_nowPlaying->item().canPrevious; }
     bool canPlay() const { return m_nowPlaying->active(); }

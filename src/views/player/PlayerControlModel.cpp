@@ -129,10 +129,14 @@ void PlayerControlModel::publish(bool enter) {
     controls.skip = [self](bool next) {
         if (self) self->skip(next);
     };
-    if (m_args.kind != ContentsType::channel)
+    if (m_args.kind != ContentsType::channel) {
         controls.seek = [self](double seconds) {
             if (self) self->seekTo(seconds);
         };
+        controls.rate = [self](double rate) {
+            if (self) self->chooseRate(rate);
+        };
+    }
     m_nowPlaying->enter(this, m_args.engine, nowPlayingItem(), std::move(controls));
 }
 
