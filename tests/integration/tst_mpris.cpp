@@ -304,8 +304,10 @@ private slots:
         QCOMPARE(get("CanGoPrevious").toBool(), false);
         QCOMPARE(get("CanGoNext").toBool(), true);
 
-        call("Previous");  // nothing before the first episode
+        QTRY_COMPARE_WITH_TIMEOUT(page.control()->status(), int(PlayerStatus::Playing), 10000);
+        call("Previous");  // nothing before the first episode, and the overlay does not wait for one
         QCOMPARE(page.episode()->id, season[0]->id);
+        QCOMPARE(page.control()->status(), int(PlayerStatus::Playing));
         call("Next");
         QCOMPARE(page.episode()->id, season[1]->id);
         QTRY_COMPARE_WITH_TIMEOUT(page.engine()->url(), PlayerRepository::episodeAddress(*season[1]), 10000);

@@ -29,6 +29,7 @@ MprisService::MprisService(std::shared_ptr<NowPlaying> nowPlaying, std::function
       m_nowPlaying(std::move(nowPlaying)),
       m_raise(std::move(raise)),
       m_quit(std::move(quit)) {
+    if (!m_nowPlaying) m_nowPlaying = std::make_shared<NowPlaying>();  // then nothing ever plays
     new MprisRootAdaptor(this);
     new MprisPlayerAdaptor(this);
     NowPlaying* n = m_nowPlaying.get();
