@@ -1,10 +1,13 @@
 #include "PlayerApp.h"
 
+#include "SingleInstance.h"
 #include "TerminationSignals.h"
 
 #include "blocs/session/SessionFlow.h"
 #include "platform/PlatformInfo.h"
+#include "platform/mpris/MprisService.h"
 #include "player/MediaRuntime.h"
+#include "player/NowPlaying.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/EnvFile.h"
@@ -17,12 +20,15 @@
 #include "views/widgets/KeyRules.h"
 
 #include <QtQml/qqmlextensionplugin.h>
+#include <QCoro/QCoroTimer>
+#include <QDBusConnection>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -40,7 +46,7 @@ Q_IMPORT_QML_PLUGIN(Orvane_DetailsPlugin)
 
 namespace orvane {
 
-QCoro::Task<QString> PlayerApp::prepare() {
+QCoro::Task<QString> PlayerApp::prepare(SingleInstance* instance) {
     co_await setupServices();
     AppConstants::APP_TYPE = PlatformInfo::appType();
 
@@ -51,8 +57,20 @@ QCoro::Task<QString> PlayerApp::prepare() {
         co_return QStringLiteral("cannot create %1")
             .arg(QDir::toNativeSeparators(AppConstants::LOCAL_DATA_PATH));
 
-    const auto opened = co_await service<StorageRepository>()->initCoreStorage();
+    if (instance) instance->setDataFolder(AppConstants::LOCAL_DATA_PATH);
+    if (instance && instance->askToRaise()) co_return QString();
+    auto opened = co_await service<StorageRepository>()->initCoreStorage();
+    // A player that is still starting holds the stores before it answers: ask it again for a
+    // while. A holder that never answers is another program, and its lock is reported.
+    for (int attempt = 0; instance && !opened.ok && attempt < 10; ++attempt) {
+        QTimer pause;
+        pause.start(300);
+        co_await pause;
+        if (instance->askToRaise()) co_return QString();
+        opened = co_await service<StorageRepository>()->initCoreStorage();
+    }
     if (!opened.ok) co_return QStringLiteral("cannot open the core store: %1").arg(opened.error);
+    if (instance) instance->listen();
 
     co_return applyEnvironment(EnvFile::defaultPath());
 }
@@ -83,6 +101,24 @@ void PlayerApp::windowReady(QQuickWindow* window) {
         window->setPosition(area.center() - QPoint(size.width() / 2, size.height() / 2));
     }
     window->showMaximized();
+}
+
+void PlayerApp::raiseWindow(QQuickWindow* window) {
+    if (!window) return;
+    if (window->visibility() == QWindow::Minimized || !window->isVisible()) window->showMaximized();
+    window->raise();
+    window->requestActivate();
+}
+
+std::unique_ptr<MprisService> PlayerApp::startMediaControls(AppRoot* root, QQuickWindow* window,
+                                                            const QDBusConnection& bus) {
+    auto mpris = std::make_unique<MprisService>(
+        service<NowPlaying>(), [w = QPointer<QQuickWindow>(window)] { raiseWindow(w); },
+        [r = QPointer<AppRoot>(root)] {
+            if (r) r->confirmExit();
+        });
+    mpris->registerOn(bus);
+    return mpris;
 }
 
 std::unique_ptr<AppRoot> PlayerApp::mountRoot(QQmlApplicationEngine& engine, bool withSession) {
@@ -124,21 +160,37 @@ int PlayerApp::run(int argc, char** argv) {
     std::unique_ptr<AppRoot> root;
     QQmlApplicationEngine engine;
 
+    SingleInstance instance;
+    std::unique_ptr<MprisService> mpris;
+    QPointer<QQuickWindow> window;
     auto start = [&]() -> QCoro::Task<> {
-        const QString error = co_await prepare();
+        const QString error = co_await prepare(&instance);
         if (!error.isEmpty()) {
             std::fprintf(stderr, "orvane-player: %s\n", qPrintable(error));
             QCoreApplication::exit(1);
             co_return;
         }
-        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject* obj, const QUrl&) {
-            if (auto* window = qobject_cast<QQuickWindow*>(obj)) windowReady(window);
-        });
+        if (instance.handedOver()) {
+            std::fprintf(stderr,
+                         "orvane-player: already running on this data folder; its window was raised\n");
+            QCoreApplication::exit(0);
+            co_return;
+        }
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app,
+                         [&window](QObject* obj, const QUrl&) {
+                             if (auto* w = qobject_cast<QQuickWindow*>(obj)) {
+                                 window = w;
+                                 windowReady(w);
+                             }
+                         });
         root = mountRoot(engine);
         if (!root) {
             std::fprintf(stderr, "orvane-player: the interface could not be loaded\n");
             QCoreApplication::exit(1);
+            co_return;
         }
+        instance.setRaise([w = window] { raiseWindow(w); });
+        mpris = startMediaControls(root.get(), window, QDBusConnection::sessionBus());
     };
     // However the loop ends (the exit question, an update, a signal, a quit from outside), what
     // the stores were given reaches the disk first.
@@ -148,6 +200,7 @@ int PlayerApp::run(int argc, char** argv) {
     QMetaObject::invokeMethod(
         &app, [&] { start(); }, Qt::QueuedConnection);
     const int code = app.exec();
+    mpris.reset();
     engine.clearComponentCache();
     flushStores();
     return code;

@@ -116,6 +116,8 @@ signals:
     void bufferingChanged(bool buffering);
     void completed();  // the end of the file was reached
     void positionChanged(double seconds);
+    // A seek that was asked for has landed here.
+    void seeked(double seconds);
     void durationChanged(double seconds);
     void volumeChanged(double percent);
     void speedChanged(double rate);

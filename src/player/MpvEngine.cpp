@@ -17,6 +17,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -83,6 +84,8 @@ enum Observed : uint64_t {
     kObsHeight,
     kObsPath,
 };
+// The reply that tells where a seek landed.
+constexpr uint64_t kSeekLanded = 100;
 
 // mpv_terminate_destroy may wait on network threads; it runs off the interface thread, on one
 // worker that the process joins at exit so no core outlives main. One worker, not one thread per
@@ -380,6 +383,7 @@ void MpvEngine::seek(double seconds, bool relative) {
     const QByteArray s = QByteArray::number(seconds, 'f', 6);
     const char* cmd[] = {"seek", s.constData(), relative ? "relative" : "absolute", nullptr};
     mpv_command_async(m_mpv.get(), 0, cmd);
+    m_seekAsked = true;
 }
 
 void MpvEngine::setVolume(double percent) {
@@ -472,6 +476,10 @@ void MpvEngine::handleEvent(const mpv_event& e) {
             updatePlaying();
             break;
         case MPV_EVENT_PLAYBACK_RESTART:
+            // Asked now, the position comes back after the restart whatever order the
+            // notifications of the seek came in.
+            if (std::exchange(m_seekAsked, false))
+                mpv_get_property_async(m_mpv.get(), kSeekLanded, prop::kTimePos, MPV_FORMAT_DOUBLE);
             m_loading = false;
             updateBuffering();
             break;
@@ -492,6 +500,14 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         case MPV_EVENT_LOG_MESSAGE: {
             const auto* m = static_cast<const mpv_event_log_message*>(e.data);
             qCWarning(lcMpv).noquote() << m->prefix << QString::fromUtf8(m->text).trimmed();
+            break;
+        }
+        case MPV_EVENT_GET_PROPERTY_REPLY: {
+            const auto* p = static_cast<const mpv_event_property*>(e.data);
+            if (e.reply_userdata == kSeekLanded && e.error >= 0 && p->format == MPV_FORMAT_DOUBLE) {
+                setPositionState(*static_cast<double*>(p->data));
+                emit seeked(position());
+            }
             break;
         }
         case MPV_EVENT_SET_PROPERTY_REPLY:

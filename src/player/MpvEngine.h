@@ -70,6 +70,7 @@ private:
     bool m_opened = false;
     bool m_fileActive = false;   // between the start and the end of a file
     bool m_loading = false;      // from open until the first frame or the end
+    bool m_seekAsked = false;    // a seek was sent; the next restart is where it landed
     bool m_cacheWait = false;    // mpv paused itself to fill its cache
     bool m_waitForView = false;  // frames go to a view that has no render context yet
     struct PendingOpen {

@@ -5,12 +5,15 @@
 #include "HomeWindow.h"
 
 #include "app/PlayerApp.h"
+#include "platform/mpris/MprisService.h"
 #include "repositories/storage/StorageKeys.h"
 #include "store/LogStore.h"
 #include "views/details/DetailPages.h"
 #include "views/player/PlayerScreenModel.h"
 #include "views/settings/SettingsViewModel.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -118,6 +121,7 @@ private slots:
         QTest::newRow("exit question") << "exit";
         QTest::newRow("window close") << "close";
         QTest::newRow("SIGTERM") << "sigterm";
+        QTest::newRow("quit from the desktop's media controls") << "desktop quit";
     }
     void endings() {
         QFETCH(QString, way);
@@ -158,6 +162,30 @@ private slots:
             QTRY_COMPARE(m_app.dialogs()->topKind(), QString("yesno"));
             QVERIFY(m_app.m_window->isVisible());
             key(Qt::Key_Return);
+        } else if (way == "desktop quit") {
+            // A session bus of the test's own; the call comes from another connection to it.
+            QProcess bus;
+            bus.start("dbus-daemon", {"--session", "--print-address", "--nofork"});
+            QVERIFY(bus.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(bus.canReadLine(), 10000);
+            const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+            auto mpris = PlayerApp::startMediaControls(m_app.m_root.get(), m_app.m_window,
+                                                       QDBusConnection::connectToBus(address, "player"));
+            QVERIFY(!mpris->serviceName().isEmpty());
+            auto quit = QDBusMessage::createMethodCall(mpris->serviceName(), MprisService::kObjectPath,
+                                                       MprisService::kRootInterface, "Quit");
+            const QDBusMessage reply =
+                QDBusConnection::connectToBus(address, "caller").call(quit, QDBus::BlockWithGui);
+            QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+            QTRY_COMPARE(m_app.dialogs()->topKind(), QString("yesno"));
+            QVERIFY(m_app.m_exits.isEmpty());
+            key(Qt::Key_Return);
+            QTRY_COMPARE(m_app.m_exits, QList<int>{0});
+            mpris.reset();
+            QDBusConnection::disconnectFromBus("player");
+            QDBusConnection::disconnectFromBus("caller");
+            bus.kill();
+            bus.waitForFinished();
         } else {
             ::raise(SIGTERM);
         }

@@ -59,6 +59,7 @@ PlayerControlModel::PlayerControlModel(QObject* parent) : QObject(parent) {
 }
 
 PlayerControlModel::~PlayerControlModel() {
+    if (m_nowPlaying) m_nowPlaying->leave(this);
     for (const auto& c : m_engineConnections) disconnect(c);
     // The live screen's engine outlives its full-screen overlay.
     if (m_subtitleLift != 0 && m_args.engine) m_args.engine->setSubtitleLift(0);
@@ -100,6 +101,7 @@ void PlayerControlModel::start(Args args) {
     emit durationChanged();
     updateChannelInfo();
     updateIndicator();
+    publish(true);
 }
 
 void PlayerControlModel::setContent(ChannelPtr channel, ContentPtr movie, EpisodPtr episode) {
@@ -110,6 +112,68 @@ void PlayerControlModel::setContent(ChannelPtr channel, ContentPtr movie, Episod
     emit contentChanged();
     updateChannelInfo();
     updateIndicator();
+    publish(false);
+}
+
+void PlayerControlModel::publish(bool enter) {
+    if (!m_nowPlaying) return;
+    if (!enter) {
+        m_nowPlaying->update(this, nowPlayingItem());
+        return;
+    }
+    QPointer<PlayerControlModel> self(this);
+    NowPlaying::Controls controls;
+    controls.playOrPause = [self] {
+        if (self) self->playOrPause();
+    };
+    controls.skip = [self](bool next) {
+        if (self) self->skip(next);
+    };
+    if (m_args.kind != ContentsType::channel) {
+        controls.seek = [self](double seconds) {
+            if (self) self->seekTo(seconds);
+        };
+        controls.rate = [self](double rate) {
+            if (self) self->chooseRate(rate);
+        };
+    }
+    m_nowPlaying->enter(this, m_args.engine, nowPlayingItem(), std::move(controls));
+}
+
+NowPlaying::Item PlayerControlModel::nowPlayingItem() const {
+    NowPlaying::Item item;
+    switch (m_args.kind) {
+        case ContentsType::movie:
+            if (!m_args.movie) break;
+            item.id = QStringLiteral("movie/") + m_args.movie->id();
+            item.title = m_args.movie->title();
+            item.artUrl = m_args.movie->icon();
+            item.hasLength = true;
+            break;
+        case ContentsType::episod:
+            if (!m_args.episode) break;
+            item.id = QStringLiteral("episode/%1/%2").arg(m_args.episode->seriesId, m_args.episode->id);
+            item.title = m_args.episode->title;
+            item.artUrl = m_args.episode->icon;
+            item.hasLength = true;
+            break;
+        default: {
+            if (!m_args.channel) break;
+            const ProgramPtr onAir = programs().first;
+            const bool live = m_args.kind == ContentsType::channel;
+            item.id = (live ? QStringLiteral("channel/") : QStringLiteral("program/")) + m_args.channel->id +
+                      (live || !onAir ? QString() : QLatin1Char('/') + onAir->start);
+            item.title = onAir ? programTitle(*onAir) : m_args.channel->title;
+            item.group = m_args.channel->title;
+            item.artUrl = m_args.channel->icon;
+            item.live = live;
+            // Channel up and down reach the full-screen player's host; the preview has none.
+            item.canNext = item.canPrevious = live && !m_args.preview;
+            break;
+        }
+    }
+    if (m_nowPlayingDetails) m_nowPlayingDetails(item);
+    return item;
 }
 
 void PlayerControlModel::connectEngine() {
@@ -198,6 +262,7 @@ void PlayerControlModel::updateChannelInfo() {
     if (next != m_channelInfo) {
         m_channelInfo = std::move(next);
         emit channelInfoChanged();
+        publish(false);  // the programme on air is the live item's title
     }
 }
 

@@ -8,6 +8,7 @@
 #include "models/EpisodModel.h"
 #include "platform/WindowControl.h"
 #include "player/MediaEngine.h"
+#include "player/NowPlaying.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/ContentsType.h"
@@ -139,6 +140,10 @@ public:
     void start(Args args);
     // A rebuild with another channel (live up and down) or another item (episode skip).
     void setContent(ChannelPtr channel, ContentPtr movie, EpisodPtr episode);
+    // What the host adds to the desktop's view of the item: the series, whether it can skip.
+    void setNowPlayingDetails(std::function<void(NowPlaying::Item&)> details) {
+        m_nowPlayingDetails = std::move(details);
+    }
     const Args& args() const { return m_args; }
 
     int status() const { return int(m_status); }
@@ -269,6 +274,9 @@ private:
     QVariantMap makeChannelInfo() const;
     QVariantMap makeIndicator() const;
     qint64 now() const;
+    // Tells the desktop's media controls what plays; enter once a stream starts, else an update.
+    void publish(bool enter);
+    NowPlaying::Item nowPlayingItem() const;
     // The programme on air and the next one.
     std::pair<ProgramPtr, ProgramPtr> programs() const;
 
@@ -304,6 +312,8 @@ private:
     double m_bottomBarShare = 0;
     double m_subtitleLift = 0;
     std::shared_ptr<UtilRepository> m_util = service<UtilRepository>();  // clock texts of the channel bar
+    std::shared_ptr<NowPlaying> m_nowPlaying = service<NowPlaying>();
+    std::function<void(NowPlaying::Item&)> m_nowPlayingDetails;
 };
 
 }  // namespace orvane

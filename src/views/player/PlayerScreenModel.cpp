@@ -41,6 +41,38 @@ PlayerScreenModel::PlayerScreenModel(QObject* parent) : QObject(parent) {
         if (m_engine) m_engine->setSubtitleSize(size);
         emit changed();
     });
+    m_control.setNowPlayingDetails([this](NowPlaying::Item& item) {
+        item.canNext = hasNeighbour(true);
+        item.canPrevious = hasNeighbour(false);
+        if (m_kind != ContentsType::episod || !m_episode || !m_content) return;
+        for (const ContentPtr& s : m_content->state().series)
+            if (s->textIs(ContentModel::Id, m_episode->seriesId)) {
+                item.group = s->title();
+                if (item.artUrl.isEmpty()) item.artUrl = s->icon();
+                break;
+            }
+    });
+}
+
+bool PlayerScreenModel::hasNeighbour(bool next) const {
+    const int step = next ? 1 : -1;
+    if (m_kind == ContentsType::movie) {
+        const QList<ContentPtr> list = categoryMovies();
+        for (int i = 0; i < list.size() && m_movie; ++i)
+            if (list[i]->textIs(ContentModel::Id, m_movie->id()))
+                return i + step >= 0 && i + step < list.size();
+        return false;
+    }
+    const QList<EpisodPtr> list = seasonEpisodes();
+    for (int i = 0; i < list.size() && m_episode; ++i)
+        if (list[i]->id == m_episode->id) {
+            if (i + step >= 0 && i + step < list.size()) return true;
+            const int seasons = m_episods ? int(m_episods->state().seasons.size()) : 0;
+            for (int season = m_season + step; season >= 0 && season < seasons; season += step)
+                if (!seasonEpisodes(season).isEmpty()) return true;
+            return false;
+        }
+    return false;
 }
 
 PlayerScreenModel::~PlayerScreenModel() {

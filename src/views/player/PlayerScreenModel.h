@@ -79,6 +79,9 @@ private:
     void open();
     void onPosition(double seconds);
     QList<ContentPtr> categoryMovies() const;
+    // Whether a skip that way would play something (the film in the category, the episode in the
+    // series).
+    bool hasNeighbour(bool next) const;
     double currentProgress() const;
 
     QPointer<ContentBloc> m_content;
