@@ -774,8 +774,16 @@ void PlayerControlModel::tick() {
         size.isValid() && !size.isEmpty()
             ? QString::number(size.width()) + QStringLiteral(" x ") + QString::number(size.height())
             : QString();
-    if (sizeText != m_videoSizeText) {
+    // The engine says "no" (older builds "false") while it decodes in software.
+    const QString decoder = e->decoder();
+    const QString decoderText =
+        sizeText.isEmpty() ? QString()
+        : decoder.isEmpty() || decoder == QLatin1String("no") || decoder == QLatin1String("false")
+            ? QStringLiteral("SW")
+            : QStringLiteral("HW ") + decoder;
+    if (sizeText != m_videoSizeText || decoderText != m_decoderText) {
         m_videoSizeText = sizeText;
+        m_decoderText = decoderText;
         emit videoSizeChanged();
     }
     // The programme on air moves with the clock.
