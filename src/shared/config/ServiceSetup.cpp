@@ -3,6 +3,7 @@
 #include "AppConfig.h"
 #include "ServiceRegistry.h"
 #include "l10n/CurrentLanguage.h"
+#include "platform/ScreenSaverInhibitor.h"
 #include "repositories/content/ContentRepository.h"
 #include "repositories/data_encode/DataEncodeRepository.h"
 #include "repositories/player/PlayerRepository.h"
@@ -30,6 +31,8 @@ QCoro::Task<> setupServices() {
         r.registerLazy<PlayerRepository>([] { return std::make_shared<PlayerRepository>(); });
     if (!r.isRegistered<CurrentLanguage>())
         r.registerLazy<CurrentLanguage>([] { return std::make_shared<CurrentLanguage>(); });
+    if (!r.isRegistered<ScreenSaverInhibitor>())
+        r.registerLazy<ScreenSaverInhibitor>([] { return std::make_shared<ScreenSaverInhibitor>(); });
     co_await r.get<AppConfig>()->initialise();
 }
 

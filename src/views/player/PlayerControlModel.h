@@ -258,6 +258,8 @@ private:
     void setPanelFocus(int row);
     void showOsd(const QString& kind, const QString& text, double fraction);
     void updateSubtitleLift();
+    // While this overlay's stream plays (not paused, not in no signal), the screen stays awake.
+    void updateAwake();
     void onCompleted();
     void onBuffering(bool buffering);
     void waitingTick();
