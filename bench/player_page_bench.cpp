@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     // ORVANE_BENCH_HEADLESS=1: engines without video output, to tell the view's share apart.
     if (qEnvironmentVariableIntValue("ORVANE_BENCH_HEADLESS"))
         PlayerScreenModel::engineFactory() = [](QObject* parent) -> MediaEngine* {
-            return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Headless, parent);
+            return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Headless,
+                                 PlayerScreenModel::engineDecoding(), parent);
         };
 
     QTemporaryDir dir;

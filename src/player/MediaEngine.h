@@ -56,6 +56,7 @@ class MediaEngine : public QObject {
     Q_PROPERTY(double speed READ speed NOTIFY speedChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     Q_PROPERTY(QSize videoSize READ videoSize NOTIFY videoSizeChanged)
+    Q_PROPERTY(QString decoder READ decoder NOTIFY decoderChanged)
 
 public:
     // Selection values besides the track ids.
@@ -104,6 +105,9 @@ public:
     QString error() const { return m_error; }
     QString url() const { return m_url; }
     QSize videoSize() const { return m_videoSize; }
+    // The hardware decoder in use ("vaapi-copy", …), "no" while the video is decoded in
+    // software, empty until a video decoder runs.
+    QString decoder() const { return m_decoder; }
     // Real tracks only; "auto" and "no" are always valid selections besides them.
     QList<MediaTrack> audioTracks() const { return m_audioTracks; }
     QList<MediaTrack> subtitleTracks() const { return m_subtitleTracks; }
@@ -123,6 +127,7 @@ signals:
     void speedChanged(double rate);
     void errorChanged(const QString& error);
     void videoSizeChanged(QSize size);
+    void decoderChanged(const QString& decoder);
     void tracksChanged();
     void audioIdChanged(const QString& id);
     void subtitleIdChanged(const QString& id);
@@ -182,6 +187,12 @@ protected:
             emit videoSizeChanged(v);
         }
     }
+    void setDecoderState(const QString& v) {
+        if (v != m_decoder) {
+            m_decoder = v;
+            emit decoderChanged(v);
+        }
+    }
     void setUrlState(const QString& v) { m_url = v; }
     void setAudioIdState(const QString& v) {
         if (v != m_audioId) {
@@ -218,6 +229,7 @@ private:
     QString m_error;
     QString m_url;
     QSize m_videoSize;
+    QString m_decoder;
     QList<MediaTrack> m_audioTracks;
     QList<MediaTrack> m_subtitleTracks;
     QString m_audioId;

@@ -64,6 +64,8 @@ constexpr const char* kInputVoKeyboard = "input-vo-keyboard";
 constexpr const char* kOsdLevel = "osd-level";
 constexpr const char* kTerminal = "terminal";
 constexpr const char* kYtdl = "ytdl";
+constexpr const char* kHwdec = "hwdec";
+constexpr const char* kHwdecCurrent = "hwdec-current";
 }  // namespace prop
 
 // What FFmpeg may open for a stream, its playlists' parts included: no file or data, so a remote
@@ -83,6 +85,7 @@ enum Observed : uint64_t {
     kObsWidth,
     kObsHeight,
     kObsPath,
+    kObsHwdecCurrent,
 };
 // The reply that tells where a seek landed.
 constexpr uint64_t kSeekLanded = 100;
@@ -156,7 +159,18 @@ qint64 MpvEngine::bufferBytes(Profile profile) {
     return profile == Profile::Live ? 64 * 1024 * 1024 : 32 * 1024 * 1024;
 }
 
-MpvEngine::MpvEngine(Profile profile, Output output, QObject* parent) : MediaEngine(parent) {
+// The engine's hwdec value for a decoding choice. "auto-copy-safe" is documented as the union
+// of the safe direct methods and the copy-back ones: a direct method where the render context
+// loaded its GL interop (libmpv loads every interop it can when the context is created),
+// copy-back where it did not (a GLX context has no VA-API interop, a headless engine has no
+// context), and software decoding when no hardware decoder takes the stream. 0.35's "auto-safe"
+// probes the same list, but nothing promises that it keeps the copy-back methods.
+static const char* hwdecMode(MpvEngine::Decoding decoding) {
+    return decoding == MpvEngine::Decoding::Hardware ? "auto-copy-safe" : "no";
+}
+
+MpvEngine::MpvEngine(Profile profile, Output output, Decoding decoding, QObject* parent)
+    : MediaEngine(parent) {
     // mpv refuses to start under another numeric locale; the CLI and tests have no MediaRuntime.
     std::setlocale(LC_NUMERIC, "C");
     mpv_handle* h = mpv_create();
@@ -188,6 +202,7 @@ MpvEngine::MpvEngine(Profile profile, Output output, QObject* parent) : MediaEng
     opt(prop::kIdle, "yes");
     opt(prop::kKeepOpen, "no");
     opt(prop::kVolumeMax, "200");
+    opt(prop::kHwdec, hwdecMode(decoding));
 
     // A node map avoids mpv's quoting rules for the commas in the list.
     for (const char* name : {prop::kDemuxerLavfOptions, prop::kStreamLavfOptions}) {
@@ -224,6 +239,7 @@ MpvEngine::MpvEngine(Profile profile, Output output, QObject* parent) : MediaEng
     mpv_observe_property(h, kObsWidth, prop::kWidth, MPV_FORMAT_INT64);
     mpv_observe_property(h, kObsHeight, prop::kHeight, MPV_FORMAT_INT64);
     mpv_observe_property(h, kObsPath, prop::kPath, MPV_FORMAT_STRING);
+    mpv_observe_property(h, kObsHwdecCurrent, prop::kHwdecCurrent, MPV_FORMAT_STRING);
 
     // Called on mpv's threads: only queue one drain at a time here.
     mpv_set_wakeup_callback(
@@ -499,7 +515,16 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         }
         case MPV_EVENT_LOG_MESSAGE: {
             const auto* m = static_cast<const mpv_event_log_message*>(e.data);
-            qCWarning(lcMpv).noquote() << m->prefix << QString::fromUtf8(m->text).trimmed();
+            const QString text = QString::fromUtf8(m->text).trimmed();
+            // A hardware decoder that this machine lacks is probed and passed over on every
+            // stream; the engine then decodes in software, which is no fault.
+            const bool probe =
+                qstrcmp(m->prefix, "vaapi") == 0 || qstrcmp(m->prefix, "vdpau") == 0 ||
+                (qstrcmp(m->prefix, "ffmpeg") == 0 && text.startsWith(QLatin1String("AVHWDeviceContext:")));
+            if (probe)
+                qCDebug(lcMpv).noquote() << m->prefix << text;
+            else
+                qCWarning(lcMpv).noquote() << m->prefix << text;
             break;
         }
         case MPV_EVENT_GET_PROPERTY_REPLY: {
@@ -560,6 +585,9 @@ void MpvEngine::handleEvent(const mpv_event& e) {
                 }
                 case kObsPath:
                     if (!none) setUrlState(QString::fromUtf8(*static_cast<char**>(p->data)));
+                    break;
+                case kObsHwdecCurrent:
+                    setDecoderState(none ? QString() : QString::fromUtf8(*static_cast<char**>(p->data)));
                     break;
                 case kObsTrackList: {
                     QList<MediaTrack> audio, subtitles;

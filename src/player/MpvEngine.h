@@ -28,8 +28,13 @@ public:
         Render,    // frames go to the application's view through the render API
         Headless,  // no video and no audio output (tests, the CLI)
     };
+    enum class Decoding {
+        Hardware,  // a hardware decoder where one works, software otherwise
+        Software,
+    };
 
-    explicit MpvEngine(Profile profile, Output output = Output::Render, QObject* parent = nullptr);
+    explicit MpvEngine(Profile profile, Output output = Output::Render,
+                       Decoding decoding = Decoding::Hardware, QObject* parent = nullptr);
     ~MpvEngine() override;
 
     // Demuxer buffer of a profile, in bytes, both ahead and behind.

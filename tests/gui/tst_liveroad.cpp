@@ -73,6 +73,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(test::litShare(m_window->grabWindow()) > 0.3, 10000);
         QCOMPARE(m_app.m_panel.log().count("GET /live/demo/demo/"), opensBefore);
         live->fullPlayer()->control()->hover();
+        // The video information names the decoder: software on a machine without a GPU.
+        QTRY_COMPARE_WITH_TIMEOUT(live->fullPlayer()->control()->decoderText(), QString("SW"), 10000);
         shot("live-fullscreen");
 
         // Channel up: the next channel of the list plays.

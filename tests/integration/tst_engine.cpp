@@ -318,6 +318,28 @@ private slots:
         QCOMPARE(r.headers.value("user-agent"), kAgent.toUtf8());
     }
 
+    // Hardware decoding asked for or not, this machine (no GPU) plays as before, in software,
+    // and the engine says so.
+    void decodesInSoftwareWithoutAGpu_data() {
+        QTest::addColumn<int>("decoding");
+        QTest::addColumn<QString>("hwdec");
+        QTest::newRow("hardware asked for") << int(MpvEngine::Decoding::Hardware) << "auto-copy-safe";
+        QTest::newRow("turned off") << int(MpvEngine::Decoding::Software) << "no";
+    }
+    void decodesInSoftwareWithoutAGpu() {
+        QFETCH(int, decoding);
+        QFETCH(QString, hwdec);
+        MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless,
+                         MpvEngine::Decoding(decoding));
+        QCOMPARE(propertyText(engine.handle().get(), "hwdec"), hwdec);
+        QVERIFY(engine.decoder().isEmpty());
+        engine.open(m_server->url("clip.ts?decoding=" + hwdec), headers());
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && engine.position() > 0.5, 20000);
+        QCOMPARE(engine.videoSize(), QSize(160, 120));
+        QTRY_COMPARE_WITH_TIMEOUT(engine.decoder(), QStringLiteral("no"), 5000);
+        QVERIFY(engine.error().isEmpty());
+    }
+
     void opensAndPlays() {
         MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
         QVERIFY(engine.isValid());

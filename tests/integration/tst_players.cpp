@@ -12,6 +12,7 @@
 #include "player/MpvEngine.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/playlist/PlaylistRepository.h"
+#include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
 
 #include <QLocalServer>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
+
+#include <mpv/client.h>
 
 using namespace orvane;
 
@@ -70,8 +73,10 @@ private slots:
         AppConstants::PANEL_PASSWORD = "demo";
         AppConstants::IS_M3U = false;
         AppConstants::USER_AGENT = kAgent;
+        m_pageFactory = PlayerScreenModel::engineFactory();
         PlayerScreenModel::engineFactory() = [](QObject* parent) -> MediaEngine* {
-            return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Headless, parent);
+            return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Headless,
+                                 PlayerScreenModel::engineDecoding(), parent);
         };
     }
     void cleanupTestCase() { m_panel.stop(); }
@@ -180,6 +185,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(e->playing() && e->position() > 0.2 && e->position() < 4, 20000);
         QCOMPARE(page.episode()->id, season[1]->id);
         QVERIFY(m_panel.log().contains("GET /series/demo/demo/" + season[1]->id + "."));
+    }
+
+    // The pages' own factory reads the stored decoding choice for each engine it makes: an
+    // engine made before the change keeps its own, the next one follows.
+    void decodingChoiceReachesTheNextEngine() {
+        const auto hwdec = [](MediaEngine* e) {
+            char* s = mpv_get_property_string(qobject_cast<MpvEngine*>(e)->handle().get(), "hwdec");
+            const QString out = QString::fromUtf8(s);
+            mpv_free(s);
+            return out;
+        };
+        std::unique_ptr<MediaEngine> before(m_pageFactory(nullptr));
+        m_storage->saveCoreData(StorageKeys::hardwareDecoding, "0");
+        std::unique_ptr<MediaEngine> after(m_pageFactory(nullptr));
+        m_storage->saveCoreData(StorageKeys::hardwareDecoding, QString());
+        QCOMPARE(hwdec(before.get()), QStringLiteral("auto-copy-safe"));
+        QCOMPARE(hwdec(after.get()), QStringLiteral("no"));
     }
 
     void lostLiveStreamIsReopenedThenNoSignal() {
@@ -292,6 +314,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;
+    PlayerScreenModel::EngineFactory m_pageFactory;  // the pages' own, drawing into a view
     test::DemoPanel m_panel;
 };
 

@@ -65,6 +65,7 @@ public:
     void setPosition(double v) { setPositionState(v); }
     void setDuration(double v) { setDurationState(v); }
     void setVideoSize(QSize s) { setVideoSizeState(s); }
+    void setDecoder(const QString& d) { setDecoderState(d); }
     void setTracks(const QList<MediaTrack>& audio, const QList<MediaTrack>& subs) {
         setTracksState(audio, subs);
     }

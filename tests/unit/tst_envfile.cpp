@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "shared/config/EnvFile.h"
+#include "shared/config/PlaybackDefaults.h"
 #include "shared/config/ServiceSetup.h"
 #include "shared/utils/AppConstants.h"
 
@@ -93,6 +94,31 @@ private slots:
             QCOMPARE(AppConstants::XMLTV_MAX_BYTES, bytes);
         }
         AppConstants::XMLTV_MAX_BYTES = AppConstants::XMLTV_MAX_MB_DEFAULT << 20;
+    }
+
+    // Hardware decoding is on unless the build turns it off; anything but 1 or 0 stops start-up.
+    void hardwareDecodingDefault_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("hardware");  // -1: refused
+        QTest::newRow("absent") << QByteArray("API_URL=a\n") << 1;
+        QTest::newRow("on") << QByteArray("HARDWARE_DECODING=1\n") << 1;
+        QTest::newRow("off") << QByteArray("HARDWARE_DECODING=0\n") << 0;
+        QTest::newRow("a word") << QByteArray("HARDWARE_DECODING=yes\n") << -1;
+    }
+    void hardwareDecodingDefault() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, hardware);
+        QTemporaryDir dir;
+        PlaybackDefaults::HARDWARE_DECODING = hardware != 1;  // the file must set it either way
+        QVERIFY(test::writeFile(dir.filePath(".env"), text));
+        const QString error = orvane::applyEnvironment(dir.filePath(".env"));
+        if (hardware < 0) {
+            QVERIFY(error.contains("HARDWARE_DECODING"));
+        } else {
+            QVERIFY(error.isEmpty());
+            QCOMPARE(PlaybackDefaults::HARDWARE_DECODING, hardware == 1);
+        }
+        PlaybackDefaults::HARDWARE_DECODING = true;
     }
 };
 

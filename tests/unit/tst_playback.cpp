@@ -12,6 +12,7 @@
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
+#include "shared/config/PlaybackDefaults.h"
 #include "views/widgets/AppKey.h"
 
 #include <QSignalSpy>
@@ -108,9 +109,11 @@ private slots:
 
     // Stored settings a test changed are put back whether or not it passed.
     void cleanup() {
-        for (const QString& key : {StorageKeys::subtitleSize, StorageKeys::subtitleColor,
-                                   StorageKeys::subtitleEnabled, StorageKeys::pipPosition})
+        for (const QString& key :
+             {StorageKeys::subtitleSize, StorageKeys::subtitleColor, StorageKeys::subtitleEnabled,
+              StorageKeys::pipPosition, StorageKeys::hardwareDecoding})
             m_storage->saveCoreData(key, QString());
+        PlaybackDefaults::HARDWARE_DECODING = true;
     }
 
     // Credentials go into the path as single encoded segments: "#" would otherwise cut the
@@ -240,6 +243,67 @@ private slots:
         QCOMPARE(PlayerRepository::getSubtitleColor(false), QColor::fromRgba(0x80FF0000u));
         PlayerRepository::saveSubtitleSize(44);
         QCOMPARE(m_storage->getCoreData(StorageKeys::subtitleSize), QString("44.0"));
+    }
+
+    // The stored choice wins; without a readable one, the build's default.
+    void hardwareDecodingSetting_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("buildDefault");
+        QTest::addColumn<bool>("hardware");
+        QTest::newRow("nothing stored, build on") << "" << true << true;
+        QTest::newRow("nothing stored, build off") << "" << false << false;
+        QTest::newRow("turned off") << "0" << true << false;
+        QTest::newRow("turned on") << "1" << false << true;
+        QTest::newRow("unreadable: the build's") << "yes" << false << false;
+    }
+    void hardwareDecodingSetting() {
+        QFETCH(QString, stored);
+        QFETCH(bool, buildDefault);
+        PlaybackDefaults::HARDWARE_DECODING = buildDefault;
+        m_storage->saveCoreData(StorageKeys::hardwareDecoding, stored);
+        QTEST(PlayerRepository::getHardwareDecoding(), "hardware");
+        QCOMPARE(PlayerScreenModel::engineDecoding() == MpvEngine::Decoding::Hardware,
+                 PlayerRepository::getHardwareDecoding());
+    }
+
+    // The video information beside the picture size names the decoder in use.
+    void videoInformationNamesTheDecoder_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("decoder");
+        QTest::addColumn<QString>("sizeText");
+        QTest::addColumn<QString>("decoderText");
+        QTest::newRow("software") << QSize(1920, 1080) << "no"
+                                  << "1920 x 1080"
+                                  << "SW";
+        QTest::newRow("software, older engine") << QSize(1920, 1080) << "false"
+                                                << "1920 x 1080"
+                                                << "SW";
+        QTest::newRow("direct hardware") << QSize(3840, 2160) << "vaapi"
+                                         << "3840 x 2160"
+                                         << "HW vaapi";
+        QTest::newRow("copy-back hardware") << QSize(3840, 2160) << "nvdec-copy"
+                                            << "3840 x 2160"
+                                            << "HW nvdec-copy";
+        QTest::newRow("no picture yet") << QSize() << "vaapi"
+                                        << ""
+                                        << "";
+    }
+    void videoInformationNamesTheDecoder() {
+        QFETCH(QSize, size);
+        QFETCH(QString, decoder);
+        FakeEngine e;
+        PlayerControlModel c;
+        c.start({&e, ContentsType::channel, channel("1"), nullptr, nullptr, false, false});
+        c.stopWatch();
+        QSignalSpy info(&c, &PlayerControlModel::videoSizeChanged);
+        e.setPlaying(true);
+        e.setDuration(60);
+        e.setVideoSize(size);
+        e.setDecoder(decoder);
+        c.tick();
+        QTEST(c.videoSizeText(), "sizeText");
+        QTEST(c.decoderText(), "decoderText");
+        QCOMPARE(info.size(), size.isValid() ? 1 : 0);
     }
 
     void seekSteps_data() {

@@ -3,6 +3,7 @@
 #include "CliCommands.h"
 
 #include "player/MpvEngine.h"
+#include "shared/config/PlaybackDefaults.h"
 #include "shared/utils/AppConstants.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,10 @@ int playCommand(const QStringList& arguments) {
     }
     if (url.isEmpty()) return usage();
 
-    MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
+    // The build's decoding choice; the CLI has no user settings.
+    MpvEngine engine(
+        MpvEngine::Profile::Live, MpvEngine::Output::Headless,
+        PlaybackDefaults::HARDWARE_DECODING ? MpvEngine::Decoding::Hardware : MpvEngine::Decoding::Software);
     if (!engine.isValid()) {
         std::fprintf(stderr, "%s\n", qPrintable(engine.error()));
         return 2;

@@ -5,6 +5,7 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
+#include "shared/config/PlaybackDefaults.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
@@ -161,6 +162,13 @@ QMap<QString, QString> PlayerRepository::streamHeaders() {
 bool PlayerRepository::getSubtitleEnabled() {
     const QString v = coreValue(StorageKeys::subtitleEnabled);
     return v.isEmpty() || v == QLatin1String("1");
+}
+
+bool PlayerRepository::getHardwareDecoding() {
+    const QString v = coreValue(StorageKeys::hardwareDecoding);
+    if (v == QLatin1String("1")) return true;
+    if (v == QLatin1String("0")) return false;
+    return PlaybackDefaults::HARDWARE_DECODING;
 }
 
 double PlayerRepository::getSubtitleSize() {

@@ -66,6 +66,9 @@ public:
     static double getSubtitleSize();
     static QColor getSubtitleColor(bool background);
     static int getPicturePostion();
+    // Hardware video decoding: the stored "1" or "0", else the build's default. Each new engine
+    // asks, so a change reaches the next player opened.
+    static bool getHardwareDecoding();
     // The stored subtitle look with the view's margins.
     static SubtitleStyle subtitleStyle(int marginX, int marginBottom);
     static void savePicturePosition(int corner);

@@ -26,6 +26,7 @@ inline const QString subtitleSize = QStringLiteral("subtitle-size");
 inline const QString subtitleColor = QStringLiteral("subtitle-color");
 inline const QString subtitleBackgroundColor = QStringLiteral("subtitle-background-color");
 inline const QString pipPosition = QStringLiteral("pip-position");
+inline const QString hardwareDecoding = QStringLiteral("hardware-decoding");
 
 // Data store of the selected playlist.
 inline const QString watchedMovies = QStringLiteral("watched-movies");

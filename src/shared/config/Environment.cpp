@@ -1,6 +1,7 @@
 #include "Environment.h"
 
 #include "EnvFile.h"
+#include "PlaybackDefaults.h"
 #include "TrailerSite.h"
 #include "repositories/data_encode/DataEncodeRepository.h"
 #include "shared/utils/AppConstants.h"
@@ -36,6 +37,10 @@ QString applyEnvironment(const QString& envPath) {
         installerVersion.isEmpty() ? AppConstants::INSTALLER_VERSION_DEFAULT : installerVersion;
     AppConstants::UPDATE_PUBLIC_KEY = env.values.value(QStringLiteral("UPDATE_PUBLIC_KEY"));
     AppConstants::WEBSITE_URL = env.values.value(QStringLiteral("WEBSITE_URL"));
+    const QString hwdec = env.values.value(QStringLiteral("HARDWARE_DECODING"));
+    if (!hwdec.isEmpty() && hwdec != QLatin1String("0") && hwdec != QLatin1String("1"))
+        return QStringLiteral("HARDWARE_DECODING must be 1 or 0");
+    PlaybackDefaults::HARDWARE_DECODING = hwdec != QLatin1String("0");
     const QString limit = env.values.value(QStringLiteral("ANSWER_SIZE_LIMIT_MB"));
     AppConstants::ANSWER_SIZE_LIMIT = AppConstants::ANSWER_SIZE_LIMIT_DEFAULT;
     if (!limit.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "AppConfig.h"
 #include "ServiceRegistry.h"
 #include "l10n/CurrentLanguage.h"
+#include "platform/ScreenSaverInhibitor.h"
 #include "player/NowPlaying.h"
 #include "repositories/content/ContentRepository.h"
 #include "repositories/data_encode/DataEncodeRepository.h"
@@ -33,6 +34,8 @@ QCoro::Task<> setupServices() {
         r.registerLazy<CurrentLanguage>([] { return std::make_shared<CurrentLanguage>(); });
     if (!r.isRegistered<NowPlaying>())
         r.registerLazy<NowPlaying>([] { return std::make_shared<NowPlaying>(); });
+    if (!r.isRegistered<ScreenSaverInhibitor>())
+        r.registerLazy<ScreenSaverInhibitor>([] { return std::make_shared<ScreenSaverInhibitor>(); });
     co_await r.get<AppConfig>()->initialise();
 }
 

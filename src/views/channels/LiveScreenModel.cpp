@@ -6,6 +6,7 @@
 #include "shared/utils/AppConstants.h"
 #include "views/channels/ParentalCheck.h"
 #include "views/channels/ReplyPlayerModel.h"
+#include "views/player/PlayerScreenModel.h"
 #include "views/widgets/AppRoot.h"
 
 #include <utility>
@@ -19,7 +20,8 @@ const QString kGuideGridPage = QStringLiteral("qrc:/qt/qml/Orvane/Live/GuideGrid
 LiveScreenModel::LiveScreenModel(QObject* parent) : QObject(parent) {
     AppRoot* root = AppRoot::instance();
     m_view = std::make_unique<ChannelsViewModel>(root ? root->contentBloc() : nullptr);
-    m_engine = std::make_unique<MpvEngine>(MpvEngine::Profile::Live, MpvEngine::Output::Render);
+    m_engine = std::make_unique<MpvEngine>(MpvEngine::Profile::Live, MpvEngine::Output::Render,
+                                           PlayerScreenModel::engineDecoding());
     connect(m_view.get(), &ChannelsViewModel::changed, this, &LiveScreenModel::sync);
     // A guide read later fills in the full guide's rows that had nothing.
     if (auto repo = service<ContentRepository>())

@@ -190,7 +190,7 @@ Item {
                     LiveMarkWidget { visible: parent.parent.info.nowLive === true }
                     Text {
                         visible: parent.parent.info.nowLive === true && root.control.videoSizeText.length > 0
-                        text: root.control.videoSizeText
+                        text: root.control.videoSizeText + "   " + root.control.decoderText
                         color: "white"; font: AppFonts.smallTitle
                     }
                     Text {
@@ -238,7 +238,11 @@ Item {
                     visible: parent.ind.mode === PlayerControlModel.Live
                     spacing: 8
                     LiveMarkWidget {}
-                    Text { text: root.control.videoSizeText; color: "white"; font: AppFonts.smallTitle }
+                    Text {
+                        objectName: "videoInfo"
+                        text: root.control.videoSizeText + "   " + root.control.decoderText
+                        color: "white"; font: AppFonts.smallTitle
+                    }
                 }
                 Rectangle {
                     visible: parent.ind.mode === PlayerControlModel.Live || parent.ind.mode === PlayerControlModel.Line

@@ -2,6 +2,7 @@
 
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
+#include "platform/ScreenSaverInhibitor.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
@@ -194,7 +195,22 @@ void PlayerControlModel::connectEngine() {
                                        emit statusChanged();  // no signal depends on the duration
                                        if (!live()) updateIndicator();
                                    })
-                        << connect(e, &MediaEngine::volumeChanged, this, &PlayerControlModel::volumeChanged);
+                        << connect(e, &MediaEngine::volumeChanged, this, &PlayerControlModel::volumeChanged)
+                        << connect(e, &MediaEngine::playingChanged, this, &PlayerControlModel::updateAwake)
+                        << connect(e, &MediaEngine::pausedChanged, this, &PlayerControlModel::updateAwake)
+                        << connect(e, &MediaEngine::errorChanged, this, &PlayerControlModel::updateAwake)
+                        << connect(e, &QObject::destroyed, this, &PlayerControlModel::updateAwake);
+    updateAwake();
+}
+
+void PlayerControlModel::updateAwake() {
+    const MediaEngine* e = m_args.engine;
+    const bool awake =
+        e && e->playing() && !e->paused() && e->error().isEmpty() && m_status != PlayerStatus::Error;
+    if (awake == m_awake) return;
+    m_awake = awake;
+    // The inhibitor lets go of an overlay that is destroyed (its page closed) by itself.
+    if (auto inhibitor = service<ScreenSaverInhibitor>()) inhibitor->hold(this, awake);
 }
 
 QVariantMap PlayerControlModel::theme() const {
@@ -795,6 +811,7 @@ void PlayerControlModel::setStatus(PlayerStatus s) {
         m_errorTicks = 0;
         m_status = s;
         emit statusChanged();
+        updateAwake();
     }
 }
 
@@ -839,8 +856,16 @@ void PlayerControlModel::tick() {
         size.isValid() && !size.isEmpty()
             ? QString::number(size.width()) + QStringLiteral(" x ") + QString::number(size.height())
             : QString();
-    if (sizeText != m_videoSizeText) {
+    // The engine says "no" (older builds "false") while it decodes in software.
+    const QString decoder = e->decoder();
+    const QString decoderText =
+        sizeText.isEmpty() ? QString()
+        : decoder.isEmpty() || decoder == QLatin1String("no") || decoder == QLatin1String("false")
+            ? QStringLiteral("SW")
+            : QStringLiteral("HW ") + decoder;
+    if (sizeText != m_videoSizeText || decoderText != m_decoderText) {
         m_videoSizeText = sizeText;
+        m_decoderText = decoderText;
         emit videoSizeChanged();
     }
     // The programme on air moves with the clock.

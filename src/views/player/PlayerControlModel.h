@@ -67,6 +67,7 @@ class PlayerControlModel : public QObject {
     Q_PROPERTY(double subtitleSizeFraction READ subtitleSizeFraction NOTIFY settingsChanged)
     Q_PROPERTY(bool settingsOpen READ settingsOpen NOTIFY settingsChanged)
     Q_PROPERTY(QString videoSizeText READ videoSizeText NOTIFY videoSizeChanged)
+    Q_PROPERTY(QString decoderText READ decoderText NOTIFY videoSizeChanged)
     Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
     Q_PROPERTY(double position READ position NOTIFY positionChanged)
     Q_PROPERTY(double duration READ duration NOTIFY durationChanged)
@@ -163,6 +164,8 @@ public:
     int pictureCorner() const { return m_pictureCorner; }
     QString title() const;
     QString videoSizeText() const { return m_videoSizeText; }
+    // Beside the picture size: "HW" and the hardware decoder, or "SW"; empty with no picture.
+    QString decoderText() const { return m_decoderText; }
     double volume() const;
     double position() const;
     double duration() const;
@@ -260,6 +263,8 @@ private:
     void setPanelFocus(int row);
     void showOsd(const QString& kind, const QString& text, double fraction);
     void updateSubtitleLift();
+    // While this overlay's stream plays (not paused, not in no signal), the screen stays awake.
+    void updateAwake();
     void onCompleted();
     void onBuffering(bool buffering);
     void waitingTick();
@@ -305,6 +310,8 @@ private:
     double m_panelSubtitleSize = 40;
     int m_pictureCorner = 0;
     QString m_videoSizeText;
+    QString m_decoderText;
+    bool m_awake = false;
     Button m_focus = Button::None;
     int m_panelFocus = -1;
     QVariantMap m_osd;

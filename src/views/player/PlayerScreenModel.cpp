@@ -13,9 +13,15 @@
 
 namespace orvane {
 
+MpvEngine::Decoding PlayerScreenModel::engineDecoding() {
+    return PlayerRepository::getHardwareDecoding() ? MpvEngine::Decoding::Hardware
+                                                   : MpvEngine::Decoding::Software;
+}
+
 PlayerScreenModel::EngineFactory& PlayerScreenModel::engineFactory() {
     static EngineFactory factory = [](QObject* parent) -> MediaEngine* {
-        return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Render, parent);
+        return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Render, engineDecoding(),
+                             parent);
     };
     return factory;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlayerControlModel.h"
+#include "player/MpvEngine.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -27,6 +28,8 @@ public:
     using EngineFactory = std::function<MediaEngine*(QObject* parent)>;
     // How pages make their engine: the default-buffer engine drawing into the view. Tests swap it.
     static EngineFactory& engineFactory();
+    // Every engine the pages make decodes as the stored choice says at the time it is made.
+    static MpvEngine::Decoding engineDecoding();
 
     explicit PlayerScreenModel(QObject* parent = nullptr);
     ~PlayerScreenModel() override;
