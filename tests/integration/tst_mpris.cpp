@@ -112,7 +112,8 @@ private slots:
         AppConstants::PLAYBACK_RESTARTS = 0;
         AppConstants::PLAYBACK_WAIT_TICKS = 0;
         PlayerScreenModel::engineFactory() = [](QObject* parent) -> MediaEngine* {
-            return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Headless, parent);
+            return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Headless,
+                                 PlayerScreenModel::engineDecoding(), parent);
         };
 
         m_service = std::make_unique<MprisService>(
