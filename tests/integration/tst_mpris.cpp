@@ -67,6 +67,14 @@ ChannelPtr demoChannel(const QString& id, const QString& title) {
     return c;
 }
 
+// The demo panel's first film, as the movies page hands it to the player.
+std::shared_ptr<ContentModel> demoFilm() {
+    auto movie = std::make_shared<ContentModel>();
+    movie->setId("10000");
+    movie->setExtension("mp4");
+    return movie;
+}
+
 }  // namespace
 
 class TestMpris : public QObject {
@@ -174,9 +182,7 @@ private slots:
         MprisService lone(nowPlaying, {}, {});
         QVERIFY(!lone.registerOn(QDBusConnection(QStringLiteral("none"))));
         ServiceRegistry::instance().registerInstance(nowPlaying);
-        auto movie = std::make_shared<ContentModel>();
-        movie->setId("10000");
-        movie->setExtension("mp4");
+        auto movie = demoFilm();
         ContentBloc content;
         PlayerScreenModel page;
         page.setBlocs(&content, nullptr);
@@ -284,16 +290,13 @@ private slots:
 
     // A series: next and previous are the neighbouring episodes, as far as there are any.
     void episodesNextAndPrevious() {
-        const test::RunResult r = test::run(
-            "curl",
-            {"-s", m_panel.base() +
-                       "/player_api.php?username=demo&password=demo&action=get_series_info&series_id=1"});
-        QVERIFY(!r.out.isEmpty());
+        const QByteArray info = m_panel.seriesInfo("1");
+        QVERIFY(!info.isEmpty());
         auto series = std::make_shared<ContentModel>();
         series->setId("1");
         ContentBloc content;
         EpisodsBloc episods(&content);
-        episods.loadEpisods(series, r.out);
+        episods.loadEpisods(series, info);
         QTRY_VERIFY_WITH_TIMEOUT(episods.state().episods.size() > 2, 10000);
         PlayerScreenModel page;
         page.setBlocs(&content, &episods);
@@ -344,9 +347,7 @@ private slots:
         QFETCH(QString, interface);
         QFETCH(QString, method);
         QFETCH(QVariantList, args);
-        auto movie = std::make_shared<ContentModel>();
-        movie->setId("10000");
-        movie->setExtension("mp4");
+        auto movie = demoFilm();
         ContentBloc content;
         PlayerScreenModel page;
         page.setBlocs(&content, nullptr);
@@ -424,9 +425,7 @@ private slots:
     // When the page closes, the controls have nothing left to drive.
     void pageClosed() {
         {
-            auto movie = std::make_shared<ContentModel>();
-            movie->setId("10000");
-            movie->setExtension("mp4");
+            auto movie = demoFilm();
             ContentBloc content;
             PlayerScreenModel page;
             page.setBlocs(&content, nullptr);

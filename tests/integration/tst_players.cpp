@@ -156,16 +156,13 @@ private slots:
     }
 
     void episodesFollowEachOtherUnlessRepeat() {
-        const test::RunResult r = test::run(
-            "curl",
-            {"-s", m_panel.base() +
-                       "/player_api.php?username=demo&password=demo&action=get_series_info&series_id=1"});
-        QVERIFY(!r.out.isEmpty());
+        const QByteArray info = m_panel.seriesInfo("1");
+        QVERIFY(!info.isEmpty());
         auto series = std::make_shared<ContentModel>();
         series->setId("1");
         ContentBloc content;
         EpisodsBloc episods(&content);
-        episods.loadEpisods(series, r.out);
+        episods.loadEpisods(series, info);
         QTRY_VERIFY_WITH_TIMEOUT(episods.state().episods.size() > 2, 10000);
         PlayerScreenModel page;
         page.setBlocs(&content, &episods);

@@ -32,6 +32,14 @@ public:
     }
     // Scheme, host and port, without a trailing slash.
     QString base() const { return m_base; }
+    // A series' seasons and episodes as the panel answers its page; empty when it does not answer.
+    QByteArray seriesInfo(const QString& id) const {
+        return run("curl", {"-s", m_base +
+                                      "/player_api.php?username=demo&password=demo&action=get_series_info"
+                                      "&series_id=" +
+                                      id})
+            .out;
+    }
     // Every request line so far.
     QString log() {
         m_log += QString::fromUtf8(m_process.readAllStandardOutput());
