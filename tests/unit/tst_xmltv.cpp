@@ -851,7 +851,7 @@ private slots:
         news->tvgId = QStringLiteral("news.uk");
         const ChannelPtr a = m3uChannel(QStringLiteral("a"), news);
         const ChannelPtr b = m3uChannel(QStringLiteral("Sport One HD"), nullptr);
-        b->id = QStringLiteral("8");
+        b->setId(QStringLiteral("8"));
         const auto grid = QCoro::waitFor(repo.getGuide({a, b}, kMidnight, kMidnight + kDay));
         QCOMPARE(grid.value(QStringLiteral("7")).size(), 2);
         QCOMPARE(grid.value(QStringLiteral("8")).size(), 1);
