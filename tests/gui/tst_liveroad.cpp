@@ -128,7 +128,7 @@ private slots:
         const QString asked = m_app.m_panel.log()
                                   .mid(m_app.m_panel.log().indexOf("GET /streaming/timeshift.php"))
                                   .section('\n', 0, 0);
-        QVERIFY2(asked.contains("stream=" + view->preview()->id) && asked.contains("ua=OrvaneRoad/1.0"),
+        QVERIFY2(asked.contains("stream=" + view->preview()->id()) && asked.contains("ua=OrvaneRoad/1.0"),
                  qPrintable(asked));
         QTRY_VERIFY_WITH_TIMEOUT(test::litShare(m_window->grabWindow()) > 0.3, 15000);
         shot("catchup-player");
@@ -190,7 +190,7 @@ private slots:
         key(Qt::Key_Return);
         QTRY_COMPARE(archive->selectedCategoryIndex(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!archive->loading() && !archive->shownPrograms().isEmpty(), 10000);
-        const QString channelId = archive->chosenChannel()->id;
+        const QString channelId = archive->chosenChannel()->id();
 
         // Right to the channels, Right to the day tabs, Down into the grid (3 across).
         key(Qt::Key_Right);
@@ -321,9 +321,9 @@ private slots:
         ChannelsViewModel* view = live->view();
         QTRY_COMPARE(view->selectedCategoryIndex(), 1);  // "all"
         const ChannelPtr first = view->shownChannels().value(0);
-        QVERIFY(first && UtilRepository::isAdult(first->title));
+        QVERIFY(first && UtilRepository::isAdult(first->title()));
         QTRY_COMPARE(view->preview(), first);
-        const QString stream = "GET /live/demo/demo/" + first->id + ".ts";
+        const QString stream = "GET /live/demo/demo/" + first->id() + ".ts";
         QVERIFY(view->previewLocked());
         QTRY_VERIFY(m_app.item("previewLockedView") && m_app.item("previewLockedView")->isVisible());
         QTest::qWait(3000);  // long enough for a stream to have started

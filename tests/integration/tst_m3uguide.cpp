@@ -65,14 +65,14 @@ private slots:
         QVERIFY(QFileInfo(file).size() > 1000);
         QVERIFY(xmltv::GuideStore::open(file));
         const ChannelPtr withGuide =
-            channelWhere([](const ChannelModel& c) { return c.m3u() && !c.m3u()->tvgId.isEmpty(); });
+            channelWhere([](const ChannelModel& c) { return !c.text(ChannelModel::TvgId).isEmpty(); });
         QVERIFY(withGuide);
-        const auto answer = programs(withGuide->id);
+        const auto answer = programs(withGuide->id());
         QVERIFY(answer.programs && answer.programs->size() > 5);
         QVERIFY(answer.currentProgram);
         QVERIFY(answer.currentProgram->plainText);
         // The same programme as the panel's own guide says, as plain text.
-        const QString streamId = withGuide->m3uUrl.section('/', -1).section('.', 0, 0);
+        const QString streamId = withGuide->m3uUrl().section('/', -1).section('.', 0, 0);
         QNetworkAccessManager net;
         QNetworkReply* reply = net.get(QNetworkRequest(
             QUrl(m_panel.base() +
@@ -129,7 +129,7 @@ private slots:
         const StreamOptions options = PlayerRepository::streamOptions(*box);
         QCOMPARE(options.userAgent, QStringLiteral("OrvaneBox/2.0 (demo)"));
         const QString address = PlayerRepository::liveAddress(*box);
-        QCOMPARE(address, box->m3uUrl);
+        QCOMPARE(address, box->m3uUrl());
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failed to open .*/box/live/"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stream refused or failed"));

@@ -447,7 +447,7 @@ private slots:
         ContentBloc content;
         content.seed(catalogue(1, 2));
         ChannelsViewModel page(&content);
-        const QString id = page.shownChannels()[row]->id;
+        const QString id = page.shownChannels()[row]->id();
         for (int round = 0; round < 2; ++round) {
             page.selectChannelRow(row);
             QCOMPARE(m_util->dialogs()->count(), asked ? 1 : 0);

@@ -116,13 +116,18 @@ std::vector<uint64_t> ContentRepository::guideKeys(const QList<ChannelPtr>& chan
         const QByteArray folded = xmltv::foldKey(text);
         if (!folded.isEmpty()) keys.push_back(xmltv::GuideBuilder::keyHash(folded));
     };
+    // One buffer for every text: a playlist has hundreds of thousands of channels.
+    QString text;
     for (const ChannelPtr& c : channels) {
         if (!c) continue;
         if (c->hasM3u()) {
-            add(c->text(ChannelModel::TvgId));
-            add(c->text(ChannelModel::TvgName));
+            c->textView(ChannelModel::TvgId, text);
+            add(text);
+            c->textView(ChannelModel::TvgName, text);
+            add(text);
         }
-        add(c->title());
+        c->textView(ChannelModel::Title, text);
+        add(text);
     }
     return keys;
 }
