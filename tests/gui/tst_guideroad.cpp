@@ -66,7 +66,7 @@ private slots:
         // The channel that plays only with its own user agent, at the end of "all".
         int box = -1;
         for (int i = 0; i < view->shownChannels().size(); ++i)
-            if (view->shownChannels()[i]->m3uUrl.contains("/box/live/")) box = i;
+            if (view->shownChannels()[i]->m3uUrl().contains("/box/live/")) box = i;
         QVERIFY(box > 0);
 
         key(Qt::Key_Right);

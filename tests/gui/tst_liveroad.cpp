@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(view->selectedCategoryIndex(), 1);  // "all"
         QVERIFY(view->shownChannels().size() > 5);
         // The first channel previews, its stream asked for with our user agent.
-        const QString first = view->shownChannels().first()->id;
+        const QString first = view->shownChannels().first()->id();
         QTRY_VERIFY_WITH_TIMEOUT(live->engine()->playing(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(live->previewPlayer()->control()->status() == PlayerStatus::Playing, 10000);
         QTRY_VERIFY(m_app.m_panel.log().contains("GET /live/demo/demo/" + first + ".ts ua=OrvaneRoad/1.0"));
@@ -76,7 +76,7 @@ private slots:
         shot("live-fullscreen");
 
         // Channel up: the next channel of the list plays.
-        const QString second = view->shownChannels().at(1)->id;
+        const QString second = view->shownChannels().at(1)->id();
         live->fullPlayer()->control()->skip(true);
         QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /live/demo/demo/" + second + ".ts"),
                                  10000);
