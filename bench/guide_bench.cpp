@@ -41,9 +41,9 @@ ContentState previewCatalogue(int count) {
                            CategoryModel::make(QStringLiteral("1"), QStringLiteral("News"))};
     for (int i = 0; i < count; ++i) {
         auto c = std::make_shared<ChannelModel>();
-        c->id = QString::number(kFirstChannel + i);
-        c->title = QStringLiteral("Channel %1").arg(i + 1);
-        c->categoryId = QStringLiteral("1");
+        c->setId(QString::number(kFirstChannel + i));
+        c->setTitle(QStringLiteral("Channel %1").arg(i + 1));
+        c->setCategoryId(QStringLiteral("1"));
         s.channels.append(c);
     }
     s.selectedChannelCategoryIndex = 1;

@@ -57,9 +57,9 @@ int main(int argc, char** argv) {
     state.seriesCategories = {CategoryModel::make("3", "Shows")};
     for (int i = 0; i < 300000; ++i) {
         auto c = std::make_shared<ChannelModel>();
-        c->id = QString::number(i);
-        c->title = QStringLiteral("Channel %1").arg(i);
-        c->categoryId = "1";
+        c->setId(QString::number(i));
+        c->setTitle(QStringLiteral("Channel %1").arg(i));
+        c->setCategoryId("1");
         state.channels << c;
     }
     for (int i = 0; i < 150000; ++i) state.movies << title(i, "2");

@@ -53,9 +53,9 @@ int main(int argc, char** argv) {
     state.seriesCategories = {CategoryModel::make("3", "Shows")};
     for (int i = 0; i < channels; ++i) {
         auto c = std::make_shared<ChannelModel>();
-        c->id = QString::number(i);
-        c->title = name(i, "TV");
-        c->categoryId = "1";
+        c->setId(QString::number(i));
+        c->setTitle(name(i, "TV"));
+        c->setCategoryId("1");
         state.channels << c;
     }
     for (int i = 0; i < movies; ++i) state.movies << title(i, "Film", "2");

@@ -210,13 +210,13 @@ int lookup(const char* path, int channels) {
     const int rounds = 1000;
     for (int i = 0; i < rounds; ++i) {
         ChannelModel c;
-        c.id = QString::number(i);
-        c.title = QStringLiteral("Channel %1 hd").arg((i * 7919) % channels);  // by display name, any case
+        c.setId(QString::number(i));
+        c.setTitle(QStringLiteral("Channel %1 hd").arg((i * 7919) % channels));  // by display name, any case
         auto info = std::make_shared<M3uChannelInfo>();
         info->catchupType = QStringLiteral("shift");
         info->catchupDays = 3;
         info->streamUrl = QStringLiteral("http://h/live/1.ts");
-        c.m3u = info;
+        c.setM3u(*info);
         const auto s = Clock::now();
         const double c0 = cpuSeconds();
         const auto out = ContentRepository::m3uProgramsFrom(*store, c, false, now);

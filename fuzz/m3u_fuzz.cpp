@@ -58,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const M3uResult streamed = parser.finish(pending);
 
     for (const ChannelPtr& c : r.channels) {
-        sound(c->id);
-        sound(c->title);
-        sound(c->icon);
-        sound(c->m3uUrl);
+        sound(c->id());
+        sound(c->title());
+        sound(c->icon());
+        sound(c->m3uUrl());
     }
     for (const ContentPtr& m : r.movies) {
         sound(m->title());

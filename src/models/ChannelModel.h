@@ -5,15 +5,21 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
+#include <QUtf8StringView>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace orvane {
 
+class RecordPool;
+
 // What an M3U entry says about its channel besides the address: the guide keys, catch-up and
-// the options its stream is opened with.
+// the options its stream is opened with. Made from the channel record when asked for.
 struct M3uChannelInfo {
     QString tvgId;
     QString tvgName;
@@ -27,22 +33,91 @@ struct M3uChannelInfo {
     QString streamUrl;                           // the address without its "|Name=value" options
 };
 
-// A live channel.
-struct ChannelModel {
-    QString id;
-    QString title;
-    QString icon;
-    QString extension;
+// A live channel. A playlist holds hundreds of thousands of these, so the texts (the M3U entry's
+// included) live together as UTF-8 in one allocation and become QString when read, as in
+// ContentModel. Texts are meant to be set once, all together: setting one alone rebuilds the
+// allocation.
+class ChannelModel {
+public:
+    enum Field {
+        Id,
+        Title,
+        Icon,
+        Extension,
+        CategoryId,
+        M3uUrl,
+        // From an M3U entry (see M3uChannelInfo); empty for panel channels.
+        TvgId,
+        TvgName,
+        CatchupType,
+        CatchupSource,
+        UserAgent,
+        Referrer,
+        StreamUrl,
+        Headers,  // name and value of each request header, each text followed by '\0'
+        FieldCount
+    };
+    using Utf8Texts = std::array<std::string_view, FieldCount>;
+    using Texts = std::array<QString, FieldCount>;
+
+    ChannelModel() = default;
+    ChannelModel(const ChannelModel& other);
+    ChannelModel(ChannelModel&& other) noexcept;
+    ChannelModel& operator=(const ChannelModel& other);
+    ChannelModel& operator=(ChannelModel&& other) noexcept;
+    ~ChannelModel();
+
+    QString id() const { return text(Id); }
+    QString title() const { return text(Title); }
+    QString icon() const { return text(Icon); }
+    QString extension() const { return text(Extension); }
+    QString categoryId() const { return text(CategoryId); }
+    QString m3uUrl() const { return text(M3uUrl); }
+
+    void setId(const QString& v) { setText(Id, v); }
+    void setTitle(const QString& v) { setText(Title, v); }
+    void setIcon(const QString& v) { setText(Icon, v); }
+    void setExtension(const QString& v) { setText(Extension, v); }
+    void setCategoryId(const QString& v) { setText(CategoryId, v); }
+    void setM3uUrl(const QString& v) { setText(M3uUrl, v); }
+
+    QString text(Field f) const;
+    // The stored bytes, valid until a text is set.
+    QUtf8StringView utf8(Field f) const;
+    // The text decoded into buffer, which keeps its room between calls. Valid until buffer changes.
+    QStringView textView(Field f, QString& buffer) const;
+    // Compares without making a QString.
+    bool textIs(Field f, QStringView value) const;
+    void setText(Field f, QStringView value);
+    // pool: where the allocation comes from, for a whole catalogue made at once; null: its own.
+    void setTexts(const Utf8Texts& utf8, RecordPool* pool = nullptr);
+    void setTexts(const Texts& texts);
+
+    // M3U playlists only: whether the entry said more than its address, and what it said.
+    bool hasM3u() const { return m_hasM3u; }
+    std::optional<M3uChannelInfo> m3u() const;
+    void setM3u(const M3uChannelInfo& info);
+    void clearM3u();
+    // The parser's way: the texts are set with setTexts, the numbers here.
+    void setM3uNumbers(double shiftHours, int catchupDays);
+    double shiftHours() const { return m_shiftHours; }
+    int catchupDays() const { return m_catchupDays; }
+
     bool tvArchived = false;
-    QString categoryId;
-    QString m3uUrl;
-    std::optional<QList<ProgramPtr>> programs;  // set by the live screen
-    ProgramPtr currentProgram;
     bool liked = false;
     bool watched = false;
-    std::shared_ptr<const M3uChannelInfo> m3u;  // M3U playlists only
+    std::optional<QList<ProgramPtr>> programs;  // set by the live screen
+    ProgramPtr currentProgram;
 
     static std::shared_ptr<ChannelModel> fromJson(const JsonMap& map);
+
+private:
+    char* m_block = nullptr;
+    double m_shiftHours = 0;
+    int m_catchupDays = 0;
+    bool m_hasM3u = false;
+    // The stream address is the channel address up to its first '|', and is not stored twice.
+    bool m_streamInAddress = false;
 };
 using ChannelPtr = std::shared_ptr<ChannelModel>;
 

@@ -1,5 +1,7 @@
 #include "ContentModel.h"
 
+#include "Utf8Block.h"
+
 #include <QAnyStringView>
 #include <QByteArray>
 
@@ -10,58 +12,14 @@ namespace orvane {
 
 namespace {
 
-constexpr char kNarrow = 0;  // one byte per length
-constexpr char kWide = 1;    // four bytes per length
+constexpr int kCount = ContentModel::FieldCount;
 
-size_t headerSize(const char* block) {
-    return 1 + (block[0] == kNarrow ? 1 : 4) * size_t(ContentModel::FieldCount);
-}
-
-size_t lengthAt(const char* block, int field) {
-    if (block[0] == kNarrow) return quint8(block[1 + field]);
-    quint32 n;
-    std::memcpy(&n, block + 1 + 4 * field, sizeof n);
-    return n;
-}
-
-size_t blockSize(const char* block) {
-    size_t total = headerSize(block);
-    for (int i = 0; i < ContentModel::FieldCount; ++i) total += lengthAt(block, i);
-    return total;
-}
-
-char* makeBlock(const ContentModel::Utf8Texts& texts) {
-    size_t total = 0;
-    bool narrow = true;
-    for (std::string_view t : texts) {
-        total += t.size();
-        narrow = narrow && t.size() < 256;
-    }
-    if (total == 0) return nullptr;
-    const size_t header = 1 + (narrow ? 1 : 4) * size_t(ContentModel::FieldCount);
-    char* block = new char[header + total];
-    block[0] = narrow ? kNarrow : kWide;
-    char* out = block + header;
-    for (int i = 0; i < ContentModel::FieldCount; ++i) {
-        const std::string_view t = texts[size_t(i)];
-        if (narrow) {
-            block[1 + i] = char(quint8(t.size()));
-        } else {
-            const quint32 n = quint32(t.size());
-            std::memcpy(block + 1 + 4 * i, &n, sizeof n);
-        }
-        if (!t.empty()) std::memcpy(out, t.data(), t.size());
-        out += t.size();
-    }
-    return block;
+char* makeBlock(const ContentModel::Utf8Texts& texts, RecordPool* pool = nullptr) {
+    return utf8block::make(texts.data(), kCount, pool);
 }
 
 char* copyBlock(const char* block) {
-    if (!block) return nullptr;
-    const size_t size = blockSize(block);
-    char* copy = new char[size];
-    std::memcpy(copy, block, size);
-    return copy;
+    return utf8block::copy(block, kCount);
 }
 
 }  // namespace
@@ -87,7 +45,7 @@ ContentModel& ContentModel::operator=(const ContentModel& other) {
 
 ContentModel& ContentModel::operator=(ContentModel&& other) noexcept {
     if (this == &other) return *this;
-    delete[] m_block;
+    utf8block::release(m_block);
     m_block = std::exchange(other.m_block, nullptr);
     m_parts = std::move(other.m_parts);
     liked = other.liked;
@@ -97,14 +55,12 @@ ContentModel& ContentModel::operator=(ContentModel&& other) noexcept {
 }
 
 ContentModel::~ContentModel() {
-    delete[] m_block;
+    utf8block::release(m_block);
 }
 
 QUtf8StringView ContentModel::utf8(Field f) const {
-    if (!m_block) return {};
-    size_t at = headerSize(m_block);
-    for (int i = 0; i < f; ++i) at += lengthAt(m_block, i);
-    return QUtf8StringView(m_block + at, qsizetype(lengthAt(m_block, f)));
+    const std::string_view t = utf8block::text(m_block, kCount, f);
+    return QUtf8StringView(t.data(), qsizetype(t.size()));
 }
 
 QString ContentModel::text(Field f) const {
@@ -113,18 +69,7 @@ QString ContentModel::text(Field f) const {
 }
 
 QStringView ContentModel::textView(Field f, QString& buffer) const {
-    const QUtf8StringView v = utf8(f);
-    const auto* bytes = reinterpret_cast<const uchar*>(v.data());
-    const qsizetype n = v.size();
-    for (qsizetype i = 0; i < n; ++i)
-        if (bytes[i] >= 0x80) {
-            buffer = QString::fromUtf8(v.data(), n);
-            return buffer;
-        }
-    buffer.resize(n);
-    char16_t* out = reinterpret_cast<char16_t*>(buffer.data());
-    for (qsizetype i = 0; i < n; ++i) out[i] = bytes[i];
-    return buffer;
+    return utf8block::decode(utf8(f), buffer);
 }
 
 bool ContentModel::textIs(Field f, QStringView value) const {
@@ -140,13 +85,13 @@ void ContentModel::setText(Field f, QStringView value) {
     }
     texts[size_t(f)] = std::string_view(bytes.constData(), size_t(bytes.size()));
     char* block = makeBlock(texts);
-    delete[] m_block;
+    utf8block::release(m_block);
     m_block = block;
 }
 
-void ContentModel::setTexts(const Utf8Texts& utf8) {
-    char* block = makeBlock(utf8);
-    delete[] m_block;
+void ContentModel::setTexts(const Utf8Texts& utf8, RecordPool* pool) {
+    char* block = makeBlock(utf8, pool);
+    utf8block::release(m_block);
     m_block = block;
 }
 

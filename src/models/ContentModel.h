@@ -16,6 +16,8 @@
 
 namespace orvane {
 
+class RecordPool;
+
 // A movie or a series. A catalogue holds hundreds of thousands of these, so the ten texts live
 // together as UTF-8 in one allocation and become QString when read (one QString each held 24
 // bytes plus a UTF-16 allocation). Texts are meant to be set once, all together: setting one
@@ -64,7 +66,8 @@ public:
     // Compares without making a QString (list filters run this over every record).
     bool textIs(Field f, QStringView value) const;
     void setText(Field f, QStringView value);
-    void setTexts(const Utf8Texts& utf8);
+    // pool: where the allocation comes from, for a whole catalogue made at once; null: its own.
+    void setTexts(const Utf8Texts& utf8, RecordPool* pool = nullptr);
     void setTexts(const Texts& texts);
 
     // M3U series only: present (possibly empty) once the playlist gave the series its parts.

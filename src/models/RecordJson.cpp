@@ -15,13 +15,13 @@ QJsonArray array(const QList<Ptr>& list) {
 }  // namespace
 
 QJsonObject toJson(const ChannelModel& r) {
-    QJsonObject o{{"id", r.id},
-                  {"title", r.title},
-                  {"icon", r.icon},
-                  {"extension", r.extension},
+    QJsonObject o{{"id", r.id()},
+                  {"title", r.title()},
+                  {"icon", r.icon()},
+                  {"extension", r.extension()},
                   {"tvArchived", r.tvArchived},
-                  {"categoryId", r.categoryId},
-                  {"m3uUrl", r.m3uUrl},
+                  {"categoryId", r.categoryId()},
+                  {"m3uUrl", r.m3uUrl()},
                   {"liked", r.liked},
                   {"watched", r.watched}};
     if (r.programs) o.insert("programs", array(*r.programs));

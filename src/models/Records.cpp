@@ -25,14 +25,16 @@ std::shared_ptr<ProgramModel> ProgramModel::fromJson(const JsonMap& m) {
 
 std::shared_ptr<ChannelModel> ChannelModel::fromJson(const JsonMap& m) {
     auto c = std::make_shared<ChannelModel>();
-    c->id = valueText(m.get("stream_id"));
-    c->title = nonEmptyText(m.get("name"), kUnknown).remove(QLatin1Char('='));
-    c->icon = textField(m.get("stream_icon"), QString());
-    c->extension = textField(m.get("container_extension"), QStringLiteral("ts"));
+    ChannelModel::Texts t;
+    t[ChannelModel::Id] = valueText(m.get("stream_id"));
+    t[ChannelModel::Title] = nonEmptyText(m.get("name"), kUnknown).remove(QLatin1Char('='));
+    t[ChannelModel::Icon] = textField(m.get("stream_icon"), QString());
+    t[ChannelModel::Extension] = textField(m.get("container_extension"), QStringLiteral("ts"));
     const JVal archive = m.get("tv_archive");
     c->tvArchived = archive.isNumber() && archive.number() == 1;
-    c->categoryId = valueText(m.get("category_id"), QString());
-    c->m3uUrl = textField(m.get("m3u_url"), QString());
+    t[ChannelModel::CategoryId] = valueText(m.get("category_id"), QString());
+    t[ChannelModel::M3uUrl] = textField(m.get("m3u_url"), QString());
+    c->setTexts(t);
     textField(m.get("stream_type"), QString());  // read, not kept; must be text
     c->liked = boolField(m.get("liked"), false);
     c->watched = boolField(m.get("watched"), false);

@@ -291,7 +291,7 @@ private slots:
             if (UtilRepository::isAdult(m->title())) continue;
             bool onAChannel = false;
             for (const ChannelPtr& c : state.channels)
-                onAChannel = onAChannel || c->title.contains(m->title(), Qt::CaseInsensitive);
+                onAChannel = onAChannel || c->title().contains(m->title(), Qt::CaseInsensitive);
             if (!onAChannel) {
                 movie = m;
                 break;

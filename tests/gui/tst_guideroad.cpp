@@ -24,7 +24,7 @@ QQuickItem* delegateOf(QQuickItem* view, int index, const char* property) {
 }
 
 QString streamIdOf(const ChannelPtr& c) {
-    return c->m3uUrl.section('/', -1).section('.', 0, 0);
+    return c->m3uUrl().section('/', -1).section('.', 0, 0);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ private slots:
         // The channel that plays only with its own user agent, at the end of "all".
         int box = -1;
         for (int i = 0; i < view->shownChannels().size(); ++i)
-            if (view->shownChannels()[i]->m3uUrl.contains("/box/live/")) box = i;
+            if (view->shownChannels()[i]->m3uUrl().contains("/box/live/")) box = i;
         QVERIFY(box > 0);
 
         key(Qt::Key_Right);
@@ -103,7 +103,7 @@ private slots:
         // Up to the nearest channel with catch-up, then Left to an earlier programme with archive.
         int target = -1;
         for (int i = box - 1; i >= 0 && target < 0; --i)
-            if (g->channels()[i]->m3u && !g->channels()[i]->m3u->catchupType.isEmpty()) target = i;
+            if (g->channels()[i]->m3u() && !g->channels()[i]->m3u()->catchupType.isEmpty()) target = i;
         QVERIFY(target >= 0);
         for (int i = target; i < box; ++i) key(Qt::Key_Up);
         QTRY_COMPARE(g->row(), target);

@@ -87,10 +87,10 @@ private slots:
         const ChannelPtr wanted = state.channels.value(3);
         QVERIFY(wanted);
         m_app.item("searchField")->forceActiveFocus();
-        type(wanted->title);
-        QTRY_COMPARE(search->query(), wanted->title);
+        type(wanted->title());
+        QTRY_COMPARE(search->query(), wanted->title());
         QTRY_VERIFY(search->channels()->count() > 0);
-        QCOMPARE(search->channels()->channels().first()->title, wanted->title);
+        QCOMPARE(search->channels()->channels().first()->title(), wanted->title());
         m_app.shot("search");
         key(Qt::Key_Down);
         QCOMPARE(search->area(), int(ContentsType::channel));
@@ -98,7 +98,7 @@ private slots:
         QTRY_COMPARE(m_app.home()->page(), QString("live"));
         QTRY_COMPARE(m_app.m_root->contentBloc()->state().selectedChannelIndex >= 0, true);
         const ContentState& after = m_app.m_root->contentBloc()->state();
-        QCOMPARE(after.channelCategories.at(after.selectedChannelCategoryIndex)->id, wanted->categoryId);
+        QCOMPARE(after.channelCategories.at(after.selectedChannelCategoryIndex)->id, wanted->categoryId());
     }
 
     // A movie's name → Down, Down → Enter: its detail page.

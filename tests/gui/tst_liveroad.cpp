@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(view->selectedCategoryIndex(), 1);  // "all"
         QVERIFY(view->shownChannels().size() > 5);
         // The first channel previews, its stream asked for with our user agent.
-        const QString first = view->shownChannels().first()->id;
+        const QString first = view->shownChannels().first()->id();
         QTRY_VERIFY_WITH_TIMEOUT(live->engine()->playing(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(live->previewPlayer()->control()->status() == PlayerStatus::Playing, 10000);
         QTRY_VERIFY(m_app.m_panel.log().contains("GET /live/demo/demo/" + first + ".ts ua=OrvaneRoad/1.0"));
@@ -78,7 +78,7 @@ private slots:
         shot("live-fullscreen");
 
         // Channel up: the next channel of the list plays.
-        const QString second = view->shownChannels().at(1)->id;
+        const QString second = view->shownChannels().at(1)->id();
         live->fullPlayer()->control()->skip(true);
         QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /live/demo/demo/" + second + ".ts"),
                                  10000);
@@ -130,7 +130,7 @@ private slots:
         const QString asked = m_app.m_panel.log()
                                   .mid(m_app.m_panel.log().indexOf("GET /streaming/timeshift.php"))
                                   .section('\n', 0, 0);
-        QVERIFY2(asked.contains("stream=" + view->preview()->id) && asked.contains("ua=OrvaneRoad/1.0"),
+        QVERIFY2(asked.contains("stream=" + view->preview()->id()) && asked.contains("ua=OrvaneRoad/1.0"),
                  qPrintable(asked));
         QTRY_VERIFY_WITH_TIMEOUT(test::litShare(m_window->grabWindow()) > 0.3, 15000);
         shot("catchup-player");
@@ -192,7 +192,7 @@ private slots:
         key(Qt::Key_Return);
         QTRY_COMPARE(archive->selectedCategoryIndex(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!archive->loading() && !archive->shownPrograms().isEmpty(), 10000);
-        const QString channelId = archive->chosenChannel()->id;
+        const QString channelId = archive->chosenChannel()->id();
 
         // Right to the channels, Right to the day tabs, Down into the grid (3 across).
         key(Qt::Key_Right);
@@ -323,9 +323,9 @@ private slots:
         ChannelsViewModel* view = live->view();
         QTRY_COMPARE(view->selectedCategoryIndex(), 1);  // "all"
         const ChannelPtr first = view->shownChannels().value(0);
-        QVERIFY(first && UtilRepository::isAdult(first->title));
+        QVERIFY(first && UtilRepository::isAdult(first->title()));
         QTRY_COMPARE(view->preview(), first);
-        const QString stream = "GET /live/demo/demo/" + first->id + ".ts";
+        const QString stream = "GET /live/demo/demo/" + first->id() + ".ts";
         QVERIFY(view->previewLocked());
         QTRY_VERIFY(m_app.item("previewLockedView") && m_app.item("previewLockedView")->isVisible());
         QTest::qWait(3000);  // long enough for a stream to have started

@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(ids(s.seriesCategories), (QStringList{"recent", "all", "favorites", "7"}));
         QCOMPARE(ids(s.channelCategories), (QStringList{"recent", "all", "favorites", "3"}));
         QCOMPARE(s.movies.size(), 2);
-        QCOMPARE(s.channels.first()->title, QStringLiteral("News 24"));
+        QCOMPARE(s.channels.first()->title(), QStringLiteral("News 24"));
         QVERIFY(!m_storage->getStringData(StorageKeys::savedMovies).isEmpty());
         QCOMPARE(m_storage->getCoreData(StorageKeys::savedContentUpdateDate),
                  m_now.toString("yyyy-MM-dd HH"));
@@ -241,7 +241,7 @@ private slots:
         const auto cached = [&] { return m_storage->getStringData(StorageKeys::savedM3uData).toUtf8(); };
         const auto channelTitles = [&] {
             QStringList out;
-            for (const auto& c : bloc.state().channels) out << c->title;
+            for (const auto& c : bloc.state().channels) out << c->title();
             return out;
         };
 

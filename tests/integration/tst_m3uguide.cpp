@@ -65,14 +65,14 @@ private slots:
         QVERIFY(QFileInfo(file).size() > 1000);
         QVERIFY(xmltv::GuideStore::open(file));
         const ChannelPtr withGuide =
-            channelWhere([](const ChannelModel& c) { return c.m3u && !c.m3u->tvgId.isEmpty(); });
+            channelWhere([](const ChannelModel& c) { return !c.text(ChannelModel::TvgId).isEmpty(); });
         QVERIFY(withGuide);
-        const auto answer = programs(withGuide->id);
+        const auto answer = programs(withGuide->id());
         QVERIFY(answer.programs && answer.programs->size() > 5);
         QVERIFY(answer.currentProgram);
         QVERIFY(answer.currentProgram->plainText);
         // The same programme as the panel's own guide says, as plain text.
-        const QString streamId = withGuide->m3uUrl.section('/', -1).section('.', 0, 0);
+        const QString streamId = withGuide->m3uUrl().section('/', -1).section('.', 0, 0);
         QNetworkAccessManager net;
         QNetworkReply* reply = net.get(QNetworkRequest(
             QUrl(m_panel.base() +
@@ -104,10 +104,10 @@ private slots:
     void catchupProgrammesPlayFromTheArchive() {
         QFETCH(QString, kind);
         const ChannelPtr channel =
-            channelWhere([&](const ChannelModel& c) { return c.m3u && c.m3u->catchupType == kind; });
+            channelWhere([&](const ChannelModel& c) { return c.m3u() && c.m3u()->catchupType == kind; });
         QVERIFY(channel);
         QVERIFY(channel->tvArchived);
-        const auto replay = programs(channel->id, true);
+        const auto replay = programs(channel->id(), true);
         QVERIFY(replay.programs && !replay.programs->isEmpty());
         const ProgramPtr past = replay.programs->last();
         QVERIFY(past->hasArchive);
@@ -124,12 +124,12 @@ private slots:
     // the channel's options, and the address it opens is the one listed.
     void userAgentChannelPlaysOnLibmpv() {
         const ChannelPtr box =
-            channelWhere([](const ChannelModel& c) { return c.m3uUrl.contains("/box/live/"); });
+            channelWhere([](const ChannelModel& c) { return c.m3uUrl().contains("/box/live/"); });
         QVERIFY(box);
         const StreamOptions options = PlayerRepository::streamOptions(*box);
         QCOMPARE(options.userAgent, QStringLiteral("OrvaneBox/2.0 (demo)"));
         const QString address = PlayerRepository::liveAddress(*box);
-        QCOMPARE(address, box->m3uUrl);
+        QCOMPARE(address, box->m3uUrl());
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failed to open .*/box/live/"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stream refused or failed"));

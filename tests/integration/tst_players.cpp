@@ -117,7 +117,7 @@ private slots:
         QVERIFY(panel.log().contains("GET /movie/" + encoded + "10000.mp4 "));
 
         auto channel = std::make_shared<ChannelModel>();
-        channel->id = "1001";
+        channel->setId("1001");
         LivePlayer live(channel);
         QTRY_COMPARE_WITH_TIMEOUT(live.player->control()->status(), int(PlayerStatus::Playing), 20000);
         QVERIFY(panel.log().contains("GET /live/" + encoded + "1001.ts "));
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(panel.start(m_dir.filePath("media")));
         AppConstants::PANEL_HOST = panel.base();
         auto channel = std::make_shared<ChannelModel>();
-        channel->id = "1001";
+        channel->setId("1001");
         LivePlayer live(channel);
         ChannelPlayerModel& player = *live.player;
         QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Playing), 20000);
@@ -244,8 +244,8 @@ private slots:
         });
         AppConstants::IS_M3U = true;
         auto channel = std::make_shared<ChannelModel>();
-        channel->id = "1";
-        channel->m3uUrl = QString(address).replace("@SOCKET@", path);
+        channel->setId("1");
+        channel->setM3uUrl(QString(address).replace("@SOCKET@", path));
         LivePlayer live(channel);
         ChannelPlayerModel& player = *live.player;
         QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Error), 30000);
@@ -287,8 +287,8 @@ private slots:
         }
         AppConstants::IS_M3U = true;
         auto channel = std::make_shared<ChannelModel>();
-        channel->id = "1";
-        channel->m3uUrl = address;
+        channel->setId("1");
+        channel->setM3uUrl(address);
         LivePlayer live(channel, true);
         ChannelPlayerModel& player = *live.player;
         if (plays) {

@@ -32,9 +32,9 @@ namespace {
 
 ChannelPtr channel(const QString& id, const QString& title, const QString& category, bool liked = false) {
     auto c = std::make_shared<ChannelModel>();
-    c->id = id;
-    c->title = title;
-    c->categoryId = category;
+    c->setId(id);
+    c->setTitle(title);
+    c->setCategoryId(category);
     c->liked = liked;
     return c;
 }
@@ -332,7 +332,7 @@ private slots:
         ContentBloc content;
         content.seed(catalogue(1, previewed));
         ChannelsViewModel page(&content);
-        QCOMPARE(page.preview()->id, QString::number(previewed + 1));
+        QCOMPARE(page.preview()->id(), QString::number(previewed + 1));
         QSignalSpy full(&page, &ChannelsViewModel::fullScreenChanged);
         AppConstants::LIVE_AUTO_PLAY = false;
         AppConstants::PLAYBACK_RESTARTS = 2;
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(AppConstants::LIVE_AUTO_PLAY);
         QCOMPARE(page.fullScreen(), fullScreen);
         QCOMPARE(full.size(), fullScreen ? 1 : 0);
-        QCOMPARE(page.preview()->id, QString::number(chosen + 1));
+        QCOMPARE(page.preview()->id(), QString::number(chosen + 1));
         QCOMPARE(m_util->dialogs()->count(), 0);
         if (!fullScreen) {
             QCOMPARE(AppConstants::PLAYBACK_RESTARTS, 0);
@@ -376,7 +376,7 @@ private slots:
         ChannelsViewModel page(&content);
         page.skip(next);
         QCOMPARE(page.selectedChannelIndex(), expected);
-        QCOMPARE(page.preview()->id, QString::number(expected + 1));
+        QCOMPARE(page.preview()->id(), QString::number(expected + 1));
         QTRY_COMPARE(content.state().selectedChannelIndex, expected);
         QTRY_COMPARE(content.running(), 0);
         QCOMPARE(watchedIds(), expected == at ? QStringList{} : QStringList{QString::number(expected + 1)});
@@ -428,7 +428,7 @@ private slots:
             // Inside an unlocked adult category its channels open without asking again.
             page.selectChannelRow(0);
             QCOMPARE(m_util->dialogs()->count(), 0);
-            QCOMPARE(page.preview()->id, QString("8"));
+            QCOMPARE(page.preview()->id(), QString("8"));
         }
     }
 
@@ -447,7 +447,7 @@ private slots:
         ContentBloc content;
         content.seed(catalogue(1, 2));
         ChannelsViewModel page(&content);
-        const QString id = page.shownChannels()[row]->id;
+        const QString id = page.shownChannels()[row]->id();
         for (int round = 0; round < 2; ++round) {
             page.selectChannelRow(row);
             QCOMPARE(m_util->dialogs()->count(), asked ? 1 : 0);
@@ -455,7 +455,7 @@ private slots:
                 QCOMPARE(page.fullScreen(), false);
                 m_util->dialogs()->yes(m_util->dialogs()->top()->id);
             }
-            QCOMPARE(page.preview()->id, id);
+            QCOMPARE(page.preview()->id(), id);
             QTRY_COMPARE(content.state().selectedChannelIndex, row);
         }
         QVERIFY(page.fullScreen());
@@ -537,7 +537,7 @@ private slots:
         m_storage->saveCoreData(StorageKeys::sortChannelType, sort);
         const ContentState state = adultFirst(category, previewed);
         for (const ChannelPtr& c : state.channels)
-            if (c->id == handOver) parental::liveHandOver() = {c, pinGiven};
+            if (c->id() == handOver) parental::liveHandOver() = {c, pinGiven};
         ContentBloc content;
         content.seed(state);
         ChannelsViewModel page(&content);
@@ -554,7 +554,7 @@ private slots:
             else
                 dialogs->close(dialogs->top()->id);
         }
-        QCOMPARE(page.preview()->id, preview);
+        QCOMPARE(page.preview()->id(), preview);
         QCOMPARE(page.previewLocked(), locked);
         QTEST(int(dialogs->count()), "prompts");
         // The row marked as streaming is the one previewed (a category change marks none).
@@ -657,7 +657,7 @@ private slots:
         QTRY_VERIFY(page.guideRequested());
         QCOMPARE(server.requests().size(), 2);
         QVERIFY(server.requests()[1].path.endsWith("stream_id=3"));
-        QCOMPARE(page.preview()->id, QString("3"));
+        QCOMPARE(page.preview()->id(), QString("3"));
         QCOMPARE(page.shownPrograms().size(), 10);
     }
 

@@ -29,8 +29,8 @@ qint64 at(const QString& hhmm, int day = 0) {
 
 ChannelPtr channel(int n) {
     auto c = std::make_shared<ChannelModel>();
-    c->id = QString::number(n);
-    c->title = "Channel " + c->id;
+    c->setId(QString::number(n));
+    c->setTitle("Channel " + c->id());
     c->tvArchived = true;
     return c;
 }
@@ -80,8 +80,8 @@ struct Fixture {
         QStringList ids;
         Guide out;
         for (const ChannelPtr& c : list) {
-            ids << c->id;
-            out.insert(c->id, guide.value(c->id));
+            ids << c->id();
+            out.insert(c->id(), guide.value(c->id()));
         }
         asked << ids;
         co_return out;

@@ -197,7 +197,7 @@ private slots:
             return c;
         };
         auto channel = std::make_shared<ChannelModel>();
-        channel->id = "3";
+        channel->setId("3");
         channel->watched = true;
         ContentState seeded;
         seeded.status = ContentProcessStatus::LOADED;

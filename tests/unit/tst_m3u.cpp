@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(r.channels.size(), kind == "channel" ? 1 : 0);
         const QString url = kind == "movie"    ? r.movies.value(0)->m3uUrl()
                             : kind == "series" ? r.series.value(0)->episods()->value(0)->m3uUrl
-                                               : r.channels.value(0)->m3uUrl;
+                                               : r.channels.value(0)->m3uUrl();
         QCOMPARE(url, QString::fromUtf8(address));
     }
 
@@ -260,7 +260,7 @@ private slots:
             return;
         }
         QCOMPARE(r.channels.size(), 1);
-        QCOMPARE(r.channels.at(0)->m3uUrl, address);
+        QCOMPARE(r.channels.at(0)->m3uUrl(), address);
     }
 
     void names_data() {
@@ -317,8 +317,8 @@ private slots:
         QFETCH(QString, icon);
         const M3uResult r = parse(playlist(entry(extinf, "http://h/live/1")));
         QCOMPARE(r.channels.size(), 1);
-        QCOMPARE(r.channels.at(0)->title, title);
-        QCOMPARE(r.channels.at(0)->icon, icon);
+        QCOMPARE(r.channels.at(0)->title(), title);
+        QCOMPARE(r.channels.at(0)->icon(), icon);
     }
 
     // Texts of every length around the 8- and 16-byte steps of the ASCII path, with one odd
@@ -348,8 +348,8 @@ private slots:
         const M3uResult r = parse(text);
         QCOMPARE(r.channels.size(), names.size());
         for (qsizetype i = 0; i < names.size(); ++i) {
-            QCOMPARE(r.channels.at(i)->title, QString::fromUtf8(names.at(i)));
-            QCOMPARE(r.channels.at(i)->icon, QString::fromUtf8("http://l/" + names.at(i)));
+            QCOMPARE(r.channels.at(i)->title(), QString::fromUtf8(names.at(i)));
+            QCOMPARE(r.channels.at(i)->icon(), QString::fromUtf8("http://l/" + names.at(i)));
         }
     }
 
@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(cats.at(3)->title, categoryTitle);
         const QString recordCategory = !r.movies.isEmpty()   ? r.movies.at(0)->categoryId()
                                        : !r.series.isEmpty() ? r.series.at(0)->categoryId()
-                                                             : r.channels.at(0)->categoryId;
+                                                             : r.channels.at(0)->categoryId();
         QCOMPARE(recordCategory, categoryId);
     }
 
@@ -422,8 +422,8 @@ private slots:
         const M3uResult r = parse(playlist(entry("tvg-name=\"a\" group-title=\"\xFF\"", "http://h/live/0") +
                                            entry("tvg-name=\"b\" group-title=\"\xFE\"", "http://h/live/1")));
         QCOMPARE(r.channelCategories.size(), 4);
-        QCOMPARE(r.channels.at(0)->categoryId, r.channels.at(1)->categoryId);
-        QCOMPARE(r.channelCategories.at(3)->id, r.channels.at(1)->categoryId);
+        QCOMPARE(r.channels.at(0)->categoryId(), r.channels.at(1)->categoryId());
+        QCOMPARE(r.channelCategories.at(3)->id, r.channels.at(1)->categoryId());
     }
 
     void movieAndChannelRecords() {
@@ -448,13 +448,13 @@ private slots:
 
         QCOMPARE(r.channels.size(), 1);
         const ChannelModel& c = *r.channels.at(0);
-        QCOMPARE(c.id, QStringLiteral("1"));
-        QCOMPARE(c.title, QStringLiteral("Chan"));
-        QCOMPARE(c.icon, QStringLiteral("http://l/c.png"));
-        QCOMPARE(c.extension, QStringLiteral("ts"));
+        QCOMPARE(c.id(), QStringLiteral("1"));
+        QCOMPARE(c.title(), QStringLiteral("Chan"));
+        QCOMPARE(c.icon(), QStringLiteral("http://l/c.png"));
+        QCOMPARE(c.extension(), QStringLiteral("ts"));
         QVERIFY(!c.tvArchived);
-        QCOMPARE(c.categoryId, QStringLiteral("C"));
-        QCOMPARE(c.m3uUrl, QStringLiteral("http://h/u/p/8.ts"));
+        QCOMPARE(c.categoryId(), QStringLiteral("C"));
+        QCOMPARE(c.m3uUrl(), QStringLiteral("http://h/u/p/8.ts"));
         QVERIFY(!c.programs && !c.currentProgram);
     }
 
@@ -614,10 +614,10 @@ private slots:
                                 entry("tvg-name=\"b\"", "http://h/live/b");
         const M3uResult r = parse(text);
         QCOMPARE(r.channels.size(), 2);
-        QCOMPARE(r.channels.at(0)->id, QStringLiteral("0"));
+        QCOMPARE(r.channels.at(0)->id(), QStringLiteral("0"));
         const int pieces = int(broken.count("#EXTINF:"));
-        QCOMPARE(r.channels.at(1)->id, QString::number(1 + pieces));
-        QCOMPARE(r.channels.at(1)->m3uUrl, QStringLiteral("http://h/live/b"));
+        QCOMPARE(r.channels.at(1)->id(), QString::number(1 + pieces));
+        QCOMPARE(r.channels.at(1)->m3uUrl(), QStringLiteral("http://h/live/b"));
     }
 
     // An entry longer than the bound is skipped and counted, whole or read in parts, and read in
@@ -659,8 +659,8 @@ private slots:
         }
         QCOMPARE(r.oversizedEntries, 1);
         QCOMPARE(r.channels.size(), 2);
-        QCOMPARE(r.channels.at(1)->id, QStringLiteral("2"));
-        QCOMPARE(r.channels.at(1)->m3uUrl, QStringLiteral("http://h/live/b"));
+        QCOMPARE(r.channels.at(1)->id(), QStringLiteral("2"));
+        QCOMPARE(r.channels.at(1)->m3uUrl(), QStringLiteral("http://h/live/b"));
     }
 
     void crlfGivesTheSameCatalogue() {
@@ -672,7 +672,7 @@ private slots:
         const M3uResult a = parse(lf), b = parse(crlf);
         QCOMPARE(QJsonDocument(json(b)).toJson(), QJsonDocument(json(a)).toJson());
         for (const ChannelPtr& c : b.channels)
-            QVERIFY2(!c->m3uUrl.contains('\r') && !c->title.contains('\r'), qPrintable(c->m3uUrl));
+            QVERIFY2(!c->m3uUrl().contains('\r') && !c->title().contains('\r'), qPrintable(c->m3uUrl()));
         for (const ContentPtr& m : b.movies) QVERIFY(!m->m3uUrl().contains('\r'));
     }
 
@@ -681,7 +681,7 @@ private slots:
             parse(test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u")));
         QCOMPARE(ids(r.channels), (QStringList{"0", "1", "9"}));
         QCOMPARE(titles(r.channels), (QStringList{"One HD", "Two", "Three"}));
-        QCOMPARE(r.channels.at(1)->m3uUrl, QStringLiteral("http://live.example:8080/u/p/102.ts"));
+        QCOMPARE(r.channels.at(1)->m3uUrl(), QStringLiteral("http://live.example:8080/u/p/102.ts"));
         QCOMPARE(ids(r.channelCategories), (kOtherSpecial + QStringList{"News", "Kids"}));
         QCOMPARE(ids(r.movies), (QStringList{"2", "3"}));
         QCOMPARE(ids(r.movieCategories), (kMovieSpecial + QStringList{"Movies | Action", "Movies | Horror"}));
@@ -760,8 +760,8 @@ private slots:
         const M3uResult r =
             parse("#EXTM3U x-tvg-url=\"http://g/x.xml\"\n#EXTINF:-1,Plain\nhttp://h/live/1\n");
         QCOMPARE(r.channels.size(), 1);
-        QCOMPARE(r.channels.at(0)->title, QStringLiteral("Unknown"));
-        QCOMPARE(r.channels.at(0)->categoryId, QStringLiteral("Uncategorized"));
+        QCOMPARE(r.channels.at(0)->title(), QStringLiteral("Unknown"));
+        QCOMPARE(r.channels.at(0)->categoryId(), QStringLiteral("Uncategorized"));
     }
 
     void matchesPlainReading_data() {
@@ -830,7 +830,7 @@ private slots:
             M3uResult r =
                 parse(test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u")));
             kept << r.movies.at(1) << r.series.at(0);
-            title = r.channels.at(0)->title;
+            title = r.channels.at(0)->title();
         }
         QCOMPARE(kept.at(0)->title(), QStringLiteral("Alien"));
         QCOMPARE(kept.at(1)->episods()->at(1)->title, QStringLiteral("Show S01 E02"));

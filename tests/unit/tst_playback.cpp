@@ -55,10 +55,10 @@ ProgramPtr program(qint64 start, qint64 stop, bool archive = true, const QString
 
 ChannelPtr channel(const QString& id, const QString& ext = "m3u8") {
     auto c = std::make_shared<ChannelModel>();
-    c->id = id;
-    c->title = "Channel " + id;
-    c->extension = ext;
-    c->m3uUrl = "http://m3u.example/live/" + id;
+    c->setId(id);
+    c->setTitle("Channel " + id);
+    c->setExtension(ext);
+    c->setM3uUrl("http://m3u.example/live/" + id);
     return c;
 }
 
@@ -225,8 +225,8 @@ private slots:
         AppConstants::IS_M3U = true;
         auto c = channel("5");
         const ProgramPtr p = program(1000, 2000);
-        QCOMPARE(PlayerRepository::liveAddress(*c), c->m3uUrl);
-        QCOMPARE(PlayerRepository::programAddress(*c, p.get()).value_or(QString()), c->m3uUrl);
+        QCOMPARE(PlayerRepository::liveAddress(*c), c->m3uUrl());
+        QCOMPARE(PlayerRepository::programAddress(*c, p.get()).value_or(QString()), c->m3uUrl());
         QCOMPARE(PlayerRepository::movieAddress(*movie("9", "1")), QString("http://m3u.example/movie/9"));
         // The user agent is the engine's own option, not a header line beside it.
         QVERIFY(PlayerRepository::streamHeaders().isEmpty());
@@ -1241,7 +1241,7 @@ private slots:
         ChannelPlayerModel::Args a;
         a.engine = &e;
         a.channel = channel("5");
-        a.channel->m3uUrl = "  http://m3u.example/live/5.ts";
+        a.channel->setM3uUrl("  http://m3u.example/live/5.ts");
         ChannelPlayerModel preview(a, {});
         preview.build();
         AppConstants::IS_M3U = false;
@@ -1310,7 +1310,7 @@ private slots:
         ChannelPlayerModel::Args a;
         a.engine = &e;
         a.channel = channel("5");
-        a.channel->m3uUrl = url;
+        a.channel->setM3uUrl(url);
         ChannelPlayerModel p(a, {});
         p.build();
         AppConstants::IS_M3U = wasM3u;
@@ -1328,12 +1328,12 @@ private slots:
         ChannelPlayerModel::Args a;
         a.engine = &e;
         a.channel = channel("5");
-        a.channel->m3uUrl = "http://m3u.example/live/5.ts|User-Agent=Box";
+        a.channel->setM3uUrl("http://m3u.example/live/5.ts|User-Agent=Box");
         auto info = std::make_shared<M3uChannelInfo>();
         info->streamUrl = "http://m3u.example/live/5.ts";
         info->userAgent = "Box";
         info->referrer = "http://r.example/";
-        a.channel->m3u = info;
+        a.channel->setM3u(*info);
         ChannelPlayerModel p(a, {});
         p.build();
         AppConstants::IS_M3U = false;

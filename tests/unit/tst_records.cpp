@@ -4,6 +4,7 @@
 #include "models/ContentModel.h"
 #include "models/PanelRecords.h"
 #include "models/RecordJson.h"
+#include "models/RecordPool.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -58,10 +59,112 @@ private slots:
         QFETCH(QByteArray, json);
         Doc doc(json.constData());
         const ChannelPtr c = ChannelModel::fromJson(doc.map());
-        QTEST(c->title, "title");
+        QTEST(c->title(), "title");
         QTEST(c->tvArchived, "archived");
-        QTEST(c->extension, "extension");
-        QTEST(c->id, "id");
+        QTEST(c->extension(), "extension");
+        QTEST(c->id(), "id");
+    }
+
+    // A channel keeps its M3U texts in its one allocation, the stream address as part of the
+    // channel address when it is one, and in a catalogue's pool when made by the parser. Each
+    // text must come back whole, and a copy must outlive the pool.
+    void channelM3uTexts_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("stream");
+        QTest::addColumn<QString>("text");  // every other text
+        QTest::addColumn<bool>("pooled");
+        const QString greek =
+            QString::fromUtf8("\xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1 \xf0\x9f\x93\xba");
+        QTest::newRow("stream before the options") << "http://h/1|User-Agent=x"
+                                                   << "http://h/1"
+                                                   << "a" << true;
+        QTest::newRow("stream is the address") << "http://h/1"
+                                               << "http://h/1"
+                                               << "b" << false;
+        QTest::newRow("stream elsewhere") << "http://h/1|X=1"
+                                          << "http://other/2"
+                                          << "c" << true;
+        QTest::newRow("empty stream") << "|http://h/1"
+                                      << ""
+                                      << "d" << true;
+        QTest::newRow("non-ASCII past 255 bytes")
+            << "http://h/" + greek.repeated(20) + "|Referer=r"
+            << "http://h/" + greek.repeated(20) << greek.repeated(12) << true;
+        QTest::newRow("past a slab") << "http://h/" + QString(300000, u'x')
+                                     << "http://h/" + QString(300000, u'x') << "e" << true;
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << "" << false;
+    }
+    void channelM3uTexts() {
+        QFETCH(QString, address);
+        QFETCH(QString, stream);
+        QFETCH(QString, text);
+        QFETCH(bool, pooled);
+        M3uChannelInfo info;
+        info.tvgId = text + "-id";
+        info.tvgName = text;
+        info.shiftHours = -2.5;
+        info.catchupType = "shift";
+        info.catchupDays = 3;
+        info.catchupSource = text + "?utc={utc}";
+        info.userAgent = text.isEmpty() ? QString() : "Agent " + text;
+        info.referrer = QString();
+        info.headers = {{"X-Token", text}, {"X-Empty", QString()}, {"X-Other", "v=" + text}};
+        info.streamUrl = stream;
+
+        const auto check = [&](const ChannelModel& c, const QString& title) {
+            QCOMPARE(c.title(), title);
+            QCOMPARE(c.m3uUrl(), address);
+            QVERIFY(c.hasM3u());
+            const std::optional<M3uChannelInfo> got = c.m3u();
+            QVERIFY(got);
+            QCOMPARE(got->tvgId, info.tvgId);
+            QCOMPARE(got->tvgName, info.tvgName);
+            QCOMPARE(got->shiftHours, info.shiftHours);
+            QCOMPARE(got->catchupType, info.catchupType);
+            QCOMPARE(got->catchupDays, info.catchupDays);
+            QCOMPARE(got->catchupSource, info.catchupSource);
+            QCOMPARE(got->userAgent, info.userAgent);
+            QCOMPARE(got->referrer, info.referrer);
+            QCOMPARE(got->headers, info.headers);
+            QCOMPARE(got->streamUrl, info.streamUrl);
+            QVERIFY(c.textIs(ChannelModel::StreamUrl, stream));
+        };
+
+        std::optional<ChannelModel> copy;
+        {
+            RecordPool pool;
+            ChannelModel model;
+            model.setM3u(info);
+            ChannelModel::Texts texts;
+            for (int f = 0; f < ChannelModel::FieldCount; ++f)
+                texts[size_t(f)] = model.text(ChannelModel::Field(f));
+            texts[ChannelModel::Title] = text;
+            texts[ChannelModel::M3uUrl] = address;
+            std::array<QByteArray, ChannelModel::FieldCount> bytes;
+            ChannelModel::Utf8Texts utf8;
+            for (size_t f = 0; f < bytes.size(); ++f) {
+                bytes[f] = texts[f].toUtf8();
+                utf8[f] = std::string_view(bytes[f].constData(), size_t(bytes[f].size()));
+            }
+            const ChannelPtr c = pool.make<ChannelModel>();
+            c->setTexts(utf8, pooled ? &pool : nullptr);
+            c->setM3uNumbers(info.shiftHours, info.catchupDays);
+            check(*c, text);
+            copy = *c;
+        }
+        check(*copy, text);
+
+        // Texts set one at a time keep the others, the stream address included.
+        copy->setTitle("renamed");
+        copy->setM3uUrl(address + "&more");
+        QCOMPARE(copy->m3uUrl(), address + "&more");
+        address += "&more";
+        check(*copy, "renamed");
+        copy->clearM3u();
+        QVERIFY(!copy->hasM3u() && !copy->m3u());
+        QCOMPARE(copy->title(), QStringLiteral("renamed"));
     }
 
     void wrongTypesFailTheRecord_data() {

@@ -31,9 +31,9 @@ constexpr qint64 kDay = 86400;
 
 ChannelPtr channel(const QString& id, const QString& category, bool archived) {
     auto c = std::make_shared<ChannelModel>();
-    c->id = id;
-    c->title = "Channel " + id;
-    c->categoryId = category;
+    c->setId(id);
+    c->setTitle("Channel " + id);
+    c->setCategoryId(category);
     c->tvArchived = archived;
     return c;
 }
@@ -169,7 +169,7 @@ private slots:
         page.selectCategory(1);
         QVERIFY(page.categoryActive());
         QCOMPARE(ids(page.shownChannels()), (QStringList{"5"}));
-        QCOMPARE(page.chosenChannel()->id, QString("5"));
+        QCOMPARE(page.chosenChannel()->id(), QString("5"));
         QTRY_COMPARE(m_server->requests().size(), 2);
         QVERIFY(m_server->requests()[1].path.endsWith("stream_id=5"));
 

@@ -29,9 +29,9 @@ ContentPtr title(const QString& id, const QString& name, const QString& category
 
 ChannelPtr channel(const QString& id, const QString& name, const QString& category) {
     auto c = std::make_shared<ChannelModel>();
-    c->id = id;
-    c->title = name;
-    c->categoryId = category;
+    c->setId(id);
+    c->setTitle(name);
+    c->setCategoryId(category);
     return c;
 }
 
@@ -55,7 +55,7 @@ template <typename Rows>
 QStringList names(Rows* rows) {
     QStringList out;
     if constexpr (std::is_same_v<Rows, ChannelRowsModel>) {
-        for (const auto& c : rows->channels()) out << c->title;
+        for (const auto& c : rows->channels()) out << c->title();
     } else {
         for (const auto& c : rows->contents()) out << c->title();
     }

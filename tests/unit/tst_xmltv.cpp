@@ -92,9 +92,9 @@ QStringList titles(const xmltv::GuideStore& s, uint32_t channel, int64_t from, i
 
 ChannelPtr m3uChannel(const QString& title, std::shared_ptr<M3uChannelInfo> info) {
     auto c = std::make_shared<ChannelModel>();
-    c->id = QStringLiteral("7");
-    c->title = title;
-    c->m3u = std::move(info);
+    c->setId(QStringLiteral("7"));
+    c->setTitle(title);
+    if (info) c->setM3u(*info);
     return c;
 }
 
@@ -608,9 +608,9 @@ private slots:
         QFETCH(bool, archived);
         const ChannelPtr c = firstChannel(playlist);
         QVERIFY(c);
-        QVERIFY(c->m3u);
-        QCOMPARE(c->m3u->catchupType, type);
-        QCOMPARE(c->m3u->catchupDays, days);
+        QVERIFY(c->m3u());
+        QCOMPARE(c->m3u()->catchupType, type);
+        QCOMPARE(c->m3u()->catchupDays, days);
         QCOMPARE(c->tvArchived, archived);
     }
 
@@ -695,7 +695,7 @@ private slots:
         // Only the options before a channel's address are its own.
         const ChannelPtr c =
             firstChannel("#EXTM3U\n" + entry + "#EXTINF:-1 tvg-id=\"b\",B\nhttp://h/live/2.ts\n");
-        QVERIFY(c && c->m3u);
+        QVERIFY(c && c->m3u());
         AppConstants::IS_M3U = true;
         const StreamOptions o = PlayerRepository::streamOptions(*c);
         const QString address = PlayerRepository::liveAddress(*c);
@@ -706,7 +706,7 @@ private slots:
         for (const auto& [name, value] : o.headers) h << name + QStringLiteral(": ") + value;
         QCOMPARE(h.join(u'\n'), headers);
         QCOMPARE(address, playUrl);
-        QVERIFY(c->m3uUrl.startsWith(playUrl));  // listed as it came, options and all
+        QVERIFY(c->m3uUrl().startsWith(playUrl));  // listed as it came, options and all
         QVERIFY(
             PlayerRepository::streamOptions(*firstChannel("#EXTINF:-1 tvg-id=\"b\",B\nhttp://h/live/2.ts\n"))
                 .isEmpty());
@@ -799,7 +799,7 @@ private slots:
         info->catchupDays = 1;
         info->streamUrl = QStringLiteral("http://h/live/1.ts");
         const ChannelPtr c = m3uChannel(QStringLiteral("x"), info);
-        c->m3uUrl = QStringLiteral("http://h/live/1.ts|User-Agent=x");
+        c->setM3uUrl(QStringLiteral("http://h/live/1.ts|User-Agent=x"));
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         ProgramModel past;
         past.start = QString::number(now - 7200);
@@ -851,7 +851,7 @@ private slots:
         news->tvgId = QStringLiteral("news.uk");
         const ChannelPtr a = m3uChannel(QStringLiteral("a"), news);
         const ChannelPtr b = m3uChannel(QStringLiteral("Sport One HD"), nullptr);
-        b->id = QStringLiteral("8");
+        b->setId(QStringLiteral("8"));
         const auto grid = QCoro::waitFor(repo.getGuide({a, b}, kMidnight, kMidnight + kDay));
         QCOMPARE(grid.value(QStringLiteral("7")).size(), 2);
         QCOMPARE(grid.value(QStringLiteral("8")).size(), 1);

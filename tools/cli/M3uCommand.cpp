@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace orvane::cli {
 
@@ -25,6 +27,51 @@ void writeList(std::FILE* f, const char* key, const QList<Ptr>& list, bool first
     std::fputc(']', f);
 }
 
+// The file through a window mapped onto it that moves along: the text is never copied, and only
+// the window's pages count towards our memory, not the whole file. Null where a part cannot be
+// mapped.
+std::optional<M3uResult> parseMapped(QFile& file) {
+    const qint64 size = file.size();
+    M3uParser parser({}, size);
+    qint64 at = 0, window = qint64(4) << 20;
+    for (;;) {
+        const qint64 length = std::min(window, size - at);
+        uchar* text = length > 0 ? file.map(at, length) : nullptr;
+        if (length > 0 && !text) return std::nullopt;
+        const QByteArrayView part(reinterpret_cast<const char*>(text), length);
+        if (at + length == size) {
+            M3uResult r = parser.finish(part);
+            if (text) file.unmap(text);
+            return r;
+        }
+        const qsizetype done = parser.feed(part);
+        file.unmap(text);
+        if (done == 0)
+            window *= 2;  // one entry longer than the window
+        else
+            at += done;
+    }
+}
+
+// Through one buffer, for what cannot be mapped (a pipe). Null on a read error.
+std::optional<M3uResult> parseRead(QFile& file) {
+    M3uParser parser({}, file.isSequential() ? 0 : file.size());
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    qsizetype kept = 0;
+    for (;;) {
+        if (kept == buffer.size())  // one entry longer than the buffer
+            buffer.resize(buffer.size() * 2);
+        const qint64 got = file.read(buffer.data() + kept, buffer.size() - kept);
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        const qsizetype filled = kept + qsizetype(got);
+        const qsizetype done = parser.feed(QByteArrayView(buffer.constData(), filled));
+        kept = filled - done;
+        std::memmove(buffer.data(), buffer.constData() + done, size_t(kept));
+    }
+    return parser.finish(QByteArrayView(buffer.constData(), kept));
+}
+
 }  // namespace
 
 int m3uCommand(const QStringList& arguments) {
@@ -39,25 +86,13 @@ int m3uCommand(const QStringList& arguments) {
         return 1;
     };
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return cannotRead();
-    // Read through one buffer rather than mapped or read whole: the file's pages never count
-    // towards our memory, and a large playlist costs its records, not its text as well.
-    M3uParser parser({}, file.size());
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    qsizetype kept = 0;
-    for (;;) {
-        if (kept == buffer.size())  // one entry longer than the buffer
-            buffer.resize(buffer.size() * 2);
-        const qint64 got = file.read(buffer.data() + kept, buffer.size() - kept);
-        if (got < 0) return cannotRead();
-        if (got == 0) break;
-        const qsizetype filled = kept + qsizetype(got);
-        const qsizetype done = parser.feed(QByteArrayView(buffer.constData(), filled));
-        kept = filled - done;
-        std::memmove(buffer.data(), buffer.constData() + done, size_t(kept));
-    }
+    std::optional<M3uResult> parsed;
+    if (!file.isSequential()) parsed = parseMapped(file);
+    if (!parsed) parsed = parseRead(file);
+    if (!parsed) return cannotRead();
     // Left for the process exit to reclaim: freeing millions of small records one by one right
     // before exiting would only add time.
-    const M3uResult& r = *new M3uResult(parser.finish(QByteArrayView(buffer.constData(), kept)));
+    const M3uResult& r = *new M3uResult(std::move(*parsed));
 
     if (summary) {
         std::printf(

@@ -28,20 +28,20 @@ struct Catalogue {
 QString categoryOf(const ContentModel& c) {
     return c.categoryId();
 }
-const QString& categoryOf(const ChannelModel& c) {
-    return c.categoryId;
+QString categoryOf(const ChannelModel& c) {
+    return c.categoryId();
 }
 bool hasCategory(const ContentModel& c, const QString& id) {
     return c.textIs(ContentModel::CategoryId, id);
 }
 bool hasCategory(const ChannelModel& c, const QString& id) {
-    return c.categoryId == id;
+    return c.textIs(ChannelModel::CategoryId, id);
 }
 bool hasId(const ContentModel& c, const QString& id) {
     return c.textIs(ContentModel::Id, id);
 }
 bool hasId(const ChannelModel& c, const QString& id) {
-    return c.id == id;
+    return c.textIs(ChannelModel::Id, id);
 }
 
 // Keeps the special categories and those that at least one item uses, in their order.

@@ -116,13 +116,18 @@ std::vector<uint64_t> ContentRepository::guideKeys(const QList<ChannelPtr>& chan
         const QByteArray folded = xmltv::foldKey(text);
         if (!folded.isEmpty()) keys.push_back(xmltv::GuideBuilder::keyHash(folded));
     };
+    // One buffer for every text: a playlist has hundreds of thousands of channels.
+    QString text;
     for (const ChannelPtr& c : channels) {
         if (!c) continue;
-        if (c->m3u) {
-            add(c->m3u->tvgId);
-            add(c->m3u->tvgName);
+        if (c->hasM3u()) {
+            c->textView(ChannelModel::TvgId, text);
+            add(text);
+            c->textView(ChannelModel::TvgName, text);
+            add(text);
         }
-        add(c->title);
+        c->textView(ChannelModel::Title, text);
+        add(text);
     }
     return keys;
 }
@@ -241,9 +246,9 @@ QCoro::Task<ContentRepository::Programs> ContentRepository::m3uPrograms(QString 
     }
     if (!self || !channel || !m_guide) co_return Programs{};
     const Programs out = m3uProgramsFrom(*m_guide, *channel, isOnlyReply, QDateTime::currentSecsSinceEpoch());
-    if (channel->m3u && !channel->m3u->catchupType.isEmpty()) {
+    if (const auto info = channel->m3u(); info && !info->catchupType.isEmpty()) {
         QString problem;
-        if (!archiveUsable(*channel->m3u, QDateTime::currentSecsSinceEpoch(), &problem))
+        if (!archiveUsable(*info, QDateTime::currentSecsSinceEpoch(), &problem))
             qCWarning(lcCatalogue).noquote() << "catch-up of a channel is not playable:" << problem;
     }
     co_return out;
@@ -255,9 +260,9 @@ ContentRepository::Programs ContentRepository::m3uProgramsFrom(const xmltv::Guid
                                                                std::optional<qint64> to) {
     Programs out;
     out.programs = QList<ProgramPtr>();
-    const M3uChannelInfo* info = channel.m3u.get();
-    const auto found = info ? store.find(info->tvgId, info->tvgName, channel.title)
-                            : store.find(QString(), QString(), channel.title);
+    const std::optional<M3uChannelInfo> info = channel.m3u();
+    const auto found = info ? store.find(info->tvgId, info->tvgName, channel.title())
+                            : store.find(QString(), QString(), channel.title());
     if (!found) return out;
     const qint64 shift = info ? qint64(std::llround(info->shiftHours * 3600)) : 0;
     const int days = info ? std::max(info->catchupDays, 1) : 1;
@@ -295,7 +300,7 @@ QCoro::Task<QHash<QString, QList<ProgramPtr>>> ContentRepository::getGuide(QList
         }
         if (!self || !m_guide) co_return out;
         for (const ChannelPtr& c : channels)
-            if (c) out.insert(c->id, *m3uProgramsFrom(*m_guide, *c, false, now, from, to).programs);
+            if (c) out.insert(c->id(), *m3uProgramsFrom(*m_guide, *c, false, now, from, to).programs);
         co_return out;
     }
     // A panel answers per channel; a few at a time keeps the panel and the loop responsive.
@@ -305,7 +310,7 @@ QCoro::Task<QHash<QString, QList<ProgramPtr>>> ContentRepository::getGuide(QList
     for (qsizetype at = 0; at < channels.size(); at += kAtOnce) {
         batch.clear();
         const qsizetype end = std::min(channels.size(), at + kAtOnce);
-        for (qsizetype i = at; i < end; ++i) batch.push_back(panelPrograms(channels[i]->id, false));
+        for (qsizetype i = at; i < end; ++i) batch.push_back(panelPrograms(channels[i]->id(), false));
         for (qsizetype i = at; i < end; ++i) {
             answer = co_await batch[size_t(i - at)];
             if (!self) co_return out;
@@ -315,7 +320,7 @@ QCoro::Task<QHash<QString, QList<ProgramPtr>>> ContentRepository::getGuide(QList
                 const qint64 stop = p->stop.toLongLong();
                 if (stop > from && start < to) list.append(p);
             }
-            out.insert(channels[i]->id, list);
+            out.insert(channels[i]->id(), list);
         }
     }
     co_return out;

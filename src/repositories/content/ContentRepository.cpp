@@ -467,7 +467,7 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
                                   "or a line break or NUL in a value";
     m_m3uChannels.clear();
     if (result) {
-        for (const ChannelPtr& c : result->channels) m_m3uChannels.insert(c->id, c);
+        for (const ChannelPtr& c : result->channels) m_m3uChannels.insert(c->id(), c);
         // Runs on by itself; getPrograms waits for it while there is no guide yet.
         refreshGuide(result->header);
     }

@@ -1,5 +1,6 @@
 #include "M3uParser.h"
 
+#include "models/RecordPool.h"
 #include "shared/utils/HttpHeaders.h"
 
 #include <QStringDecoder>
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -21,9 +21,6 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
-#endif
-#ifdef __linux__
-#include <sys/mman.h>
 #endif
 
 namespace orvane {
@@ -79,142 +76,6 @@ View chopCr(View line) {
 QString text(View v) {
     return QString::fromUtf8(v.data(), qsizetype(v.size()));
 }
-
-// Fresh memory is faulted in page by page on first write, and on some machines each fault costs
-// more than building the records that fill the page. Blocks of records and texts are therefore
-// made present with one call each, and large blocks are offered to the system as huge pages.
-// Where the calls are unknown they do nothing.
-constexpr uintptr_t kPage = 4096, kHugePage = 2 << 20;
-
-void advise(void* start, size_t size, uintptr_t unit, [[maybe_unused]] int advice) {
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + unit - 1) & ~(unit - 1);
-    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + size) & ~(unit - 1);
-#ifdef __linux__
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, advice);
-#endif
-}
-
-void prefault(void* start, size_t size) {
-#ifdef __linux__
-    if (size >= kHugePage) advise(start, size, kHugePage, MADV_HUGEPAGE);
-#ifdef MADV_POPULATE_WRITE
-    advise(start, size, kPage, MADV_POPULATE_WRITE);
-#endif
-#else
-    (void)start;
-    (void)size;
-#endif
-}
-
-// Records of one playlist side by side in slabs that grow with the playlist, from 64 KB to 2 MB;
-// on Linux a 2 MB slab is mapped on its own, aligned so that it can be one huge page. A slab is
-// freed when the last record in it is, so a record kept after its catalogue was dropped keeps its
-// slab: at most 2 MB each.
-class Slab {
-public:
-    static constexpr size_t kSmallest = 64 << 10, kLargest = kHugePage;
-
-    static Slab* create(size_t size) {
-        const bool mapped = size == kLargest;
-        void* memory = mapped ? map() : std::malloc(size);
-        if (!memory) throw std::bad_alloc();
-        prefault(memory, size);
-        return new (memory) Slab(size, mapped);
-    }
-
-    size_t size() const { return m_size; }
-    bool fits(size_t bytes) const { return m_used + bytes + alignof(std::max_align_t) <= m_size; }
-
-    void* take(size_t bytes) {
-        constexpr size_t align = alignof(std::max_align_t);
-        m_used = (m_used + align - 1) & ~(align - 1);
-        if (m_used + bytes > m_size) throw std::bad_alloc();
-        void* at = reinterpret_cast<char*>(this) + m_used;
-        m_used += bytes;
-        m_live.fetch_add(1, std::memory_order_relaxed);
-        return at;
-    }
-
-    void release() noexcept {
-        if (m_live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            const size_t size = m_size;
-            const bool mapped = m_mapped;
-            this->~Slab();
-#ifdef __linux__
-            if (mapped) {
-                munmap(this, size);
-                return;
-            }
-#endif
-            (void)size, (void)mapped;
-            std::free(this);
-        }
-    }
-
-private:
-    Slab(size_t size, bool mapped) : m_size(size), m_mapped(mapped) {}
-
-    // kLargest bytes aligned to kLargest; elsewhere plain malloc.
-    static void* map() {
-#ifdef __linux__
-        void* raw = mmap(nullptr, 2 * kLargest, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (raw == MAP_FAILED) return nullptr;
-        const uintptr_t base = reinterpret_cast<uintptr_t>(raw);
-        const uintptr_t aligned = (base + kLargest - 1) & ~uintptr_t(kLargest - 1);
-        if (aligned > base) munmap(raw, aligned - base);
-        if (aligned + kLargest < base + 2 * kLargest)
-            munmap(reinterpret_cast<void*>(aligned + kLargest), base + 2 * kLargest - (aligned + kLargest));
-        return reinterpret_cast<void*>(aligned);
-#else
-        return std::malloc(kLargest);
-#endif
-    }
-
-    std::atomic<long> m_live{1};  // the records in it, plus the pool while it fills the slab
-    size_t m_used = sizeof(Slab);
-    const size_t m_size;
-    const bool m_mapped;
-};
-
-template <typename T>
-struct SlabAllocator {
-    using value_type = T;
-    Slab* slab;
-
-    explicit SlabAllocator(Slab* s) noexcept : slab(s) {}
-    template <typename U>
-    SlabAllocator(const SlabAllocator<U>& other) noexcept : slab(other.slab) {}
-
-    T* allocate(size_t n) { return static_cast<T*>(slab->take(n * sizeof(T))); }
-    void deallocate(T*, size_t) noexcept { slab->release(); }
-
-    template <typename U>
-    bool operator==(const SlabAllocator<U>& other) const noexcept {
-        return slab == other.slab;
-    }
-};
-
-class RecordPool {
-public:
-    RecordPool() : m_slab(Slab::create(Slab::kSmallest)) {}
-    ~RecordPool() { m_slab->release(); }
-    RecordPool(const RecordPool&) = delete;
-    RecordPool& operator=(const RecordPool&) = delete;
-
-    // Like std::make_shared; the margin covers the control block allocated with the record.
-    template <typename T>
-    std::shared_ptr<T> make() {
-        if (!m_slab->fits(sizeof(T) + 64)) {
-            Slab* next = Slab::create(std::min(m_slab->size() * 2, Slab::kLargest));
-            m_slab->release();
-            m_slab = next;
-        }
-        return std::allocate_shared<T>(SlabAllocator<T>(m_slab));
-    }
-
-private:
-    Slab* m_slab;
-};
 
 // Widens ASCII into out; false at the first byte that is not ASCII.
 bool widenAscii(View in, char16_t* out) {
@@ -289,7 +150,7 @@ private:
         if (m_used + qsizetype(size) + 1 > m_block.size()) {
             m_block = QString(std::max(m_next, qsizetype(size) + 1), Qt::Uninitialized);
             m_next = std::min(m_next * 2, kLargest);
-            prefault(m_block.data_ptr().data(), size_t(m_block.size()) * sizeof(char16_t));
+            prefaultMemory(m_block.data_ptr().data(), size_t(m_block.size()) * sizeof(char16_t));
             m_used = 0;
         }
         return m_block.data_ptr().data() + m_used;
@@ -408,13 +269,40 @@ int days(View text) {
 }
 
 // The catch-up kinds this player builds addresses for; anything else is no catch-up.
-QString catchupKind(View text) {
+View catchupKind(View text) {
     std::string t(trim(text));
     for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (t == "default" || t == "append" || t == "shift")
-        return QString::fromLatin1(t.data(), qsizetype(t.size()));
-    if (t == "fs" || t.starts_with("flussonic")) return QStringLiteral("flussonic");
+    for (View kind : {View("default"), View("append"), View("shift")})
+        if (t == kind) return kind;
+    if (t == "fs" || t.starts_with("flussonic")) return "flussonic";
     return {};
+}
+
+bool isAscii(View v) {
+    size_t i = 0;
+    for (; i + 8 <= v.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, v.data() + i, sizeof word);
+        if (word & 0x8080808080808080u) return false;
+    }
+    for (; i < v.size(); ++i)
+        if (static_cast<unsigned char>(v[i]) >= 0x80) return false;
+    return true;
+}
+
+// The bytes a record keeps: what QString::fromUtf8 and back gives. Valid UTF-8 comes out as it
+// went in; bad sequences and a leading byte order mark go through QString once.
+View cleanUtf8(View v, std::string& scratch) {
+    if (isAscii(v)) return v;
+    const QByteArrayView bytes(v.data(), qsizetype(v.size()));
+    if (!v.starts_with("\xEF\xBB\xBF") && bytes.isValidUtf8()) return v;
+    const QByteArray out = QString::fromUtf8(bytes).toUtf8();
+    scratch.assign(out.constData(), size_t(out.size()));
+    return scratch;
+}
+
+View utf8(const QByteArray& bytes) {
+    return View(bytes.constData(), size_t(bytes.size()));
 }
 
 QString decodedText(View v) {
@@ -551,10 +439,12 @@ public:
                     h.guideUrls.append(url.trimmed());
         h.shiftHours = hours(attribute(line, "tvg-shift"));
         const View type = attribute(line, "catchup-type");
-        h.catchupType = catchupKind(type.empty() ? attribute(line, "catchup") : type);
+        m_headerType = catchupKind(type.empty() ? attribute(line, "catchup") : type);
+        h.catchupType = QString::fromLatin1(m_headerType.data(), qsizetype(m_headerType.size()));
         const View d = attribute(line, "catchup-days");
         h.catchupDays = days(d.empty() ? attribute(line, "timeshift") : d);
         h.catchupSource = text(attribute(line, "catchup-source"));
+        m_headerSource = h.catchupSource.toUtf8();
     }
 
     // Room in the lists for a text of this size, so that they are not copied again and again as
@@ -563,6 +453,8 @@ public:
         constexpr size_t kShortEntry = 128;
         m_out.movies.reserve(qsizetype(bytes / kShortEntry));
         m_out.channels.reserve(qsizetype(bytes / kShortEntry));
+        adviseHugePages(m_out.movies.data(), size_t(m_out.movies.capacity()) * sizeof(ContentPtr));
+        adviseHugePages(m_out.channels.data(), size_t(m_out.channels.capacity()) * sizeof(ChannelPtr));
     }
 
     qsizetype feed(View text) {
@@ -654,14 +546,15 @@ public:
                 episode(n, name, attrs.logo, group, address);
                 break;
             case Kind::Channel:
-                channel(n, name, attrs.logo, group, address);
-                extras(*m_out.channels.last(), line1, rest, address, attrs.name);
+                channel(n, name, attrs.logo, group, address, line1, rest, attrs.name);
                 break;
         }
     }
 
-    // Guide keys, catch-up and stream options; only channels that have any get the record.
-    void extras(ChannelModel& c, View line1, View rest, View address, View tvgName) {
+    // Guide keys, catch-up and stream options; only channels that have any keep them.
+    void extras(ChannelModel& c, ChannelModel::Utf8Texts& t, View line1, View rest, View address,
+                View tvgName) {
+        using C = ChannelModel;
         const View id = attribute(line1, "tvg-id");
         const View shift = attribute(line1, "tvg-shift");
         View type = attribute(line1, "catchup-type");
@@ -675,26 +568,38 @@ public:
         if (id.empty() && tvgName.empty() && shift.empty() && type.empty() && d.empty() && !options &&
             h.catchupType.isEmpty() && h.shiftHours == 0)
             return;
-        auto info = std::make_shared<M3uChannelInfo>();
-        info->tvgId = text(trim(id));
-        info->tvgName = text(trim(tvgName));
-        info->shiftHours = shift.empty() ? h.shiftHours : hours(shift);
-        info->catchupType = type.empty() ? h.catchupType : catchupKind(type);
-        info->catchupDays = d.empty() ? h.catchupDays : days(d);
-        info->catchupSource = source.empty() ? h.catchupSource : text(source);
-        if (!info->catchupType.isEmpty() && info->catchupDays <= 0) info->catchupDays = 1;
-        if (bar != npos) readHeaderList(address.substr(bar + 1), *info, m_out.droppedHeaders);
-        info->streamUrl = text(bar == npos ? address : address.substr(0, bar));
-        if (findChar(rest, '#') != npos)
-            for (size_t from = 0; from < rest.size();) {
-                const size_t end = std::min(findChar(rest, '\n', from), rest.size());
-                const View line = rest.substr(from, end - from);
-                if (line.data() + line.size() > address.data() && line.data() <= address.data()) break;
-                if (line.starts_with('#')) readOptionLine(line, *info, m_out.droppedHeaders);
-                from = end + 1;
-            }
-        c.tvArchived = !info->catchupType.isEmpty();
-        c.m3u = std::move(info);
+        t[C::TvgId] = cleanUtf8(trim(id), m_clean[C::TvgId]);
+        t[C::TvgName] = cleanUtf8(trim(tvgName), m_clean[C::TvgName]);
+        const double shiftHours = shift.empty() ? h.shiftHours : hours(shift);
+        t[C::CatchupType] = type.empty() ? m_headerType : catchupKind(type);
+        int catchupDays = d.empty() ? h.catchupDays : days(d);
+        t[C::CatchupSource] =
+            source.empty() ? utf8(m_headerSource) : cleanUtf8(source, m_clean[C::CatchupSource]);
+        if (!t[C::CatchupType].empty() && catchupDays <= 0) catchupDays = 1;
+        if (options) {
+            // Rare, and read as text: header values are percent-decoded.
+            M3uChannelInfo o;
+            if (bar != npos) readHeaderList(address.substr(bar + 1), o, m_out.droppedHeaders);
+            if (findChar(rest, '#') != npos)
+                for (size_t from = 0; from < rest.size();) {
+                    const size_t end = std::min(findChar(rest, '\n', from), rest.size());
+                    const View line = rest.substr(from, end - from);
+                    if (line.data() + line.size() > address.data() && line.data() <= address.data()) break;
+                    if (line.starts_with('#')) readOptionLine(line, o, m_out.droppedHeaders);
+                    from = end + 1;
+                }
+            m_userAgent = o.userAgent.toUtf8();
+            m_referrer = o.referrer.toUtf8();
+            QString headers;
+            for (const auto& [name, value] : o.headers) headers += name + QChar() + value + QChar();
+            m_headers = headers.toUtf8();
+            t[C::UserAgent] = utf8(m_userAgent);
+            t[C::Referrer] = utf8(m_referrer);
+            t[C::Headers] = utf8(m_headers);
+        }
+        t[C::StreamUrl] = cleanUtf8(bar == npos ? address : address.substr(0, bar), m_clean[C::StreamUrl]);
+        c.tvArchived = !t[C::CatchupType].empty();
+        c.setM3uNumbers(shiftHours, catchupDays);
     }
 
     void addSpecialCategories() {
@@ -721,12 +626,16 @@ private:
         using is_transparent = void;
         size_t operator()(View v) const noexcept { return std::hash<View>()(v); }
     };
+    struct Category {
+        QString text;
+        std::string utf8;  // as records keep it
+    };
     struct Index {
-        std::unordered_map<std::string, QString, Hash, std::equal_to<>> bytes;
+        std::unordered_map<std::string, Category, Hash, std::equal_to<>> bytes;
         QSet<QString> ids;
     };
 
-    static const QString& category(Index& index, QList<CategoryPtr>& list, View id) {
+    static const Category& category(Index& index, QList<CategoryPtr>& list, View id) {
         auto it = index.bytes.find(id);
         if (it == index.bytes.end()) {
             QString text = orvane::text(id);
@@ -734,9 +643,19 @@ private:
                 index.ids.insert(text);
                 list.append(CategoryModel::make(text, text.isEmpty() ? QStringLiteral("Unknown") : text));
             }
-            it = index.bytes.emplace(std::string(id), std::move(text)).first;
+            const QByteArray bytes = text.toUtf8();
+            it = index.bytes.emplace(std::string(id), Category{std::move(text), std::string(utf8(bytes))})
+                     .first;
         }
         return it->second;
+    }
+
+    template <typename Lists, typename Record>
+    static void mark(const Lists& lists, Record& r, View id) {
+        if (lists.favorites.isEmpty() && lists.watched.isEmpty()) return;
+        const QString key = QString::fromLatin1(id.data(), qsizetype(id.size()));
+        r.liked = marked(lists.favorites, key);
+        r.watched = marked(lists.watched, key);
     }
 
     // Live and series categories: the group up to its first comma. The quotes the rule also
@@ -757,41 +676,52 @@ private:
     }
 
     void movie(qint64 n, View name, View logoBytes, View group, View address) {
+        using C = ContentModel;
         auto c = m_records.make<ContentModel>();
-        ContentModel::Texts texts;
-        texts[ContentModel::CategoryId] = category(m_movieIndex, m_out.movieCategories, group);
-        texts[ContentModel::Id] = m_texts.number(n);
-        texts[ContentModel::Title] = titleOr(name);
-        texts[ContentModel::Icon] = logo(logoBytes);
-        texts[ContentModel::Rating] = QStringLiteral("0.0");
-        texts[ContentModel::Added] = QStringLiteral("0");
-        texts[ContentModel::M3uUrl] = m_texts.text(address);
-        c->setTexts(texts);
-        c->liked = marked(m_lists.movie.favorites, texts[ContentModel::Id]);
-        c->watched = marked(m_lists.movie.watched, texts[ContentModel::Id]);
+        char digits[24];
+        C::Utf8Texts t;
+        t[C::CategoryId] = category(m_movieIndex, m_out.movieCategories, group).utf8;
+        t[C::Id] = number(n, digits);
+        t[C::Title] = name.empty() ? View("Unknown") : cleanUtf8(name, m_clean[0]);
+        t[C::Icon] = cleanUtf8(logoBytes, m_clean[1]);
+        t[C::Rating] = "0.0";
+        t[C::Added] = "0";
+        t[C::M3uUrl] = cleanUtf8(address, m_clean[2]);
+        c->setTexts(t, &m_records);
+        mark(m_lists.movie, *c, t[C::Id]);
         m_out.movies.append(std::move(c));
     }
 
-    void channel(qint64 n, View name, View logoBytes, View group, View address) {
+    void channel(qint64 n, View name, View logoBytes, View group, View address, View line1, View rest,
+                 View tvgName) {
+        using C = ChannelModel;
         auto c = m_records.make<ChannelModel>();
-        c->categoryId = category(m_channelIndex, m_out.channelCategories, shortGroup(group));
-        c->id = m_texts.number(n);
+        char digits[24];
+        C::Utf8Texts t;
+        t[C::CategoryId] = category(m_channelIndex, m_out.channelCategories, shortGroup(group)).utf8;
+        t[C::Id] = number(n, digits);
         if (name.empty()) {
-            c->title = QStringLiteral("Unknown");
+            t[C::Title] = "Unknown";
         } else if (findChar(name, '=') == npos) {
-            c->title = m_texts.text(name);
+            t[C::Title] = cleanUtf8(name, m_clean[C::Title]);
         } else {
             m_scratch.clear();
             for (char ch : name)
                 if (ch != '=') m_scratch.push_back(ch);
-            c->title = m_texts.text(m_scratch);
+            t[C::Title] = cleanUtf8(m_scratch, m_clean[C::Title]);
         }
-        c->icon = logo(logoBytes);
-        c->extension = QStringLiteral("ts");
-        c->m3uUrl = m_texts.text(address);
-        c->liked = marked(m_lists.channel.favorites, c->id);
-        c->watched = marked(m_lists.channel.watched, c->id);
+        t[C::Icon] = cleanUtf8(logoBytes, m_clean[C::Icon]);
+        t[C::Extension] = "ts";
+        t[C::M3uUrl] = cleanUtf8(address, m_clean[C::M3uUrl]);
+        extras(*c, t, line1, rest, address, tvgName);
+        c->setTexts(t, &m_records);
+        mark(m_lists.channel, *c, t[C::Id]);
         m_out.channels.append(std::move(c));
+    }
+
+    static View number(qint64 n, char (&digits)[24]) {
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        return View(digits, size_t(end - digits));
     }
 
     void episode(qint64 n, View name, View logoBytes, View group, View address) {
@@ -805,7 +735,7 @@ private:
         const int season = (name[marker + 1] - '0') * 10 + (name[marker + 2] - '0');
         static const SeasonTexts seasons;
 
-        const QString& seriesCategory = category(m_seriesIndex, m_out.seriesCategories, categoryId);
+        const QString& seriesCategory = category(m_seriesIndex, m_out.seriesCategories, categoryId).text;
 
         // A series record per run of entries with the same id; a repeated id after another series
         // starts a new record. Bytes first; when they differ the texts decide, as invalid UTF-8
@@ -869,6 +799,9 @@ private:
     std::string m_lastLogo;  // the text is passed in parts, so nothing may point into it
     QString m_lastLogoText;
     std::string m_seriesId, m_lastSeriesId, m_scratch;
+    std::array<std::string, ChannelModel::FieldCount> m_clean;  // texts made valid UTF-8
+    View m_headerType;                                          // one of catchupKind's own texts
+    QByteArray m_headerSource, m_userAgent, m_referrer, m_headers;
     QString m_lastSeriesText;  // the id of the last series record, shared by its episodes
     int m_lastSeason = -1;
     bool m_skipping = false;  // inside an entry too long to read

@@ -109,18 +109,19 @@ bool PlayerRepository::isStreamAddress(const QString& url, const QStringList& en
 }
 
 QString PlayerRepository::liveAddress(const ChannelModel& channel) {
-    if (!AppConstants::IS_M3U) return getPlayUrl(QStringLiteral("live"), channel.id, channel.extension);
+    if (!AppConstants::IS_M3U) return getPlayUrl(QStringLiteral("live"), channel.id(), channel.extension());
     // The address as listed may end in "|User-Agent=…" options, which are not part of it.
-    return channel.m3u ? channel.m3u->streamUrl : channel.m3uUrl;
+    return channel.hasM3u() ? channel.text(ChannelModel::StreamUrl) : channel.m3uUrl();
 }
 
 std::optional<QString> PlayerRepository::m3uProgramAddress(const ChannelModel& channel,
                                                            const ProgramModel& program, qint64 now) {
-    if (!channel.m3u || channel.m3u->catchupType.isEmpty()) return std::nullopt;
+    const std::optional<M3uChannelInfo> info = channel.m3u();
+    if (!info || info->catchupType.isEmpty()) return std::nullopt;
     const auto start = wholeSeconds(program.start);
     const auto stop = wholeSeconds(program.stop);
-    if (!start || !stop || !catchup::inArchive(*channel.m3u, *start, *stop, now)) return std::nullopt;
-    const catchup::Address a = catchup::address(*channel.m3u, *start, *stop, now);
+    if (!start || !stop || !catchup::inArchive(*info, *start, *stop, now)) return std::nullopt;
+    const catchup::Address a = catchup::address(*info, *start, *stop, now);
     if (!a.url) qCWarning(lcPlayer).noquote() << "no archive address for a programme:" << a.problem;
     return a.url;
 }
@@ -135,12 +136,13 @@ std::optional<QString> PlayerRepository::programAddress(const ChannelModel& chan
         return liveAddress(channel);
     }
     if (!program) return std::nullopt;
-    return getProgramPlayUrl(channel.id, *program);
+    return getProgramPlayUrl(channel.id(), *program);
 }
 
 StreamOptions PlayerRepository::streamOptions(const ChannelModel& channel) {
-    if (!AppConstants::IS_M3U || !channel.m3u) return {};
-    return {channel.m3u->userAgent, channel.m3u->referrer, channel.m3u->headers};
+    if (!AppConstants::IS_M3U || !channel.hasM3u()) return {};
+    M3uChannelInfo info = *channel.m3u();
+    return {std::move(info.userAgent), std::move(info.referrer), std::move(info.headers)};
 }
 
 QString PlayerRepository::movieAddress(const ContentModel& movie) {

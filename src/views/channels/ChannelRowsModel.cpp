@@ -15,8 +15,8 @@ void ChannelRowsModel::setChannels(const QList<ChannelPtr>& channels) {
 }
 
 QVariantMap ChannelRowsModel::rowOf(const ChannelModel& c, int number) {
-    return QVariantMap{{QStringLiteral("number"), number},         {QStringLiteral("id"), c.id},
-                       {QStringLiteral("title"), c.title},         {QStringLiteral("icon"), c.icon},
+    return QVariantMap{{QStringLiteral("number"), number},         {QStringLiteral("id"), c.id()},
+                       {QStringLiteral("title"), c.title()},       {QStringLiteral("icon"), c.icon()},
                        {QStringLiteral("archived"), c.tvArchived}, {QStringLiteral("liked"), c.liked}};
 }
 

@@ -29,7 +29,7 @@ constexpr int kFullScreenGuideRows = 4;
 
 ChannelPtr placeholderChannel() {
     auto c = std::make_shared<ChannelModel>();
-    c->id = kNone;
+    c->setId(kNone);
     return c;
 }
 
@@ -53,7 +53,7 @@ ChannelsViewModel::ChannelsViewModel(ContentBloc* content, QObject* parent)
     // An M3U guide read after the preview asked for it fills the preview in.
     if (auto repo = service<ContentRepository>())
         connect(repo.get(), &ContentRepository::guideChanged, this, [this] {
-            if (!m_preview || m_preview->id == kNone || m_currentProgram || m_guideFor == m_preview) return;
+            if (!m_preview || m_preview->id() == kNone || m_currentProgram || m_guideFor == m_preview) return;
             m_guideRequested = false;
             requestGuide();
         });
@@ -153,7 +153,7 @@ void ChannelsViewModel::getContentData() {
         // counts hidden and moved categories too).
         if (m_firstPass && m_handOver.channel) {
             for (qsizetype i = 0; i < m_categories.size(); ++i) {
-                if (m_categories[i]->id != m_handOver.channel->categoryId) continue;
+                if (m_categories[i]->id != m_handOver.channel->categoryId()) continue;
                 if (i != m_selectedCategory) {
                     // The catalogue forgets its channel with its category; the row is found below.
                     if (m_content) m_content->selectChannel(true, int(i));
@@ -184,7 +184,7 @@ void ChannelsViewModel::getContentData() {
             if (ascending || m_sortType == QLatin1String("z-a")) {
                 std::stable_sort(channels.begin(), channels.end(),
                                  [ascending](const ChannelPtr& a, const ChannelPtr& b) {
-                                     const int order = a->title.toLower().compare(b->title.toLower());
+                                     const int order = a->title().toLower().compare(b->title().toLower());
                                      return ascending ? order < 0 : order > 0;
                                  });
             }
@@ -196,10 +196,10 @@ void ChannelsViewModel::getContentData() {
         // A search result previews the channel it found, wherever the sort put it.
         if (const ChannelPtr found = m_handOver.channel) {
             for (qsizetype i = 0; i < m_channels.size(); ++i) {
-                if (m_channels[i] != found && m_channels[i]->id != found->id) continue;
+                if (m_channels[i] != found && m_channels[i]->id() != found->id()) continue;
                 if (i != m_selectedChannel && m_content) m_content->selectChannel(false, int(i));
                 m_selectedChannel = int(i);
-                if (m_handOver.pinGiven && category && category->id == found->categoryId) pinGivenHere();
+                if (m_handOver.pinGiven && category && category->id == found->categoryId()) pinGivenHere();
                 break;
             }
         }
@@ -235,8 +235,8 @@ void ChannelsViewModel::indexCatalogue(const QList<ChannelPtr>& all) {
     m_index.size = all.size();
     m_index.firstById.reserve(all.size());
     for (const ChannelPtr& c : all) {
-        m_index.byCategory[c->categoryId].append(c);
-        if (!m_index.firstById.contains(c->id)) m_index.firstById.insert(c->id, c);
+        m_index.byCategory[c->categoryId()].append(c);
+        if (!m_index.firstById.contains(c->id())) m_index.firstById.insert(c->id(), c);
         m_index.watched += c->watched ? 1 : 0;
         m_index.liked += c->liked ? 1 : 0;
     }
@@ -250,7 +250,7 @@ CategoryPtr ChannelsViewModel::selectedCategory() const {
 CategoryPtr ChannelsViewModel::ownCategory(const ChannelPtr& channel) const {
     if (!m_content || !channel) return nullptr;
     for (const CategoryPtr& c : m_content->state().channelCategories)
-        if (c->id == channel->categoryId) return c;
+        if (c->id == channel->categoryId()) return c;
     return nullptr;
 }
 
@@ -277,8 +277,8 @@ void ChannelsViewModel::selectCategory(int index) {
 }
 
 bool ChannelsViewModel::needsPin(const ChannelPtr& channel) const {
-    if (!channel || channel->id == kNone) return false;
-    if (m_granted && (channel == m_granted || channel->id == m_granted->id)) return false;
+    if (!channel || channel->id() == kNone) return false;
+    if (m_granted && (channel == m_granted || channel->id() == m_granted->id())) return false;
     const CategoryPtr category = selectedCategory();
     // An adult category remembered from an earlier visit was not opened here.
     if (category && UtilRepository::isAdult(category->title) && category->id != m_unlockedCategory)
@@ -392,9 +392,9 @@ void ChannelsViewModel::addToRecent(const ChannelPtr& channel) {
         return;
     const CategoryPtr current = selectedCategory();
     if ((current && UtilRepository::isAdult(current->title)) || UtilRepository::isAdult(own->title) ||
-        UtilRepository::isAdult(channel->title))
+        UtilRepository::isAdult(channel->title()))
         return;
-    m_content->watched(ContentsType::channel, channel->id);
+    m_content->watched(ContentsType::channel, channel->id());
 }
 
 void ChannelsViewModel::leaveFullScreen() {
@@ -429,7 +429,7 @@ void ChannelsViewModel::skip(bool next) {
     m_selectedChannel = target;
     if (m_content) {
         m_content->selectChannel(false, target);
-        if (!locked) m_content->watched(ContentsType::channel, m_preview->id);
+        if (!locked) m_content->watched(ContentsType::channel, m_preview->id());
     }
     emit changed();
     // Channel up onto an adult channel: it stays dark until its PIN; a cancel leaves it dark and
@@ -443,8 +443,8 @@ void ChannelsViewModel::skip(bool next) {
 }
 
 void ChannelsViewModel::toggleFavorite() {
-    if (!m_content || !m_preview || m_preview->id == kNone) return;
-    m_content->liked(ContentsType::channel, m_preview->id, !m_preview->liked);
+    if (!m_content || !m_preview || m_preview->id() == kNone) return;
+    m_content->liked(ContentsType::channel, m_preview->id(), !m_preview->liked);
     m_reloadNeeded = true;
     refresh();
 }
@@ -457,11 +457,11 @@ void ChannelsViewModel::setPreviewActive(bool on) {
 
 QCoro::Task<> ChannelsViewModel::requestGuide() {
     const ChannelPtr channel = m_preview;
-    if (!channel || channel->id == kNone || m_guideRequested || m_guideFor == channel) co_return;
+    if (!channel || channel->id() == kNone || m_guideRequested || m_guideFor == channel) co_return;
     QPointer<ChannelsViewModel> self(this);
     m_guideFor = channel;
     if (auto repo = service<ContentRepository>()) {
-        const ContentRepository::Programs answer = co_await repo->getPrograms(channel->id);
+        const ContentRepository::Programs answer = co_await repo->getPrograms(channel->id());
         if (!self) co_return;
         if (answer.programs && answer.currentProgram && channel == m_preview) {
             const QList<ProgramPtr>& programs = *answer.programs;
@@ -508,8 +508,8 @@ QVariantList ChannelsViewModel::channelsList() const {
 QVariantMap ChannelsViewModel::previewChannelMap() const {
     if (!m_preview) return {};
     return QVariantMap{
-        {QStringLiteral("id"), m_preview->id},       {QStringLiteral("title"), m_preview->title},
-        {QStringLiteral("icon"), m_preview->icon},   {QStringLiteral("archived"), m_preview->tvArchived},
+        {QStringLiteral("id"), m_preview->id()},     {QStringLiteral("title"), m_preview->title()},
+        {QStringLiteral("icon"), m_preview->icon()}, {QStringLiteral("archived"), m_preview->tvArchived},
         {QStringLiteral("liked"), m_preview->liked}, {QStringLiteral("number"), m_selectedChannel + 1}};
 }
 

@@ -104,7 +104,7 @@ const QList<GuideGridModel::Slot>& GuideGridModel::slotsOf(int row) const {
         }
     };
     qint64 cursor = m_dayStart;
-    auto found = m_programmes.constFind(m_channels[row]->id);
+    auto found = m_programmes.constFind(m_channels[row]->id());
     if (found != m_programmes.cend()) {
         const std::vector<Programme>& list = *found;
         auto first = std::lower_bound(list.begin(), list.end(), m_dayStart,
@@ -228,7 +228,7 @@ void GuideGridModel::activate() {
     }
     QList<ProgramPtr> programs;
     int index = -1;
-    auto found = m_programmes.constFind(channel->id);
+    auto found = m_programmes.constFind(channel->id());
     if (found == m_programmes.cend()) return;
     for (const Programme& p : *found) {
         if (p.program == s->program) index = int(programs.size());
@@ -295,8 +295,8 @@ QCoro::Task<> GuideGridModel::loadMissing() {
     QList<ChannelPtr> wanted;
     QList<int> rows;
     auto want = [&](int r) {
-        if (r < from || r >= to || m_asked.contains(m_channels[r]->id)) return;
-        m_asked.insert(m_channels[r]->id);
+        if (r < from || r >= to || m_asked.contains(m_channels[r]->id())) return;
+        m_asked.insert(m_channels[r]->id());
         wanted.append(m_channels[r]);
         rows.append(r);
     };
@@ -310,7 +310,7 @@ QCoro::Task<> GuideGridModel::loadMissing() {
     const QHash<QString, QList<ProgramPtr>> got = co_await task;
     if (!self) co_return;
     m_loading = false;
-    for (const ChannelPtr& c : wanted) m_programmes.insert(c->id, tidy(got.value(c->id)));
+    for (const ChannelPtr& c : wanted) m_programmes.insert(c->id(), tidy(got.value(c->id())));
     for (int r : rows) {
         m_slots.remove(r);
         refreshRows(r, r);
@@ -420,7 +420,7 @@ QVariantList GuideGridModel::blocksOf(int row) const {
 QVariantMap GuideGridModel::focusedMap() const {
     if (m_channels.isEmpty()) return {};
     const ChannelPtr& channel = m_channels[m_row];
-    QVariantMap out{{QStringLiteral("channel"), channel->title}};
+    QVariantMap out{{QStringLiteral("channel"), channel->title()}};
     const Slot* s = focusedSlot();
     if (!s || !s->program) {
         out.insert(QStringLiteral("title"), qtTrId("no_information"));

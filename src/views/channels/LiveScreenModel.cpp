@@ -52,7 +52,7 @@ bool LiveScreenModel::showArchiveIcon() const {
 
 void LiveScreenModel::sync() {
     const ChannelPtr channel = m_view->preview();
-    if (!channel || channel->id == QLatin1String("none")) return;
+    if (!channel || channel->id() == QLatin1String("none")) return;
     const bool play = m_view->previewActive() && AppConstants::LIVE_AUTO_PLAY;
     const bool video = AppConstants::LIVE_AUTO_PLAY;
     const bool locked = m_view->previewLocked();
@@ -90,10 +90,10 @@ void LiveScreenModel::previewClicked() {
 void LiveScreenModel::openGuide() {
     AppRoot* root = AppRoot::instance();
     const ChannelPtr channel = m_view->preview();
-    if (!root || !channel || channel->id == QLatin1String("none") || !m_view->previewActive()) return;
+    if (!root || !channel || channel->id() == QLatin1String("none") || !m_view->previewActive()) return;
     m_view->setPreviewActive(false);
     root->pushPage(QStringLiteral("qrc:/qt/qml/Orvane/Live/ReplyScreen.qml"),
-                   {{QStringLiteral("channelId"), channel->id}}, this,
+                   {{QStringLiteral("channelId"), channel->id()}}, this,
                    [this] { m_view->setPreviewActive(true); });
 }
 
@@ -149,7 +149,7 @@ void LiveScreenModel::playArchive(const ChannelPtr& channel, const QList<Program
         // The catch-up player plays the catalogue's selected programme.
         r->contentBloc()->updatePrograms(programs);
         r->contentBloc()->selectProgram(index);
-        ReplyPlayerModel::push(channel->id);
+        ReplyPlayerModel::push(channel->id());
     });
 }
 

@@ -18,8 +18,8 @@ inline bool channelNeedsPin(const QList<CategoryPtr>& catalogueCategories, const
                             const ChannelModel& channel) {
     if (chosenFrom && UtilRepository::isAdult(chosenFrom->title)) return false;
     for (const CategoryPtr& c : catalogueCategories)
-        if (c->id == channel.categoryId)
-            return UtilRepository::isAdult(c->title) || UtilRepository::isAdult(channel.title);
+        if (c->id == channel.categoryId())
+            return UtilRepository::isAdult(c->title) || UtilRepository::isAdult(channel.title());
     return false;
 }
 

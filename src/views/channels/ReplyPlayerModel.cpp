@@ -31,7 +31,7 @@ void ReplyPlayerModel::start(const QString& channelId) {
     a.showVideo = true;
     if (!a.channel) {
         a.channel = std::make_shared<ChannelModel>();
-        a.channel->id = channelId;
+        a.channel->setId(channelId);
     }
     m_player = std::make_unique<ChannelPlayerModel>(a, PlayerScreenModel::engineFactory());
     connect(m_player.get(), &ChannelPlayerModel::backRequested, this, &ReplyPlayerModel::closeRequested);

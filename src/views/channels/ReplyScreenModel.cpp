@@ -17,7 +17,7 @@ ChannelPtr ReplyScreenModel::findChannel(const QString& id) {
     ContentBloc* content = root ? root->contentBloc() : nullptr;
     if (!content || id.isEmpty()) return nullptr;
     for (const ChannelPtr& c : content->state().channels)
-        if (c->id == id) return c;
+        if (c->textIs(ChannelModel::Id, id)) return c;
     return nullptr;
 }
 
@@ -27,7 +27,7 @@ void ReplyScreenModel::start(const QString& channelId) {
     if (!channelId.isEmpty() && !channel) {
         // The channel is gone from the catalogue (a reload meanwhile): an empty page, not the browser.
         channel = std::make_shared<ChannelModel>();
-        channel->id = channelId;
+        channel->setId(channelId);
     }
     m_view = std::make_unique<ReplyViewModel>(root ? root->contentBloc() : nullptr, channel);
     connect(m_view.get(), &ReplyViewModel::closeRequested, this, &ReplyScreenModel::closeRequested);

@@ -74,7 +74,7 @@ void ReplyViewModel::getContentData() {
     const ContentState& state = m_content->state();
     QSet<QString> withArchive;
     for (const ChannelPtr& c : state.channels)
-        if (c->tvArchived) withArchive.insert(c->categoryId);
+        if (c->tvArchived) withArchive.insert(c->categoryId());
     const QSet<QString> locked(m_lockedIds.cbegin(), m_lockedIds.cend());
     m_categories.clear();
     for (const CategoryPtr& c : state.channelCategories)
@@ -85,7 +85,7 @@ void ReplyViewModel::getContentData() {
     if (m_selectedCategory >= 0 && m_selectedCategory < m_categories.size()) {
         const QString id = m_categories[m_selectedCategory]->id;
         for (const ChannelPtr& c : state.channels)
-            if (c->tvArchived && c->categoryId == id) m_channels.append(c);
+            if (c->tvArchived && c->textIs(ChannelModel::CategoryId, id)) m_channels.append(c);
     }
     // With nothing to list yet (the catalogue may still be loading), the next state tries again.
     m_passNeeded = m_categories.isEmpty();
@@ -113,7 +113,7 @@ QCoro::Task<> ReplyViewModel::loadProgram() {
     ++m_requests;
     std::optional<QList<ProgramPtr>> programs;
     if (auto repo = service<ContentRepository>()) {
-        const ContentRepository::Programs answer = co_await repo->getPrograms(channel->id, true);
+        const ContentRepository::Programs answer = co_await repo->getPrograms(channel->id(), true);
         programs = answer.programs;
     }
     // The page went, or another channel was chosen meanwhile.
@@ -261,7 +261,7 @@ void ReplyViewModel::clickProgram(int index) {
         if (!m_playAllowed || !channel) return;
         m_playAllowed = false;
         emit changed();
-        emit playRequested(channel->id);
+        emit playRequested(channel->id());
     });
 }
 
@@ -286,7 +286,7 @@ QVariantList ReplyViewModel::makeCategoryRows() const {
     if (!m_content) return out;
     QHash<QString, int> perCategory;
     for (const ChannelPtr& c : m_content->state().channels)
-        if (c->tvArchived) ++perCategory[c->categoryId];
+        if (c->tvArchived) ++perCategory[c->categoryId()];
     for (const CategoryPtr& c : m_categories)
         out.append(QVariantMap{{QStringLiteral("id"), c->id},
                                {QStringLiteral("title"), c->title},
@@ -296,9 +296,9 @@ QVariantList ReplyViewModel::makeCategoryRows() const {
 
 QVariantMap ReplyViewModel::channelMap() const {
     if (!m_channel) return {};
-    return QVariantMap{{QStringLiteral("id"), m_channel->id},
-                       {QStringLiteral("title"), m_channel->title},
-                       {QStringLiteral("icon"), m_channel->icon}};
+    return QVariantMap{{QStringLiteral("id"), m_channel->id()},
+                       {QStringLiteral("title"), m_channel->title()},
+                       {QStringLiteral("icon"), m_channel->icon()}};
 }
 
 QVariantMap ReplyViewModel::programMap(const ProgramPtr& program) const {

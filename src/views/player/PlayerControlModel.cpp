@@ -292,8 +292,8 @@ void PlayerControlModel::updateIndicator() {
 
 QVariantMap PlayerControlModel::makeChannelInfo() const {
     if (!showChannelInfo() || !m_args.channel) return {};
-    QVariantMap info{{QStringLiteral("logo"), m_args.channel->icon},
-                     {QStringLiteral("title"), m_args.channel->title}};
+    QVariantMap info{{QStringLiteral("logo"), m_args.channel->icon()},
+                     {QStringLiteral("title"), m_args.channel->title()}};
     const auto [onAir, next] = programs();
     const qint64 t = now();
     const auto describe = [&](const ProgramPtr& p, const QString& prefix) {

@@ -109,7 +109,8 @@ SearchViewModel::Results SearchViewModel::compute(const QList<ChannelPtr>& chann
     std::optional<QList<ChannelPtr>> foundChannels;
     if (foundSeries && !findMode)
         foundChannels = matching(
-            channels, query, [](const ChannelModel& c) -> const QString& { return c.title; }, latest,
+            channels, query,
+            [&buffer](const ChannelModel& c) { return c.textView(ChannelModel::Title, buffer); }, latest,
             generation);
     if (!foundSeries || (!findMode && !foundChannels)) return out;
     sortContents(*foundMovies, order);
@@ -255,9 +256,9 @@ void SearchViewModel::onClickItem(int index, int type) {
     bool locked = false;
     if (m_area == ContentsType::channel) {
         const ChannelPtr c = m_channels.channels().value(index);
-        const CategoryPtr category = c ? categoryOf(state.channelCategories, c->categoryId) : nullptr;
+        const CategoryPtr category = c ? categoryOf(state.channelCategories, c->categoryId()) : nullptr;
         if (!category) return;
-        locked = UtilRepository::isAdult(category->title) || UtilRepository::isAdult(c->title);
+        locked = UtilRepository::isAdult(category->title) || UtilRepository::isAdult(c->title());
     } else if (m_area == ContentsType::movie || m_area == ContentsType::series) {
         const ContentPtr r = (m_area == ContentsType::movie ? m_movies : m_series).at(index);
         const CategoryPtr category =
@@ -283,15 +284,16 @@ void SearchViewModel::goToDetail(ContentsType area, int index, bool pinGiven) {
         const ContentState& state = m_content->state();
         int categoryAt = -1;
         for (int i = 0; i < state.channelCategories.size(); ++i)
-            if (state.channelCategories[i]->id == chosen->categoryId) {
+            if (state.channelCategories[i]->id == chosen->categoryId()) {
                 categoryAt = i;
                 break;
             }
         if (categoryAt < 0) return;
         int channelAt = -1, n = 0;
+        const QString category = chosen->categoryId();
         for (const ChannelPtr& c : state.channels) {
-            if (c->categoryId != chosen->categoryId) continue;
-            if (c == chosen || c->id == chosen->id) {
+            if (!c->textIs(ChannelModel::CategoryId, category)) continue;
+            if (c == chosen || c->id() == chosen->id()) {
                 channelAt = n;
                 break;
             }

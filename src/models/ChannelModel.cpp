@@ -1,0 +1,186 @@
+#include "ChannelModel.h"
+
+#include "Utf8Block.h"
+
+#include <QAnyStringView>
+#include <QByteArray>
+
+#include <utility>
+
+namespace orvane {
+
+namespace {
+
+constexpr int kCount = ChannelModel::FieldCount;
+
+std::string_view view(const QByteArray& bytes) {
+    return std::string_view(bytes.constData(), size_t(bytes.size()));
+}
+
+std::string_view addressPart(std::string_view address) {
+    return address.substr(0, std::min(address.find('|'), address.size()));
+}
+
+}  // namespace
+
+ChannelModel::ChannelModel(const ChannelModel& other)
+    : tvArchived(other.tvArchived),
+      liked(other.liked),
+      watched(other.watched),
+      programs(other.programs),
+      currentProgram(other.currentProgram),
+      m_block(utf8block::copy(other.m_block, kCount)),
+      m_shiftHours(other.m_shiftHours),
+      m_catchupDays(other.m_catchupDays),
+      m_hasM3u(other.m_hasM3u),
+      m_streamInAddress(other.m_streamInAddress) {}
+
+ChannelModel::ChannelModel(ChannelModel&& other) noexcept
+    : tvArchived(other.tvArchived),
+      liked(other.liked),
+      watched(other.watched),
+      programs(std::move(other.programs)),
+      currentProgram(std::move(other.currentProgram)),
+      m_block(std::exchange(other.m_block, nullptr)),
+      m_shiftHours(other.m_shiftHours),
+      m_catchupDays(other.m_catchupDays),
+      m_hasM3u(other.m_hasM3u),
+      m_streamInAddress(other.m_streamInAddress) {}
+
+ChannelModel& ChannelModel::operator=(const ChannelModel& other) {
+    if (this != &other) *this = ChannelModel(other);
+    return *this;
+}
+
+ChannelModel& ChannelModel::operator=(ChannelModel&& other) noexcept {
+    if (this == &other) return *this;
+    utf8block::release(m_block);
+    m_block = std::exchange(other.m_block, nullptr);
+    tvArchived = other.tvArchived;
+    liked = other.liked;
+    watched = other.watched;
+    programs = std::move(other.programs);
+    currentProgram = std::move(other.currentProgram);
+    m_shiftHours = other.m_shiftHours;
+    m_catchupDays = other.m_catchupDays;
+    m_hasM3u = other.m_hasM3u;
+    m_streamInAddress = other.m_streamInAddress;
+    return *this;
+}
+
+ChannelModel::~ChannelModel() {
+    utf8block::release(m_block);
+}
+
+QUtf8StringView ChannelModel::utf8(Field f) const {
+    if (f == StreamUrl && m_streamInAddress) {
+        const std::string_view t = addressPart(utf8block::text(m_block, kCount, M3uUrl));
+        return QUtf8StringView(t.data(), qsizetype(t.size()));
+    }
+    const std::string_view t = utf8block::text(m_block, kCount, f);
+    return QUtf8StringView(t.data(), qsizetype(t.size()));
+}
+
+QString ChannelModel::text(Field f) const {
+    const QUtf8StringView v = utf8(f);
+    return v.isEmpty() ? QString() : QString::fromUtf8(v.data(), v.size());
+}
+
+QStringView ChannelModel::textView(Field f, QString& buffer) const {
+    return utf8block::decode(utf8(f), buffer);
+}
+
+bool ChannelModel::textIs(Field f, QStringView value) const {
+    return QAnyStringView::equal(utf8(f), value);
+}
+
+void ChannelModel::setText(Field f, QStringView value) {
+    const QByteArray bytes = value.toUtf8();
+    Utf8Texts texts;
+    for (int i = 0; i < FieldCount; ++i) {
+        const QUtf8StringView v = utf8(Field(i));
+        texts[size_t(i)] = std::string_view(v.data(), size_t(v.size()));
+    }
+    texts[size_t(f)] = view(bytes);
+    setTexts(texts);  // the views into the old allocation are read before it goes
+}
+
+void ChannelModel::setTexts(const Utf8Texts& utf8, RecordPool* pool) {
+    Utf8Texts texts = utf8;
+    const bool inAddress = !texts[StreamUrl].empty() && texts[StreamUrl] == addressPart(texts[M3uUrl]);
+    if (inAddress) texts[StreamUrl] = {};
+    char* block = utf8block::make(texts.data(), kCount, pool);
+    utf8block::release(m_block);
+    m_block = block;
+    m_streamInAddress = inAddress;
+}
+
+void ChannelModel::setTexts(const Texts& texts) {
+    std::array<QByteArray, FieldCount> bytes;
+    Utf8Texts views;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = texts[i].toUtf8();
+        views[i] = view(bytes[i]);
+    }
+    setTexts(views);
+}
+
+std::optional<M3uChannelInfo> ChannelModel::m3u() const {
+    if (!m_hasM3u) return std::nullopt;
+    M3uChannelInfo info;
+    info.tvgId = text(TvgId);
+    info.tvgName = text(TvgName);
+    info.shiftHours = m_shiftHours;
+    info.catchupType = text(CatchupType);
+    info.catchupDays = m_catchupDays;
+    info.catchupSource = text(CatchupSource);
+    info.userAgent = text(UserAgent);
+    info.referrer = text(Referrer);
+    info.streamUrl = text(StreamUrl);
+    const QUtf8StringView headers = utf8(Headers);
+    for (qsizetype at = 0; at < headers.size();) {
+        const auto next = [&] {
+            qsizetype end = at;
+            while (end < headers.size() && headers.data()[end] != '\0') ++end;
+            const QString t = QString::fromUtf8(headers.data() + at, end - at);
+            at = end + 1;
+            return t;
+        };
+        QString name = next();
+        QString value = next();
+        info.headers.append({std::move(name), std::move(value)});
+    }
+    return info;
+}
+
+void ChannelModel::setM3u(const M3uChannelInfo& info) {
+    Texts texts;
+    for (int i = 0; i < TvgId; ++i) texts[size_t(i)] = text(Field(i));
+    texts[TvgId] = info.tvgId;
+    texts[TvgName] = info.tvgName;
+    texts[CatchupType] = info.catchupType;
+    texts[CatchupSource] = info.catchupSource;
+    texts[UserAgent] = info.userAgent;
+    texts[Referrer] = info.referrer;
+    texts[StreamUrl] = info.streamUrl;
+    for (const auto& [name, value] : info.headers) texts[Headers] += name + QChar() + value + QChar();
+    setTexts(texts);
+    setM3uNumbers(info.shiftHours, info.catchupDays);
+}
+
+void ChannelModel::clearM3u() {
+    Texts texts;
+    for (int i = 0; i < TvgId; ++i) texts[size_t(i)] = text(Field(i));
+    setTexts(texts);
+    m_shiftHours = 0;
+    m_catchupDays = 0;
+    m_hasM3u = false;
+}
+
+void ChannelModel::setM3uNumbers(double shiftHours, int catchupDays) {
+    m_shiftHours = shiftHours;
+    m_catchupDays = catchupDays;
+    m_hasM3u = true;
+}
+
+}  // namespace orvane
