@@ -61,9 +61,9 @@ QVariantMap asMap(const QVariant& v) {
 // A live channel of the demo panel, its name the title the guide would not give.
 ChannelPtr demoChannel(const QString& id, const QString& title) {
     auto c = std::make_shared<ChannelModel>();
-    c->id = id;
-    c->title = title;
-    c->icon = "http://127.0.0.1:9/logo-" + id + ".png";
+    c->setId(id);
+    c->setTitle(title);
+    c->setIcon("http://127.0.0.1:9/logo-" + id + ".png");
     return c;
 }
 
@@ -403,7 +403,7 @@ private slots:
         QCOMPARE(get("Position").toLongLong(), 0);
 
         call("Next");
-        QCOMPARE(player.channel()->id, QStringLiteral("1002"));
+        QCOMPARE(player.channel()->id(), QStringLiteral("1002"));
         QTRY_VERIFY_WITH_TIMEOUT(m_panel.log().contains("GET /live/demo/demo/1002.ts"), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Playing), 20000);
         QCOMPARE(metadata().value("xesam:title").toString(), QStringLiteral("Demo Two"));
@@ -412,7 +412,7 @@ private slots:
         QVERIFY(asMap(m_listener.last("Metadata")).value("mpris:trackid") != meta.value("mpris:trackid"));
 
         call("Previous");
-        QCOMPARE(player.channel()->id, QStringLiteral("1001"));
+        QCOMPARE(player.channel()->id(), QStringLiteral("1001"));
         QTRY_COMPARE_WITH_TIMEOUT(asMap(m_listener.last("Metadata")).value("xesam:title").toString(),
                                   QStringLiteral("Demo One"), 5000);
 

@@ -143,8 +143,8 @@ void countDesktopLines(QtMsgType type, const QMessageLogContext& context, const 
 
 ChannelPtr channel() {
     auto c = std::make_shared<ChannelModel>();
-    c->id = "1";
-    c->title = "One";
+    c->setId("1");
+    c->setTitle("One");
     return c;
 }
 

@@ -162,11 +162,11 @@ NowPlaying::Item PlayerControlModel::nowPlayingItem() const {
             if (!m_args.channel) break;
             const ProgramPtr onAir = programs().first;
             const bool live = m_args.kind == ContentsType::channel;
-            item.id = (live ? QStringLiteral("channel/") : QStringLiteral("program/")) + m_args.channel->id +
-                      (live || !onAir ? QString() : QLatin1Char('/') + onAir->start);
-            item.title = onAir ? programTitle(*onAir) : m_args.channel->title;
-            item.group = m_args.channel->title;
-            item.artUrl = m_args.channel->icon;
+            item.id = (live ? QStringLiteral("channel/") : QStringLiteral("program/")) +
+                      m_args.channel->id() + (live || !onAir ? QString() : QLatin1Char('/') + onAir->start);
+            item.title = onAir ? programTitle(*onAir) : m_args.channel->title();
+            item.group = m_args.channel->title();
+            item.artUrl = m_args.channel->icon();
             item.live = live;
             // Channel up and down reach the full-screen player's host; the preview has none.
             item.canNext = item.canPrevious = live && !m_args.preview;
