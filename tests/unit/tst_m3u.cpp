@@ -458,6 +458,65 @@ private slots:
         QVERIFY(!c.programs && !c.currentProgram);
     }
 
+    // The guide keys are read in the same walk as the name and logo, but only where their name
+    // stands on its own; the first that does counts.
+    void guideAttributes_data() {
+        QTest::addColumn<QByteArray>("extinf");
+        QTest::addColumn<QString>("tvgId");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<double>("shift");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("all of them")
+            << QByteArray(
+                   "tvg-id=\"a.uk\" tvg-shift=\"-2.5\" catchup=\"shift\" catchup-days=\"3\" "
+                   "catchup-source=\"?s={start}\" tvg-name=\"N\"")
+            << "a.uk"
+            << "shift" << 3 << -2.5 << "?s={start}";
+        QTest::newRow("inside a longer name")
+            << QByteArray("xtvg-id=\"a\" my-catchup=\"shift\" xcatchup-days=\"3\" tvg-name=\"N\"") << ""
+            << "" << 0 << 0.0 << "";
+        QTest::newRow("after a comma, tab or colon")
+            << QByteArray("x=\"1\",tvg-id=\"a\"\tcatchup=\"append\":timeshift=\"4\"") << "a"
+            << "append" << 4 << 0.0 << "";
+        QTest::newRow("first standing alone wins")
+            << QByteArray("xtvg-id=\"x\" tvg-id=\"a\" tvg-id=\"b\" catchup=\"default\" catchup=\"shift\"")
+            << "a"
+            << "default" << 1 << 0.0 << "";
+        QTest::newRow("catchup-type over catchup, catchup-days over timeshift")
+            << QByteArray("catchup=\"shift\" timeshift=\"2\" catchup-type=\"fs\" catchup-days=\"5\"") << ""
+            << "flussonic" << 5 << 0.0 << "";
+        QTest::newRow("inside another value")
+            << QByteArray("tvg-name=\"x tvg-id=\"a\" catchup=\"shift\"") << "a"
+            << "shift" << 1 << 0.0 << "";
+        QTest::newRow("a quote inside a value ends it")
+            << QByteArray("tvg-name=\"N\" tvg-id=\"a\" catchup-days=\"3 catchup=\"shift\"") << "a"
+            << "shift" << 3 << 0.0 << "";
+        QTest::newRow("unclosed last") << QByteArray("tvg-id=\"a\" catchup=\"shift") << "a"
+                                       << "" << 0 << 0.0 << "";
+        QTest::newRow("unclosed first") << QByteArray("tvg-id=\"a tvg-name=\"N\"") << "a tvg-name="
+                                        << "" << 0 << 0.0 << "";
+    }
+
+    void guideAttributes() {
+        QFETCH(QByteArray, extinf);
+        QFETCH(QString, tvgId);
+        QFETCH(QString, type);
+        QFETCH(int, days);
+        QFETCH(double, shift);
+        QFETCH(QString, source);
+        const M3uResult r = parse(playlist(entry(extinf, "http://h/live/1.ts")));
+        QCOMPARE(r.channels.size(), 1);
+        const std::optional<M3uChannelInfo> info = r.channels.at(0)->m3u();
+        QVERIFY(info);
+        QCOMPARE(info->tvgId, tvgId);
+        QCOMPARE(info->catchupType, type);
+        QCOMPARE(info->catchupDays, days);
+        QCOMPARE(info->shiftHours, shift);
+        QCOMPARE(info->catchupSource, source);
+        QCOMPARE(r.channels.at(0)->tvArchived, !type.isEmpty());
+    }
+
     void seriesSeasonsAndEpisodes() {
         QByteArray text = "#EXTM3U\n";
         text += entry("tvg-name=\"Show S01 E01\" tvg-logo=\"http://l/1.png\" group-title=\"TV\"",

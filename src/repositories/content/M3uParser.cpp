@@ -171,30 +171,84 @@ private:
     QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };
 
-// The first `name="…"` of each attribute. Every match of `name="([^"]*)"` ends in `="`, so one
-// walk over the `="` pairs finds the same first matches as the three patterns would.
+// The #EXTINF line's attributes, read in one walk over its `="` pairs: every match of
+// `name="([^"]*)"` ends in one, so the first pair whose name fits is the first match. name, logo
+// and group match anywhere (`xtvg-name="…"` counts); the guide keys only where the name stands on
+// its own, at the start or after a space, tab, comma or colon.
 struct Attributes {
     View name, logo, group;
+    View id, shift, catchupType, catchup, catchupDays, timeshift, catchupSource;
 };
 
 Attributes attributes(View line) {
     Attributes a;
-    bool name = false, logo = false, group = false;
-    for (size_t eq = findChar(line, '='); eq != npos && !(name && logo && group);
-         eq = findChar(line, '=', eq + 1)) {
-        if (eq + 1 >= line.size() || line[eq + 1] != '"') continue;
+    enum : unsigned {
+        Name = 1,
+        Logo = 2,
+        Group = 4,
+        Id = 8,
+        Shift = 16,
+        CatchupType = 32,
+        Catchup = 64,
+        CatchupDays = 128,
+        Timeshift = 256,
+        CatchupSource = 512,
+        All = 1023
+    };
+    unsigned seen = 0;
+    for (size_t eq = findChar(line, '='); eq != npos && seen != All; eq = findChar(line, '=', eq + 1)) {
+        if (eq + 1 >= line.size() || line[eq + 1] != '"' || eq == 0) continue;
         const View before = line.substr(0, eq);
+        const auto anywhere = [&](unsigned bit, View name) {
+            return !(seen & bit) && before.ends_with(name);
+        };
+        const auto alone = [&](unsigned bit, View name) {
+            if ((seen & bit) || !before.ends_with(name)) return false;
+            if (eq == name.size()) return true;
+            const char c = line[eq - name.size() - 1];
+            return c == ' ' || c == '\t' || c == ',' || c == ':';
+        };
         View* slot = nullptr;
-        if (!name && before.ends_with("tvg-name"))
-            slot = &a.name, name = true;
-        else if (!logo && before.ends_with("tvg-logo"))
-            slot = &a.logo, logo = true;
-        else if (!group && before.ends_with("group-title"))
-            slot = &a.group, group = true;
+        unsigned bit = 0;
+        // Dispatched on the name's last letter: most pairs then cost one comparison.
+        switch (line[eq - 1]) {
+            case 'e':
+                if (anywhere(Name, "tvg-name"))
+                    slot = &a.name, bit = Name;
+                else if (anywhere(Group, "group-title"))
+                    slot = &a.group, bit = Group;
+                else if (alone(CatchupType, "catchup-type"))
+                    slot = &a.catchupType, bit = CatchupType;
+                else if (alone(CatchupSource, "catchup-source"))
+                    slot = &a.catchupSource, bit = CatchupSource;
+                break;
+            case 'o':
+                if (anywhere(Logo, "tvg-logo")) slot = &a.logo, bit = Logo;
+                break;
+            case 'd':
+                if (alone(Id, "tvg-id")) slot = &a.id, bit = Id;
+                break;
+            case 't':
+                if (alone(Shift, "tvg-shift"))
+                    slot = &a.shift, bit = Shift;
+                else if (alone(Timeshift, "timeshift"))
+                    slot = &a.timeshift, bit = Timeshift;
+                break;
+            case 'p':
+                if (alone(Catchup, "catchup")) slot = &a.catchup, bit = Catchup;
+                break;
+            case 's':
+                if (alone(CatchupDays, "catchup-days")) slot = &a.catchupDays, bit = CatchupDays;
+                break;
+            default:
+                break;
+        }
         if (!slot) continue;
+        seen |= bit;
         // Without a closing quote nothing later can match either: any later `="` would close it.
         const size_t close = findChar(line, '"', eq + 2);
-        if (close != npos) *slot = line.substr(eq + 2, close - eq - 2);
+        if (close == npos) break;
+        *slot = line.substr(eq + 2, close - eq - 2);
     }
     return a;
 }
@@ -546,25 +600,24 @@ public:
                 episode(n, name, attrs.logo, group, address);
                 break;
             case Kind::Channel:
-                channel(n, name, attrs.logo, group, address, line1, rest, attrs.name);
+                channel(n, name, attrs, group, address, rest);
                 break;
         }
     }
 
     // Guide keys, catch-up and stream options; only channels that have any keep them.
-    void extras(ChannelModel& c, ChannelModel::Utf8Texts& t, View line1, View rest, View address,
-                View tvgName) {
+    void extras(ChannelModel& c, ChannelModel::Utf8Texts& t, const Attributes& attrs, View rest,
+                View address) {
         using C = ChannelModel;
-        const View id = attribute(line1, "tvg-id");
-        const View shift = attribute(line1, "tvg-shift");
-        View type = attribute(line1, "catchup-type");
-        if (type.empty()) type = attribute(line1, "catchup");
-        View d = attribute(line1, "catchup-days");
-        if (d.empty()) d = attribute(line1, "timeshift");
-        const View source = attribute(line1, "catchup-source");
+        const View id = attrs.id;
+        const View shift = attrs.shift;
+        const View type = attrs.catchupType.empty() ? attrs.catchup : attrs.catchupType;
+        const View d = attrs.catchupDays.empty() ? attrs.timeshift : attrs.catchupDays;
+        const View source = attrs.catchupSource;
         const size_t bar = findChar(address, '|');
         const bool options = bar != npos || findChar(rest, '#') != npos;
         const M3uHeader& h = m_out.header;
+        const View tvgName = attrs.name;
         if (id.empty() && tvgName.empty() && shift.empty() && type.empty() && d.empty() && !options &&
             h.catchupType.isEmpty() && h.shiftHours == 0)
             return;
@@ -692,8 +745,7 @@ private:
         m_out.movies.append(std::move(c));
     }
 
-    void channel(qint64 n, View name, View logoBytes, View group, View address, View line1, View rest,
-                 View tvgName) {
+    void channel(qint64 n, View name, const Attributes& attrs, View group, View address, View rest) {
         using C = ChannelModel;
         auto c = m_records.make<ChannelModel>();
         char digits[24];
@@ -710,10 +762,10 @@ private:
                 if (ch != '=') m_scratch.push_back(ch);
             t[C::Title] = cleanUtf8(m_scratch, m_clean[C::Title]);
         }
-        t[C::Icon] = cleanUtf8(logoBytes, m_clean[C::Icon]);
+        t[C::Icon] = cleanUtf8(attrs.logo, m_clean[C::Icon]);
         t[C::Extension] = "ts";
         t[C::M3uUrl] = cleanUtf8(address, m_clean[C::M3uUrl]);
-        extras(*c, t, line1, rest, address, tvgName);
+        extras(*c, t, attrs, rest, address);
         c->setTexts(t, &m_records);
         mark(m_lists.channel, *c, t[C::Id]);
         m_out.channels.append(std::move(c));
