@@ -12,6 +12,8 @@ namespace orvane {
 namespace {
 
 constexpr int kCount = ChannelModel::FieldCount;
+// The guide name is nearly always the title: stored once, and the block says so.
+constexpr char kNameIsTitle = utf8block::kOwnBits;
 
 std::string_view view(const QByteArray& bytes) {
     return std::string_view(bytes.constData(), size_t(bytes.size()));
@@ -77,6 +79,7 @@ QUtf8StringView ChannelModel::utf8(Field f) const {
         const std::string_view t = addressPart(utf8block::text(m_block, kCount, M3uUrl));
         return QUtf8StringView(t.data(), qsizetype(t.size()));
     }
+    if (f == TvgName && m_block && (m_block[0] & kNameIsTitle)) f = Title;
     const std::string_view t = utf8block::text(m_block, kCount, f);
     return QUtf8StringView(t.data(), qsizetype(t.size()));
 }
@@ -109,7 +112,10 @@ void ChannelModel::setTexts(const Utf8Texts& utf8, RecordPool* pool) {
     Utf8Texts texts = utf8;
     const bool inAddress = !texts[StreamUrl].empty() && texts[StreamUrl] == addressPart(texts[M3uUrl]);
     if (inAddress) texts[StreamUrl] = {};
+    const bool nameIsTitle = !texts[TvgName].empty() && texts[TvgName] == texts[Title];
+    if (nameIsTitle) texts[TvgName] = {};
     char* block = utf8block::make(texts.data(), kCount, pool);
+    if (nameIsTitle) block[0] |= kNameIsTitle;
     utf8block::release(m_block);
     m_block = block;
     m_streamInAddress = inAddress;

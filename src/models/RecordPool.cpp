@@ -53,12 +53,6 @@ void prefaultMemory(void* start, size_t size) {
 #endif
 }
 
-void adviseHugePages([[maybe_unused]] void* start, [[maybe_unused]] size_t size) {
-#ifdef __linux__
-    advise(start, size, kHugePage, MADV_HUGEPAGE);
-#endif
-}
-
 RecordSlab* RecordSlab::create(size_t size) {
     const bool mapped = size == kLargest;
     void* memory = mapped ? mapLargest() : std::malloc(size);

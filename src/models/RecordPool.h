@@ -10,9 +10,6 @@ namespace orvane {
 // more than building the records that fill the page. Makes a block present with one call, offered
 // to the system as huge pages when large; where the calls are unknown it does nothing.
 void prefaultMemory(void* start, size_t size);
-// For a large block that fills only as far as it is used: faulted in 2 MB at a time where the
-// system allows, so nothing is made present ahead of use.
-void adviseHugePages(void* start, size_t size);
 
 // Records of one catalogue and their texts side by side in slabs that grow with it, from 64 KB to
 // 2 MB; on Linux a 2 MB slab is mapped on its own, aligned so that it can be one huge page. A slab

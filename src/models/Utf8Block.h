@@ -17,8 +17,9 @@
 
 namespace orvane::utf8block {
 
-constexpr char kWide = 1;    // four bytes per length, else one
-constexpr char kPooled = 2;  // a RecordSlab pointer follows the format byte
+constexpr char kWide = 1;     // four bytes per length, else one
+constexpr char kPooled = 2;   // a RecordSlab pointer follows the format byte
+constexpr char kOwnBits = 4;  // this bit and those above are the record's own; copies keep them
 
 inline size_t lengthsAt(const char* block) {
     return (block[0] & kPooled) ? 1 + sizeof(RecordSlab*) : 1;

@@ -33,7 +33,7 @@ void writeList(std::FILE* f, const char* key, const QList<Ptr>& list, bool first
 std::optional<M3uResult> parseMapped(QFile& file) {
     const qint64 size = file.size();
     M3uParser parser({}, size);
-    qint64 at = 0, window = qint64(4) << 20;
+    qint64 at = 0, window = qint64(1) << 20;
     for (;;) {
         const qint64 length = std::min(window, size - at);
         uchar* text = length > 0 ? file.map(at, length) : nullptr;

@@ -502,13 +502,12 @@ public:
     }
 
     // Room in the lists for a text of this size, so that they are not copied again and again as
-    // they grow. Sized for short entries: what is reserved and never filled is never touched.
+    // they grow. Sized for short entries: what is reserved and never filled is never touched. Left
+    // in small pages, as a huge page where the filling stops would be mostly empty.
     void expect(size_t bytes) {
         constexpr size_t kShortEntry = 128;
         m_out.movies.reserve(qsizetype(bytes / kShortEntry));
         m_out.channels.reserve(qsizetype(bytes / kShortEntry));
-        adviseHugePages(m_out.movies.data(), size_t(m_out.movies.capacity()) * sizeof(ContentPtr));
-        adviseHugePages(m_out.channels.data(), size_t(m_out.channels.capacity()) * sizeof(ChannelPtr));
     }
 
     qsizetype feed(View text) {
