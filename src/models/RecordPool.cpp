@@ -1,8 +1,10 @@
 #include "RecordPool.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <system_error>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -59,6 +61,33 @@ RecordSlab* RecordSlab::create(size_t size) {
     if (!memory) throw std::bad_alloc();
     prefaultMemory(memory, size);
     return new (memory) RecordSlab(size, mapped);
+}
+
+RecordPool::~RecordPool() {
+    m_slab->release();
+    if (!m_ready.valid()) return;
+    try {
+        m_ready.get()->release();
+    } catch (...) {  // it could not be made: nothing to release
+    }
+}
+
+void RecordPool::nextSlab(size_t bytes) {
+    size_t size = std::min(m_slab->size() * 2, RecordSlab::kLargest);
+    // A long text while slabs are still small skips sizes: whatever take() accepts fits.
+    while (size < RecordSlab::kLargest && sizeof(RecordSlab) + bytes > size) size *= 2;
+    RecordSlab* next;
+    if (size < RecordSlab::kLargest) {
+        next = RecordSlab::create(size);
+    } else {
+        next = m_ready.valid() ? m_ready.get() : RecordSlab::create(size);
+        try {
+            m_ready = std::async(std::launch::async, [] { return RecordSlab::create(RecordSlab::kLargest); });
+        } catch (const std::system_error&) {  // no thread to spare: the next one is made here
+        }
+    }
+    m_slab->release();
+    m_slab = next;
 }
 
 void* RecordSlab::take(size_t bytes, size_t align) {

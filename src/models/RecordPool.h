@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <future>
 #include <memory>
 
 namespace orvane {
@@ -56,7 +57,7 @@ struct RecordSlabAllocator {
 class RecordPool {
 public:
     RecordPool() : m_slab(RecordSlab::create(RecordSlab::kSmallest)) {}
-    ~RecordPool() { m_slab->release(); }
+    ~RecordPool();
     RecordPool(const RecordPool&) = delete;
     RecordPool& operator=(const RecordPool&) = delete;
 
@@ -77,15 +78,15 @@ public:
 
 private:
     RecordSlab* room(size_t bytes, size_t align) {
-        if (!m_slab->fits(bytes, align)) {
-            RecordSlab* next = RecordSlab::create(std::min(m_slab->size() * 2, RecordSlab::kLargest));
-            m_slab->release();
-            m_slab = next;
-        }
+        if (!m_slab->fits(bytes, align)) nextSlab(bytes + align);
         return m_slab;
     }
+    void nextSlab(size_t bytes);
 
     RecordSlab* m_slab;
+    // Once slabs are at their largest, the next one is made present on another thread while this
+    // one fills: the system's zeroing of fresh pages then costs the parse no time.
+    std::future<RecordSlab*> m_ready;
 };
 
 }  // namespace orvane

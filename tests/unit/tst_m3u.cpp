@@ -517,6 +517,27 @@ private slots:
         QCOMPARE(r.channels.at(0)->tvArchived, !type.isEmpty());
     }
 
+    // Records start out in small blocks; a long text early on needs a larger one, not a failure.
+    void longTextsEarlyOn_data() {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("length");
+        for (int length : {70000, 200000, 300000}) {
+            QTest::addRow("channel, %d bytes", length) << QByteArray("live") << length;
+            QTest::addRow("movie, %d bytes", length) << QByteArray("movie") << length;
+        }
+    }
+
+    void longTextsEarlyOn() {
+        QFETCH(QByteArray, path);
+        QFETCH(int, length);
+        const QByteArray address = "http://h/" + path + "/" + QByteArray(length, 'x');
+        const M3uResult r = parse(
+            playlist(entry("tvg-name=\"A\"", address) + entry("tvg-name=\"B\"", "http://h/" + path + "/2")));
+        QCOMPARE(r.channels.size() + r.movies.size(), 2);
+        const QString first = path == "live" ? r.channels.at(0)->m3uUrl() : r.movies.at(0)->m3uUrl();
+        QCOMPARE(first, QString::fromLatin1(address));
+    }
+
     void seriesSeasonsAndEpisodes() {
         QByteArray text = "#EXTM3U\n";
         text += entry("tvg-name=\"Show S01 E01\" tvg-logo=\"http://l/1.png\" group-title=\"TV\"",
