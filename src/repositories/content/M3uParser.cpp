@@ -685,9 +685,12 @@ private:
     struct Index {
         std::unordered_map<std::string, Category, Hash, std::equal_to<>> bytes;
         QSet<QString> ids;
+        // Playlists list a group's entries together: the last one found usually comes again.
+        const std::pair<const std::string, Category>* last = nullptr;
     };
 
     static const Category& category(Index& index, QList<CategoryPtr>& list, View id) {
+        if (index.last && index.last->first == id) return index.last->second;
         auto it = index.bytes.find(id);
         if (it == index.bytes.end()) {
             QString text = orvane::text(id);
@@ -699,6 +702,7 @@ private:
             it = index.bytes.emplace(std::string(id), Category{std::move(text), std::string(utf8(bytes))})
                      .first;
         }
+        index.last = &*it;
         return it->second;
     }
 
