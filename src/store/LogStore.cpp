@@ -102,7 +102,26 @@ qint64 damagedFrameLength(const char* data, qint64 remaining) {
     return length >= 8 && qint64(length) < remaining ? qint64(length) : 0;
 }
 
+// Gives the pages of a large value in the open mapping back: it is read from the file when asked
+// for, so after the checks at open it need not stay resident.
+void releasePages(const char* data, qint64 size) {
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr first = (quintptr(data) + page - 1) & ~(page - 1);
+    const quintptr end = (quintptr(data) + quintptr(size)) & ~(page - 1);
+    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
 }  // namespace
+
+struct LogStore::LogFile {
+    explicit LogFile(int descriptor) : fd(descriptor) {}
+    ~LogFile() {
+        if (fd >= 0) ::close(fd);
+    }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+    const int fd;
+};
 
 LogStore::OpenResult LogStore::open(const QString& directory, const QString& name) {
     OpenResult result;
@@ -156,7 +175,7 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
     if (m_lockFd < 0) return QStringLiteral("cannot lock %1").arg(QDir::toNativeSeparators(m_lockPath));
 
     auto fail = [this](const QString& message) {
-        if (m_fd >= 0) ::close(m_fd);
+        m_file.reset();
         m_fd = -1;
         ::unlink(nativePath(m_lockPath).constData());
         ::close(m_lockFd);
@@ -176,6 +195,7 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
 
     m_fd = ::open(nativePath(m_logPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (m_fd < 0) return fail(sysError(QStringLiteral("cannot open the store file"), m_logPath));
+    m_file = std::make_shared<LogFile>(m_fd);
     struct stat st {};
     if (::fstat(m_fd, &st) != 0) return fail(sysError(QStringLiteral("cannot read"), m_logPath));
     const qint64 fileSize = st.st_size;
@@ -216,7 +236,13 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
                 if (existed) ++m_dead;
                 m_disk.insert(frame->keyField, Location{pos, frame->length});
                 MemEntry e;
-                e.raw = QByteArray::fromRawData(data + pos + frame->valueOffset, frame->valueSize);
+                if (frame->length > kLargeValue) {
+                    e.file = m_file;
+                    e.frame = Location{pos, frame->length};
+                    releasePages(data + pos, frame->length);
+                } else {
+                    e.raw = QByteArray::fromRawData(data + pos + frame->valueOffset, frame->valueSize);
+                }
                 m_mem.insert(frame->keyField, std::move(e));
             }
             pos += frame->length;
@@ -248,9 +274,17 @@ void LogStore::startWriter() {
 }
 
 std::optional<QString> LogStore::decodedValue(const QByteArray& keyField) const {
-    std::lock_guard lock(m_memMutex);
+    std::unique_lock lock(m_memMutex);
     auto it = m_mem.find(keyField);
     if (it == m_mem.end()) return std::nullopt;
+    if (it->file) {
+        // Read without the lock: the entry's file stays open for as long as this copy lives.
+        const MemEntry onDisk = *it;
+        lock.unlock();
+        const std::optional<QByteArray> bytes = readFromDisk(keyField, onDisk, 0);
+        if (!bytes) return std::nullopt;
+        return QString::fromUtf8(*bytes);
+    }
     if (!it->decoded) {
         std::optional<QString> text;
         if (it->plain)
@@ -282,6 +316,7 @@ std::optional<QByteArray> LogStore::getUtf8(const QString& key) const {
         if (it == m_mem.end()) return std::nullopt;
         entry = *it;
     }
+    if (entry.file) return readFromDisk(field, entry, 64);
     if (entry.decoded) return entry.text.toUtf8();
     if (entry.plain) return entry.raw;
     // The stored bytes already are UTF-8: take them without a round trip through UTF-16. The
@@ -290,6 +325,40 @@ std::optional<QByteArray> LogStore::getUtf8(const QString& key) const {
         StoreFrame::textValueBytes(entry.raw.constData(), entry.raw.size(), 64);
     if (!bytes) return std::nullopt;
     return *bytes;
+}
+
+std::optional<QByteArray> LogStore::readFromDisk(const QByteArray& keyField, const MemEntry& entry,
+                                                 qsizetype spare) const {
+    const qsizetype headSize = StoreFrame::headSize(keyField);
+    const qint64 valueSize = entry.frame.length - headSize - 4;
+    const qint64 at = entry.frame.offset;
+    const int fd = entry.file->fd;
+    QByteArray head(headSize, Qt::Uninitialized);
+    QByteArray value;
+    char crc[4];
+    bool ok = valueSize >= 0;
+    if (ok) {
+        value.reserve(valueSize + spare);
+        value.resize(valueSize);
+        ok = readFull(fd, head.data(), headSize, at) == headSize &&
+             readFull(fd, value.data(), valueSize, at + headSize) == valueSize &&
+             readFull(fd, crc, 4, at + headSize + valueSize) == 4;
+    }
+    // The frame must still be the one indexed: same length and key, a text value of that size.
+    ok = ok && qFromLittleEndian<quint32>(head.constData()) == quint64(entry.frame.length) &&
+         QByteArrayView(head).sliced(4, keyField.size()) == keyField &&
+         quint8(head.at(4 + keyField.size())) == StoreFrame::kTextValue &&
+         qFromLittleEndian<quint32>(head.constData() + 5 + keyField.size()) == quint64(valueSize) &&
+         StoreFrame::frameCrc(head.constData(), headSize, value.constData(), valueSize) ==
+             qFromLittleEndian<quint32>(crc);
+    if (!ok) {
+        qCWarning(lcStore).nospace().noquote()
+            << "The stored value of " << StoreFrame::keyFieldToString(keyField) << " in "
+            << QDir::toNativeSeparators(m_logPath) << " (byte " << at
+            << ") cannot be read back or fails its checksum; it counts as missing";
+        return std::nullopt;
+    }
+    return value;
 }
 
 bool LogStore::contains(const QString& key) const {
@@ -464,7 +533,8 @@ void LogStore::close() {
     enqueue(std::move(stop));
     if (m_writer.joinable()) m_writer.join();
     m_open = false;
-    if (m_fd >= 0) ::close(m_fd);
+    // Large values already read back keep the file open through their entries.
+    m_file.reset();
     m_fd = -1;
     if (m_lockFd >= 0) {
         ::unlink(nativePath(m_lockPath).constData());
@@ -603,8 +673,11 @@ void LogStore::runWrite(Job& job) {
     }
 
     qint64 offset = m_pos;
+    std::vector<qint64> offsets;
+    offsets.reserve(job.items.size());
     for (size_t i = 0; i < job.items.size(); ++i) {
         const JobItem& item = job.items[i];
+        offsets.push_back(offset);
         auto it = m_disk.find(item.keyField);
         if (it != m_disk.end()) {
             ++m_dead;
@@ -618,6 +691,21 @@ void LogStore::runWrite(Job& job) {
     }
     m_pos = offset;
     m_unsynced = true;
+
+    // Large values now on disk leave memory (unless a later call replaced them meanwhile).
+    {
+        std::lock_guard lock(m_memMutex);
+        for (size_t i = 0; i < job.items.size(); ++i) {
+            if (job.items[i].deletion() || lengths[i] <= kLargeValue) continue;
+            auto it = m_mem.find(job.items[i].keyField);
+            if (it == m_mem.end() || it->gen != job.gen || it->file) continue;
+            MemEntry onDisk;
+            onDisk.gen = job.gen;
+            onDisk.file = m_file;
+            onDisk.frame = Location{offsets[i], lengths[i]};
+            *it = std::move(onDisk);
+        }
+    }
 
     const qint64 live = m_disk.size();
     if (m_dead > 60 && (live == 0 || double(m_dead) / double(live) > 0.15)) compact();
@@ -691,12 +779,23 @@ bool LogStore::compact() {
     // The new name is durable only once the folder that holds it is.
     if (!syncFolderOf(m_logPath))
         reportError(sysError(QStringLiteral("cannot sync the folder of"), m_logPath));
-    ::close(m_fd);
+    const std::shared_ptr<const LogFile> previous = m_file;
+    m_file = std::make_shared<LogFile>(out);
     m_fd = out;
     qint64 offset = 0;
-    for (const Live& f : frames) {
-        m_disk[f.key] = Location{offset, f.loc.length};
-        offset += f.loc.length;
+    {
+        // Large values follow their frames into the new file; a reader that already took an
+        // entry still reads the old one, which stays open until it is done.
+        std::lock_guard lock(m_memMutex);
+        for (const Live& f : frames) {
+            m_disk[f.key] = Location{offset, f.loc.length};
+            auto it = m_mem.find(f.key);
+            if (it != m_mem.end() && it->file == previous && it->frame.offset == f.loc.offset) {
+                it->frame.offset = offset;
+                it->file = m_file;
+            }
+            offset += f.loc.length;
+        }
     }
     m_pos = offset;
     m_dead = 0;

@@ -19,7 +19,9 @@ namespace orvane::store {
 
 // An append-only key-value log with an in-memory index. Reads come from memory; writes update
 // memory at once and reach the disk in call order through a writer thread, so callers never wait
-// on the disk. An exclusive lock file keeps a second process out while the store is open.
+// on the disk. A value of more than a page is kept in memory only until it is on disk; the index
+// then holds where its frame is, and a read takes it from the file again (checksum checked).
+// An exclusive lock file keeps a second process out while the store is open.
 class LogStore {
 public:
     struct OpenResult {
@@ -70,17 +72,25 @@ public:
     // Called on the writer thread when a write or compaction fails.
     void setErrorHandler(std::function<void(const QString&)> handler);
 
+    // Values (frames) longer than this live on disk only, once written.
+    static constexpr qint64 kLargeValue = 4096;
+
 private:
+    struct LogFile;
+    struct Location {
+        qint64 offset = 0;
+        qint64 length = 0;
+    };
     struct MemEntry {
         QByteArray raw;  // value bytes as on disk (inside the open mapping), until decoded
         QString text;
         bool decoded = false;
         bool plain = false;  // raw holds the bare UTF-8 of a putUtf8
         quint64 gen = 0;
-    };
-    struct Location {
-        qint64 offset = 0;
-        qint64 length = 0;
+        // A large value on disk: the file that holds it (kept open while any entry needs it, so
+        // a compaction never pulls it away from a reader) and where its frame is.
+        std::shared_ptr<const LogFile> file;
+        Location frame;
     };
     struct JobItem {
         QByteArray keyField;
@@ -107,12 +117,16 @@ private:
     bool compact();
     void reportError(const QString& message);
     std::optional<QString> decodedValue(const QByteArray& keyField) const;
+    // The UTF-8 of a large value's frame, read from its file, with spare room past the end.
+    std::optional<QByteArray> readFromDisk(const QByteArray& keyField, const MemEntry& entry,
+                                           qsizetype spare) const;
 
     QString m_name;
     QString m_logPath;
     QString m_compactPath;
     QString m_lockPath;
-    int m_fd = -1;
+    int m_fd = -1;  // m_file's descriptor, for the writer
+    std::shared_ptr<const LogFile> m_file;
     int m_lockFd = -1;
     bool m_open = false;
 

@@ -300,6 +300,61 @@ private slots:
         QVERIFY(!QFileInfo::exists(compact));
     }
 
+    void largeValuesAreReadBackFromTheFile_data() {
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QString>("when");
+        for (const bool utf8 : {false, true}) {
+            const char* how = utf8 ? "UTF-8" : "text";
+            QTest::newRow(qPrintable(QStringLiteral("%1, once written").arg(how))) << utf8 << "written";
+            QTest::newRow(qPrintable(QStringLiteral("%1, after reopen").arg(how))) << utf8 << "reopened";
+            QTest::newRow(qPrintable(QStringLiteral("%1, moved by a compaction").arg(how)))
+                << utf8 << "compacted";
+        }
+    }
+
+    // A value of more than a page is kept in memory only until it is on disk: reads take it from
+    // the file (wherever a compaction moved it), so a byte damaged there shows as a missing value,
+    // never as wrong text, and the other values stay.
+    void largeValuesAreReadBackFromTheFile() {
+        QFETCH(bool, utf8);
+        QFETCH(QString, when);
+        const QString large = QStringLiteral("start ") + QString(2500, u'é') + QStringLiteral("✓ end");
+        auto s = openOk(m_dir->path());
+        // Enough rewrites around it for a compaction (over 60 dead frames) only where asked.
+        // (the 62nd write of a key makes 61 dead frames and compacts the log).
+        const int before = when == "compacted" ? 40 : 5;
+        const int after = when == "compacted" ? 22 : 5;
+        for (int i = 0; i < before; ++i) s->put("churn", QString::number(i));
+        if (utf8)
+            s->putUtf8("large", large.toUtf8());
+        else
+            s->put("large", large);
+        s->put("small", "s");
+        for (int i = 0; i < after; ++i) s->put("churn", QString::number(i));
+        QVERIFY(s->flush());
+        QCOMPARE(s->stats().dead == 0, when == "compacted");
+        if (when == "reopened") {
+            s.reset();
+            s = openOk(m_dir->path());
+            QVERIFY(s);
+        }
+        QCOMPARE(s->get("large").value_or("missing"), large);
+        QCOMPARE(s->getUtf8("large").value_or("missing"), large.toUtf8());
+        QCOMPARE(s->get("large").value_or("missing"), large);
+
+        QFile log(s->logPath());
+        QVERIFY(log.open(QIODevice::ReadWrite));
+        const qint64 at = log.readAll().indexOf(QStringLiteral("✓ end").toUtf8());
+        QVERIFY(at > 0);
+        QVERIFY(log.seek(at));
+        QVERIFY(log.write("!") == 1);
+        log.close();
+        QVERIFY(!s->get("large"));
+        QVERIFY(!s->getUtf8("large"));
+        QCOMPARE(s->get("small").value_or("missing"), QStringLiteral("s"));
+        QVERIFY(s->contains("large"));
+    }
+
     void emptyFileOpensEmpty() {
         QVERIFY(writeFile(m_dir->filePath("box.olog"), {}));
         auto s = openOk(m_dir->path());

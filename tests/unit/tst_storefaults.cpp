@@ -182,6 +182,8 @@ private slots:
         QTest::newRow("two frames in one batch") << 2;
         QTest::newRow("deletion") << 3;
         QTest::newRow("UTF-8 value") << 4;
+        // An earlier value of more than a page is read back from the file, not from memory.
+        QTest::newRow("new key after a large value") << 5;
     }
 
     // The last batch cut after each of its bytes, and each of its bytes garbled: the store opens,
@@ -214,9 +216,11 @@ private:
         auto s = openOk(dir.path());
         if (!s) return f;
         const QString big = QString(60, u'é') + QStringLiteral("✓");
+        const QString large = QString(3000, u'é') + QStringLiteral("✓");
         for (const QString& k : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
-            s->put(k, k + big);
-            f.earlier[k] = k + big;
+            const QString value = k + (kind == 5 && k == "b" ? large : big);
+            s->put(k, value);
+            f.earlier[k] = value;
             s->flush();
         }
         const QString log = s->logPath();
@@ -248,6 +252,10 @@ private:
             case 4:
                 touch("u", big);
                 s->putUtf8("u", big.toUtf8());
+                break;
+            case 5:
+                touch("d", QStringLiteral("d") + big);
+                s->put("d", *f.after["d"]);
                 break;
         }
         s->flush();

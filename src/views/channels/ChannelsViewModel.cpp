@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
+#include <unordered_map>
 
 namespace orvane {
 
@@ -171,13 +173,14 @@ void ChannelsViewModel::getContentData() {
         if (category->id == kAll) {
             channels = all;
         } else if (category->id == kRecent) {
-            for (const QString& id : m_recentIds)
-                if (const ChannelPtr c = m_index.firstById.value(id)) channels.append(c);
+            channels = channelsWithIds(all, m_recentIds);
         } else if (category->id == kFavorites) {
             for (const ChannelPtr& c : all)
                 if (c->liked) channels.append(c);
         } else {
-            channels = m_index.byCategory.value(category->id);
+            const QList<int> at = m_index.byCategory.value(category->id);
+            channels.reserve(at.size());
+            for (const int i : at) channels.append(all[i]);
         }
         if (category->id != kRecent && m_sortType != QLatin1String("default")) {
             const bool ascending = m_sortType == QLatin1String("a-z");
@@ -233,13 +236,41 @@ void ChannelsViewModel::indexCatalogue(const QList<ChannelPtr>& all) {
     m_index = CatalogueIndex{};
     m_index.list = all.constData();
     m_index.size = all.size();
-    m_index.firstById.reserve(all.size());
-    for (const ChannelPtr& c : all) {
-        m_index.byCategory[c->categoryId()].append(c);
-        if (!m_index.firstById.contains(c->id())) m_index.firstById.insert(c->id(), c);
-        m_index.watched += c->watched ? 1 : 0;
-        m_index.liked += c->liked ? 1 : 0;
+    // A playlist lists a category's channels together: the run's list is found once.
+    QUtf8StringView runCategory;
+    QList<int>* run = nullptr;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const ChannelModel& c = *all[i];
+        const QUtf8StringView category = c.utf8(ChannelModel::CategoryId);
+        if (!run || category != runCategory) {
+            run = &m_index.byCategory[c.categoryId()];
+            runCategory = category;
+        }
+        run->append(int(i));
+        m_index.watched += c.watched ? 1 : 0;
+        m_index.liked += c.liked ? 1 : 0;
     }
+}
+
+QList<ChannelPtr> ChannelsViewModel::channelsWithIds(const QList<ChannelPtr>& all, const QStringList& ids) {
+    if (ids.isEmpty()) return {};
+    std::vector<QByteArray> wanted;
+    wanted.reserve(size_t(ids.size()));
+    for (const QString& id : ids) wanted.push_back(id.toUtf8());
+    std::unordered_map<std::string_view, qsizetype> firstAt;
+    for (const QByteArray& id : wanted)
+        firstAt.emplace(std::string_view(id.constData(), size_t(id.size())), -1);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QUtf8StringView id = all[i]->utf8(ChannelModel::Id);
+        const auto it = firstAt.find(std::string_view(id.data(), size_t(id.size())));
+        if (it != firstAt.end() && it->second < 0) it->second = i;
+    }
+    QList<ChannelPtr> out;
+    for (const QByteArray& id : wanted) {
+        const qsizetype at = firstAt[std::string_view(id.constData(), size_t(id.size()))];
+        if (at >= 0) out.append(all[at]);
+    }
+    return out;
 }
 
 CategoryPtr ChannelsViewModel::selectedCategory() const {

@@ -130,15 +130,17 @@ private:
     QVariantList makeCategoryRows() const;
     void indexCatalogue(const QList<ChannelPtr>& all);
 
-    // The catalogue's channels by category, with the counts the rows show; made once per list.
+    // Where each category's channels are in the catalogue's list, with the counts the rows show;
+    // made once per list. Positions, not records: a big playlist is not held twice.
     struct CatalogueIndex {
         const void* list = nullptr;
         qsizetype size = -1;
-        QHash<QString, QList<ChannelPtr>> byCategory;
-        QHash<QString, ChannelPtr> firstById;  // the first channel with each id
+        QHash<QString, QList<int>> byCategory;
         int watched = 0;
         int liked = 0;
     };
+    // The catalogue's channels with these ids, in their order (the first of each id).
+    static QList<ChannelPtr> channelsWithIds(const QList<ChannelPtr>& all, const QStringList& ids);
     CatalogueIndex m_index;
 
     QPointer<ContentBloc> m_content;

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Orvane.Widgets
 import Orvane.Home
 import Orvane.Live
@@ -29,6 +30,23 @@ BackgroundWidget {
         onFocusContent: pageLoader.forceActiveFocus()
     }
     function handleCloseRequest() { home.confirmExit() }
+
+    // Debug marks (QT_LOGGING_RULES="orvane.views.debug=true") time a start from outside.
+    LoggingCategory {
+        id: viewsLog
+        name: "orvane.views"
+        defaultLogLevel: LoggingCategory.Info
+    }
+    function markDrawn(what) {
+        const window = root.Window.window
+        if (!window) return
+        const once = function() {
+            window.frameSwapped.disconnect(once)
+            console.debug(viewsLog, what)
+        }
+        window.frameSwapped.connect(once)
+    }
+    Component.onCompleted: markDrawn("home screen drawn")
 
     KeyListener {
         id: keys
