@@ -38,9 +38,12 @@ public:
             m_mpv = std::move(h);
         }
         m_relay = video->relay();
+        // Between two streams the size and tracks are unknown; the buffer stays as it was for the
+        // next one.
         const QSize videoSize = video->videoSize();
         const bool subtitles = video->hasSubtitles();
-        if (videoSize != m_videoSize || subtitles != m_subtitles) {
+        if (!video->settling() && !videoSize.isEmpty() &&
+            (videoSize != m_videoSize || subtitles != m_subtitles)) {
             m_videoSize = videoSize;
             m_subtitles = subtitles;
             if (m_bufferSize.isValid() &&
@@ -138,7 +141,8 @@ void MpvVideoItem::setEngine(MpvEngine* engine) {
     if (engine) {
         // A new size or subtitles resize the buffer at the next frame.
         m_engineConnections << connect(engine, &MediaEngine::videoSizeChanged, this, &QQuickItem::update)
-                            << connect(engine, &MediaEngine::tracksChanged, this, &QQuickItem::update);
+                            << connect(engine, &MediaEngine::tracksChanged, this, &QQuickItem::update)
+                            << connect(engine, &MediaEngine::bufferingChanged, this, &QQuickItem::update);
     }
     emit engineChanged();
     update();

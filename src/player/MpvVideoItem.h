@@ -37,6 +37,8 @@ public:
     // Read by the renderer during synchronisation, while the interface thread waits.
     QSize videoSize() const { return m_engine ? m_engine->videoSize() : QSize(); }
     bool hasSubtitles() const { return m_engine && !m_engine->subtitleTracks().isEmpty(); }
+    // From an open to its first frame.
+    bool settling() const { return m_engine && m_engine->buffering(); }
 
     // Read by the renderer during synchronisation, while the interface thread waits.
     std::shared_ptr<mpv_handle> handle() const { return m_engine ? m_engine->handle() : nullptr; }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QQmlContext>
 #include <QQuickView>
+#include <QSignalSpy>
 
 Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
 
@@ -138,6 +139,12 @@ private slots:
                               reference) > 0.9,
                 10000);
         }
+        // The next stream of the same size goes on in the same buffer: no reallocation, and no
+        // first frame drawn at the view's full size while the new size is not yet known.
+        QSignalSpy resized(item, &MpvVideoItem::frameSizeChanged);
+        engine.open(m_dir.filePath(file), {});
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && !engine.buffering() && engine.position() > 0.5, 20000);
+        QCOMPARE(resized.count(), 0);
         engine.stop();
     }
 };
