@@ -17,13 +17,13 @@
 #include "views/widgets/AppRoot.h"
 
 #include <QCoro/QCoroTask>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QMap>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -54,7 +54,8 @@ namespace {
 QMap<QString, double> threadCpu() {
     QMap<QString, double> out;
     const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
-    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& tid :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile f(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QByteArray stat = f.readAll();
@@ -247,8 +248,8 @@ int main(int argc, char** argv) {
             for (auto it = after.cbegin(); it != after.cend(); ++it)
                 if (const double d = it.value() - cpuBefore.value(it.key()); d > 0)
                     parts << QStringLiteral("%1 %2").arg(it.key()).arg(d);
-            std::fprintf(stderr, "zap %d: %.0f ms, %d frames; thread CPU ms: %s\n", i, nowMs() - t0, frames - framesBefore,
-                         qPrintable(parts.join(QStringLiteral(", "))));
+            std::fprintf(stderr, "zap %d: %.0f ms, %d frames; thread CPU ms: %s\n", i, nowMs() - t0,
+                         frames - framesBefore, qPrintable(parts.join(QStringLiteral(", "))));
         }
     }
 
