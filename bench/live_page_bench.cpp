@@ -7,6 +7,7 @@
 #include "UiTiming.h"
 #include "app/PlayerApp.h"
 #include "player/MediaRuntime.h"
+#include "player/MpvEngine.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
@@ -16,11 +17,13 @@
 #include "views/widgets/AppRoot.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -29,9 +32,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <mpv/client.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+
+#include <unistd.h>
 
 using namespace orvane;
 using bench::findItem;
@@ -41,6 +48,27 @@ using bench::sendKey;
 using bench::StallWatch;
 using bench::Stats;
 using bench::waitFor;
+
+namespace {
+// CPU time (ms) of each of this process's threads by name, summed over threads of one name.
+QMap<QString, double> threadCpu() {
+    QMap<QString, double> out;
+    const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
+    for (const QString& tid :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray stat = f.readAll();
+        const qsizetype open = stat.indexOf('('), close = stat.lastIndexOf(')');
+        if (open < 0 || close < 0) continue;
+        const QString name = QString::fromUtf8(stat.mid(open + 1, close - open - 1));
+        const QList<QByteArray> rest = stat.mid(close + 2).split(' ');
+        if (rest.size() < 13) continue;
+        out[name] += (rest[11].toDouble() + rest[12].toDouble()) * tick;
+    }
+    return out;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     nowMs();  // starts the clock
@@ -168,13 +196,45 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no full screen\n");
         return 1;
     }
+    // ORVANE_BENCH_MPV_LOG=FILE: the engine's verbose log with its times, each channel up marked
+    // in it ("zap N"), to see where the time between the key and the first frame goes.
+    std::shared_ptr<mpv_handle> traced;
+    if (const QByteArray log = qgetenv("ORVANE_BENCH_MPV_LOG"); !log.isEmpty())
+        if (auto* mpv = qobject_cast<MpvEngine*>(live->engine())) {
+            traced = mpv->handle();
+            mpv_set_property_string(traced.get(), "msg-level", "all=v");
+            mpv_set_property_string(traced.get(), "log-file", log.constData());
+        }
     Stats zap;
     for (int i = 0; i < rounds; ++i) {
         waitFor([&] { return !live->engine()->buffering(); }, 20000);
         waitFor([] { return false; }, 1000);
         const QString before = live->engine()->url();
+        if (traced) {
+            const QByteArray mark = "zap " + QByteArray::number(i);
+            const char* cmd[] = {"print-text", mark.constData(), nullptr};
+            mpv_command(traced.get(), cmd);
+        }
+        if (traced) {
+            const QMap<QString, double> idle0 = threadCpu();
+            const int f0 = frames;
+            waitFor([] { return false; }, 500);
+            const QMap<QString, double> idle1 = threadCpu();
+            QStringList parts;
+            for (auto it = idle1.cbegin(); it != idle1.cend(); ++it)
+                if (const double d = it.value() - idle0.value(it.key()); d > 0)
+                    parts << QStringLiteral("%1 %2").arg(it.key()).arg(d);
+            std::fprintf(stderr, "idle 500 ms: %d frames; thread CPU ms: %s\n", frames - f0,
+                         qPrintable(parts.join(QStringLiteral(", "))));
+        }
+        const QMap<QString, double> cpuBefore = traced ? threadCpu() : QMap<QString, double>();
+        const int framesBefore = frames;
         const double t0 = nowMs();
         live->fullPlayer()->control()->skip(i % 2 == 0);
+        if (traced) {
+            const char* cmd[] = {"print-text", "key handled", nullptr};
+            mpv_command(traced.get(), cmd);
+        }
         const bool ok = waitFor(
             [&] {
                 return live->engine()->url() != before && !live->engine()->buffering() &&
@@ -182,6 +242,15 @@ int main(int argc, char** argv) {
             },
             20000);
         if (ok) zap.values << nowMs() - t0;
+        if (traced) {
+            const QMap<QString, double> after = threadCpu();
+            QStringList parts;
+            for (auto it = after.cbegin(); it != after.cend(); ++it)
+                if (const double d = it.value() - cpuBefore.value(it.key()); d > 0)
+                    parts << QStringLiteral("%1 %2").arg(it.key()).arg(d);
+            std::fprintf(stderr, "zap %d: %.0f ms, %d frames; thread CPU ms: %s\n", i, nowMs() - t0,
+                         frames - framesBefore, qPrintable(parts.join(QStringLiteral(", "))));
+        }
     }
 
     // blocked_for_render_ms: the longest time in one frame the UI thread waited for the render

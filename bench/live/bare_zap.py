@@ -9,7 +9,12 @@ rounds = int(sys.argv[1])
 sock = os.path.join(tempfile.mkdtemp(), "mpv.sock")
 log = tempfile.NamedTemporaryFile(delete=False, suffix=".log").name
 extra = os.environ.get("BARE_MPV_OPTS", "").split()
+# The same work as the player's: a window of the benchmark's size (drawing cost grows with it on
+# software GL) and audio decoded into a null output when no device opens (the player falls back
+# to one; bare mpv would try every driver on each switch and then drop the audio).
+size = os.environ.get("ORVANE_BENCH_WINDOW", "1600x900")
 p = subprocess.Popen(["mpv", "--no-config", "--idle=yes", "--msg-level=all=v", "--msg-time",
+                      "--geometry=" + size, "--audio-fallback-to-null=yes",
                       "--input-ipc-server=" + sock, "--log-file=" + log] + extra + [urls[0]],
                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 for _ in range(100):

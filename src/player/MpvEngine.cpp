@@ -53,6 +53,8 @@ constexpr const char* kDemuxerMaxBytes = "demuxer-max-bytes";
 constexpr const char* kDemuxerMaxBackBytes = "demuxer-max-back-bytes";
 constexpr const char* kDemuxerLavfOptions = "demuxer-lavf-o";
 constexpr const char* kStreamLavfOptions = "stream-lavf-o";
+constexpr const char* kLavfProbeSize = "demuxer-lavf-probesize";
+constexpr const char* kLavfAnalyzeDuration = "demuxer-lavf-analyzeduration";
 constexpr const char* kVo = "vo";
 constexpr const char* kAo = "ao";
 constexpr const char* kAudioFallbackToNull = "audio-fallback-to-null";
@@ -87,6 +89,8 @@ enum Observed : uint64_t {
     kObsPath,
     kObsHwdecCurrent,
 };
+// How much of a live stream FFmpeg reads to learn its tracks.
+constexpr qint64 kLiveProbeBytes = 1024 * 1024;
 // The reply that tells where a seek landed.
 constexpr uint64_t kSeekLanded = 100;
 
@@ -186,6 +190,13 @@ MpvEngine::MpvEngine(Profile profile, Output output, Decoding decoding, QObject*
     opt(prop::kMsgLevel, "all=error");
     opt(prop::kDemuxerMaxBytes, QByteArray::number(bufferBytes(profile)));
     opt(prop::kDemuxerMaxBackBytes, QByteArray::number(bufferBytes(profile)));
+    if (profile == Profile::Live) {
+        // A live channel starts on its first second: FFmpeg's defaults (5 MB, 5 s) would read a
+        // stream that lists a track without data for up to five seconds before the first frame.
+        // Playback itself starts without waiting for a full cache (mpv's cache-pause-initial=no).
+        opt(prop::kLavfProbeSize, QByteArray::number(kLiveProbeBytes));
+        opt(prop::kLavfAnalyzeDuration, "1");
+    }
     opt(prop::kVo, output == Output::Headless ? "null" : "libmpv");
     m_waitForView = output == Output::Render;
     if (output == Output::Headless) opt(prop::kAo, "null");

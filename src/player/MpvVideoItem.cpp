@@ -7,6 +7,9 @@
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvane {
 
 namespace {
@@ -35,6 +38,25 @@ public:
             m_mpv = std::move(h);
         }
         m_relay = video->relay();
+        // Between two streams the size and tracks are unknown; the buffer stays as it was for the
+        // next one.
+        const QSize videoSize = video->videoSize();
+        const bool subtitles = video->hasSubtitles();
+        if (!video->settling() && !videoSize.isEmpty() &&
+            (videoSize != m_videoSize || subtitles != m_subtitles)) {
+            m_videoSize = videoSize;
+            m_subtitles = subtitles;
+            if (m_bufferSize.isValid() &&
+                MpvVideoItem::frameSizeFor(m_itemSize, m_videoSize, m_subtitles) != m_bufferSize)
+                invalidateFramebufferObject();
+        }
+    }
+
+    QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
+        m_itemSize = size;
+        m_bufferSize = MpvVideoItem::frameSizeFor(size, m_videoSize, m_subtitles);
+        if (m_relay) emit m_relay->frameSized(m_bufferSize);
+        return new QOpenGLFramebufferObject(m_bufferSize);
     }
 
     void render() override {
@@ -73,6 +95,10 @@ private:
     std::shared_ptr<mpv_handle> m_mpv;
     std::shared_ptr<MpvUpdateRelay> m_relay;
     mpv_render_context* m_ctx = nullptr;
+    QSize m_itemSize;
+    QSize m_videoSize;
+    QSize m_bufferSize;
+    bool m_subtitles = false;
 };
 
 }  // namespace
@@ -87,13 +113,37 @@ MpvVideoItem::MpvVideoItem(QQuickItem* parent)
             if (m_engine) m_engine->renderAttached();
         },
         Qt::QueuedConnection);
+    connect(
+        m_relay.get(), &MpvUpdateRelay::frameSized, this,
+        [this](QSize size) {
+            if (size == m_frameSize) return;
+            m_frameSize = size;
+            emit frameSizeChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 MpvVideoItem::~MpvVideoItem() = default;
 
+QSize MpvVideoItem::frameSizeFor(QSize item, QSize video, bool subtitles) {
+    if (subtitles || video.isEmpty() || item.isEmpty()) return item;
+    const double scale =
+        std::max(double(video.width()) / item.width(), double(video.height()) / item.height());
+    if (scale >= 1) return item;
+    return QSize(int(std::ceil(item.width() * scale)), int(std::ceil(item.height() * scale)));
+}
+
 void MpvVideoItem::setEngine(MpvEngine* engine) {
     if (engine == m_engine) return;
+    for (const auto& c : m_engineConnections) disconnect(c);
+    m_engineConnections.clear();
     m_engine = engine;
+    if (engine) {
+        // A new size or subtitles resize the buffer at the next frame.
+        m_engineConnections << connect(engine, &MediaEngine::videoSizeChanged, this, &QQuickItem::update)
+                            << connect(engine, &MediaEngine::tracksChanged, this, &QQuickItem::update)
+                            << connect(engine, &MediaEngine::bufferingChanged, this, &QQuickItem::update);
+    }
     emit engineChanged();
     update();
 }

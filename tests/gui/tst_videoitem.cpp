@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QQmlContext>
 #include <QQuickView>
+#include <QSignalSpy>
 
 Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
 
@@ -61,6 +62,13 @@ private slots:
                                                       "-frames:v", "1", m_dir.filePath("frame.png")})
                      .exitCode,
                  0);
+        QVERIFY(test::writeFile(m_dir.filePath("subs.srt"), "1\n00:00:00,000 --> 00:00:20,000\nA line\n"));
+        QCOMPARE(
+            test::run(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-i", m_dir.filePath("clip.mkv"), "-i",
+                                                 m_dir.filePath("subs.srt"), "-map", "0", "-map", "1", "-c",
+                                                 "copy", "-c:s", "srt", m_dir.filePath("subs.mkv")})
+                .exitCode,
+            0);
         QVERIFY(test::writeFile(
             m_dir.filePath("view.qml"),
             "import QtQuick\nimport Orvane.Player\n"
@@ -89,6 +97,54 @@ private slots:
         // Upright and in its colours: most samples match a frame decoded by ffmpeg.
         QTRY_VERIFY_WITH_TIMEOUT(matchingShare(view.grabWindow(), QImage(m_dir.filePath("frame.png"))) > 0.9,
                                  10000);
+        engine.stop();
+    }
+
+    // mpv draws no more pixels than the video has; the view scales them up. Subtitles, drawn by
+    // mpv into the same buffer, keep the view's resolution.
+    void drawsAtTheVideosSize_data() {
+        QTest::addColumn<QSize>("viewSize");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("small video on a big view") << QSize(640, 480) << "clip.mkv" << QSize(320, 240);
+        QTest::newRow("a wider view keeps its shape") << QSize(960, 480) << "clip.mkv" << QSize(480, 240);
+        QTest::newRow("video larger than the view") << QSize(160, 120) << "clip.mkv" << QSize(160, 120);
+        QTest::newRow("subtitles") << QSize(640, 480) << "subs.mkv" << QSize(640, 480);
+    }
+    void drawsAtTheVideosSize() {
+        QFETCH(QSize, viewSize);
+        QFETCH(QString, file);
+        QFETCH(QSize, expected);
+        MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Render);
+        QQuickView view;
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.rootContext()->setContextProperty(QStringLiteral("videoEngine"), &engine);
+        view.setSource(QUrl::fromLocalFile(m_dir.filePath("view.qml")));
+        view.resize(viewSize);
+        auto* item = view.rootObject()->findChild<MpvVideoItem*>(QStringLiteral("video"));
+        QVERIFY(item);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        engine.open(m_dir.filePath(file), {});
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && engine.position() > 0.5, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(item->frameSize(), expected, 10000);
+        // The whole picture, in its place: a stretched or cropped buffer would not match.
+        if (file == QLatin1String("clip.mkv")) {
+            const QImage reference = QImage(m_dir.filePath("frame.png"))
+                                         .scaled(viewSize.height() * 4 / 3, viewSize.height(),
+                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                matchingShare(view.grabWindow().copy((viewSize.width() - reference.width()) / 2, 0,
+                                                     reference.width(), reference.height()),
+                              reference) > 0.9,
+                10000);
+        }
+        // The next stream of the same size goes on in the same buffer: no reallocation, and no
+        // first frame drawn at the view's full size while the new size is not yet known.
+        QSignalSpy resized(item, &MpvVideoItem::frameSizeChanged);
+        engine.open(m_dir.filePath(file), {});
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && !engine.buffering() && engine.position() > 0.5, 20000);
+        QCOMPARE(resized.count(), 0);
         engine.stop();
     }
 };
