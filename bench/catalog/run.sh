@@ -16,22 +16,41 @@ for _ in $(seq 100); do grep -q "listening on" "$work/panel.out" && break; sleep
 base=$(sed -n 's/.*listening on \(http[^ ]*\).*/\1/p' "$work/panel.out" | head -1)
 url="${base}get.php?username=demo&password=demo"
 
-measure() {  # measure DATA_DIR RESOURCE_LOG: prints "load_ms stall_ms status movies series channels"
-  timed "$2" "$bin/orvane-cli" catalog load --playlist-url "$url" --data-dir "$1" --measure-stalls |
-    python3 -c 'import json,sys; d=json.load(sys.stdin); print(d["load_ms"], d["longest_stall_ms"], d["status"], len(d["movies"]), len(d["series"]), len(d["channels"]))'
+measure() {  # measure DATA_DIR RESOURCE_LOG: appends the CLI's summary (one JSON line) to stdout
+  timed "$2" "$bin/orvane-cli" catalog load --playlist-url "$url" --data-dir "$1" --measure-stalls --summary
 }
-
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 machine_load
 : >"$work/fresh"; : >"$work/cached"
 for i in $(seq "$runs"); do
   rm -rf "$work/data"
-  measure "$work/data" "$work/fresh.res" | tee -a "$work/fresh"
-  measure "$work/data" "$work/cached.res" | tee -a "$work/cached"
+  measure "$work/data" "$work/fresh.res" >>"$work/fresh"
+  measure "$work/data" "$work/cached.res" >>"$work/cached"
 done
-echo "fresh cache:  median load $(cut -d' ' -f1 "$work/fresh" | median) ms, median longest stall $(cut -d' ' -f2 "$work/fresh" | median) ms"
-echo "from cache:   median load $(cut -d' ' -f1 "$work/cached" | median) ms, median longest stall $(cut -d' ' -f2 "$work/cached" | median) ms"
+
+# Per run its load, stall and counts; then the medians, the longest stall of all runs and where
+# the time went per phase (summed over the lists, which load side by side).
+python3 - "$work/fresh" "$work/cached" <<'PY'
+import json, statistics, sys
+names = ["download", "read", "parse", "build", "store", "index"]
+for label, path in zip(["fresh cache", "from cache"], sys.argv[1:]):
+    runs = [json.loads(line) for line in open(path) if line.strip()]
+    for r in runs:
+        print(f"{label:12s} {r['load_ms']:5d} ms, stall {r['longest_stall_ms']:3d} ms, {r['status']} "
+              f"{r['movies']} movies {r['series']} series {r['channels']} channels")
+    med = lambda key: statistics.median(r[key] for r in runs)
+    print(f"{label}: median load {med('load_ms'):.0f} ms (CPU {med('load_cpu_ms'):.0f} ms), "
+          f"longest stall of all runs {max(r['longest_stall_ms'] for r in runs)} ms, "
+          f"store flush after the load {med('flush_ms'):.0f} ms")
+    print(f"  {'phase':10s} {'wall ms':>9s} {'CPU ms':>9s}   (medians, summed over the lists)")
+    for n in names:
+        got = [r["phases"][n] for r in runs if n in r.get("phases", {})]
+        if not got:
+            continue
+        wall = statistics.median(p["wall_ms"] for p in got)
+        cpu = statistics.median(p["cpu_ms"] for p in got) if "cpu_ms" in got[0] else None
+        print(f"  {n:10s} {wall:9.1f} {'-' if cpu is None else f'{cpu:.1f}':>9s}")
+PY
 resources "fresh cache, whole process" "$work/fresh.res"
 resources "from cache, whole process" "$work/cached.res"
 machine_load

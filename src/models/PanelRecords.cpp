@@ -79,13 +79,33 @@ void PanelRecords::fillContent(ContentModel& record, const JsonMap& e, ContentsT
     if (movie) record.progress = lists.progress.value(id, 0.0);
 }
 
-ChannelPtr PanelRecords::channel(const JsonMap& entry, const ViewingLists& lists) {
-    // The entry itself is the map, with the two marks set over whatever the panel sent.
-    const QString id = valueText(entry.get("stream_id"));
-    ValueMap marked(&entry);
-    marked.setBool("liked", lists.favorites.contains(id));
-    marked.setBool("watched", lists.watched.contains(id));
-    return ChannelModel::fromJson(marked);
+ChannelPtr PanelRecords::channel(const JsonMap& e, const ViewingLists& lists) {
+    // Straight from the entry's UTF-8, like fillContent; the panel's own marks are not read, the
+    // viewing lists' take their place.
+    using C = ChannelModel;
+    auto c = std::make_shared<ChannelModel>();
+    std::string id, categoryId, title;
+    C::Utf8Texts t;
+    t[C::Id] = valueUtf8(e.get("stream_id"), "null", id);
+    t[C::Title] = nonEmptyUtf8(e.get("name"), "Unknown");
+    if (t[C::Title].find('=') != std::string_view::npos) {
+        for (const char ch : t[C::Title])
+            if (ch != '=') title += ch;
+        t[C::Title] = title;
+    }
+    t[C::Icon] = textUtf8(e.get("stream_icon"), {});
+    t[C::Extension] = textUtf8(e.get("container_extension"), "ts");
+    t[C::CategoryId] = valueUtf8(e.get("category_id"), {}, categoryId);
+    t[C::M3uUrl] = textUtf8(e.get("m3u_url"), {});
+    textUtf8(e.get("stream_type"), {});  // read, not kept; must be text
+    const JVal archive = e.get("tv_archive");
+    c->tvArchived = archive.isNumber() && archive.number() == 1;
+    c->setTexts(t);
+    if (lists.favorites.isEmpty() && lists.watched.isEmpty()) return c;
+    const QString key = qstr(t[C::Id]);
+    c->liked = lists.favorites.contains(key);
+    c->watched = lists.watched.contains(key);
+    return c;
 }
 
 }  // namespace orvane

@@ -53,6 +53,37 @@ private slots:
         QCOMPARE(again.value("movies").toArray().size(), out.value("movies").toArray().size());
     }
 
+    // The summary counts what the full answer lists, and says where the time went: a first load
+    // downloads, parses, builds, stores and indexes; a second one reads the stored answers and
+    // neither downloads nor stores.
+    void summaryCountsAndTimesEachPhase() {
+        const QString url = m_base + "get.php?username=demo&password=demo";
+        const QJsonObject full = load(url, "full");
+        const QStringList counted{
+            "movies", "series", "channels", "movie_categories", "series_categories", "channel_categories"};
+        const QStringList fresh{"download", "parse", "build", "store", "index"};
+        const QStringList cached{"read", "parse", "build", "index"};
+        for (const QStringList& phases : {fresh, cached}) {
+            const auto r = test::run(test::binary("orvane-cli"),
+                                     {"catalog", "load", "--playlist-url", url, "--data-dir",
+                                      m_dir.filePath("summary"), "--summary", "--measure-stalls"},
+                                     {}, QProcessEnvironment::systemEnvironment(), 120000);
+            QCOMPARE(r.exitCode, 0);
+            const QJsonObject out = QJsonDocument::fromJson(r.out).object();
+            QCOMPARE(out.value("status").toString(), QStringLiteral("LOADED"));
+            for (const QString& list : counted)
+                QCOMPARE(out.value(list).toInt(-1), full.value(list).toArray().size());
+            for (const char* figure : {"load_ms", "load_cpu_ms", "longest_stall_ms", "peak_rss_kib"})
+                QVERIFY2(out.value(figure).toDouble(-1) >= 0, figure);
+            QCOMPARE(out.value("phases").toObject().keys(), [&] {
+                QStringList sorted = phases;
+                sorted.sort();
+                return sorted;
+            }());
+            QVERIFY(out.value("phases").toObject().value("parse").toObject().contains("cpu_ms"));
+        }
+    }
+
     void wrongPasswordFallsBackToM3u() {
         const QJsonObject out = load(m_base + "get.php?username=demo&password=wrong", "m3u");
         QCOMPARE(out.value("status").toString(), QStringLiteral("LOADED"));

@@ -55,14 +55,34 @@ private slots:
         QTest::newRow("real id") << QByteArray(R"({"stream_id":5.0})") << "Unknown" << false << "ts"
                                  << "5.0";
     }
+    // The record's own reading and the panel list's (straight from UTF-8) agree.
     void channelFields() {
         QFETCH(QByteArray, json);
         Doc doc(json.constData());
-        const ChannelPtr c = ChannelModel::fromJson(doc.map());
-        QTEST(c->title(), "title");
-        QTEST(c->tvArchived, "archived");
-        QTEST(c->extension(), "extension");
-        QTEST(c->id(), "id");
+        for (const ChannelPtr& c :
+             {ChannelModel::fromJson(doc.map()), PanelRecords::channel(doc.map(), {})}) {
+            QTEST(c->title(), "title");
+            QTEST(c->tvArchived, "archived");
+            QTEST(c->extension(), "extension");
+            QTEST(c->id(), "id");
+        }
+    }
+
+    // A panel channel's marks come from the viewing lists, whatever the panel says; a value of
+    // the wrong type fails the record.
+    void panelChannelMarksAndTypes() {
+        Doc marked(R"({"stream_id":7,"name":"Seven","liked":true,"watched":true,"category_id":3})");
+        const ChannelPtr plain = PanelRecords::channel(marked.map(), {});
+        QVERIFY(!plain->liked && !plain->watched);
+        QCOMPARE(plain->categoryId(), QStringLiteral("3"));
+        ViewingLists lists;
+        lists.favorites.insert(QStringLiteral("7"));
+        const ChannelPtr liked = PanelRecords::channel(marked.map(), lists);
+        QVERIFY(liked->liked && !liked->watched);
+        Doc wrongType(R"({"stream_id":8,"stream_type":1})");
+        QVERIFY_THROWS_EXCEPTION(RecordError, PanelRecords::channel(wrongType.map(), {}));
+        Doc wrongIcon(R"({"stream_id":8,"stream_icon":false})");
+        QVERIFY_THROWS_EXCEPTION(RecordError, PanelRecords::channel(wrongIcon.map(), {}));
     }
 
     // A channel keeps its M3U texts in its one allocation, the stream address as part of the

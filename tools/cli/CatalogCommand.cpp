@@ -6,6 +6,7 @@
 #include "blocs/session/SessionFlow.h"
 #include "blocs/user/UserBloc.h"
 #include "models/RecordJson.h"
+#include "repositories/content/CataloguePhases.h"
 #include "repositories/content/ContentRepository.h"
 #include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/storage/StorageRepository.h"
@@ -21,6 +22,7 @@
 #include <QJsonDocument>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <cstdio>
 
 namespace orvane::cli {
@@ -36,12 +38,21 @@ qint64 peakResidentKiB() {
     return -1;
 }
 
+// CPU time of the whole process so far (every thread, user and system), in milliseconds.
+double processCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
 constexpr int kDeadlineMs = 600000;
 
 struct Options {
     QString url, dir, id = QStringLiteral("1"), channel;
     bool archiveOnly = false;
     bool measure = false;
+    bool summary = false;      // counts and timings instead of every record
     int waitMs = kDeadlineMs;  // each of the waits for the catalogue and the guide
 };
 
@@ -62,6 +73,8 @@ std::optional<Options> parse(QStringList args) {
             o.archiveOnly = true;
         else if (a == QLatin1String("--measure-stalls"))
             o.measure = true;
+        else if (a == QLatin1String("--summary"))
+            o.summary = true;
         else if (a == QLatin1String("--wait-seconds")) {
             bool ok = false;
             o.waitMs = value().toInt(&ok) * 1000;
@@ -77,6 +90,21 @@ template <typename List>
 QJsonArray array(const List& list) {
     QJsonArray out;
     for (const auto& r : list) out.append(toJson(*r));
+    return out;
+}
+
+// Per phase of the load that ran: its wall and CPU time, summed over the lists.
+QJsonObject phasesJson(const CataloguePhases& p) {
+    QJsonObject out;
+    const auto round = [](double ms) { return qRound(ms * 10) / 10.0; };
+    for (int i = 0; i < CataloguePhases::Count; ++i) {
+        const auto phase = CataloguePhases::Phase(i);
+        if (!p.ran(phase)) continue;
+        QJsonObject times{{QStringLiteral("wall_ms"), round(p.wallMs(phase))}};
+        // A download's time is spent waiting on another thread: its CPU time is not the list's.
+        if (phase != CataloguePhases::Download) times.insert(QStringLiteral("cpu_ms"), round(p.cpuMs(phase)));
+        out.insert(QString::fromLatin1(CataloguePhases::name(phase)), times);
+    }
     return out;
 }
 
@@ -146,6 +174,7 @@ int catalogCommand(const QStringList& args) {
     tick.setInterval(5);
     QObject::connect(&tick, &QTimer::timeout, [&] { longest = qMax(longest, gap.restart()); });
     total.start();
+    const double cpuBefore = processCpuMs();
     if (o->measure) {
         gap.start();
         tick.start();
@@ -154,15 +183,41 @@ int catalogCommand(const QStringList& args) {
     eventsUntil([&] { return loadEnded(s.content); }, o->waitMs);
     tick.stop();
     const qint64 elapsed = total.elapsed();
+    const double cpu = processCpuMs() - cpuBefore;
+    QElapsedTimer flushing;
+    flushing.start();
     service<StorageRepository>()->flush();
+    const qint64 flushMs = flushing.elapsed();
     // The load's peak, taken before the answer below is built: its JSON of every record would
     // otherwise count as the load's.
     const qint64 peak = peakResidentKiB();
 
     const ContentState& st = s.content.state();
+    const bool loaded = st.status == ContentProcessStatus::LOADED;
+    if (o->summary) {
+        QJsonObject out{
+            {QStringLiteral("status"), loaded ? QStringLiteral("LOADED") : QStringLiteral("FAILED")},
+            {QStringLiteral("is_m3u"), AppConstants::IS_M3U},
+            {QStringLiteral("movie_categories"), st.movieCategories.size()},
+            {QStringLiteral("series_categories"), st.seriesCategories.size()},
+            {QStringLiteral("channel_categories"), st.channelCategories.size()},
+            {QStringLiteral("movies"), st.movies.size()},
+            {QStringLiteral("series"), st.series.size()},
+            {QStringLiteral("channels"), st.channels.size()},
+            {QStringLiteral("load_ms"), elapsed},
+            {QStringLiteral("load_cpu_ms"), qRound(cpu)},
+            {QStringLiteral("flush_ms"), flushMs},
+            {QStringLiteral("peak_rss_kib"), peak},
+        };
+        if (o->measure) out.insert(QStringLiteral("longest_stall_ms"), longest);
+        if (!AppConstants::IS_M3U)
+            if (auto repo = service<ContentRepository>())
+                out.insert(QStringLiteral("phases"), phasesJson(*repo->phases()));
+        print(out);
+        return loaded ? 0 : 1;
+    }
     QJsonObject out{
-        {QStringLiteral("status"),
-         st.status == ContentProcessStatus::LOADED ? QStringLiteral("LOADED") : QStringLiteral("FAILED")},
+        {QStringLiteral("status"), loaded ? QStringLiteral("LOADED") : QStringLiteral("FAILED")},
         {QStringLiteral("is_m3u"), AppConstants::IS_M3U},
         {QStringLiteral("panel_api_url"), AppConstants::IS_M3U ? QString() : AppConstants::PANEL_API_URL},
         {QStringLiteral("time_offset"), AppConstants::PANEL_TIME_OFFSET},
@@ -179,7 +234,7 @@ int catalogCommand(const QStringList& args) {
         out.insert(QStringLiteral("peak_rss_kib"), peak);
     }
     print(out);
-    return st.status == ContentProcessStatus::LOADED ? 0 : 1;
+    return loaded ? 0 : 1;
 }
 
 int epgCommand(const QStringList& args) {

@@ -16,6 +16,7 @@ int usage() {
         "  orvane-cli i18n dump CODE\n"
         "  orvane-cli m3u parse FILE [--summary]\n"
         "  orvane-cli catalog load --playlist-url URL --data-dir D [--playlist-id ID] [--measure-stalls]\n"
+        "                       [--summary]   (counts and where the time went, instead of every record)\n"
         "  orvane-cli epg --playlist-url URL --channel ID [--archive-only] --data-dir D [--playlist-id ID]\n"
         "                 [--wait-seconds N]   (the catalogue, then an M3U guide: each waited for up to N "
         "s)\n"

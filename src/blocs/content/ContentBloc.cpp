@@ -1,5 +1,6 @@
 #include "ContentBloc.h"
 
+#include "repositories/content/CataloguePhases.h"
 #include "repositories/content/ContentRepository.h"
 #include "repositories/content/M3uParser.h"
 #include "repositories/player/PlayerRepository.h"
@@ -192,7 +193,13 @@ QCoro::Task<> ContentBloc::onLoad(LoadContents e) {
         repo->endLoad();
     }
     // The task is made in its own statement (GCC 12 and coroutines: docs/architecture.md).
-    auto job = QtConcurrent::run(dropUnused, std::move(catalogue));
+    std::shared_ptr<CataloguePhases> phases = repo ? repo->phases() : nullptr;
+    auto job = QtConcurrent::run(
+        [phases](Catalogue all) {
+            CataloguePhases::Span indexing(phases.get(), CataloguePhases::Index);
+            return dropUnused(std::move(all));
+        },
+        std::move(catalogue));
     catalogue = co_await job;
     if (!self) co_return;
     ContentState::Change c;

@@ -1,5 +1,6 @@
 #include "ContentRepository.h"
 
+#include "CataloguePhases.h"
 #include "GuideListing.h"
 #include "ListDownloader.h"
 #include "ListLoad.h"
@@ -110,11 +111,12 @@ CategoryPtr special(ContentsType kind) {
 // every element built, so a bad answer never replaces a good cache. The array is parsed a batch
 // of elements at a time: the parser's memory stays a few MiB however long the answer.
 template <typename T, typename Make>
-Built<T> buildList(const QByteArray& text, bool fromPanel, Make make) {
+Built<T> buildList(const QByteArray& text, bool fromPanel, CataloguePhases* phases, Make make) {
     constexpr size_t kBatchBytes = size_t(1) << 20;
     Built<T> out;
     QByteArray batch;
     const auto build = [&](std::string_view elements) {
+        CataloguePhases::Span parsing(phases, CataloguePhases::Parse);
         batch.resize(0);  // keeps the room, unlike clear()
         batch.reserve(qsizetype(elements.size() + 2 + simdjson::SIMDJSON_PADDING));
         batch.append('[').append(elements.data(), qsizetype(elements.size())).append(']');
@@ -122,6 +124,8 @@ Built<T> buildList(const QByteArray& text, bool fromPanel, Make make) {
         if (root.error()) return false;
         auto array = root.value_unsafe().get_array();
         if (array.error()) return false;
+        parsing.stop();
+        CataloguePhases::Span building(phases, CataloguePhases::Build);
         for (simdjson::dom::element e : array.value_unsafe()) {
             auto object = e.get_object();
             if (object.error()) return false;
@@ -229,6 +233,7 @@ ContentRepository::ContentRepository(QObject* parent)
       m_network(MyHttpOverrides::createClient()),
       m_storage(service<StorageRepository>()),
       m_downloads(std::make_shared<ListDownloader>()),
+      m_phases(std::make_shared<CataloguePhases>()),
       m_guideDownloads(std::make_shared<ListDownloader>()) {}
 
 ContentRepository::~ContentRepository() = default;
@@ -236,6 +241,7 @@ ContentRepository::~ContentRepository() = default;
 void ContentRepository::beginLoad() {
     m_inLoad = true;
     m_refresh.reset();
+    m_phases->reset();
 }
 
 void ContentRepository::endLoad() {
@@ -330,18 +336,20 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ki
     if (!saved.usable) co_return {};
     auto task = loadList<CategoryPtr>(
         saved.read, panelUrl(categoryAction(kind)), m_downloads,
-        [](const QByteArray& text, bool fromPanel) {
-            return buildList<CategoryPtr>(text, fromPanel,
+        [phases = m_phases](const QByteArray& text, bool fromPanel) {
+            return buildList<CategoryPtr>(text, fromPanel, phases.get(),
                                           [](const JsonMap& m) { return PanelRecords::category(m); });
         },
-        kTimeoutMs);
+        kTimeoutMs, m_phases);
     const Built<CategoryPtr> built = co_await task;
     if (!built.ok) {
         qCWarning(lcCatalogue) << "category list failed:" << int(kind);
         co_return {};
     }
-    if (!built.cacheText.isEmpty())
-        if (m_storage) m_storage->saveUtf8Data(saved.key, built.cacheText);
+    if (!built.cacheText.isEmpty() && m_storage) {
+        CataloguePhases::Span storing(m_phases.get(), CataloguePhases::Store);
+        m_storage->saveUtf8Data(saved.key, built.cacheText);
+    }
     co_return withSpecials(kind, built.list);
 }
 
@@ -353,21 +361,24 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind)
     const ViewingLists lists = listsFor(m_storage, kind);
     auto task = loadList<ContentPtr>(
         saved.read, panelUrl(contentsAction(kind)), m_downloads,
-        [kind, lists](const QByteArray& text, bool fromPanel) {
+        [kind, lists, phases = m_phases](const QByteArray& text, bool fromPanel) {
             ContentChunks chunks;
-            return buildList<ContentPtr>(text, fromPanel, [&](const JsonMap& m) {
+            return buildList<ContentPtr>(text, fromPanel, phases.get(), [&](const JsonMap& m) {
                 ContentPtr c = chunks.next();
                 PanelRecords::fillContent(*c, m, kind, lists);
                 return c;
             });
         },
-        kTimeoutMs);
+        kTimeoutMs, m_phases);
     const Built<ContentPtr> built = co_await task;
     if (!built.ok) {
         qCWarning(lcCatalogue) << "title list failed:" << int(kind);
         co_return {};
     }
-    if (!built.cacheText.isEmpty() && storage) storage->saveUtf8Data(saved.key, built.cacheText);
+    if (!built.cacheText.isEmpty() && storage) {
+        CataloguePhases::Span storing(m_phases.get(), CataloguePhases::Store);
+        storage->saveUtf8Data(saved.key, built.cacheText);
+    }
     co_return built.list;
 }
 
@@ -379,17 +390,20 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
     // Panels often label this list as text; it is read like the others.
     auto task = loadList<ChannelPtr>(
         saved.read, panelUrl(QString::fromLatin1("get_live_streams")), m_downloads,
-        [lists](const QByteArray& text, bool fromPanel) {
-            return buildList<ChannelPtr>(text, fromPanel,
+        [lists, phases = m_phases](const QByteArray& text, bool fromPanel) {
+            return buildList<ChannelPtr>(text, fromPanel, phases.get(),
                                          [&](const JsonMap& m) { return PanelRecords::channel(m, lists); });
         },
-        kTimeoutMs);
+        kTimeoutMs, m_phases);
     const Built<ChannelPtr> built = co_await task;
     if (!built.ok) {
         qCWarning(lcCatalogue) << "channel list failed";
         co_return {};
     }
-    if (!built.cacheText.isEmpty() && storage) storage->saveUtf8Data(saved.key, built.cacheText);
+    if (!built.cacheText.isEmpty() && storage) {
+        CataloguePhases::Span storing(m_phases.get(), CataloguePhases::Store);
+        storage->saveUtf8Data(saved.key, built.cacheText);
+    }
     co_return built.list;
 }
 

@@ -25,6 +25,7 @@ class QNetworkAccessManager;
 
 namespace orvane {
 
+class CataloguePhases;
 class ListDownloader;
 class StorageRepository;
 struct M3uHeader;
@@ -70,6 +71,8 @@ public:
     // and stamped when it ends.
     void beginLoad();
     void endLoad();
+    // Where the time of the panel load under way (or the last one) went.
+    const std::shared_ptr<CataloguePhases>& phases() const { return m_phases; }
 
     SavedData getSavedData(ContentsType kind, bool categories);
     QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType kind);
@@ -140,6 +143,7 @@ private:
     std::shared_ptr<StorageRepository> m_storage;  // the registry's, taken when made
     Clock m_clock;
     std::shared_ptr<ListDownloader> m_downloads;  // shared with the list loads still under way
+    std::shared_ptr<CataloguePhases> m_phases;    // shared with the list builds still under way
     std::optional<bool> m_refresh;                // the decision of the load under way
     bool m_inLoad = false;
     std::shared_ptr<ListDownloader> m_guideDownloads;  // guides wait on no list

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CataloguePhases.h"
 #include "ListDownloader.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
@@ -104,11 +105,17 @@ Built<T> buildOrFail(Fn fn) {
 // worker of the pool waits for the network.
 template <typename T, typename Build>
 QCoro::Task<Built<T>> loadList(std::function<QByteArray()> read, QUrl url,
-                               std::shared_ptr<ListDownloader> downloads, Build build, int timeoutMs) {
-    auto cachedJob = QtConcurrent::run([read, build]() -> std::optional<Built<T>> {
+                               std::shared_ptr<ListDownloader> downloads, Build build, int timeoutMs,
+                               std::shared_ptr<CataloguePhases> phases = nullptr) {
+    auto cachedJob = QtConcurrent::run([read, build, phases]() -> std::optional<Built<T>> {
         try {
+            CataloguePhases::Span reading(phases.get(), CataloguePhases::Read);
             const QByteArray cached = read();
-            if (cached.isEmpty()) return std::nullopt;
+            if (cached.isEmpty()) {
+                reading.dismiss();
+                return std::nullopt;
+            }
+            reading.stop();
             return buildOrFail<T>([&] { return build(cached, false); });
         } catch (const std::bad_alloc&) {
             qCWarning(lcCatalogue) << "a stored list was too big for the memory left; it fails";
@@ -117,8 +124,11 @@ QCoro::Task<Built<T>> loadList(std::function<QByteArray()> read, QUrl url,
     });
     std::optional<Built<T>> cached = co_await cachedJob;
     if (cached) co_return std::move(*cached);
+    QElapsedTimer downloading;
+    downloading.start();
     auto download = downloads->get(url, timeoutMs, AppConstants::ANSWER_SIZE_LIMIT);
     const ListDownloader::Body body = co_await download;
+    if (phases) phases->add(CataloguePhases::Download, downloading.nsecsElapsed(), 0);
     if (body.tooLarge)
         qCWarning(lcCatalogue) << "a list answer passed" << (AppConstants::ANSWER_SIZE_LIMIT >> 20)
                                << "MiB (ANSWER_SIZE_LIMIT_MB); the download stopped there and the list fails";
