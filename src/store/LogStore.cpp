@@ -319,13 +319,13 @@ std::optional<QByteArray> LogStore::getUtf8(const QString& key) const {
     if (entry.file) return readFromDisk(field, entry, 64);
     if (entry.decoded) return entry.text.toUtf8();
     if (entry.plain) return entry.raw;
-    // The stored bytes already are UTF-8 and sit in the mapping of the file, which lives as long
-    // as the store: handed out in place, a catalogue read from the cache is never copied.
-    const char* value = entry.raw.constData();
-    const qsizetype size = entry.raw.size();
-    if (size < 5 || quint8(value[0]) != StoreFrame::kTextValue) return std::nullopt;
-    if (qsizetype(qFromLittleEndian<quint32>(value + 1)) != size - 5) return std::nullopt;
-    return QByteArray::fromRawData(value + 5, size - 5);
+    // The stored bytes already are UTF-8: take them without a round trip through UTF-16. A copy,
+    // so the caller never holds bytes of a mapping that closes with the store; values this small
+    // cost nothing to copy, large ones come from the file above.
+    const std::optional<QByteArray> bytes =
+        StoreFrame::textValueBytes(entry.raw.constData(), entry.raw.size(), 64);
+    if (!bytes) return std::nullopt;
+    return *bytes;
 }
 
 std::optional<QByteArray> LogStore::readFromDisk(const QByteArray& keyField, const MemEntry& entry,

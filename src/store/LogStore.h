@@ -47,8 +47,6 @@ public:
 
     std::optional<QString> get(const QString& key) const;
     // The value as UTF-8, decoded without caching: meant for worker threads reading large values.
-    // A value still as read at open comes in place from the file's mapping: valid while the
-    // store lives, so a reader keeps the store until it is done with the bytes.
     std::optional<QByteArray> getUtf8(const QString& key) const;
     bool contains(const QString& key) const;
     // Every live key in on-disk form, with its text value (nothing for values in another layout).

@@ -145,10 +145,7 @@ private slots:
         QCOMPARE(readFile(m_dir->filePath("box.olog")), expected);
         auto s = openOk(m_dir->path());
         QCOMPARE(*s->get("b"), text);
-        // As read at open, a large value comes in place from the file, not as a copy of it.
-        const QByteArray inPlace = *s->getUtf8("c");
-        QCOMPARE(inPlace, big);
-        QVERIFY(!inPlace.isDetached());
+        QCOMPARE(*s->getUtf8("c"), big);
         QCOMPARE(*s->get("e"), QString());
         QCOMPARE(s->size(), 5);
     }
