@@ -13,7 +13,7 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qcoro-qt6-dev libmpv-dev libsimdjson-dev zlib1g-dev libexpat1-dev
   libcpp-httplib-dev libboost-dev libsqlite3-dev libssl-dev libbenchmark-dev
-  xvfb xauth imagemagick ffmpeg fonts-roboto curl mpv clang-format ccache strace time chromium
+  xvfb xauth imagemagick ffmpeg fonts-roboto curl mpv clang-format ccache mold strace time chromium
   desktop-file-utils appstream x11-utils
 )
 
