@@ -86,11 +86,19 @@ run() {  # run LABEL: one start of the player on the data folder in $work/home
   fi
   local home
   home=$(mark "$log" "home screen drawn")
-  sleep 1
-  # Under bare Xvfb the keys go where the pointer is: onto the window, then the keys to Live TV.
+  # Under bare Xvfb the keys go where the pointer is: onto the window early, so it has them by then.
   local window
   window=$(xdotool search --sync --onlyvisible --pid "$player" | head -1)
   xdotool mousemove --window "$window" 600 20
+  # The home screen shows before the catalogue is in; keys sent while it loads land wherever the
+  # focus is then. Wait until the player is nearly idle (under 5% of a core for 2 s, at most 120 s).
+  local before after
+  for _ in $(seq 60); do
+    before=$(awk '{print $14 + $15}' "/proc/$player/stat")
+    sleep 2
+    after=$(awk '{print $14 + $15}' "/proc/$player/stat")
+    [ $((after - before)) -lt 10 ] && break
+  done
   local keyed
   keyed=$(since_start "$player")
   # The first poster has the keys: Left to the menu (on Home), Down to Live TV, Enter.
