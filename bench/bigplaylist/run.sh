@@ -101,8 +101,9 @@ run() {  # run LABEL: one start of the player on the data folder in $work/home
   done
   local keyed
   keyed=$(since_start "$player")
-  # The first poster has the keys: Left to the menu (on Home), Down to Live TV, Enter.
-  xdotool key --delay 150 Left Down Return
+  # A poster of the first row has the keys (the one under the pointer when the window opened):
+  # Left as often as there are posters in view reaches the menu on Home, Down Live TV, Enter.
+  xdotool key --delay 150 Left Left Left Left Left Left Left Left Down Return
   if ! wait_mark "$log" "live channel list drawn" "$player" 300; then
     echo "$label: the channel list was not drawn"; tail -5 "$log"; return 1
   fi
