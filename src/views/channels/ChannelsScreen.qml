@@ -31,25 +31,14 @@ FocusScope {
             if (!root.activeFocus) categoryList.forceActiveFocus()
         }
     }
-    // Debug marks (QT_LOGGING_RULES="orvane.views.debug=true") time the page from outside.
-    LoggingCategory {
-        id: viewsLog
-        name: "orvane.views"
-        defaultLogLevel: LoggingCategory.Info
-    }
-    function markDrawn(what) {
-        const window = root.Window.window
-        if (!window) return
-        const once = function() {
-            window.frameSwapped.disconnect(once)
-            console.debug(viewsLog, what)
-        }
-        window.frameSwapped.connect(once)
+    DrawnMark {
+        id: drawnMark
+        page: root
     }
     Component.onCompleted: {
         if (channelList.count > 0) {
             channelList.drawnMarked = true
-            markDrawn("live channel list drawn: " + channelList.count + " rows")
+            drawnMark.drawn("live channel list drawn: " + channelList.count + " rows")
         }
         const c = live.view.selectedCategoryIndex
         if (c > 7) categoryList.positionViewAtIndex(c - 3, ListView.Beginning)
@@ -150,7 +139,7 @@ FocusScope {
             onCountChanged: {
                 if (drawnMarked || count === 0) return
                 drawnMarked = true
-                root.markDrawn("live channel list drawn: " + count + " rows")
+                drawnMark.drawn("live channel list drawn: " + count + " rows")
             }
             currentIndex: Math.max(0, live.view.selectedChannelIndex)
             KeyNavigation.left: categoryList

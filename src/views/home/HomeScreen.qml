@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Orvane.Widgets
 import Orvane.Home
 import Orvane.Live
@@ -31,22 +30,11 @@ BackgroundWidget {
     }
     function handleCloseRequest() { home.confirmExit() }
 
-    // Debug marks (QT_LOGGING_RULES="orvane.views.debug=true") time a start from outside.
-    LoggingCategory {
-        id: viewsLog
-        name: "orvane.views"
-        defaultLogLevel: LoggingCategory.Info
+    DrawnMark {
+        id: drawnMark
+        page: root
     }
-    function markDrawn(what) {
-        const window = root.Window.window
-        if (!window) return
-        const once = function() {
-            window.frameSwapped.disconnect(once)
-            console.debug(viewsLog, what)
-        }
-        window.frameSwapped.connect(once)
-    }
-    Component.onCompleted: markDrawn("home screen drawn")
+    Component.onCompleted: drawnMark.drawn("home screen drawn")
 
     KeyListener {
         id: keys
