@@ -1,6 +1,6 @@
 // Arbitrary bytes as an M3U playlist. Besides crashes and sanitizer reports, the catalogue must
-// equal the plain regex reading of the rules, read in parts it must equal the whole, and every
-// text must be a sound QString.
+// equal the plain regex reading of the rules, read in parts or on threads it must equal the
+// whole, and every text must be a sound QString.
 #include "M3uPlainReading.h"
 #include "repositories/content/M3uParser.h"
 
@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 using namespace orvane;
 
@@ -57,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const M3uResult streamed = parser.finish(pending);
 
+    // Read on three threads, with records pointing into a text of their own.
+    const auto owned = std::make_shared<const QByteArray>(text.constData(), text.size());
+    const M3uResult split = M3uParser::parse(*owned, lists(), owned, 3);
+
     for (const ChannelPtr& c : r.channels) {
         sound(c->id());
         sound(c->title());
@@ -84,5 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(actual == expected, "differs from the plain reading");
     check(QJsonDocument(test::json(streamed)).toJson(QJsonDocument::Compact) == actual,
           "parts differ from the whole");
+    check(QJsonDocument(test::json(split)).toJson(QJsonDocument::Compact) == actual,
+          "threads differ from one");
     return 0;
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
-#include <system_error>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -65,27 +64,15 @@ RecordSlab* RecordSlab::create(size_t size) {
 
 RecordPool::~RecordPool() {
     m_slab->release();
-    if (!m_ready.valid()) return;
-    try {
-        m_ready.get()->release();
-    } catch (...) {  // it could not be made: nothing to release
-    }
 }
 
 void RecordPool::nextSlab(size_t bytes) {
     size_t size = std::min(m_slab->size() * 2, RecordSlab::kLargest);
     // A long text while slabs are still small skips sizes: whatever take() accepts fits.
     while (size < RecordSlab::kLargest && sizeof(RecordSlab) + bytes > size) size *= 2;
-    RecordSlab* next;
-    if (size < RecordSlab::kLargest) {
-        next = RecordSlab::create(size);
-    } else {
-        next = m_ready.valid() ? m_ready.get() : RecordSlab::create(size);
-        try {
-            m_ready = std::async(std::launch::async, [] { return RecordSlab::create(RecordSlab::kLargest); });
-        } catch (const std::system_error&) {  // no thread to spare: the next one is made here
-        }
-    }
+    // Made present here, not ahead on another thread: the parse keeps every core busy.
+    RecordSlab* next = RecordSlab::create(size);
+    next->keep(m_source);
     m_slab->release();
     m_slab = next;
 }

@@ -2,8 +2,9 @@
 
 #include <atomic>
 #include <cstddef>
-#include <future>
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace orvane {
 
@@ -15,7 +16,8 @@ void prefaultMemory(void* start, size_t size);
 // Records of one catalogue and their texts side by side in slabs that grow with it, from 64 KB to
 // 2 MB; on Linux a 2 MB slab is mapped on its own, aligned so that it can be one huge page. A slab
 // is freed when the last record or text in it is, so one kept after its catalogue was dropped
-// keeps its slab: at most 2 MB each.
+// keeps its slab: at most 2 MB each. Texts may also point into a source text the slab keeps alive
+// (the playlist the records were read from).
 class RecordSlab {
 public:
     static constexpr size_t kSmallest = 64 << 10, kLargest = 2 << 20;
@@ -26,6 +28,7 @@ public:
     bool fits(size_t bytes, size_t align) const { return m_used + bytes + align <= m_size; }
     void* take(size_t bytes, size_t align);
     void release() noexcept;
+    void keep(const std::shared_ptr<const void>& source) { m_source = source; }
 
 private:
     RecordSlab(size_t size, bool mapped) : m_size(size), m_mapped(mapped) {}
@@ -34,6 +37,7 @@ private:
     size_t m_used = sizeof(RecordSlab);
     const size_t m_size;
     const bool m_mapped;
+    std::shared_ptr<const void> m_source;
 };
 
 template <typename T>
@@ -45,7 +49,7 @@ struct RecordSlabAllocator {
     template <typename U>
     RecordSlabAllocator(const RecordSlabAllocator<U>& other) noexcept : slab(other.slab) {}
 
-    T* allocate(size_t n) { return static_cast<T*>(slab->take(n * sizeof(T), alignof(std::max_align_t))); }
+    T* allocate(size_t n) { return static_cast<T*>(slab->take(n * sizeof(T), alignof(T))); }
     void deallocate(T*, size_t) noexcept { slab->release(); }
 
     template <typename U>
@@ -60,6 +64,21 @@ public:
     ~RecordPool();
     RecordPool(const RecordPool&) = delete;
     RecordPool& operator=(const RecordPool&) = delete;
+
+    // Texts inside [begin, begin + size) are kept as places in it rather than copied (see
+    // utf8block); every slab of the pool holds owner, which keeps that text alive.
+    void setSource(std::shared_ptr<const void> owner, const char* begin, size_t size) {
+        m_source = std::move(owner);
+        m_sourceBegin = begin;
+        m_sourceEnd = begin + size;
+        m_slab->keep(m_source);
+    }
+    bool hasSource() const { return m_source != nullptr; }
+    bool inSource(std::string_view t) const {
+        const auto at = reinterpret_cast<uintptr_t>(t.data());
+        return at >= reinterpret_cast<uintptr_t>(m_sourceBegin) &&
+               at + t.size() <= reinterpret_cast<uintptr_t>(m_sourceEnd);
+    }
 
     // Like std::make_shared; the margin covers the control block allocated with the record.
     template <typename T>
@@ -84,9 +103,8 @@ private:
     void nextSlab(size_t bytes);
 
     RecordSlab* m_slab;
-    // Once slabs are at their largest, the next one is made present on another thread while this
-    // one fills: the system's zeroing of fresh pages then costs the parse no time.
-    std::future<RecordSlab*> m_ready;
+    std::shared_ptr<const void> m_source;
+    const char *m_sourceBegin = nullptr, *m_sourceEnd = nullptr;
 };
 
 }  // namespace orvane

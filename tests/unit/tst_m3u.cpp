@@ -903,6 +903,113 @@ private slots:
         QCOMPARE(QJsonDocument(json(streamed)).toJson(), QJsonDocument(json(parse(text, lists))).toJson());
     }
 
+    // Read on several threads the text is split at entries wherever the size says; whatever the
+    // split cuts, the catalogue must be the one a single thread reads.
+    void threadsGiveTheOneThreadCatalogue_data() {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray fixture =
+            test::readFile(QStringLiteral(ORVANE_SOURCE_DIR "/tests/fixtures/m3u/mixed.m3u"));
+        QTest::newRow("fixture") << fixture;
+        QTest::newRow("fixture CRLF") << QByteArray(fixture).replace("\n", "\r\n");
+        QByteArray options = "#EXTM3U\n";
+        for (int i = 0; i < 12; ++i)
+            options += entry("tvg-name=\"c" + QByteArray::number(i) + "\" group-title=\"G" +
+                                 QByteArray::number(i % 3) + "\"",
+                             "#EXTVLCOPT:http-user-agent=ua" + QByteArray::number(i) +
+                                 "\n#EXTGRP:x\n#KODIPROP:inputstream.adaptive.stream_headers=A=b&Bad Name=1\n"
+                                 "http://h/live/" +
+                                 QByteArray::number(i) + "|Referer=r");
+        QTest::newRow("option lines") << options;
+        QTest::newRow("tiny") << QByteArray("#EXTM3U\n#EXTINF:-1,A\nhttp://h/1\n");
+        QTest::newRow("header only") << QByteArray("#EXTM3U url-tvg=\"http://g/x.xml\"\n");
+        QTest::newRow("marker in the header line")
+            << QByteArray("#EXTM3U tvg-shift=\"2\" #EXTINF:-1 tvg-name=\"a\"\nhttp://h/live/a\n" +
+                          entry("tvg-name=\"b\"", "http://h/live/b"));
+        QByteArray defaults =
+            "#EXTM3U catchup=\"append\" catchup-days=\"3\" tvg-shift=\"-1\" "
+            "catchup-source=\"?utc={utc}\"\n";
+        for (int i = 0; i < 10; ++i)
+            defaults += entry("tvg-id=\"i" + QByteArray::number(i) + "\",C" + QByteArray::number(i),
+                              "http://h/live/" + QByteArray::number(i));
+        QTest::newRow("header defaults for every channel") << defaults;
+        QByteArray plainThenTvg = "#EXTM3U\n";
+        for (int i = 0; i < 10; ++i)
+            plainThenTvg +=
+                entry(",Plain " + QByteArray::number(i), "http://h/live/" + QByteArray::number(i));
+        QTest::newRow("plain names, tvg- only at the end")
+            << plainThenTvg + entry("tvg-name=\"T\"", "http://h/live/t");
+        QTest::newRow("plain names, no tvg- at all") << plainThenTvg;
+        QByteArray series = "#EXTM3U\n";
+        for (int s = 1; s <= 3; ++s)
+            for (int e = 1; e <= 6; ++e)
+                series += entry("tvg-name=\"Show S0" + QByteArray::number(s) + " E0" + QByteArray::number(e) +
+                                    "\" group-title=\"Drama\"",
+                                "http://h/series/u/p/" + QByteArray::number(s * 10 + e) + ".mkv");
+        series += entry("tvg-name=\"Other S01 E01\"", "http://h/series/u/p/99.mkv") +
+                  entry("tvg-name=\"Show S03 E07\"", "http://h/series/u/p/37.mkv");
+        QTest::newRow("one series run across the split") << series;
+        const QByteArray huge =
+            entry("tvg-name=\"x\"", "http://h/live/" + QByteArray(M3uParser::kMaxEntryBytes, 'x'));
+        QTest::newRow("oversized entry across the split")
+            << playlist(entry("tvg-name=\"a\"", "http://h/live/a") + huge +
+                        entry("tvg-name=\"b\"", "http://h/live/b") + huge);
+        for (quint32 seed = 100; seed < 130; ++seed) QTest::addRow("random %u", seed) << randomPlaylist(seed);
+    }
+    void threadsGiveTheOneThreadCatalogue() {
+        QFETCH(QByteArray, text);
+        const M3uLists lists = randomLists(7);
+        const auto owner = std::make_shared<const QByteArray>(text);
+        const M3uResult one = M3uParser::parse(*owner, lists, owner, 1);
+        const QByteArray expected = QJsonDocument(json(one)).toJson();
+        for (int parts : {2, 3, 4, 7, 16}) {
+            const M3uResult r = M3uParser::parse(*owner, lists, owner, parts);
+            QCOMPARE(QJsonDocument(json(r)).toJson(), expected);
+            QCOMPARE(r.header.guideUrls, one.header.guideUrls);
+            QCOMPARE(r.header.catchupType, one.header.catchupType);
+            QCOMPARE(r.header.shiftHours, one.header.shiftHours);
+            QCOMPARE(r.oversizedEntries, one.oversizedEntries);
+            QCOMPARE(r.droppedHeaders, one.droppedHeaders);
+        }
+        // Copied texts give the same catalogue as texts that point into the playlist.
+        QCOMPARE(QJsonDocument(json(M3uParser::parse(QByteArrayView(text), lists, nullptr, 3))).toJson(),
+                 expected);
+    }
+
+    // Records point into the playlist's text instead of copying it, and keep it alive: a record
+    // kept after the text and the catalogue were dropped still reads, and so does a copy of it.
+    void recordsPointIntoThePlaylist() {
+        QByteArray text = playlist(entry("tvg-id=\"one.id\" tvg-name=\"One\" tvg-logo=\"http://l/1.png\" "
+                                         "group-title=\"News\"",
+                                         "http://h/live/1") +
+                                   entry("tvg-name=\"Alien\" group-title=\"Films\"", "http://h/movie/2.mkv"));
+        ChannelPtr channel;
+        ContentPtr movie;
+        {
+            const M3uResult r = parse(text);
+            channel = r.channels.at(0);
+            movie = r.movies.at(0);
+            const auto inText = [&text](QUtf8StringView v) {
+                return v.data() >= text.constData() && v.data() + v.size() <= text.constData() + text.size();
+            };
+            QVERIFY(inText(channel->utf8(ChannelModel::Icon)));
+            QVERIFY(inText(channel->utf8(ChannelModel::M3uUrl)));
+            QVERIFY(inText(channel->utf8(ChannelModel::TvgId)));
+            QVERIFY(inText(movie->utf8(ContentModel::Title)));
+        }
+        text.fill('#');
+        text = QByteArray();
+        const ChannelModel copy = *channel;
+        channel.reset();
+        QCOMPARE(copy.title(), QStringLiteral("One"));
+        QCOMPARE(copy.icon(), QStringLiteral("http://l/1.png"));
+        QCOMPARE(copy.categoryId(), QStringLiteral("News"));
+        QCOMPARE(copy.m3u()->tvgId, QStringLiteral("one.id"));
+        QCOMPARE(copy.m3u()->streamUrl, QStringLiteral("http://h/live/1"));
+        QCOMPARE(copy.id(), QStringLiteral("0"));
+        QCOMPARE(movie->title(), QStringLiteral("Alien"));
+        QCOMPARE(movie->m3uUrl(), QStringLiteral("http://h/movie/2.mkv"));
+    }
+
     void recordsOutliveTheParseInAnyOrder() {
         QList<ContentPtr> kept;
         QString title;

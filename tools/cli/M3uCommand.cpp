@@ -9,7 +9,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace orvane::cli {
 
@@ -27,30 +32,20 @@ void writeList(std::FILE* f, const char* key, const QList<Ptr>& list, bool first
     std::fputc(']', f);
 }
 
-// The file through a window mapped onto it that moves along: the text is never copied, and only
-// the window's pages count towards our memory, not the whole file. Null where a part cannot be
-// mapped.
+// The whole file mapped read-only: records point into its pages, which the page cache already
+// holds, so nothing is copied or zeroed. Null where it cannot be mapped. The mapping stays for the
+// life of the process, like the result.
 std::optional<M3uResult> parseMapped(QFile& file) {
     const qint64 size = file.size();
-    M3uParser parser({}, size);
-    qint64 at = 0, window = qint64(1) << 20;
-    for (;;) {
-        const qint64 length = std::min(window, size - at);
-        uchar* text = length > 0 ? file.map(at, length) : nullptr;
-        if (length > 0 && !text) return std::nullopt;
-        const QByteArrayView part(reinterpret_cast<const char*>(text), length);
-        if (at + length == size) {
-            M3uResult r = parser.finish(part);
-            if (text) file.unmap(text);
-            return r;
-        }
-        const qsizetype done = parser.feed(part);
-        file.unmap(text);
-        if (done == 0)
-            window *= 2;  // one entry longer than the window
-        else
-            at += done;
-    }
+    if (size <= 0) return std::nullopt;
+    uchar* text = file.map(0, size);
+    if (!text) return std::nullopt;
+#if defined(__linux__) && defined(MADV_POPULATE_READ)
+    // One call maps every page instead of a fault per page.
+    madvise(text, size_t(size), MADV_POPULATE_READ);
+#endif
+    const std::shared_ptr<const void> owner(text, [](const void*) {});
+    return M3uParser::parse(QByteArrayView(reinterpret_cast<const char*>(text), size), {}, owner);
 }
 
 // Through one buffer, for what cannot be mapped (a pipe). Null on a read error.

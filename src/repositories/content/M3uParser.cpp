@@ -14,10 +14,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <latch>
 #include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -44,10 +48,26 @@ size_t find(View hay, View needle, size_t from = 0) {
     return npos;
 }
 
+// Most searches end within a few dozen bytes, where a call to memchr costs more than the search.
 size_t findChar(View hay, char c, size_t from = 0) {
-    if (from >= hay.size()) return npos;
-    const void* hit = std::memchr(hay.data() + from, c, hay.size() - from);
+    const size_t n = hay.size();
+    if (from >= n) return npos;
+#ifdef __SSE2__
+    const char* p = hay.data();
+    const __m128i needle = _mm_set1_epi8(c);
+    size_t i = from;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if (const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, needle)))
+            return i + size_t(__builtin_ctz(unsigned(hits)));
+    }
+    for (; i < n; ++i)
+        if (p[i] == c) return i;
+    return npos;
+#else
+    const void* hit = std::memchr(hay.data() + from, c, n - from);
     return hit ? size_t(static_cast<const char*>(hit) - hay.data()) : npos;
+#endif
 }
 
 bool hasHttp(View line) {
@@ -142,9 +162,9 @@ public:
     }
 
 private:
-    // Blocks grow with the playlist from 64 KB to 4 MB; what one kept string can pin. malloc maps
-    // a block that large on its own, and its aligned half can be a huge page.
-    static constexpr qsizetype kLargest = 2 << 20;  // characters
+    // Blocks grow with the playlist from 64 KB to 2 MB; what one kept string can pin, and what the
+    // last block of each part may leave unused. malloc maps a block that large on its own.
+    static constexpr qsizetype kLargest = 1 << 20;  // characters
 
     char16_t* room(size_t size) {
         if (m_used + qsizetype(size) + 1 > m_block.size()) {
@@ -484,6 +504,31 @@ public:
 
     bool sawTvg() const { return m_sawTvg; }
 
+    // Texts of records that are slices of text point into it; owner keeps it alive.
+    void setSource(const std::shared_ptr<const void>& owner, View text) {
+        m_records.setSource(owner, text.data(), text.size());
+    }
+
+    // One part of a playlist read on several threads: it starts at an entry, whose number is
+    // first; the header was read by the first part (see adoptHeader), and whether the names are
+    // plain was decided for the whole text.
+    void startPart(qint64 first) {
+        m_entries = first;
+        m_headerRead = m_started = true;
+    }
+    // The whole text has a tvg- attribute, maybe not in this builder's part.
+    void hasTvg() { m_sawTvg = true; }
+    void adoptHeader(const Builder& first) {
+        m_out.header = first.m_out.header;
+        m_headerType = first.m_headerType;
+        m_headerSource = first.m_headerSource;
+    }
+    void readHeader(View text) {
+        m_finishing = true;
+        readHeaderLine(text);
+        m_finishing = false;
+    }
+
     // The #EXTM3U line's guide addresses and defaults.
     void header(View line) {
         M3uHeader& h = m_out.header;
@@ -514,16 +559,7 @@ public:
         // A playlist without a single tvg- attribute is not read at all; whether it has one is
         // only known at the end, so the entries are read anyway and dropped then.
         if (!m_sawTvg && !text.empty()) m_sawTvg = memmem(text.data(), text.size(), "tvg-", 4) != nullptr;
-        if (!m_headerRead) {
-            // The #EXTM3U line is read whole: until its end has come, nothing is taken.
-            const size_t nl = findChar(text, '\n');
-            if (nl == npos && text.size() < (64 << 10) && !m_finishing) return 0;
-            m_headerRead = true;
-            View first = text.substr(0, std::min(nl, text.size()));
-            if (first.starts_with("\xEF\xBB\xBF")) first.remove_prefix(3);
-            if (first.starts_with("#EXTM3U"))
-                header(first.substr(0, findMarker(first, 0) == npos ? first.size() : findMarker(first, 0)));
-        }
+        if (!m_headerRead && !readHeaderLine(text)) return 0;
         size_t at = findMarker(text, 0);
         // Keeps what may be the start of a marker.
         const auto allButTail = [&] {
@@ -551,12 +587,26 @@ public:
         return qsizetype(at);
     }
 
-    M3uResult finish(View rest) {
+    // The #EXTM3U line is read whole: until its end has come, nothing is taken.
+    bool readHeaderLine(View text) {
+        const size_t nl = findChar(text, '\n');
+        if (nl == npos && text.size() < (64 << 10) && !m_finishing) return false;
+        m_headerRead = true;
+        View first = text.substr(0, std::min(nl, text.size()));
+        if (first.starts_with("\xEF\xBB\xBF")) first.remove_prefix(3);
+        if (first.starts_with("#EXTM3U"))
+            header(first.substr(0, findMarker(first, 0) == npos ? first.size() : findMarker(first, 0)));
+        return true;
+    }
+
+    // special: whether to add the lists' own first categories; a part of a text read on several
+    // threads leaves them to the merge.
+    M3uResult finish(View rest, bool special = true) {
         m_finishing = true;
         const size_t at = size_t(feed(rest));
         if (m_started && !m_skipping && at < rest.size()) entry(rest.substr(at + kMarker.size()));
         if (!m_sawTvg && !m_plainNames) return {};
-        addSpecialCategories();
+        if (special) addSpecialCategories(m_out);
         return std::move(m_out);
     }
 
@@ -654,7 +704,7 @@ public:
         c.setM3uNumbers(shiftHours, catchupDays);
     }
 
-    void addSpecialCategories() {
+    static void addSpecialCategories(M3uResult& m_out) {
         const auto special = [](const QString& first, const QString& firstTitle) {
             return QList<CategoryPtr>{
                 CategoryModel::make(first, firstTitle),
@@ -688,6 +738,13 @@ private:
         // Playlists list a group's entries together: the last one found usually comes again.
         const std::pair<const std::string, Category>* last = nullptr;
     };
+
+    // The category id for a record: the bytes of the text itself when they are what it keeps, so
+    // that the record can point there.
+    View categoryId(Index& index, QList<CategoryPtr>& list, View id) {
+        const std::string& kept = category(index, list, id).utf8;
+        return kept == id ? id : View(kept);
+    }
 
     static const Category& category(Index& index, QList<CategoryPtr>& list, View id) {
         if (index.last && index.last->first == id) return index.last->second;
@@ -736,7 +793,7 @@ private:
         auto c = m_records.make<ContentModel>();
         char digits[24];
         C::Utf8Texts t;
-        t[C::CategoryId] = category(m_movieIndex, m_out.movieCategories, group).utf8;
+        t[C::CategoryId] = categoryId(m_movieIndex, m_out.movieCategories, group);
         t[C::Id] = number(n, digits);
         t[C::Title] = name.empty() ? View("Unknown") : cleanUtf8(name, m_clean[0]);
         t[C::Icon] = cleanUtf8(logoBytes, m_clean[1]);
@@ -753,7 +810,7 @@ private:
         auto c = m_records.make<ChannelModel>();
         char digits[24];
         C::Utf8Texts t;
-        t[C::CategoryId] = category(m_channelIndex, m_out.channelCategories, shortGroup(group)).utf8;
+        t[C::CategoryId] = categoryId(m_channelIndex, m_out.channelCategories, shortGroup(group));
         t[C::Id] = number(n, digits);
         if (name.empty()) {
             t[C::Title] = "Unknown";
@@ -862,12 +919,152 @@ private:
     bool m_skipping = false;  // inside an entry too long to read
 };
 
-M3uResult M3uParser::parse(QByteArrayView text, const M3uLists& lists) {
+namespace {
+
+// Category lists of the parts one after the other, each id once, in the order of first use.
+void appendCategories(QList<CategoryPtr>& to, QSet<QString>& ids, const QList<CategoryPtr>& from) {
+    for (const CategoryPtr& c : from)
+        if (!ids.contains(c->id)) {
+            ids.insert(c->id);
+            to.append(c);
+        }
+}
+
+// A run of episodes of one series that a split cut in two is one series record, as read whole.
+void appendSeries(QList<ContentPtr>& to, QList<ContentPtr>& from) {
+    qsizetype i = 0;
+    if (!to.isEmpty() && !from.isEmpty() && to.constLast()->id() == from.constFirst()->id()) {
+        ContentModel& last = *to.constLast();
+        const ContentModel& first = *from.constFirst();
+        const QList<SeasonPtr>& seasons = *first.seasons();
+        for (qsizetype s = 0; s < seasons.size(); ++s)
+            if (s > 0 || seasons.at(s)->seasonNumber != last.seasons()->constLast()->seasonNumber)
+                last.addSeason(seasons.at(s));
+        for (const EpisodPtr& e : *first.episods()) last.addEpisod(e);
+        i = 1;
+    }
+    to.reserve(to.size() + from.size() - i);
+    for (; i < from.size(); ++i) to.append(std::move(from[i]));
+}
+
+// Entries start at every marker, so the text splits there: each part is whole entries.
+std::vector<size_t> splitPoints(View all, int parts) {
+    std::vector<size_t> at{0};
+    for (int i = 1; i < parts; ++i) {
+        const size_t from = std::max(all.size() / size_t(parts) * size_t(i), at.back() + 1);
+        if (from >= all.size()) break;
+        const size_t marker = findMarker(all, from);
+        if (marker == npos) break;
+        at.push_back(marker);
+    }
+    at.push_back(all.size());
+    return at;
+}
+
+size_t countMarkers(View text) {
+    size_t n = 0;
+    for (size_t at = findMarker(text, 0); at != npos; at = findMarker(text, at + kMarker.size())) ++n;
+    return n;
+}
+
+}  // namespace
+
+M3uResult M3uParser::parse(const QByteArray& text, const M3uLists& lists) {
+    // Text from fromRawData has no owner to keep: its records copy their texts.
+    if (!const_cast<QByteArray&>(text).data_ptr().d_ptr()) return parse(QByteArrayView(text), lists, nullptr);
+    const auto owner = std::make_shared<const QByteArray>(text);
+    return parse(QByteArrayView(*owner), lists, owner);
+}
+
+M3uResult M3uParser::parse(QByteArrayView text, const M3uLists& lists, std::shared_ptr<const void> owner,
+                           int parts) {
     const View all(text.data(), size_t(text.size()));
     if (all.empty()) return {};
-    Builder builder(lists, !memmem(all.data(), all.size(), "tvg-", 4));
-    builder.expect(all.size());
-    return builder.finish(all);
+    const bool plain = !memmem(all.data(), all.size(), "tvg-", 4);
+    if (parts <= 0) {
+        // Below a few megabytes a thread costs more than it saves.
+        constexpr size_t kPartBytes = 4 << 20;
+        parts = int(std::clamp<size_t>(all.size() / kPartBytes, 1,
+                                       std::max(1u, std::thread::hardware_concurrency())));
+    }
+    const std::vector<size_t> at = splitPoints(all, parts);
+    const size_t partCount = at.size() - 1;
+
+    std::vector<std::unique_ptr<Builder>> builders;
+    for (size_t i = 0; i < partCount; ++i) {
+        builders.push_back(std::make_unique<Builder>(lists, plain));
+        if (owner) builders.back()->setSource(owner, all);
+        if (!plain) builders.back()->hasTvg();
+        builders.back()->expect(at[i + 1] - at[i]);
+    }
+    if (partCount == 1) return builders[0]->finish(all);
+
+    builders[0]->readHeader(all.substr(0, at[1]));
+    for (size_t i = 1; i < partCount; ++i) builders[i]->adoptHeader(*builders[0]);
+    std::vector<M3uResult> results(partCount);
+    std::vector<size_t> markers(partCount);
+    std::vector<std::exception_ptr> errors(partCount);
+    std::latch counted{std::ptrdiff_t(partCount)};
+    // Entry numbers go on from the parts before: each part counts its own entries first.
+    const auto count = [&](size_t i) {
+        markers[i] = countMarkers(all.substr(at[i], at[i + 1] - at[i]));
+        counted.count_down();
+    };
+    const auto build = [&](size_t i) {
+        try {
+            counted.wait();
+            qint64 first = 0;
+            for (size_t j = 0; j < i; ++j) first += qint64(markers[j]);
+            if (i > 0) builders[i]->startPart(first);
+            results[i] = builders[i]->finish(all.substr(at[i], at[i + 1] - at[i]), false);
+        } catch (...) {
+            errors[i] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    std::vector<size_t> here;  // no thread to spare: read on this one
+    for (size_t i = 1; i < partCount; ++i) {
+        try {
+            threads.emplace_back([&count, &build, i] {
+                count(i);
+                build(i);
+            });
+        } catch (const std::system_error&) {
+            here.push_back(i);
+        }
+    }
+    for (size_t i : here) count(i);
+    count(0);
+    build(0);
+    for (size_t i : here) build(i);
+    for (std::thread& t : threads) t.join();
+    for (const std::exception_ptr& e : errors)
+        if (e) std::rethrow_exception(e);
+
+    M3uResult out = std::move(results[0]);
+    QSet<QString> movieIds, seriesIds, channelIds;
+    for (const auto& [list, ids] :
+         {std::pair{&out.movieCategories, &movieIds}, std::pair{&out.seriesCategories, &seriesIds},
+          std::pair{&out.channelCategories, &channelIds}})
+        for (const CategoryPtr& c : *list) ids->insert(c->id);
+    qsizetype movies = 0, channels = 0;
+    for (const M3uResult& r : results) movies += r.movies.size(), channels += r.channels.size();
+    out.movies.reserve(movies);
+    out.channels.reserve(channels);
+    for (size_t i = 1; i < partCount; ++i) {
+        M3uResult& r = results[i];
+        appendCategories(out.movieCategories, movieIds, r.movieCategories);
+        appendCategories(out.seriesCategories, seriesIds, r.seriesCategories);
+        appendCategories(out.channelCategories, channelIds, r.channelCategories);
+        out.movies.append(std::move(r.movies));
+        appendSeries(out.series, r.series);
+        out.channels.append(std::move(r.channels));
+        out.oversizedEntries += r.oversizedEntries;
+        out.droppedHeaders += r.droppedHeaders;
+        r = {};
+    }
+    Builder::addSpecialCategories(out);
+    return out;
 }
 
 M3uParser::M3uParser(const M3uLists& lists, qsizetype expectedBytes)

@@ -43,9 +43,14 @@ public:
     // no real entry comes near it, and read in parts it is never held whole.
     static constexpr qsizetype kMaxEntryBytes = qsizetype(1) << 20;
 
-    // One pass over the UTF-8 text. An entry that cannot be read is skipped and still uses up its
-    // entry number (the record id). Never throws on any input but bad_alloc.
-    static M3uResult parse(QByteArrayView text, const M3uLists& lists);
+    // One pass over the UTF-8 text, split at entries over `parts` threads (0: one per core for a
+    // large text). An entry that cannot be read is skipped and still uses up its entry number (the
+    // record id). Never throws on any input but bad_alloc. With an owner, records point into the
+    // text instead of copying what they keep of it, and owner keeps it alive for them.
+    static M3uResult parse(QByteArrayView text, const M3uLists& lists, std::shared_ptr<const void> owner,
+                           int parts = 0);
+    // Records keep a reference to text.
+    static M3uResult parse(const QByteArray& text, const M3uLists& lists);
 
     // The same parse over text that arrives in parts, for a caller reading a large file through a
     // small buffer. feed() reads every entry that is complete in `text` and returns how many
