@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+#include <csignal>
+
 using namespace orvane;
 using test::findItem;
 
@@ -82,6 +84,25 @@ private slots:
         live->fullPlayer()->control()->skip(true);
         QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /live/demo/demo/" + second + ".ts"),
                                  10000);
+        QTRY_COMPARE(view->selectedChannelIndex(), 1);
+
+        // A channel slow to start (its server holds the answer): black without the spinner for a
+        // moment, as a channel that starts at once never shows it; then the spinner until it
+        // plays. Channel down comes back.
+        QTRY_VERIFY_WITH_TIMEOUT(live->engine()->playing() && !live->engine()->buffering(), 20000);
+        QQuickItem* loading = findItem(m_window->contentItem(), "playerLoading");
+        QVERIFY(loading && !loading->isVisible());
+        ::kill(pid_t(m_app.m_panel.processId()), SIGSTOP);
+        live->fullPlayer()->control()->skip(true);
+        QVERIFY(live->engine()->buffering());
+        QVERIFY(!loading->isVisible());
+        shot("live-slow-start-at-once");
+        QTRY_VERIFY_WITH_TIMEOUT(loading->isVisible(), 5000);
+        shot("live-slow-start-later");
+        ::kill(pid_t(m_app.m_panel.processId()), SIGCONT);
+        QTRY_VERIFY_WITH_TIMEOUT(live->engine()->playing() && !live->engine()->buffering(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!loading->isVisible(), 5000);
+        live->fullPlayer()->control()->skip(false);
         QTRY_COMPARE(view->selectedChannelIndex(), 1);
 
         // Escape hides the bars when they show, then leaves full screen (live: no question) and
