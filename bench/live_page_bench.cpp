@@ -68,6 +68,22 @@ QMap<QString, double> threadCpu() {
     }
     return out;
 }
+
+// Waits the way the application's event loop does: asleep until an event comes. waitFor polls
+// without sleeping, and here that would take a core from the decoder and the render thread while
+// bare mpv's side of the comparison waits asleep.
+bool waitIdle(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    QTimer wake;  // for a condition no event of this thread announces
+    wake.start(2);
+    while (!done()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -235,7 +251,7 @@ int main(int argc, char** argv) {
             const char* cmd[] = {"print-text", "key handled", nullptr};
             mpv_command(traced.get(), cmd);
         }
-        const bool ok = waitFor(
+        const bool ok = waitIdle(
             [&] {
                 return live->engine()->url() != before && !live->engine()->buffering() &&
                        live->engine()->error().isEmpty();

@@ -27,8 +27,10 @@ run_page() {
     xvfb-run -a -s "-screen 0 1920x1080x24" /usr/bin/time -a -o "$work/res${ORVANE_BENCH_NO_PREVIEW:+-off}" -f "$TIME_FORMAT" "$bin/live_page_bench" "$base" "$rounds" 2>/dev/null
   fi
 }
-echo "live page, preview playing:  $(run_page)"
-echo "live page, preview video off: $(ORVANE_BENCH_NO_PREVIEW=1 run_page)"
+with=$(run_page)
+without=$(ORVANE_BENCH_NO_PREVIEW=1 run_page)
+echo "live page, preview playing:  $with"
+echo "live page, preview video off: $without"
 
 # Bare mpv in a window on the same streams, switched the way channel up switches ours: from the
 # "loadfile ... replace" command to the next channel's first frame.
@@ -40,7 +42,12 @@ run_bare() {
 }
 median() { tr ' ' '\n' | grep . | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 bare=$(run_bare)
-echo "bare mpv, loadfile to the next channel's first frame: median $(echo "$bare" | median) ms ($bare)"
+bare_median=$(echo "$bare" | median)
+echo "bare mpv, loadfile to the next channel's first frame: median $bare_median ms ($bare)"
+zap() { sed -n 's/.*"channel_up_first_frame_ms":{"median":\([0-9.]*\).*/\1/p' <<<"$1"; }
+ratio() { awk -v a="$1" -v b="$bare_median" 'BEGIN { if (a != "" && b > 0) printf "%.2f", a / b; else printf "n/a" }'; }
+echo "channel up to first frame against bare mpv: $(ratio "$(zap "$with")")x with the preview playing ($(zap "$with") ms)," \
+  "$(ratio "$(zap "$without")")x preview off ($(zap "$without") ms); target at most 1.0x"
 resources "live_page_bench, preview playing, whole process" "$work/res"
 resources "live_page_bench, preview video off, whole process" "$work/res-off"
 machine_load

@@ -11,6 +11,7 @@
 #include <mpv/client.h>
 
 #include <algorithm>
+#include <atomic>
 #include <clocale>
 #include <cmath>
 #include <condition_variable>
@@ -56,6 +57,7 @@ constexpr const char* kStreamLavfOptions = "stream-lavf-o";
 constexpr const char* kLavfProbeSize = "demuxer-lavf-probesize";
 constexpr const char* kLavfAnalyzeDuration = "demuxer-lavf-analyzeduration";
 constexpr const char* kVo = "vo";
+constexpr const char* kVideoTimingOffset = "video-timing-offset";
 constexpr const char* kAo = "ao";
 constexpr const char* kAudioFallbackToNull = "audio-fallback-to-null";
 constexpr const char* kOsc = "osc";
@@ -173,8 +175,23 @@ static const char* hwdecMode(MpvEngine::Decoding decoding) {
     return decoding == MpvEngine::Decoding::Hardware ? "auto-copy-safe" : "no";
 }
 
+// Per output: every hardware decoder was passed over before it looked at the stream (its device
+// did not open, or the mode skips it). Neither depends on the codec, and an output's interops are
+// fixed when its render context is made, so later streams would only repeat the failures (tens of
+// milliseconds on each channel change, mostly the VDPAU and VA-API drivers' loading). A GPU or
+// driver that appears while the process runs is used from its next start.
+static std::atomic_bool s_noHardware[2];
+
+static std::atomic_bool& noHardware(MpvEngine::Output output) {
+    return s_noHardware[output == MpvEngine::Output::Render ? 0 : 1];
+}
+
+bool MpvEngine::hardwareRuledOut(Output output) {
+    return noHardware(output).load();
+}
+
 MpvEngine::MpvEngine(Profile profile, Output output, Decoding decoding, QObject* parent)
-    : MediaEngine(parent) {
+    : MediaEngine(parent), m_output(output) {
     // mpv refuses to start under another numeric locale; the CLI and tests have no MediaRuntime.
     std::setlocale(LC_NUMERIC, "C");
     mpv_handle* h = mpv_create();
@@ -198,6 +215,10 @@ MpvEngine::MpvEngine(Profile profile, Output output, Decoding decoding, QObject*
         opt(prop::kLavfAnalyzeDuration, "1");
     }
     opt(prop::kVo, output == Output::Headless ? "null" : "libmpv");
+    // By default mpv hands a frame to the view 50 ms early and then holds the view's render
+    // thread until the frame is due; the scene (and the interface thread, at its next
+    // synchronisation) would wait with it. Handed over when due, the frame is drawn at once.
+    if (output == Output::Render) opt(prop::kVideoTimingOffset, "0");
     m_waitForView = output == Output::Render;
     if (output == Output::Headless) opt(prop::kAo, "null");
     // A machine without a working sound device still shows the picture: when the audio output
@@ -213,7 +234,8 @@ MpvEngine::MpvEngine(Profile profile, Output output, Decoding decoding, QObject*
     opt(prop::kIdle, "yes");
     opt(prop::kKeepOpen, "no");
     opt(prop::kVolumeMax, "200");
-    opt(prop::kHwdec, hwdecMode(decoding));
+    const bool probe = decoding == Decoding::Hardware && !hardwareRuledOut(output);
+    opt(prop::kHwdec, probe ? hwdecMode(decoding) : "no");
 
     // A node map avoids mpv's quoting rules for the commas in the list.
     for (const char* name : {prop::kDemuxerLavfOptions, prop::kStreamLavfOptions}) {
@@ -236,7 +258,9 @@ MpvEngine::MpvEngine(Profile profile, Output output, Decoding decoding, QObject*
         setErrorState(QStringLiteral("mpv_initialize failed"));
         return;
     }
-    mpv_request_log_messages(h, "error");
+    // The decoder tells how its hardware candidates fared only in its verbose messages.
+    m_watchingProbe = probe;
+    mpv_request_log_messages(h, probe ? "v" : "error");
 
     mpv_observe_property(h, kObsPause, prop::kPause, MPV_FORMAT_FLAG);
     mpv_observe_property(h, kObsPausedForCache, prop::kPausedForCache, MPV_FORMAT_FLAG);
@@ -488,6 +512,34 @@ void MpvEngine::drain() {
     }
 }
 
+void MpvEngine::watchHardwareProbe(const char* text) {
+    const auto is = [text](const char* start) { return qstrncmp(text, start, qstrlen(start)) == 0; };
+    if (is("Looking at hwdec ")) {
+        // The one before it got further than its device: hardware decoding is possible here.
+        if (m_candidates > m_deviceFailures) return endHardwareWatch();
+        ++m_candidates;
+    } else if (is("Could not create device.") || is("Not using this for auto-copy.")) {
+        if (m_candidates > m_deviceFailures) ++m_deviceFailures;
+    } else if (is("Trying hardware decoding via ") || is("Using hardware decoding")) {
+        endHardwareWatch();
+    } else if (is("Using software decoding.")) {
+        // A codec no hardware decoder takes is looked at by none: no verdict yet.
+        if (m_candidates == 0) return;
+        if (m_candidates == m_deviceFailures) {
+            noHardware(m_output).store(true);
+            qCInfo(lcMpv) << "no hardware decoder opens on this machine: decoding in software";
+            setString(prop::kHwdec, QStringLiteral("no"));
+        }
+        endHardwareWatch();
+    }
+}
+
+void MpvEngine::endHardwareWatch() {
+    m_watchingProbe = false;
+    m_candidates = m_deviceFailures = 0;
+    if (m_mpv) mpv_request_log_messages(m_mpv.get(), "error");
+}
+
 void MpvEngine::updatePlaying() {
     setPlayingState(m_fileActive && !paused() && error().isEmpty());
 }
@@ -526,6 +578,8 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         }
         case MPV_EVENT_LOG_MESSAGE: {
             const auto* m = static_cast<const mpv_event_log_message*>(e.data);
+            if (m_watchingProbe && qstrcmp(m->prefix, "vd") == 0) watchHardwareProbe(m->text);
+            if (m->log_level > MPV_LOG_LEVEL_ERROR) break;
             const QString text = QString::fromUtf8(m->text).trimmed();
             // A hardware decoder that this machine lacks is probed and passed over on every
             // stream; the engine then decodes in software, which is no fault.

@@ -62,6 +62,9 @@ public:
     bool isValid() const { return bool(m_mpv); }
     // The video view created its render context: opens waiting for it go ahead.
     void renderAttached();
+    // This process found no hardware decoder device for engines of this output: they decode in
+    // software without probing the devices again for each stream.
+    static bool hardwareRuledOut(Output output);
 
 private:
     Q_INVOKABLE void drain();
@@ -69,6 +72,10 @@ private:
     void setString(const char* name, const QString& value);
     void updatePlaying();
     void updateBuffering() { setBufferingState(m_loading || m_cacheWait); }
+    // Follows the decoder's report of its hardware candidates until it tells whether any device
+    // exists (see hardwareRuledOut).
+    void watchHardwareProbe(const char* text);
+    void endHardwareWatch();
 
     std::shared_ptr<mpv_handle> m_mpv;
     std::shared_ptr<std::atomic_bool> m_drainQueued = std::make_shared<std::atomic_bool>(false);
@@ -84,6 +91,10 @@ private:
         StreamOptions options;
     };
     std::optional<PendingOpen> m_pending;
+    Output m_output;
+    bool m_watchingProbe = false;  // reading the decoder's verbose report
+    int m_candidates = 0;          // hardware decoders looked at in this decoder set-up
+    int m_deviceFailures = 0;      // of those, passed over before any device opened
     std::unique_ptr<QTimer> m_viewWait;
 };
 

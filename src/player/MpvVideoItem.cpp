@@ -139,10 +139,15 @@ void MpvVideoItem::setEngine(MpvEngine* engine) {
     m_engineConnections.clear();
     m_engine = engine;
     if (engine) {
-        // A new size or subtitles resize the buffer at the next frame.
-        m_engineConnections << connect(engine, &MediaEngine::videoSizeChanged, this, &QQuickItem::update)
-                            << connect(engine, &MediaEngine::tracksChanged, this, &QQuickItem::update)
-                            << connect(engine, &MediaEngine::bufferingChanged, this, &QQuickItem::update);
+        // A new size or subtitles resize the buffer at the next frame. Between an open and its
+        // first frame the buffer keeps its size, so a frame then would only draw the old picture
+        // again, and while the scene draws mpv waits to show the new one.
+        const auto resize = [this] {
+            if (!settling()) update();
+        };
+        m_engineConnections << connect(engine, &MediaEngine::videoSizeChanged, this, resize)
+                            << connect(engine, &MediaEngine::tracksChanged, this, resize)
+                            << connect(engine, &MediaEngine::bufferingChanged, this, resize);
     }
     emit engineChanged();
     update();

@@ -10,6 +10,9 @@
 
 #include <QDateTime>
 
+#include <csignal>
+#include <functional>
+
 using namespace orvane;
 using test::findItem;
 
@@ -82,6 +85,35 @@ private slots:
         live->fullPlayer()->control()->skip(true);
         QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /live/demo/demo/" + second + ".ts"),
                                  10000);
+        QTRY_COMPARE(view->selectedChannelIndex(), 1);
+
+        // A channel slow to start (its server holds the answer): black without the spinner for a
+        // moment, as a channel that starts at once never shows it; then the spinner until it
+        // plays. Channel down comes back.
+        QTRY_VERIFY_WITH_TIMEOUT(live->engine()->playing() && !live->engine()->buffering(), 20000);
+        // Hidden items are not found by name: the spinner is looked up under the visible overlay.
+        std::function<QQuickItem*(QQuickItem*)> spinner = [&](QQuickItem* from) -> QQuickItem* {
+            if (from->objectName() == QLatin1String("playerLoading")) return from;
+            for (QQuickItem* child : from->childItems())
+                if (QQuickItem* hit = spinner(child)) return hit;
+            return nullptr;
+        };
+        QQuickItem* loading = spinner(findItem(m_window->contentItem(), "fullScreenPlayer"));
+        QVERIFY(loading);
+        QTRY_VERIFY_WITH_TIMEOUT(!loading->isVisible(), 5000);
+        ::kill(pid_t(m_app.m_panel.processId()), SIGSTOP);
+        live->fullPlayer()->control()->skip(true);
+        QVERIFY(live->engine()->buffering());
+        QVERIFY(!loading->isVisible());
+        // At once, not after the pause shot() takes.
+        if (const QString dir = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR"); !dir.isEmpty())
+            m_window->grabWindow().save(dir + "/live-slow-start-at-once.png");
+        QTRY_VERIFY_WITH_TIMEOUT(loading->isVisible(), 5000);
+        shot("live-slow-start-later");
+        ::kill(pid_t(m_app.m_panel.processId()), SIGCONT);
+        QTRY_VERIFY_WITH_TIMEOUT(live->engine()->playing() && !live->engine()->buffering(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!loading->isVisible(), 5000);
+        live->fullPlayer()->control()->skip(false);
         QTRY_COMPARE(view->selectedChannelIndex(), 1);
 
         // Escape hides the bars when they show, then leaves full screen (live: no question) and

@@ -11,6 +11,7 @@
 #include <QQmlContext>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 Q_IMPORT_QML_PLUGIN(Orvane_PlayerPlugin)
 
@@ -145,6 +146,29 @@ private slots:
         engine.open(m_dir.filePath(file), {});
         QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && !engine.buffering() && engine.position() > 0.5, 20000);
         QCOMPARE(resized.count(), 0);
+        engine.stop();
+    }
+
+    // While a channel starts the scene is not drawn again for the view's sake (mpv would wait for
+    // that frame before it shows the new picture). A server that never answers keeps the stream
+    // starting; a headless engine sends no frames of its own.
+    void startingStreamDrawsNothing() {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
+        QQuickView view;
+        view.rootContext()->setContextProperty(QStringLiteral("videoEngine"), &engine);
+        view.setSource(QUrl::fromLocalFile(m_dir.filePath("view.qml")));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy frames(&view, &QQuickWindow::frameSwapped);
+        QTest::qWait(300);
+        frames.clear();
+        engine.open(QStringLiteral("http://127.0.0.1:%1/live.ts").arg(silent.serverPort()), {});
+        QVERIFY(engine.buffering());
+        QTest::qWait(500);
+        QVERIFY(engine.buffering());
+        QCOMPARE(frames.count(), 0);
         engine.stop();
     }
 };

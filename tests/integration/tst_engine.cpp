@@ -329,6 +329,8 @@ private slots:
     void decodesInSoftwareWithoutAGpu() {
         QFETCH(int, decoding);
         QFETCH(QString, hwdec);
+        // Once this process found no device, hardware decoding is not tried again.
+        if (MpvEngine::hardwareRuledOut(MpvEngine::Output::Headless)) hwdec = QStringLiteral("no");
         MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless,
                          MpvEngine::Decoding(decoding));
         QCOMPARE(propertyText(engine.handle().get(), "hwdec"), hwdec);
@@ -338,6 +340,22 @@ private slots:
         QCOMPARE(engine.videoSize(), QSize(160, 120));
         QTRY_COMPARE_WITH_TIMEOUT(engine.decoder(), QStringLiteral("no"), 5000);
         QVERIFY(engine.error().isEmpty());
+    }
+
+    // No hardware device opens here: the first stream finds out, and neither the next stream of
+    // the engine nor a new engine of the same output probes the devices again.
+    void hardwareProbedOnce() {
+        MpvEngine first(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
+        first.open(m_server->url("clip.ts?probe=1"), headers());
+        QTRY_VERIFY_WITH_TIMEOUT(first.playing() && first.position() > 0.2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(MpvEngine::hardwareRuledOut(MpvEngine::Output::Headless), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(propertyText(first.handle().get(), "hwdec"), QStringLiteral("no"), 5000);
+        MpvEngine second(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
+        QCOMPARE(propertyText(second.handle().get(), "hwdec"), QStringLiteral("no"));
+        second.open(m_server->url("clip.ts?probe=2"), headers());
+        QTRY_VERIFY_WITH_TIMEOUT(second.playing() && second.position() > 0.2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(second.decoder(), QStringLiteral("no"), 5000);
+        QVERIFY(second.error().isEmpty());
     }
 
     void opensAndPlays() {

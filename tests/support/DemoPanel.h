@@ -30,6 +30,7 @@ public:
         m_process.kill();
         m_process.waitForFinished(5000);
     }
+    qint64 processId() const { return m_process.processId(); }
     // Scheme, host and port, without a trailing slash.
     QString base() const { return m_base; }
     // A series' seasons and episodes as the panel answers its page; empty when it does not answer.

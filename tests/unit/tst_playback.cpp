@@ -444,6 +444,44 @@ private slots:
         QTEST(AppConstants::PLAYBACK_RESTARTS, "restarts");
     }
 
+    // The spinner waits a moment: a channel that starts at once never shows it; one that keeps
+    // loading shows it until it plays or gives up.
+    void loadingIndicatorWaits_data() {
+        QTest::addColumn<QString>("after");  // what the engine does once the spinner could show
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("still loading") << "" << true;
+        QTest::newRow("plays") << "p" << false;
+        QTest::newRow("no signal") << QString(22, 'b') << false;
+    }
+    void loadingIndicatorWaits() {
+        QFETCH(QString, after);
+        FakeEngine e;
+        PlayerControlModel c;
+        c.start({&e, ContentsType::channel, channel("1"), nullptr, nullptr, false, false});
+        c.stopWatch();
+        QSignalSpy shown(&c, &PlayerControlModel::loadingShownChanged);
+        // A quick start: playing before the delay is over.
+        c.skip(true);
+        QCOMPARE(c.status(), int(PlayerStatus::Buffering));
+        e.setPlaying(true);
+        e.setDuration(60);
+        c.tick();
+        QTest::qWait(2 * PlayerControlModel::kLoadingDelayMs);
+        QCOMPARE(shown.size(), 0);
+        // A slow one.
+        e.setPlaying(false);
+        e.setBuffering(true);
+        c.skip(true);
+        QTRY_VERIFY(c.showLoading());
+        for (QChar step : after) {
+            e.setBuffering(step == 'b');
+            e.setPlaying(step == 'p');
+            c.tick();
+        }
+        QCOMPARE(c.showLoading(), shown.size() % 2 == 1);
+        QTEST(c.showLoading(), "shown");
+    }
+
     void pausedWatchChangesNothing() {
         FakeEngine e;
         PlayerControlModel c;

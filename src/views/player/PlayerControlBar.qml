@@ -39,7 +39,7 @@ Item {
         objectName: "playerLoading"
         anchors.centerIn: parent
         size: 80
-        visible: root.control.status === PlayerStatus.Buffering
+        visible: root.control.showLoading
     }
     NosignalWidget {
         anchors.fill: parent

@@ -57,6 +57,11 @@ PlayerControlModel::PlayerControlModel(QObject* parent) : QObject(parent) {
         m_osd.clear();
         emit osdChanged();
     });
+    m_loadingDelay.setSingleShot(true);
+    m_loadingDelay.setInterval(kLoadingDelayMs);
+    connect(&m_loadingDelay, &QTimer::timeout, this, [this] {
+        if (waitingForPicture()) setLoadingShown(true);
+    });
 }
 
 PlayerControlModel::~PlayerControlModel() {
@@ -193,10 +198,12 @@ void PlayerControlModel::connectEngine() {
                                    [this] {
                                        emit durationChanged();
                                        emit statusChanged();  // no signal depends on the duration
+                                       updateLoading();
                                        if (!live()) updateIndicator();
                                    })
                         << connect(e, &MediaEngine::volumeChanged, this, &PlayerControlModel::volumeChanged)
                         << connect(e, &MediaEngine::playingChanged, this, &PlayerControlModel::updateAwake)
+                        << connect(e, &MediaEngine::playingChanged, this, &PlayerControlModel::updateLoading)
                         << connect(e, &MediaEngine::pausedChanged, this, &PlayerControlModel::updateAwake)
                         << connect(e, &MediaEngine::errorChanged, this, &PlayerControlModel::updateAwake)
                         << connect(e, &QObject::destroyed, this, &PlayerControlModel::updateAwake);
@@ -785,6 +792,7 @@ void PlayerControlModel::onCompleted() {
 void PlayerControlModel::onBuffering(bool buffering) {
     // A quiet retry after no signal keeps the picture until the stream really plays.
     if (buffering && m_status != PlayerStatus::Error) setStatus(PlayerStatus::Buffering);
+    updateLoading();
 }
 
 void PlayerControlModel::retryAfterNoSignal(MediaEngine& e) {
@@ -810,9 +818,33 @@ void PlayerControlModel::setStatus(PlayerStatus s) {
     if (s != m_status) {
         m_errorTicks = 0;
         m_status = s;
+        updateLoading();
         emit statusChanged();
         updateAwake();
     }
+}
+
+bool PlayerControlModel::waitingForPicture() const {
+    const MediaEngine* e = m_args.engine;
+    // The status follows the watch's ticks; a stream that plays as the next tick will find good
+    // shows its picture at once.
+    return m_status == PlayerStatus::Buffering &&
+           !(e && e->playing() && !e->buffering() && e->duration() > 0.1);
+}
+
+void PlayerControlModel::updateLoading() {
+    if (!waitingForPicture()) {
+        m_loadingDelay.stop();
+        setLoadingShown(false);
+    } else if (!m_loadingShown && !m_loadingDelay.isActive()) {
+        m_loadingDelay.start();
+    }
+}
+
+void PlayerControlModel::setLoadingShown(bool shown) {
+    if (shown == m_loadingShown) return;
+    m_loadingShown = shown;
+    emit loadingShownChanged();
 }
 
 void PlayerControlModel::waitingTick() {

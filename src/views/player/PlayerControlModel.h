@@ -46,6 +46,9 @@ class PlayerControlModel : public QObject {
     QML_UNCREATABLE("made by the players")
     Q_PROPERTY(int status READ status NOTIFY statusChanged)
     Q_PROPERTY(bool showNoSignal READ showNoSignal NOTIFY statusChanged)
+    // The loading indicator: buffering, without a stream that plays, for longer than
+    // kLoadingDelayMs.
+    Q_PROPERTY(bool showLoading READ showLoading NOTIFY loadingShownChanged)
     Q_PROPERTY(bool preview READ preview NOTIFY contentChanged)
     Q_PROPERTY(bool live READ live NOTIFY contentChanged)
     Q_PROPERTY(int kind READ kindValue NOTIFY contentChanged)
@@ -109,6 +112,9 @@ public:
     static constexpr int kPanelSizeRow = 6;
     // How long the indication of a key shows.
     static constexpr int kOsdMs = 1500;
+    // How long buffering lasts before the loading indicator shows: a channel that starts within
+    // it changes to its picture without the spinner, and the spinner's redraws do not slow it.
+    static constexpr int kLoadingDelayMs = 400;
     // The subtitle size slider: 20 to 100 in ten steps.
     static constexpr double kSubtitleSizeMin = 20;
     static constexpr double kSubtitleSizeStep = 8;
@@ -149,6 +155,7 @@ public:
 
     int status() const { return int(m_status); }
     bool showNoSignal() const;
+    bool showLoading() const { return m_loadingShown; }
     bool preview() const { return m_args.preview; }
     bool live() const { return m_args.kind == ContentsType::channel; }
     int kindValue() const { return int(m_args.kind); }
@@ -233,6 +240,7 @@ public:
 
 signals:
     void statusChanged();
+    void loadingShownChanged();
     void contentChanged();
     void overlayChanged();
     void pictureChanged();
@@ -271,6 +279,10 @@ private:
     void goBackAction();
     void removeFromContinueWatch();
     void setStatus(PlayerStatus s);
+    void setLoadingShown(bool shown);
+    // Buffering, and the engine has no picture going: what the loading indicator waits on.
+    bool waitingForPicture() const;
+    void updateLoading();
     void retryAfterNoSignal(MediaEngine& e);
     void connectEngine();
     // The guide line and the indicator, told only when they changed.
@@ -316,6 +328,8 @@ private:
     int m_panelFocus = -1;
     QVariantMap m_osd;
     QTimer m_osdTimer;
+    QTimer m_loadingDelay;
+    bool m_loadingShown = false;
     double m_bottomBarShare = 0;
     double m_subtitleLift = 0;
     std::shared_ptr<UtilRepository> m_util = service<UtilRepository>();  // clock texts of the channel bar
