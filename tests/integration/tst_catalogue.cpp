@@ -618,11 +618,11 @@ private slots:
         QCOMPARE(got, seasons);
         QCOMPARE(int(built->episods.size()), episodes);
         if (episodes == 3) {
-            QCOMPARE(built->episods[0]->title, QStringLiteral("Pilot"));
+            QCOMPARE(built->episods[0]->title(), QStringLiteral("Pilot"));
             QCOMPARE(built->episods[0]->progress, 0.25);
-            QCOMPARE(built->episods[1]->title, QStringLiteral("Show-"));
+            QCOMPARE(built->episods[1]->title(), QStringLiteral("Show-"));
             QVERIFY(built->episods[1]->watched);
-            QCOMPARE(built->episods[2]->duration, QStringLiteral("1500"));
+            QCOMPARE(built->episods[2]->duration(), QStringLiteral("1500"));
         }
     }
 
