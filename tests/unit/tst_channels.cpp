@@ -720,7 +720,7 @@ private slots:
         // Then the guide arrives and fills the preview in.
         QTRY_VERIFY_WITH_TIMEOUT(!page.shownPrograms().isEmpty(), 15000);
         QCOMPARE(page.currentProgramMap()["title"].toString(), "At " + QString::number(hour));
-        QVERIFY(page.preview()->programs && page.preview()->programs->size() >= 5);
+        QVERIFY(page.preview()->programs() && page.preview()->programs()->size() >= 5);
         AppConstants::IS_M3U = wasM3u;
         ContentRepository::guideWaitMs = wait;
         m_storage->saveTextBytes(StorageKeys::savedM3uData, QByteArray());

@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(r.series.size(), kind == "series" ? 1 : 0);
         QCOMPARE(r.channels.size(), kind == "channel" ? 1 : 0);
         const QString url = kind == "movie"    ? r.movies.value(0)->m3uUrl()
-                            : kind == "series" ? r.series.value(0)->episods()->value(0)->m3uUrl
+                            : kind == "series" ? r.series.value(0)->episods()->value(0)->m3uUrl()
                                                : r.channels.value(0)->m3uUrl();
         QCOMPARE(url, QString::fromUtf8(address));
     }
