@@ -77,9 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(s->seasons() && !s->seasons()->isEmpty() && s->episods() && !s->episods()->isEmpty(),
               "series without episodes");
         for (const EpisodPtr& e : *s->episods()) {
-            sound(e->title);
-            sound(e->m3uUrl);
-            check(e->seriesId == s->id(), "episode of another series");
+            sound(e->title());
+            sound(e->m3uUrl());
+            check(e->seriesId() == s->id(), "episode of another series");
         }
     }
 

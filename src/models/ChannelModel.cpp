@@ -4,7 +4,9 @@
 
 #include <QAnyStringView>
 #include <QByteArray>
+#include <QHash>
 
+#include <mutex>
 #include <utility>
 
 namespace orvane {
@@ -23,31 +25,50 @@ std::string_view addressPart(std::string_view address) {
     return address.substr(0, std::min(address.find('|'), address.size()));
 }
 
+// The live screen's guides, by record. Records are made and dropped on worker threads too.
+struct Guide {
+    std::optional<QList<ProgramPtr>> programs;
+    ProgramPtr current;
+};
+std::mutex guideMutex;
+QHash<const ChannelModel*, Guide>& guideTable() {
+    static QHash<const ChannelModel*, Guide> table;
+    return table;
+}
+
+// The guide follows a record that moves to another address.
+void moveGuide(ChannelModel& from, ChannelModel& to) {
+    std::optional<QList<ProgramPtr>> programs = from.programs();
+    ProgramPtr current = from.currentProgram();
+    from.setGuide(std::nullopt, nullptr);
+    to.setGuide(std::move(programs), std::move(current));
+}
+
 }  // namespace
 
 ChannelModel::ChannelModel(const ChannelModel& other)
     : tvArchived(other.tvArchived),
       liked(other.liked),
       watched(other.watched),
-      programs(other.programs),
-      currentProgram(other.currentProgram),
       m_block(utf8block::copy(other.m_block, kCount)),
       m_shiftHours(other.m_shiftHours),
       m_catchupDays(other.m_catchupDays),
       m_hasM3u(other.m_hasM3u),
-      m_streamInAddress(other.m_streamInAddress) {}
+      m_streamInAddress(other.m_streamInAddress) {
+    if (other.m_hasGuide) setGuide(other.programs(), other.currentProgram());
+}
 
 ChannelModel::ChannelModel(ChannelModel&& other) noexcept
     : tvArchived(other.tvArchived),
       liked(other.liked),
       watched(other.watched),
-      programs(std::move(other.programs)),
-      currentProgram(std::move(other.currentProgram)),
       m_block(std::exchange(other.m_block, nullptr)),
       m_shiftHours(other.m_shiftHours),
       m_catchupDays(other.m_catchupDays),
       m_hasM3u(other.m_hasM3u),
-      m_streamInAddress(other.m_streamInAddress) {}
+      m_streamInAddress(other.m_streamInAddress) {
+    if (other.m_hasGuide) moveGuide(other, *this);
+}
 
 ChannelModel& ChannelModel::operator=(const ChannelModel& other) {
     if (this != &other) *this = ChannelModel(other);
@@ -61,8 +82,8 @@ ChannelModel& ChannelModel::operator=(ChannelModel&& other) noexcept {
     tvArchived = other.tvArchived;
     liked = other.liked;
     watched = other.watched;
-    programs = std::move(other.programs);
-    currentProgram = std::move(other.currentProgram);
+    if (m_hasGuide) setGuide(std::nullopt, nullptr);
+    if (other.m_hasGuide) moveGuide(other, *this);
     m_shiftHours = other.m_shiftHours;
     m_catchupDays = other.m_catchupDays;
     m_hasM3u = other.m_hasM3u;
@@ -72,6 +93,29 @@ ChannelModel& ChannelModel::operator=(ChannelModel&& other) noexcept {
 
 ChannelModel::~ChannelModel() {
     utf8block::release(m_block);
+    if (m_hasGuide) setGuide(std::nullopt, nullptr);
+}
+
+std::optional<QList<ProgramPtr>> ChannelModel::programs() const {
+    if (!m_hasGuide) return std::nullopt;
+    std::lock_guard lock(guideMutex);
+    return guideTable().value(this).programs;
+}
+
+ProgramPtr ChannelModel::currentProgram() const {
+    if (!m_hasGuide) return nullptr;
+    std::lock_guard lock(guideMutex);
+    return guideTable().value(this).current;
+}
+
+void ChannelModel::setGuide(std::optional<QList<ProgramPtr>> programs, ProgramPtr currentProgram) {
+    if (!m_hasGuide && !programs && !currentProgram) return;
+    std::lock_guard lock(guideMutex);
+    m_hasGuide = programs || currentProgram;
+    if (m_hasGuide)
+        guideTable().insert(this, Guide{std::move(programs), std::move(currentProgram)});
+    else
+        guideTable().remove(this);
 }
 
 QUtf8StringView ChannelModel::utf8(Field f) const {

@@ -103,11 +103,17 @@ public:
     double shiftHours() const { return m_shiftHours; }
     int catchupDays() const { return m_catchupDays; }
 
+    // The guide the live screen got for this channel: up to ten programmes from the one on air,
+    // and that one. Few channels ever get one, so it lives in a table beside the records rather
+    // than in each of them; a record's entry goes with the record and is copied with it.
+    std::optional<QList<ProgramPtr>> programs() const;
+    ProgramPtr currentProgram() const;
+    // No programmes and no current one: the channel has no guide again.
+    void setGuide(std::optional<QList<ProgramPtr>> programs, ProgramPtr currentProgram);
+
     bool tvArchived = false;
     bool liked = false;
     bool watched = false;
-    std::optional<QList<ProgramPtr>> programs;  // set by the live screen
-    ProgramPtr currentProgram;
 
     static std::shared_ptr<ChannelModel> fromJson(const JsonMap& map);
 
@@ -118,6 +124,7 @@ private:
     bool m_hasM3u = false;
     // The stream address is the channel address up to its first '|', and is not stored twice.
     bool m_streamInAddress = false;
+    bool m_hasGuide = false;  // an entry in the guide table
 };
 using ChannelPtr = std::shared_ptr<ChannelModel>;
 

@@ -24,8 +24,8 @@ QJsonObject toJson(const ChannelModel& r) {
                   {"m3uUrl", r.m3uUrl()},
                   {"liked", r.liked},
                   {"watched", r.watched}};
-    if (r.programs) o.insert("programs", array(*r.programs));
-    if (r.currentProgram) o.insert("currentProgram", toJson(*r.currentProgram));
+    if (const auto programs = r.programs()) o.insert("programs", array(*programs));
+    if (const ProgramPtr current = r.currentProgram()) o.insert("currentProgram", toJson(*current));
     return o;
 }
 
@@ -51,10 +51,18 @@ QJsonObject toJson(const SeasonModel& r) {
 }
 
 QJsonObject toJson(const EpisodModel& r) {
-    return {
-        {"id", r.id},         {"seriesId", r.seriesId},   {"title", r.title},       {"icon", r.icon},
-        {"season", r.season}, {"extension", r.extension}, {"duration", r.duration}, {"overview", r.overview},
-        {"m3uUrl", r.m3uUrl}, {"liked", r.liked},         {"watched", r.watched},   {"progress", r.progress}};
+    return {{"id", r.id()},
+            {"seriesId", r.seriesId()},
+            {"title", r.title()},
+            {"icon", r.icon()},
+            {"season", r.season()},
+            {"extension", r.extension()},
+            {"duration", r.duration()},
+            {"overview", r.overview()},
+            {"m3uUrl", r.m3uUrl()},
+            {"liked", r.liked},
+            {"watched", r.watched},
+            {"progress", r.progress}};
 }
 
 QJsonObject toJson(const ProgramModel& r) {

@@ -76,15 +76,17 @@ std::shared_ptr<SeasonModel> SeasonModel::fromJson(const JsonMap& m) {
 
 std::shared_ptr<EpisodModel> EpisodModel::fromJson(const JsonMap& m) {
     auto e = std::make_shared<EpisodModel>();
-    e->id = valueText(m.get("id"));
-    e->seriesId = valueText(m.get("series_id"));
-    e->title = nonEmptyText(m.get("title"), kUnknown);
-    e->icon = textField(m.get("movie_image"), QString());
-    e->season = valueText(m.get("season"), QStringLiteral("1"));
-    e->extension = textField(m.get("container_extension"), QStringLiteral("mp4"));
-    e->duration = textField(m.get("duration"), QStringLiteral("0"));
-    e->overview = textField(m.get("overview"), QString());
-    e->m3uUrl = textField(m.get("m3u_url"), QString());
+    EpisodModel::Texts t;
+    t[EpisodModel::Id] = valueText(m.get("id"));
+    t[EpisodModel::SeriesId] = valueText(m.get("series_id"));
+    t[EpisodModel::Title] = nonEmptyText(m.get("title"), kUnknown);
+    t[EpisodModel::Icon] = textField(m.get("movie_image"), QString());
+    t[EpisodModel::Season] = valueText(m.get("season"), QStringLiteral("1"));
+    t[EpisodModel::Extension] = textField(m.get("container_extension"), QStringLiteral("mp4"));
+    t[EpisodModel::Duration] = textField(m.get("duration"), QStringLiteral("0"));
+    t[EpisodModel::Overview] = textField(m.get("overview"), QString());
+    t[EpisodModel::M3uUrl] = textField(m.get("m3u_url"), QString());
+    e->setTexts(t);
     e->liked = boolField(m.get("liked"), false);
     e->watched = boolField(m.get("watched"), false);
     e->progress = realField(m.get("progress"), 0.0);

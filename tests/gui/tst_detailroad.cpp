@@ -229,16 +229,16 @@ private slots:
         QVERIFY(shown.size() >= 2);
         key(Qt::Key_Return);
         QTRY_VERIFY(item("playerScreen"));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            m_app.m_panel.log().contains("GET /series/demo/demo/" + shown[0]->id + ".mp4 ua=OrvaneRoad/1.0"),
-            20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().contains("GET /series/demo/demo/" + shown[0]->id() +
+                                                              ".mp4 ua=OrvaneRoad/1.0"),
+                                 20000);
         auto* player = m_window->findChild<PlayerScreenModel*>();
         QTRY_VERIFY_WITH_TIMEOUT(player->engine()->playing(), 20000);
         player->control()->skip(true);
         QTRY_VERIFY_WITH_TIMEOUT(
-            m_app.m_panel.log().contains("GET /series/demo/demo/" + shown[1]->id + ".mp4"), 20000);
+            m_app.m_panel.log().contains("GET /series/demo/demo/" + shown[1]->id() + ".mp4"), 20000);
         QTRY_COMPARE(seasons->selectedEpisodIndex(), 1);
-        QCOMPARE(player->episode()->id, shown[1]->id);
+        QCOMPARE(player->episode()->id(), shown[1]->id());
         leavePlayer();
         QTRY_VERIFY(focusIn("seriesSeasonScreen"));
 

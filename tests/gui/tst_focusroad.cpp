@@ -229,7 +229,7 @@ private slots:
         QVERIFY(!item(qPrintable(QString("seriesEpisode%1").arg(first)))->property("selected").toBool());
         m_app.shot("series-detail-keys-" + language);
 
-        const QString episodeId = view->shownEpisodes().at(first + 1)->id;
+        const QString episodeId = view->shownEpisodes().at(first + 1)->id();
         QSignalSpy pushed(m_app.m_root.get(), &AppRoot::pagePushed);
         key(Qt::Key_Return);
         QTRY_COMPARE(pushed.size(), 1);

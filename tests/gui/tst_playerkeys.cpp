@@ -64,7 +64,7 @@ class TestPlayerKeys : public QObject {
         for (const EpisodPtr& e : episods->state().episods)
             if (e->season == seasonNumber) season << e;
         m_app.m_root->pushPage("qrc:/qt/qml/Orvane/Playback/PlayerScreen.qml",
-                               {{"kind", "episod"}, {"id", season.value(index)->id}});
+                               {{"kind", "episod"}, {"id", season.value(index)->id()}});
         if (!QTest::qWaitFor([&] { return item("playerScreen") != nullptr; }, 5000)) return nullptr;
         auto* page = item("playerScreen")->findChild<PlayerScreenModel*>();
         if (!page ||
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(page);
         PlayerControlModel* c = page->control();
         MediaEngine* engine = page->engine();
-        const QString first = page->episode()->id;
+        const QString first = page->episode()->id();
 
         // Hidden bars: the arrows set the volume and seek, and say so.
         key(Qt::Key_Down);
@@ -163,7 +163,7 @@ private slots:
         shot("player-keys-strip");
         keys({Qt::Key_Right, Qt::Key_Return});
         QTRY_VERIFY(!item("episodeStrip"));
-        QTRY_VERIFY(page->episode()->id != first);
+        QTRY_VERIFY(page->episode()->id() != first);
         QCOMPARE(page->seasonEpisodes().indexOf(page->episode()), 5);
 
         // Picture mode by keys, and Escape out of it; again, and Enter on the small window.
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(openLongSeries());
         PlayerScreenModel* page = playEpisode("1", 7);
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(page->episode()->season == "2", 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->episode()->season() == "2", 30000);
         QCOMPARE(page->seasonEpisodes().indexOf(page->episode()), 0);
         QTRY_VERIFY_WITH_TIMEOUT(page->engine()->playing() && page->engine()->position() > 0.5, 20000);
         QVERIFY(!page->control()->paused());
@@ -221,7 +221,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_app.dialogs()->count(), 1, 30000);
         QCOMPARE(m_app.dialogs()->top()->message, qtTrId("series_finished"));
         QVERIFY(page->control()->paused());
-        QCOMPARE(page->episode()->season, QString("3"));
+        QCOMPARE(page->episode()->season(), QString("3"));
         shot("player-series-finished-ar");
         m_app.dialogs()->yes(m_app.dialogs()->top()->id);
         QTRY_VERIFY(!item("playerScreen"));

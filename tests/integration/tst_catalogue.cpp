@@ -379,6 +379,73 @@ private slots:
         QCOMPARE(test::json(*cached), test::json(*downloaded));
     }
 
+    // A guide question names an M3U channel by its entry number. Entries that are not channels
+    // use up numbers too, and the numbers pass from one digit to two and three.
+    void m3uGuideFindsTheChannelByItsNumber_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("title");  // of the programme on air; empty: no guide at all
+        QTest::newRow("first") << "1"
+                               << "Show 1";
+        QTest::newRow("last of one digit") << "9"
+                                           << "Show 9";
+        QTest::newRow("first of two digits") << "10"
+                                             << "Show 10";
+        QTest::newRow("after a movie") << "12"
+                                       << "Show 12";
+        QTest::newRow("first of three digits") << "100"
+                                               << "Show 100";
+        QTest::newRow("last") << "120"
+                              << "Show 120";
+        QTest::newRow("a movie's number") << "11"
+                                          << "";
+        QTest::newRow("past the end") << "121"
+                                      << "";
+        QTest::newRow("not a number") << "x"
+                                      << "";
+    }
+    void m3uGuideFindsTheChannelByItsNumber() {
+        QFETCH(QString, id);
+        QFETCH(QString, title);
+        AppConstants::IS_M3U = true;
+        const QString base = m_panel->server.baseUrl();
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const auto at = [](qint64 t) {
+            return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString("yyyyMMddHHmmss").toUtf8() + " +0000";
+        };
+        QByteArray m3u = "#EXTM3U x-tvg-url=\"" + base.toUtf8() + "guide.xml?action=guide\"\n";
+        QByteArray xml = "<?xml version=\"1.0\"?><tv>";
+        for (int n = 1; n <= 120; ++n) {
+            const QByteArray number = QByteArray::number(n);
+            if (n % 11 == 0) {
+                m3u += "#EXTINF:-1 group-title=\"VOD | Films\",Film " + number +
+                       "\nhttp://tv.example/movie/u/p/" + number + ".mkv\n";
+                continue;
+            }
+            m3u += "#EXTINF:-1 tvg-id=\"c" + number + "\" group-title=\"Live\",Chan " + number +
+                   "\nhttp://tv.example/live/" + number + "\n";
+            xml += "<channel id=\"c" + number + "\"><display-name>Chan " + number +
+                   "</display-name></channel><programme channel=\"c" + number + "\" start=\"" +
+                   at(now - 600) + "\" stop=\"" + at(now + 600) + "\"><title>Show " + number +
+                   "</title></programme>";
+        }
+        xml += "</tv>";
+        m_panel->answers[""] = m3u;
+        m_panel->types[""] = "audio/x-mpegurl";
+        m_panel->answers["guide"] = xml;
+        m_panel->types["guide"] = "application/xml";
+        const auto parsed = QCoro::waitFor(m_repo->parseM3U(base + "list.m3u"));
+        QVERIFY(parsed);
+        QCOMPARE(parsed->channels.size(), 120 - 10);
+        QTRY_VERIFY_WITH_TIMEOUT(m_repo->guideLoad().isFinished() && m_repo->guideStore(), 30000);
+        const auto answer = QCoro::waitFor(m_repo->getPrograms(id));
+        if (title.isEmpty()) {
+            QVERIFY(!answer.programs);
+        } else {
+            QVERIFY(answer.currentProgram);
+            QCOMPARE(answer.currentProgram->title, title);
+        }
+    }
+
     void detailsAskForTheRecord() {
         m_panel->answers["get_vod_info"] = R"({"info":{"name":"Heat"}})";
         const auto details = QCoro::waitFor(m_repo->getDetails(ContentsType::movie, "42"));
@@ -551,11 +618,11 @@ private slots:
         QCOMPARE(got, seasons);
         QCOMPARE(int(built->episods.size()), episodes);
         if (episodes == 3) {
-            QCOMPARE(built->episods[0]->title, QStringLiteral("Pilot"));
+            QCOMPARE(built->episods[0]->title(), QStringLiteral("Pilot"));
             QCOMPARE(built->episods[0]->progress, 0.25);
-            QCOMPARE(built->episods[1]->title, QStringLiteral("Show-"));
+            QCOMPARE(built->episods[1]->title(), QStringLiteral("Show-"));
             QVERIFY(built->episods[1]->watched);
-            QCOMPARE(built->episods[2]->duration, QStringLiteral("1500"));
+            QCOMPARE(built->episods[2]->duration(), QStringLiteral("1500"));
         }
     }
 

@@ -302,26 +302,26 @@ private slots:
         page.setBlocs(&content, &episods);
         const QList<EpisodPtr> season = page.seasonEpisodes(0);
         QVERIFY(season.size() >= 2);
-        QVERIFY(page.startEpisode(season[0]->id));
+        QVERIFY(page.startEpisode(season[0]->id()));
         QTRY_VERIFY_WITH_TIMEOUT(page.engine()->playing(), 20000);
-        QCOMPARE(metadata().value("xesam:title").toString(), season[0]->title);
+        QCOMPARE(metadata().value("xesam:title").toString(), season[0]->title());
         QCOMPARE(get("CanGoPrevious").toBool(), false);
         QCOMPARE(get("CanGoNext").toBool(), true);
 
         QTRY_COMPARE_WITH_TIMEOUT(page.control()->status(), int(PlayerStatus::Playing), 10000);
         call("Previous");  // nothing before the first episode, and the overlay does not wait for one
-        QCOMPARE(page.episode()->id, season[0]->id);
+        QCOMPARE(page.episode()->id(), season[0]->id());
         QCOMPARE(page.control()->status(), int(PlayerStatus::Playing));
         call("Next");
-        QCOMPARE(page.episode()->id, season[1]->id);
+        QCOMPARE(page.episode()->id(), season[1]->id());
         QTRY_COMPARE_WITH_TIMEOUT(page.engine()->url(), PlayerRepository::episodeAddress(*season[1]), 10000);
-        QCOMPARE(metadata().value("xesam:title").toString(), season[1]->title);
+        QCOMPARE(metadata().value("xesam:title").toString(), season[1]->title());
         QTRY_COMPARE_WITH_TIMEOUT(asMap(m_listener.last("Metadata")).value("xesam:title").toString(),
-                                  season[1]->title, 5000);
+                                  season[1]->title(), 5000);
         QCOMPARE(get("CanGoPrevious").toBool(), true);
         QTRY_COMPARE_WITH_TIMEOUT(m_listener.last("CanGoPrevious").toBool(), true, 5000);
         call("Previous");
-        QCOMPARE(page.episode()->id, season[0]->id);
+        QCOMPARE(page.episode()->id(), season[0]->id());
     }
 
     // Calls with the wrong argument types get an error and change nothing.

@@ -168,11 +168,11 @@ private slots:
         page.setBlocs(&content, &episods);
         const QList<EpisodPtr> season = episods.state().episods;
         QVERIFY(season.size() >= 3);
-        QVERIFY(page.startEpisode(season[0]->id));
+        QVERIFY(page.startEpisode(season[0]->id()));
         MediaEngine* e = page.engine();
         e->setSpeed(4);
         // The first episode ends and the second starts by itself.
-        QTRY_COMPARE_WITH_TIMEOUT(page.episode()->id, season[1]->id, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.episode()->id(), season[1]->id(), 30000);
         QCOMPARE(e->url(), PlayerRepository::episodeAddress(*season[1]));
         QTRY_VERIFY_WITH_TIMEOUT(e->playing() && e->position() > 1, 20000);
         e->setSpeed(4);
@@ -180,8 +180,8 @@ private slots:
         page.control()->toggleRepeat();
         QTRY_VERIFY_WITH_TIMEOUT(e->position() > 8, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(e->playing() && e->position() > 0.2 && e->position() < 4, 20000);
-        QCOMPARE(page.episode()->id, season[1]->id);
-        QVERIFY(m_panel.log().contains("GET /series/demo/demo/" + season[1]->id + "."));
+        QCOMPARE(page.episode()->id(), season[1]->id());
+        QVERIFY(m_panel.log().contains("GET /series/demo/demo/" + season[1]->id() + "."));
     }
 
     // The pages' own factory reads the stored decoding choice for each engine it makes: an

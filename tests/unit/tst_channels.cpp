@@ -587,7 +587,7 @@ private slots:
                  << program(now + 600, now + 1200, "News!");
         for (int i = 0; i < 5; ++i)
             programs << program(now + 1200 + i * 600, now + 1800 + i * 600, "TGF0ZXI=");
-        page.preview()->programs = programs;
+        page.preview()->setGuide(programs, nullptr);
         page.selectChannelRow(0);
         QVERIFY(page.fullScreen());
         page.leaveFullScreen();
@@ -648,8 +648,8 @@ private slots:
         QCOMPARE(page.shownPrograms().size(), 10);
         QCOMPARE(page.programsList()[0].toMap()["title"].toString(), QString("Show 1"));
         QCOMPARE(page.currentProgramMap()["title"].toString(), QString("Show 1"));
-        QCOMPARE(page.preview()->programs->size(), 12);
-        QCOMPARE(page.preview()->currentProgram, page.currentProgramRecord());
+        QCOMPARE(page.preview()->programs()->size(), 12);
+        QCOMPARE(page.preview()->currentProgram(), page.currentProgramRecord());
 
         page.selectChannelRow(2);
         QVERIFY(!page.guideRequested());
@@ -720,7 +720,7 @@ private slots:
         // Then the guide arrives and fills the preview in.
         QTRY_VERIFY_WITH_TIMEOUT(!page.shownPrograms().isEmpty(), 15000);
         QCOMPARE(page.currentProgramMap()["title"].toString(), "At " + QString::number(hour));
-        QVERIFY(page.preview()->programs && page.preview()->programs->size() >= 5);
+        QVERIFY(page.preview()->programs() && page.preview()->programs()->size() >= 5);
         AppConstants::IS_M3U = wasM3u;
         ContentRepository::guideWaitMs = wait;
         m_storage->saveTextBytes(StorageKeys::savedM3uData, QByteArray());

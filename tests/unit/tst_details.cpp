@@ -581,11 +581,11 @@ private slots:
         auto series = record("s1");
         auto season = std::make_shared<SeasonModel>(SeasonModel{"Season 1", "", "1"});
         auto episode = std::make_shared<EpisodModel>();
-        episode->id = "e1";
-        episode->seriesId = "s1";
-        episode->season = "1";
-        episode->title = "One";
-        episode->m3uUrl = address;
+        episode->setId("e1");
+        episode->setSeriesId("s1");
+        episode->setSeason("1");
+        episode->setTitle("One");
+        episode->setM3uUrl(address);
         series->setParts(QList<SeasonPtr>{season}, QList<EpisodPtr>{episode});
         ContentBloc content;
         EpisodsBloc episods(&content);
@@ -629,9 +629,9 @@ private slots:
         QVERIFY(player.startEpisode(played.first().first().toString()));
         player.control()->stopWatch();
         player.onSkip(true);
-        QTEST(player.episode()->id, "playing");
+        QTEST(player.episode()->id(), "playing");
         QCOMPARE(e->opens.last(),
-                 "http://panel.example:8080/series/user/pass/" + player.episode()->id + ".mp4");
+                 "http://panel.example:8080/series/user/pass/" + player.episode()->id() + ".mp4");
         QTRY_COMPARE(page.selectedEpisodIndex(), selectedAfter);
     }
 

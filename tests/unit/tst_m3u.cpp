@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(r.series.size(), kind == "series" ? 1 : 0);
         QCOMPARE(r.channels.size(), kind == "channel" ? 1 : 0);
         const QString url = kind == "movie"    ? r.movies.value(0)->m3uUrl()
-                            : kind == "series" ? r.series.value(0)->episods()->value(0)->m3uUrl
+                            : kind == "series" ? r.series.value(0)->episods()->value(0)->m3uUrl()
                                                : r.channels.value(0)->m3uUrl();
         QCOMPARE(url, QString::fromUtf8(address));
     }
@@ -455,7 +455,7 @@ private slots:
         QVERIFY(!c.tvArchived);
         QCOMPARE(c.categoryId(), QStringLiteral("C"));
         QCOMPARE(c.m3uUrl(), QStringLiteral("http://h/u/p/8.ts"));
-        QVERIFY(!c.programs && !c.currentProgram);
+        QVERIFY(!c.programs() && !c.currentProgram());
     }
 
     // The guide keys are read in the same walk as the name and logo, but only where their name
@@ -561,16 +561,16 @@ private slots:
         QCOMPARE(s.seasons()->at(0)->cover, QString());
         QCOMPARE(ids(*s.episods()), (QStringList{"0", "1", "2"}));
         const EpisodModel& e = *s.episods()->at(0);
-        QCOMPARE(e.seriesId, QStringLiteral("Show"));
-        QCOMPARE(e.title, QStringLiteral("Show S01 E01"));
-        QCOMPARE(e.icon, QStringLiteral("http://l/1.png"));
-        QCOMPARE(e.season, QStringLiteral("1"));
-        QCOMPARE(e.extension, QStringLiteral("mp4"));
-        QCOMPARE(e.duration, QStringLiteral("0"));
-        QCOMPARE(e.overview, QString());
-        QCOMPARE(e.m3uUrl, QStringLiteral("http://h/series/1"));
+        QCOMPARE(e.seriesId(), QStringLiteral("Show"));
+        QCOMPARE(e.title(), QStringLiteral("Show S01 E01"));
+        QCOMPARE(e.icon(), QStringLiteral("http://l/1.png"));
+        QCOMPARE(e.season(), QStringLiteral("1"));
+        QCOMPARE(e.extension(), QStringLiteral("mp4"));
+        QCOMPARE(e.duration(), QStringLiteral("0"));
+        QCOMPARE(e.overview(), QString());
+        QCOMPARE(e.m3uUrl(), QStringLiteral("http://h/series/1"));
         QCOMPARE(e.progress, 0.0);
-        QCOMPARE(s.episods()->at(2)->season, QStringLiteral("2"));
+        QCOMPARE(s.episods()->at(2)->season(), QStringLiteral("2"));
         QCOMPARE(ids(r.seriesCategories), (kOtherSpecial + QStringList{"TV"}));
     }
 
@@ -616,8 +616,8 @@ private slots:
         QCOMPARE(r.series.at(0)->title(), seriesTitle);
         QCOMPARE(r.series.at(0)->seasons()->at(0)->seasonNumber, season);
         QCOMPARE(r.series.at(0)->seasons()->at(0)->title, "Season " + season);
-        QCOMPARE(r.series.at(0)->episods()->at(0)->season, season);
-        QCOMPARE(r.series.at(0)->episods()->at(0)->seriesId, seriesId);
+        QCOMPARE(r.series.at(0)->episods()->at(0)->season(), season);
+        QCOMPARE(r.series.at(0)->episods()->at(0)->seriesId(), seriesId);
     }
 
     void seriesGrouping() {
@@ -1020,7 +1020,7 @@ private slots:
             title = r.channels.at(0)->title();
         }
         QCOMPARE(kept.at(0)->title(), QStringLiteral("Alien"));
-        QCOMPARE(kept.at(1)->episods()->at(1)->title, QStringLiteral("Show S01 E02"));
+        QCOMPARE(kept.at(1)->episods()->at(1)->title(), QStringLiteral("Show S01 E02"));
         QCOMPARE(title, QStringLiteral("One HD"));
         // Texts are ordinary strings: '\0'-terminated, and changing a copy leaves the record alone.
         QCOMPARE(title.utf16()[title.size()], ushort(0));
@@ -1032,7 +1032,7 @@ private slots:
         kept.removeFirst();
         title += QStringLiteral("!");
         QCOMPARE(title, QStringLiteral("One HD!"));
-        QCOMPARE(kept.at(0)->episods()->at(0)->m3uUrl,
+        QCOMPARE(kept.at(0)->episods()->at(0)->m3uUrl(),
                  QStringLiteral("http://live.example:8080/series/u/p/301.mkv"));
     }
 
@@ -1060,8 +1060,7 @@ private slots:
         QCOMPARE(plain.value("m3uUrl").toString(), QStringLiteral("http://live.example:8080/u/p/101.ts"));
         QCOMPARE(plain.value("tvArchived").toBool(), false);
         auto p = std::make_shared<ProgramModel>(ProgramModel{"1", "T", "10", "20", "D", true});
-        c.programs = QList<ProgramPtr>{p};
-        c.currentProgram = p;
+        c.setGuide(QList<ProgramPtr>{p}, p);
         const QJsonObject guided = toJson(c);
         QCOMPARE(guided.value("programs").toArray().size(), 1);
         QCOMPARE(guided.value("currentProgram").toObject().value("hasArchive").toBool(), true);

@@ -635,7 +635,7 @@ private slots:
         e.setPlaying(true);
         e.setTracks({{"1", "eng", "English", "aac"}}, {{"2", "eng", "English", "srt"}});
         auto episode = std::make_shared<EpisodModel>();
-        episode->id = "11";
+        episode->setId("11");
         PlayerControlModel c;
         auto window = std::make_shared<FakeWindow>();
         c.setWindowControl(window);
@@ -889,7 +889,8 @@ private slots:
         const qint64 noon = 1700000000;
         FakeEngine e;
         auto ch = channel("1");
-        ch->programs = QList<ProgramPtr>{program(noon - 600, noon + 600), program(noon + 600, noon + 1200)};
+        ch->setGuide(QList<ProgramPtr>{program(noon - 600, noon + 600), program(noon + 600, noon + 1200)},
+                     nullptr);
         PlayerControlModel live;
         qint64 now = noon;
         live.setClock([&now] { return now; });
@@ -946,8 +947,8 @@ private slots:
         QFETCH(bool, repeat);
         FakeEngine e;
         auto ep = std::make_shared<EpisodModel>();
-        ep->id = "11";
-        ep->seriesId = "3";
+        ep->setId("11");
+        ep->setSeriesId("3");
         PlayerControlModel c;
         c.start({&e, ContentsType(kind), channel("1"), movie("1", "1"), ep, false, true});
         c.stopWatch();
@@ -1183,7 +1184,7 @@ private slots:
         QVERIFY(page.startEpisode(from));
         page.control()->stopWatch();
         page.onSkip(next, target);
-        QCOMPARE(page.episode()->id, to.isEmpty() ? from : to);
+        QCOMPARE(page.episode()->id(), to.isEmpty() ? from : to);
         QCOMPARE(e->opens.size(), to.isEmpty() ? 1 : 2);
         // Only next past the last episode of the series says so, and offers back.
         const bool finished = to.isEmpty() && next && target < 0;
@@ -1201,7 +1202,7 @@ private slots:
                          to.left(1));
             QTRY_VERIFY(episods.state().selectedEpisodIndex >= 0);
             QCOMPARE(page.seasonIndex(), episods.state().selectedSeasonIndex);
-            QCOMPARE(page.seasonEpisodes()[episods.state().selectedEpisodIndex]->id, to);
+            QCOMPARE(page.seasonEpisodes()[episods.state().selectedEpisodIndex]->id(), to);
         }
     }
 
@@ -1209,7 +1210,7 @@ private slots:
         QList<EpisodPtr> list;
         for (int i = 0; i < 12; ++i) {
             auto ep = std::make_shared<EpisodModel>();
-            ep->id = QString::number(i);
+            ep->setId(QString::number(i));
             list << ep;
         }
         EpisodeStripModel strip;

@@ -2,6 +2,7 @@
 #include "models/CastModel.h"
 #include "models/ChannelModel.h"
 #include "models/ContentModel.h"
+#include "models/EpisodModel.h"
 #include "models/PanelRecords.h"
 #include "models/RecordJson.h"
 #include "models/RecordPool.h"
@@ -24,6 +25,42 @@ QString fieldName(int field) {
     static const char* const names[] = {"id",        "categoryId", "title",  "icon",    "rating",
                                         "extension", "added",      "m3uUrl", "trailer", "tmdb"};
     return QString::fromLatin1(names[field]);
+}
+
+template <typename Record>
+void storedTextsOf(const QString& big) {
+    using F = typename Record::Field;
+    Record r;
+    typename Record::Texts texts;
+    for (int f = 0; f < Record::FieldCount; ++f) texts[size_t(f)] = QString::number(f);
+    texts[Record::Title] = big;
+    texts[Record::Icon] = u'x' + big;  // one byte longer
+    texts[Record::M3uUrl] = QString();
+    r.setTexts(texts);
+    for (int f = 0; f < Record::FieldCount; ++f) {
+        QCOMPARE(r.text(F(f)), texts[size_t(f)]);
+        QVERIFY(r.textIs(F(f), texts[size_t(f)]));
+        if constexpr (requires(QString b) { r.textView(F(f), b); }) {
+            QString buffer;
+            QCOMPARE(r.textView(F(f), buffer).toString(), texts[size_t(f)]);
+        }
+    }
+    QVERIFY(!r.textIs(Record::Id, texts[Record::Title]));
+
+    Record copy = r;
+    copy.setText(Record::Title, u"other");
+    copy.setText(Record::M3uUrl, big + u'!');
+    QCOMPARE(copy.text(Record::Title), QStringLiteral("other"));
+    QCOMPARE(copy.text(Record::M3uUrl), big + u'!');
+    QCOMPARE(copy.text(Record::Icon), texts[Record::Icon]);
+    QCOMPARE(copy.text(Record::Id), texts[Record::Id]);
+    QCOMPARE(r.text(Record::Title), texts[Record::Title]);
+    QCOMPARE(r.text(Record::M3uUrl), QString());
+
+    r = std::move(copy);
+    QCOMPARE(r.text(Record::Title), QStringLiteral("other"));
+    r.setTexts(typename Record::Texts{});
+    for (int f = 0; f < Record::FieldCount; ++f) QVERIFY(r.text(F(f)).isEmpty());
 }
 }  // namespace
 
@@ -299,40 +336,51 @@ private slots:
         QTest::newRow("two-byte UTF-8 past 255 bytes") << 130 << QString::fromUtf8("\xc3\xa9");
         QTest::newRow("surrogate pairs") << 3 << QString::fromUtf8("\xf0\x9f\x8e\xac");
     }
+    // Movies, series and episodes keep their texts in one UTF-8 allocation of the record.
     void storedTexts() {
         QFETCH(int, length);
         QFETCH(QString, unit);
         const QString big = unit.repeated(length);
-        ContentModel r;
-        ContentModel::Texts texts;
-        for (int f = 0; f < ContentModel::FieldCount; ++f) texts[size_t(f)] = QString::number(f);
-        texts[ContentModel::Title] = big;
-        texts[ContentModel::Icon] = u'x' + big;  // one byte longer
-        texts[ContentModel::M3uUrl] = QString();
-        r.setTexts(texts);
-        QString buffer;
-        for (int f = 0; f < ContentModel::FieldCount; ++f) {
-            const auto field = ContentModel::Field(f);
-            QCOMPARE(r.text(field), texts[size_t(f)]);
-            QCOMPARE(r.textView(field, buffer).toString(), texts[size_t(f)]);
-            QVERIFY(r.textIs(field, texts[size_t(f)]));
-        }
-        QVERIFY(!r.textIs(ContentModel::Id, texts[ContentModel::Tmdb]));
+        storedTextsOf<ContentModel>(big);
+        if (QTest::currentTestFailed()) return;
+        storedTextsOf<EpisodModel>(big);
+    }
 
-        ContentModel copy = r;
-        copy.setTitle(QStringLiteral("other"));
-        copy.setM3uUrl(big + u'!');
-        QCOMPARE(copy.title(), QStringLiteral("other"));
-        QCOMPARE(copy.m3uUrl(), big + u'!');
-        QCOMPARE(copy.icon(), texts[ContentModel::Icon]);
-        QCOMPARE(copy.tmdb(), texts[ContentModel::Tmdb]);
-        QCOMPARE(r.title(), texts[ContentModel::Title]);
-        QCOMPARE(r.m3uUrl(), QString());
+    // The live screen's guide of a channel stays with that record: copied and moved with it, gone
+    // with it, and never seen by a record made later in the same place.
+    void channelGuideGoesWithItsRecord() {
+        auto now = std::make_shared<ProgramModel>();
+        now->title = QStringLiteral("Now");
+        const QList<ProgramPtr> list{now, std::make_shared<ProgramModel>()};
+        alignas(ChannelModel) std::byte place[sizeof(ChannelModel)];
+        auto* a = new (place) ChannelModel;
+        QVERIFY(!a->programs() && !a->currentProgram());
+        a->setGuide(list, now);
+        QCOMPARE(*a->programs(), list);
+        QCOMPARE(a->currentProgram(), now);
 
-        r = std::move(copy);
-        QCOMPARE(r.title(), QStringLiteral("other"));
-        r.setTexts(ContentModel::Texts{});
-        for (int f = 0; f < ContentModel::FieldCount; ++f) QVERIFY(r.text(ContentModel::Field(f)).isEmpty());
+        ChannelModel copy = *a;
+        QCOMPARE(*copy.programs(), list);
+        copy.setGuide(std::nullopt, nullptr);
+        QVERIFY(!copy.programs() && !copy.currentProgram());
+        QCOMPARE(a->currentProgram(), now);
+
+        ChannelModel moved = std::move(*a);
+        QCOMPARE(moved.currentProgram(), now);
+        QVERIFY(!a->programs() && !a->currentProgram());
+        *a = std::move(moved);
+        QCOMPARE(*a->programs(), list);
+        QVERIFY(!moved.currentProgram());
+        copy = *a;
+        QCOMPARE(copy.currentProgram(), now);
+
+        a->~ChannelModel();
+        auto* b = new (place) ChannelModel;
+        QVERIFY(!b->programs() && !b->currentProgram());
+        b->setGuide(QList<ProgramPtr>(), nullptr);  // an empty guide is still one
+        QVERIFY(b->programs() && b->programs()->isEmpty());
+        b->~ChannelModel();
+        QCOMPARE(copy.currentProgram(), now);
     }
 
     void valueTextOfNumbers_data() {
@@ -355,9 +403,9 @@ private slots:
     void episodeAndProgrammeDefaults() {
         Doc ep(R"({"id":77})");
         const EpisodPtr e = EpisodModel::fromJson(ep.map());
-        QCOMPARE(e->season, QStringLiteral("1"));
-        QCOMPARE(e->extension, QStringLiteral("mp4"));
-        QCOMPARE(e->duration, QStringLiteral("0"));
+        QCOMPARE(e->season(), QStringLiteral("1"));
+        QCOMPARE(e->extension(), QStringLiteral("mp4"));
+        QCOMPARE(e->duration(), QStringLiteral("0"));
 
         for (const char* json : {R"({"id":1,"description":"","has_archive":1})",
                                  R"({"id":1,"description":"","has_archive":"1"})"}) {

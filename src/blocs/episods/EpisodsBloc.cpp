@@ -251,7 +251,7 @@ QCoro::Task<> EpisodsBloc::handle(EpisodsEvent event) {
         if (!self) co_return;
         QList<EpisodPtr> list = m_state.episods;
         for (const EpisodPtr& ep : list)
-            if (ep->id == episodId) {
+            if (ep->textIs(EpisodModel::Id, episodId)) {
                 ep->watched = true;
                 EpisodsState::Change c;
                 c.status = S::WATCHED;
@@ -267,7 +267,7 @@ QCoro::Task<> EpisodsBloc::handle(EpisodsEvent event) {
         const QString episodId = e->key.section(QLatin1Char(':'), -1);
         QList<EpisodPtr> list = m_state.episods;
         for (const EpisodPtr& ep : list)
-            if (ep->id == episodId) {
+            if (ep->textIs(EpisodModel::Id, episodId)) {
                 ep->progress = e->progress;
                 EpisodsState::Change c;
                 c.status = S::WATCHED;

@@ -160,7 +160,7 @@ QCoro::Task<> ContentRepository::refreshGuide(M3uHeader header) {
     // Only the playlist's channels are kept; their keys are made off the interface thread.
     QStringList problems;
     const qint64 maxBytes = AppConstants::XMLTV_MAX_BYTES;
-    auto keysJob = QtConcurrent::run(guideKeys, m_m3uChannels.values());
+    auto keysJob = QtConcurrent::run(guideKeys, m_m3uChannels);
     std::vector<uint64_t> keys = co_await keysJob;
     if (!self || generation != m_guideGeneration) co_return;
     auto builder = std::make_shared<xmltv::GuideBuilder>(maxBytes);
@@ -229,17 +229,35 @@ QCoro::Task<bool> ContentRepository::finishedWithin(QFuture<void> future, int ms
     co_return future.isFinished();
 }
 
+ChannelPtr ContentRepository::m3uChannel(const QString& id) const {
+    // Ids are entry numbers, so the parse gives them in increasing order: shorter numbers first,
+    // then by their digits. Anything else is looked for one by one.
+    const auto before = [](const ChannelPtr& c, const QString& wanted) {
+        const QUtf8StringView have = c->utf8(ChannelModel::Id);
+        if (have.size() != wanted.size()) return have.size() < wanted.size();
+        for (qsizetype i = 0; i < have.size(); ++i)
+            if (char16_t(uchar(have.data()[i])) != wanted.at(i).unicode())
+                return char16_t(uchar(have.data()[i])) < wanted.at(i).unicode();
+        return false;
+    };
+    const auto it = std::lower_bound(m_m3uChannels.cbegin(), m_m3uChannels.cend(), id, before);
+    if (it != m_m3uChannels.cend() && (*it)->textIs(ChannelModel::Id, id)) return *it;
+    for (const ChannelPtr& c : m_m3uChannels)
+        if (c->textIs(ChannelModel::Id, id)) return c;
+    return nullptr;
+}
+
 QCoro::Task<ContentRepository::Programs> ContentRepository::m3uPrograms(QString channelId, bool isOnlyReply) {
     QPointer<ContentRepository> self(this);
     // A question asked while the playlist is being read waits for its channels, then for the
     // guide (stored or downloading), each for a while; a later guide is announced.
     QCoro::Task<bool> wait;
-    if (!m_m3uChannels.contains(channelId) && m_catalogueLoad.isRunning()) {
+    if (!m3uChannel(channelId) && m_catalogueLoad.isRunning()) {
         wait = finishedWithin(m_catalogueLoad, guideWaitMs);
         co_await wait;
         if (!self) co_return Programs{};
     }
-    const ChannelPtr channel = m_m3uChannels.value(channelId);
+    const ChannelPtr channel = m3uChannel(channelId);
     if (channel && !m_guide && m_guideLoad.isRunning()) {
         wait = finishedWithin(m_guideLoad, guideWaitMs);
         co_await wait;

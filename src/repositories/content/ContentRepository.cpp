@@ -479,9 +479,8 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
         qCWarning(lcCatalogue) << result->droppedHeaders
                                << "request headers of M3U entries were left out: a name that is not a token, "
                                   "or a line break or NUL in a value";
-    m_m3uChannels.clear();
+    m_m3uChannels = result ? result->channels : QList<ChannelPtr>();
     if (result) {
-        for (const ChannelPtr& c : result->channels) m_m3uChannels.insert(c->id(), c);
         // Runs on by itself; getPrograms waits for it while there is no guide yet.
         refreshGuide(result->header);
     }

@@ -148,10 +148,13 @@ private:
     bool m_inLoad = false;
     std::shared_ptr<ListDownloader> m_guideDownloads;  // guides wait on no list
     std::shared_ptr<const xmltv::GuideStore> m_guide;
-    QFuture<void> m_guideLoad;                 // finished once the refresh under way has a guide or none
-    QFuture<void> m_catalogueLoad;             // finished once the M3U parse under way has ended
-    quint64 m_guideGeneration = 0;             // a newer refresh makes an older one drop its result
-    QHash<QString, ChannelPtr> m_m3uChannels;  // the parsed playlist's channels, by id
+    QFuture<void> m_guideLoad;      // finished once the refresh under way has a guide or none
+    QFuture<void> m_catalogueLoad;  // finished once the M3U parse under way has ended
+    quint64 m_guideGeneration = 0;  // a newer refresh makes an older one drop its result
+    // The parsed playlist's channels, as the parse gave them: shares the catalogue's list.
+    QList<ChannelPtr> m_m3uChannels;
+    // One of them by id, or null.
+    ChannelPtr m3uChannel(const QString& id) const;
 };
 
 }  // namespace orvane

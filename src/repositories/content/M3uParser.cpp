@@ -779,15 +779,6 @@ private:
 
     QString titleOr(View title) { return title.empty() ? QStringLiteral("Unknown") : m_texts.text(title); }
 
-    // Episodes of a series usually share one picture.
-    QString logo(View bytes) {
-        if (m_lastLogoText.isNull() || bytes != m_lastLogo) {
-            m_lastLogo.assign(bytes);
-            m_lastLogoText = m_texts.text(bytes);
-        }
-        return m_lastLogoText;
-    }
-
     void movie(qint64 n, View name, View logoBytes, View group, View address) {
         using C = ContentModel;
         auto c = m_records.make<ContentModel>();
@@ -882,18 +873,24 @@ private:
             m_lastSeason = season;
         }
 
+        using E = EpisodModel;
         auto e = m_records.make<EpisodModel>();
-        e->id = m_texts.number(n);
-        e->seriesId = m_lastSeriesText;
-        e->title = m_texts.text(name);
-        e->icon = logo(logoBytes);
-        e->season = seasons.number[size_t(season)];
-        e->extension = QStringLiteral("mp4");
-        e->duration = QStringLiteral("0");
-        e->m3uUrl = m_texts.text(address);
+        char digits[24], seasonDigits[24];
+        E::Utf8Texts t;
+        t[E::Id] = number(n, digits);
+        // The series record's id: the same bytes, or bytes that read as the same text.
+        t[E::SeriesId] = cleanUtf8(m_seriesId, m_clean[0]);
+        t[E::Title] = cleanUtf8(name, m_clean[1]);
+        t[E::Icon] = cleanUtf8(logoBytes, m_clean[2]);
+        t[E::Season] = number(season, seasonDigits);
+        t[E::Extension] = "mp4";
+        t[E::Duration] = "0";
+        t[E::M3uUrl] = cleanUtf8(address, m_clean[3]);
+        e->setTexts(t, &m_records);
         const ViewingLists& marks = m_lists.episod;
         if (!marks.favorites.isEmpty() || !marks.watched.isEmpty()) {
-            const QString key = e->seriesId + QLatin1Char('-') + e->id;
+            const QString key = m_lastSeriesText + QLatin1Char('-') +
+                                QString::fromLatin1(t[E::Id].data(), qsizetype(t[E::Id].size()));
             e->liked = marked(marks.favorites, key);
             e->watched = marked(marks.watched, key);
         }
@@ -908,8 +905,6 @@ private:
     Index m_movieIndex, m_seriesIndex, m_channelIndex;
     RecordPool m_records;
     TextArena m_texts;
-    std::string m_lastLogo;  // the text is passed in parts, so nothing may point into it
-    QString m_lastLogoText;
     std::string m_seriesId, m_lastSeriesId, m_scratch;
     std::array<std::string, ChannelModel::FieldCount> m_clean;  // texts made valid UTF-8
     View m_headerType;                                          // one of catchupKind's own texts

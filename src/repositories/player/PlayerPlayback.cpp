@@ -151,8 +151,8 @@ QString PlayerRepository::movieAddress(const ContentModel& movie) {
 }
 
 QString PlayerRepository::episodeAddress(const EpisodModel& episode) {
-    return AppConstants::IS_M3U ? episode.m3uUrl
-                                : getPlayUrl(QStringLiteral("series"), episode.id, episode.extension);
+    return AppConstants::IS_M3U ? episode.m3uUrl()
+                                : getPlayUrl(QStringLiteral("series"), episode.id(), episode.extension());
 }
 
 QMap<QString, QString> PlayerRepository::streamHeaders() {

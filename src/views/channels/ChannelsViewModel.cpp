@@ -433,8 +433,8 @@ void ChannelsViewModel::leaveFullScreen() {
     m_reloadNeeded = true;
     m_currentProgram.reset();
     m_programs.clear();
-    if (m_preview && m_preview->programs) {
-        const QList<ProgramPtr>& programs = *m_preview->programs;
+    if (const auto guide = m_preview ? m_preview->programs() : std::nullopt) {
+        const QList<ProgramPtr>& programs = *guide;
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         for (qsizetype i = 0; i < programs.size(); ++i) {
             const qint64 start = programs[i]->start.toLongLong();
@@ -499,8 +499,7 @@ QCoro::Task<> ChannelsViewModel::requestGuide() {
             const qsizetype at = std::max<qsizetype>(programs.indexOf(answer.currentProgram), 0);
             m_programs = rowsFrom(programs, at, kGuideRows);
             m_currentProgram = answer.currentProgram;
-            channel->currentProgram = answer.currentProgram;
-            channel->programs = programs;
+            channel->setGuide(programs, answer.currentProgram);
         }
     }
     if (m_guideFor == channel) m_guideFor.reset();

@@ -107,19 +107,19 @@ void SeriesDetailViewModel::restoreLastEpisode() {
     const EpisodsState& state = m_episods->state();
     EpisodPtr episode;
     for (const EpisodPtr& e : state.episods)
-        if (e->id == episodeId) {
+        if (e->textIs(EpisodModel::Id, episodeId)) {
             episode = e;
             break;
         }
     if (!episode) return;
     int season = -1;
     for (int i = 0; i < state.seasons.size() && season < 0; ++i)
-        if (state.seasons[i]->seasonNumber == episode->season) season = i;
+        if (episode->textIs(EpisodModel::Season, state.seasons[i]->seasonNumber)) season = i;
     if (season < 0) return;
     int index = 0;
     for (const EpisodPtr& e : state.episods) {
         if (e == episode) break;
-        index += e->season == episode->season;
+        index += e->textIs(EpisodModel::Season, episode->season());
     }
     // The season first: choosing one clears the episode.
     EpisodsBloc* episods = m_episods;
@@ -258,7 +258,7 @@ void SeriesDetailViewModel::onClickEpisod(int index) {
     emit changed();
     if (m_episods->state().selectedSeasonIndex < 0) m_episods->selectEpisod(true, 0);
     m_episods->selectEpisod(false, index);
-    emit playRequested(QStringLiteral("episod"), episode->id);
+    emit playRequested(QStringLiteral("episod"), episode->id());
 }
 
 void SeriesDetailViewModel::goBack() {

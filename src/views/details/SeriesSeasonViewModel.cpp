@@ -26,30 +26,30 @@ QList<EpisodPtr> SeriesSeasonViewModel::seasonEpisodes(const EpisodsState& state
     if (season < 0 || season >= state.seasons.size()) return out;
     const QString number = state.seasons[season]->seasonNumber;
     for (const EpisodPtr& e : state.episods)
-        if (e->season == number) out.append(e);
+        if (e->textIs(EpisodModel::Season, number)) out.append(e);
     return out;
 }
 
 QVariantMap SeriesSeasonViewModel::episodeRow(const EpisodModel& e, const QString& label) {
     bool ok = false;
-    const qint64 seconds = e.duration.trimmed().toLongLong(&ok);
-    return QVariantMap{{QStringLiteral("id"), e.id},
-                       {QStringLiteral("title"), e.title},
-                       {QStringLiteral("icon"), e.icon},
+    const qint64 seconds = e.duration().trimmed().toLongLong(&ok);
+    return QVariantMap{{QStringLiteral("id"), e.id()},
+                       {QStringLiteral("title"), e.title()},
+                       {QStringLiteral("icon"), e.icon()},
                        {QStringLiteral("label"), label},
                        {QStringLiteral("minutes"),
                         QString::number(ok && seconds > 0 ? seconds / 60 : 0) + QStringLiteral(" Min")},
-                       {QStringLiteral("overview"), e.overview},
+                       {QStringLiteral("overview"), e.overview()},
                        {QStringLiteral("progress"), e.progress},
                        {QStringLiteral("watched"), e.watched}};
 }
 
 bool SeriesSeasonViewModel::playable(const EpisodModel& episode) {
-    return !PlayerRepository::episodeAddress(episode).isEmpty() && !episode.id.isEmpty();
+    return !PlayerRepository::episodeAddress(episode).isEmpty() && !episode.id().isEmpty();
 }
 
 void SeriesSeasonViewModel::reportUnplayable(const EpisodModel& episode) {
-    qCWarning(lcViews) << "episode" << episode.id << "of series" << episode.seriesId << "has no address";
+    qCWarning(lcViews) << "episode" << episode.id() << "of series" << episode.seriesId() << "has no address";
     if (auto util = service<UtilRepository>())
         util->showToast(QStringLiteral("Unavailable to play the program"));
 }
@@ -165,7 +165,7 @@ void SeriesSeasonViewModel::openEpisode(int index) {
         return;
     }
     m_playing = true;
-    emit playRequested(episode->id);
+    emit playRequested(episode->id());
 }
 
 void SeriesSeasonViewModel::goBack() {

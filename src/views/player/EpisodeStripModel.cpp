@@ -21,7 +21,7 @@ void EpisodeStripModel::setScreen(QObject* screen) {
     const QList<EpisodPtr> list = m_screen->seasonEpisodes();
     int selected = -1;
     for (int i = 0; i < list.size() && m_screen->episode(); ++i)
-        if (list[i]->id == m_screen->episode()->id) selected = i;
+        if (list[i]->textIs(EpisodModel::Id, m_screen->episode()->id())) selected = i;
     if (selected < 0)
         if (AppRoot* root = AppRoot::instance()) selected = root->episodsBloc()->state().selectedEpisodIndex;
     setEpisodes(list, selected);
@@ -40,9 +40,9 @@ void EpisodeStripModel::setEpisodes(QList<EpisodPtr> episodes, int selected) {
 QVariantList EpisodeStripModel::episodes() const {
     QVariantList out;
     for (const EpisodPtr& e : m_episodes)
-        out.append(QVariantMap{{QStringLiteral("id"), e->id},
-                               {QStringLiteral("title"), e->title},
-                               {QStringLiteral("icon"), e->icon}});
+        out.append(QVariantMap{{QStringLiteral("id"), e->id()},
+                               {QStringLiteral("title"), e->title()},
+                               {QStringLiteral("icon"), e->icon()}});
     return out;
 }
 

@@ -158,9 +158,9 @@ NowPlaying::Item PlayerControlModel::nowPlayingItem() const {
             break;
         case ContentsType::episod:
             if (!m_args.episode) break;
-            item.id = QStringLiteral("episode/%1/%2").arg(m_args.episode->seriesId, m_args.episode->id);
-            item.title = m_args.episode->title;
-            item.artUrl = m_args.episode->icon;
+            item.id = QStringLiteral("episode/%1/%2").arg(m_args.episode->seriesId(), m_args.episode->id());
+            item.title = m_args.episode->title();
+            item.artUrl = m_args.episode->icon();
             item.hasLength = true;
             break;
         default: {
@@ -239,7 +239,7 @@ double PlayerControlModel::subtitleSizeFraction() const {
 
 QString PlayerControlModel::title() const {
     if (m_args.kind == ContentsType::movie && m_args.movie) return m_args.movie->title();
-    if (m_args.kind == ContentsType::episod && m_args.episode) return m_args.episode->title;
+    if (m_args.kind == ContentsType::episod && m_args.episode) return m_args.episode->title();
     return {};
 }
 
@@ -269,8 +269,9 @@ std::pair<ProgramPtr, ProgramPtr> PlayerControlModel::programs() const {
         if (i < 0 || i >= list.size()) return {};
         return {list[i], i + 1 < list.size() ? list[i + 1] : nullptr};
     }
-    if (!m_args.channel || !m_args.channel->programs) return {};
-    const auto& list = *m_args.channel->programs;
+    const auto guide = m_args.channel ? m_args.channel->programs() : std::nullopt;
+    if (!guide) return {};
+    const QList<ProgramPtr>& list = *guide;
     const qint64 t = now();
     for (int i = 0; i < list.size(); ++i) {
         const auto start = seconds(list[i]->start), stop = seconds(list[i]->stop);
@@ -321,7 +322,7 @@ QVariantMap PlayerControlModel::makeIndicator() const {
         return {{QStringLiteral("mode"), mode(IndicatorMode::Time)},
                 {QStringLiteral("position"), durationText(position())},
                 {QStringLiteral("duration"), durationText(duration())}};
-    const ProgramPtr current = m_args.channel ? m_args.channel->currentProgram : nullptr;
+    const ProgramPtr current = m_args.channel ? m_args.channel->currentProgram() : nullptr;
     if (!current) return {{QStringLiteral("mode"), mode(IndicatorMode::Live)}};
     const auto start = seconds(current->start), stop = seconds(current->stop);
     const qint64 t = now();

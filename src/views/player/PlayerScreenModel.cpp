@@ -52,7 +52,7 @@ PlayerScreenModel::PlayerScreenModel(QObject* parent) : QObject(parent) {
         item.canPrevious = hasNeighbour(false);
         if (m_kind != ContentsType::episod || !m_episode || !m_content) return;
         for (const ContentPtr& s : m_content->state().series)
-            if (s->textIs(ContentModel::Id, m_episode->seriesId)) {
+            if (s->textIs(ContentModel::Id, m_episode->seriesId())) {
                 item.group = s->title();
                 if (item.artUrl.isEmpty()) item.artUrl = s->icon();
                 break;
@@ -71,7 +71,7 @@ bool PlayerScreenModel::hasNeighbour(bool next) const {
     }
     const QList<EpisodPtr> list = seasonEpisodes();
     for (int i = 0; i < list.size() && m_episode; ++i)
-        if (list[i]->id == m_episode->id) {
+        if (list[i]->textIs(EpisodModel::Id, m_episode->id())) {
             if (i + step >= 0 && i + step < list.size()) return true;
             const int seasons = m_episods ? int(m_episods->state().seasons.size()) : 0;
             for (int season = m_season + step; season >= 0 && season < seasons; season += step)
@@ -105,7 +105,7 @@ bool PlayerScreenModel::startMovie(const QString& id) {
 bool PlayerScreenModel::startEpisode(const QString& id) {
     if (!m_episods) return false;
     for (const EpisodPtr& e : m_episods->state().episods)
-        if (e->id == id) {
+        if (e->textIs(EpisodModel::Id, id)) {
             start(ContentsType::episod, nullptr, e);
             return true;
         }
@@ -121,7 +121,7 @@ void PlayerScreenModel::start(ContentsType kind, ContentPtr movie, EpisodPtr epi
     if (m_episods && m_episode) {
         const auto& seasons = m_episods->state().seasons;
         for (int i = 0; i < seasons.size(); ++i)
-            if (seasons[i]->seasonNumber == m_episode->season) m_season = i;
+            if (m_episode->textIs(EpisodModel::Season, seasons[i]->seasonNumber)) m_season = i;
     }
     if (!m_engine) {
         m_engine = engineFactory()(this);
@@ -202,7 +202,8 @@ void PlayerScreenModel::addToContinue() {
         if (m_kind == ContentsType::movie && m_movie && m_content)
             m_content->addToContinueMovies(m_movie->id(), progress);
         else if (m_kind == ContentsType::episod && m_episode && m_episods)
-            m_episods->addToContinueEpisods(m_episode->seriesId + QLatin1Char(':') + m_episode->id, progress);
+            m_episods->addToContinueEpisods(m_episode->seriesId() + QLatin1Char(':') + m_episode->id(),
+                                            progress);
     } else if (m_kind == ContentsType::movie && m_movie && m_content) {
         m_content->removeFromContinueMovies(m_movie->id());
     }
@@ -224,7 +225,7 @@ QList<EpisodPtr> PlayerScreenModel::seasonEpisodes(int seasonIndex) const {
     if (seasonIndex < 0 || seasonIndex >= state.seasons.size()) return list;
     const QString season = state.seasons[seasonIndex]->seasonNumber;
     for (const EpisodPtr& e : state.episods)
-        if (e->season == season) list.append(e);
+        if (e->textIs(EpisodModel::Season, season)) list.append(e);
     return list;
 }
 
@@ -246,7 +247,7 @@ void PlayerScreenModel::onSkip(bool next, int target) {
         const QList<EpisodPtr> list = seasonEpisodes();
         int at = -1;
         for (int i = 0; i < list.size() && m_episode; ++i)
-            if (list[i]->id == m_episode->id) {
+            if (list[i]->textIs(EpisodModel::Id, m_episode->id())) {
                 at = i;
                 break;
             }
@@ -273,7 +274,7 @@ void PlayerScreenModel::onSkip(bool next, int target) {
         if (m_episods) {
             if (season != m_season) m_episods->selectEpisod(true, season);
             m_episods->selectEpisod(false, to);
-            m_episods->watched(m_episode->seriesId + QLatin1Char('-') + m_episode->id);
+            m_episods->watched(m_episode->seriesId() + QLatin1Char('-') + m_episode->id());
         }
         m_season = season;
     }

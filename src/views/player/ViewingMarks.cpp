@@ -9,7 +9,7 @@ void ViewingMarks::setBlocs(ContentBloc* content, EpisodsBloc* episods) {
 
 void ViewingMarks::started(const ContentPtr& movie, const EpisodPtr& episode) {
     if (episode && m_episods)
-        m_episods->watched(episode->seriesId + QLatin1Char('-') + episode->id);
+        m_episods->watched(episode->seriesId() + QLatin1Char('-') + episode->id());
     else if (movie && m_content)
         m_content->watched(ContentsType::movie, movie->id());
 }
