@@ -2,6 +2,7 @@
 
 #include "StoreFrame.h"
 
+#include "shared/utils/HugePages.h"
 #include "shared/utils/LogCategories.h"
 
 #include <QDir>
@@ -102,15 +103,6 @@ qint64 damagedFrameLength(const char* data, qint64 remaining) {
     return length >= 8 && qint64(length) < remaining ? qint64(length) : 0;
 }
 
-// Gives the pages of a large value in the open mapping back: it is read from the file when asked
-// for, so after the checks at open it need not stay resident.
-void releasePages(const char* data, qint64 size) {
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr first = (quintptr(data) + page - 1) & ~(page - 1);
-    const quintptr end = (quintptr(data) + quintptr(size)) & ~(page - 1);
-    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-}
-
 }  // namespace
 
 struct LogStore::LogFile {
@@ -202,14 +194,19 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
 
     qint64 pos = 0;
     if (fileSize > 0) {
-        // The values read at open stay in this mapping until they are first read or replaced.
-        void* map = ::mmap(nullptr, size_t(fileSize), PROT_READ, MAP_PRIVATE | MAP_POPULATE, m_fd, 0);
+        // The small values read at open stay in this mapping until they are first read or
+        // replaced. Large ones are read from the file when asked for: the scan touches only
+        // their heads, so their pages are never brought in here.
+        void* map = ::mmap(nullptr, size_t(fileSize), PROT_READ, MAP_PRIVATE, m_fd, 0);
         if (map == MAP_FAILED) return fail(sysError(QStringLiteral("cannot read"), m_logPath));
         m_map = map;
         m_mapSize = size_t(fileSize);
         const char* data = static_cast<const char*>(map);
         while (pos < fileSize) {
-            const auto frame = StoreFrame::parse(data + pos, fileSize - pos);
+            // A large value's checksum is checked when it is read back, not here: a write cut
+            // short by a crash leaves a length past the end of the file, which the scan sees, and
+            // a value damaged inside counts as missing when it is read.
+            const auto frame = StoreFrame::parse(data + pos, fileSize - pos, kLargeValue);
             if (!frame) {
                 // A damaged frame whose length still leads to a sound frame is skipped, so one bad
                 // byte costs one entry; the bytes stay (as dead) until the next compaction.
@@ -239,7 +236,6 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
                 if (frame->length > kLargeValue) {
                     e.file = m_file;
                     e.frame = Location{pos, frame->length};
-                    releasePages(data + pos, frame->length);
                 } else {
                     e.raw = QByteArray::fromRawData(data + pos + frame->valueOffset, frame->valueSize);
                 }
@@ -341,6 +337,7 @@ std::optional<QByteArray> LogStore::readFromDisk(const QByteArray& keyField, con
     if (ok) {
         value.reserve(valueSize + spare);
         value.resize(valueSize);
+        makePresent(value.data(), size_t(valueSize));
         ok = readFull(fd, head.data(), headSize, at) == headSize &&
              readFull(fd, value.data(), valueSize, at + headSize) == valueSize &&
              readFull(fd, crc, 4, at + headSize + valueSize) == 4;

@@ -309,12 +309,15 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("%1, after reopen").arg(how))) << utf8 << "reopened";
             QTest::newRow(qPrintable(QStringLiteral("%1, moved by a compaction").arg(how)))
                 << utf8 << "compacted";
+            QTest::newRow(qPrintable(QStringLiteral("%1, damaged while closed").arg(how)))
+                << utf8 << "damaged";
         }
     }
 
     // A value of more than a page is kept in memory only until it is on disk: reads take it from
     // the file (wherever a compaction moved it), so a byte damaged there shows as a missing value,
-    // never as wrong text, and the other values stay.
+    // never as wrong text, and the other values stay. That holds for damage done while the store
+    // was closed too, although opening leaves a large value's checksum to its reads.
     void largeValuesAreReadBackFromTheFile() {
         QFETCH(bool, utf8);
         QFETCH(QString, when);
@@ -333,22 +336,39 @@ private slots:
         for (int i = 0; i < after; ++i) s->put("churn", QString::number(i));
         QVERIFY(s->flush());
         QCOMPARE(s->stats().dead == 0, when == "compacted");
-        if (when == "reopened") {
+        const auto damage = [&](const QString& path) {
+            QFile log(path);
+            QVERIFY(log.open(QIODevice::ReadWrite));
+            const qint64 at = log.readAll().indexOf(QStringLiteral("✓ end").toUtf8());
+            QVERIFY(at > 0);
+            QVERIFY(log.seek(at));
+            QVERIFY(log.write("!") == 1);
+        };
+        if (when == "reopened" || when == "damaged") {
+            const QString path = s->logPath();
             s.reset();
+            if (when == "damaged") damage(path);
+            if (QTest::currentTestFailed()) return;
             s = openOk(m_dir->path());
             QVERIFY(s);
+        }
+        if (when == "damaged") {
+            // The key stays (its frame is whole in length and count), its value reads as missing
+            // every time, and nothing else is lost.
+            QVERIFY(s->contains("large"));
+            QVERIFY(!s->get("large"));
+            QVERIFY(!s->getUtf8("large"));
+            QVERIFY(!s->get("large"));
+            QCOMPARE(s->get("small").value_or("missing"), QStringLiteral("s"));
+            QCOMPARE(s->get("churn").value_or("missing"), QStringLiteral("4"));
+            return;
         }
         QCOMPARE(s->get("large").value_or("missing"), large);
         QCOMPARE(s->getUtf8("large").value_or("missing"), large.toUtf8());
         QCOMPARE(s->get("large").value_or("missing"), large);
 
-        QFile log(s->logPath());
-        QVERIFY(log.open(QIODevice::ReadWrite));
-        const qint64 at = log.readAll().indexOf(QStringLiteral("✓ end").toUtf8());
-        QVERIFY(at > 0);
-        QVERIFY(log.seek(at));
-        QVERIFY(log.write("!") == 1);
-        log.close();
+        damage(s->logPath());
+        if (QTest::currentTestFailed()) return;
         QVERIFY(!s->get("large"));
         QVERIFY(!s->getUtf8("large"));
         QCOMPARE(s->get("small").value_or("missing"), QStringLiteral("s"));

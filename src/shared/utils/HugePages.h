@@ -18,4 +18,18 @@ inline void adviseHugePages(const void* data, size_t size) {
     if (data && end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
+// Makes a buffer that is about to be filled present at once, on huge pages where it can: filled
+// page by page, fresh memory takes a fault per page, which costs more than the filling itself.
+inline void makePresent(void* data, size_t size) {
+    if (!data || size < (size_t(1) << 20)) return;
+    adviseHugePages(data, size);
+#ifdef MADV_POPULATE_WRITE
+    constexpr uintptr_t kPage = 4096;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t begin = (start + kPage - 1) & ~(kPage - 1);
+    const uintptr_t end = (start + size) & ~(kPage - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#endif
+}
+
 }  // namespace orvane
