@@ -11,7 +11,7 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-shapes
-  qcoro-qt6-dev libmpv-dev libsimdjson-dev zlib1g-dev libdeflate-dev libexpat1-dev
+  qcoro-qt6-dev libmpv-dev libsimdjson-dev zlib1g-dev libexpat1-dev
   libcpp-httplib-dev libboost-dev libsqlite3-dev libssl-dev libbenchmark-dev
   xvfb xauth imagemagick ffmpeg fonts-roboto curl mpv clang-format ccache mold strace time chromium
   desktop-file-utils appstream x11-utils

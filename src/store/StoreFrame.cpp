@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include <libdeflate.h>
+#include <zlib.h>
 
 namespace orvane::store {
 
@@ -44,14 +44,13 @@ QString StoreFrame::keyFieldToString(const QByteArray& field) {
     return QString::fromUtf8(field.constData() + 2, field.size() - 2);
 }
 
-// libdeflate's CRC-32 is zlib's (same polynomial, same chaining) with carry-less multiplication
-// where the processor has it: several times faster on the megabytes of a cached catalogue.
 quint32 StoreFrame::crc32(const char* data, qsizetype size) {
-    return crc32(0, data, size);
+    return crc32(quint32(::crc32_z(0L, Z_NULL, 0)), data, size);
 }
 
 quint32 StoreFrame::crc32(quint32 running, const char* data, qsizetype size) {
-    return size > 0 ? quint32(libdeflate_crc32(running, data, size_t(size))) : running;
+    if (size <= 0) return running;
+    return quint32(::crc32_z(running, reinterpret_cast<const Bytef*>(data), size_t(size)));
 }
 
 qsizetype StoreFrame::frameSize(const QByteArray& keyField, qsizetype valueUtf8Size, bool deletion) {
