@@ -66,7 +66,8 @@ qsizetype keptEnd(const QByteArray& data) {
         check(frame->length >= 8 && qsizetype(frame->length) <= data.size() - pos, "frame outside the data");
         const char* value = data.constData() + pos + frame->valueOffset;
         std::optional<QString> text;
-        // An unchecked frame may be damaged inside: it reads as missing, and is kept as it is.
+        // An unchecked frame may be damaged inside: it reads as the key's earlier value (or as
+        // missing), and is kept as it is.
         const bool intact = frame->checked || StoreFrame::parse(data.constData() + pos, frame->length);
         if (frame->valueSize > 0 && intact) {
             text = StoreFrame::decodeTextValue(value, frame->valueSize);
