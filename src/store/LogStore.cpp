@@ -232,10 +232,11 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
                 m_unchecked.remove(frame->keyField);
             } else {
                 MemEntry e;
-                if (!frame->checked && existed) {
+                if (!frame->checked) {
                     // Torn by a crash or damaged since, this frame must leave the key its
                     // previous value, as a checked scan would: remember it until the check.
-                    std::vector<Location> chain{*disk};
+                    std::vector<Location> chain;
+                    if (existed) chain.push_back(*disk);
                     if (auto u = m_unchecked.find(frame->keyField); u != m_unchecked.end())
                         chain.insert(chain.end(), u->begin(), u->end());
                     m_unchecked.insert(frame->keyField, std::move(chain));
