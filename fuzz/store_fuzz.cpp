@@ -1,5 +1,6 @@
 // Arbitrary bytes as a store's .olog file (now and then as the .ologc a compaction leaves). The
-// frame reader must agree with what the store keeps: the sound frames from the start, past any
+// frame reader must agree with what the store keeps: the sound frames from the start (a large
+// value's frame judged by its length and value count, its checksum left to the read), past any
 // damaged frame whose length leads to a sound one, the rest cut off at the first frame that is
 // neither. Frames the reader accepts encode back to the same bytes. The store
 // always opens, reads back the same after a reopen, and a write and a removal after recovery
@@ -49,7 +50,9 @@ qsizetype keptEnd(const QByteArray& data) {
     qsizetype pos = 0;
     std::vector<char> buffer;
     while (pos < data.size()) {
-        const auto frame = StoreFrame::parse(data.constData() + pos, data.size() - pos);
+        // As the store reads at open: a large value's checksum is left for its read-back.
+        const auto frame =
+            StoreFrame::parse(data.constData() + pos, data.size() - pos, LogStore::kLargeValue);
         if (!frame) {
             // A damaged frame is passed over when its length is readable and leads to a sound frame.
             const qsizetype left = data.size() - pos;
@@ -63,12 +66,15 @@ qsizetype keptEnd(const QByteArray& data) {
         check(frame->length >= 8 && qsizetype(frame->length) <= data.size() - pos, "frame outside the data");
         const char* value = data.constData() + pos + frame->valueOffset;
         std::optional<QString> text;
-        if (frame->valueSize > 0) {
+        // An unchecked frame may be damaged inside: it reads as the key's earlier value (or as
+        // missing), and is kept as it is.
+        const bool intact = frame->checked || StoreFrame::parse(data.constData() + pos, frame->length);
+        if (frame->valueSize > 0 && intact) {
             text = StoreFrame::decodeTextValue(value, frame->valueSize);
             // Only text that survives UTF-16 unchanged can be written back byte for byte.
             if (text && text->toUtf8() != QByteArray(value + 5, frame->valueSize - 5)) text.reset();
         }
-        if (frame->valueSize == 0 || text) {
+        if ((frame->valueSize == 0 && intact) || text) {
             const QString* v = text ? &*text : nullptr;
             buffer.resize(size_t(StoreFrame::maxFrameSize(frame->keyField, v)));
             const char* end = StoreFrame::write(buffer.data(), frame->keyField, v);

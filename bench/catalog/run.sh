@@ -12,7 +12,8 @@ trap 'kill "$panel" 2>/dev/null; rm -rf "$work"' EXIT
 # 170000 items at the panel's 5:10:2 mix is 50k channels, 100k movies and 20k series.
 "$bin/orvane-panel" --listen 127.0.0.1:0 --size 170000 --media-dir "$work/media" >"$work/panel.out" &
 panel=$!
-for _ in $(seq 100); do grep -q "listening on" "$work/panel.out" && break; sleep 0.1; done
+# Making 170k items takes the panel over 10 s on a busy machine: wait up to a minute.
+for _ in $(seq 600); do grep -q "listening on" "$work/panel.out" && break; sleep 0.1; done
 base=$(sed -n 's/.*listening on \(http[^ ]*\).*/\1/p' "$work/panel.out" | head -1)
 url="${base}get.php?username=demo&password=demo"
 

@@ -2,6 +2,7 @@
 
 #include "StoreFrame.h"
 
+#include "shared/utils/HugePages.h"
 #include "shared/utils/LogCategories.h"
 
 #include <QDir>
@@ -102,15 +103,6 @@ qint64 damagedFrameLength(const char* data, qint64 remaining) {
     return length >= 8 && qint64(length) < remaining ? qint64(length) : 0;
 }
 
-// Gives the pages of a large value in the open mapping back: it is read from the file when asked
-// for, so after the checks at open it need not stay resident.
-void releasePages(const char* data, qint64 size) {
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr first = (quintptr(data) + page - 1) & ~(page - 1);
-    const quintptr end = (quintptr(data) + quintptr(size)) & ~(page - 1);
-    if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-}
-
 }  // namespace
 
 struct LogStore::LogFile {
@@ -202,14 +194,19 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
 
     qint64 pos = 0;
     if (fileSize > 0) {
-        // The values read at open stay in this mapping until they are first read or replaced.
-        void* map = ::mmap(nullptr, size_t(fileSize), PROT_READ, MAP_PRIVATE | MAP_POPULATE, m_fd, 0);
+        // The small values read at open stay in this mapping until they are first read or
+        // replaced. Large ones are read from the file when asked for: the scan touches only
+        // their heads, so their pages are never brought in here.
+        void* map = ::mmap(nullptr, size_t(fileSize), PROT_READ, MAP_PRIVATE, m_fd, 0);
         if (map == MAP_FAILED) return fail(sysError(QStringLiteral("cannot read"), m_logPath));
         m_map = map;
         m_mapSize = size_t(fileSize);
         const char* data = static_cast<const char*>(map);
         while (pos < fileSize) {
-            const auto frame = StoreFrame::parse(data + pos, fileSize - pos);
+            // A large value's checksum is checked when it is read back, not here: a write cut
+            // short by a crash leaves a length past the end of the file, which the scan sees, and
+            // a value damaged inside counts as missing when it is read.
+            const auto frame = StoreFrame::parse(data + pos, fileSize - pos, kLargeValue);
             if (!frame) {
                 // A damaged frame whose length still leads to a sound frame is skipped, so one bad
                 // byte costs one entry; the bytes stay (as dead) until the next compaction.
@@ -232,14 +229,27 @@ QString LogStore::openFiles(const QString& directory, const QString& rawName) {
                 }
                 ++m_dead;
                 m_mem.remove(frame->keyField);
+                m_unchecked.remove(frame->keyField);
             } else {
+                MemEntry e;
+                if (!frame->checked) {
+                    // Torn by a crash or damaged since, this frame must leave the key its
+                    // previous value, as a checked scan would: remember it until the check.
+                    std::vector<Location> chain;
+                    if (existed) chain.push_back(*disk);
+                    if (auto u = m_unchecked.find(frame->keyField); u != m_unchecked.end())
+                        chain.insert(chain.end(), u->begin(), u->end());
+                    m_unchecked.insert(frame->keyField, std::move(chain));
+                    if (auto old = m_mem.find(frame->keyField); old != m_mem.end())
+                        e.earlier = std::make_shared<const MemEntry>(std::move(*old));
+                } else {
+                    m_unchecked.remove(frame->keyField);
+                }
                 if (existed) ++m_dead;
                 m_disk.insert(frame->keyField, Location{pos, frame->length});
-                MemEntry e;
                 if (frame->length > kLargeValue) {
                     e.file = m_file;
                     e.frame = Location{pos, frame->length};
-                    releasePages(data + pos, frame->length);
                 } else {
                     e.raw = QByteArray::fromRawData(data + pos + frame->valueOffset, frame->valueSize);
                 }
@@ -281,7 +291,7 @@ std::optional<QString> LogStore::decodedValue(const QByteArray& keyField) const 
         // Read without the lock: the entry's file stays open for as long as this copy lives.
         const MemEntry onDisk = *it;
         lock.unlock();
-        const std::optional<QByteArray> bytes = readFromDisk(keyField, onDisk, 0);
+        const std::optional<QByteArray> bytes = readLarge(keyField, onDisk, 0);
         if (!bytes) return std::nullopt;
         return QString::fromUtf8(*bytes);
     }
@@ -316,7 +326,7 @@ std::optional<QByteArray> LogStore::getUtf8(const QString& key) const {
         if (it == m_mem.end()) return std::nullopt;
         entry = *it;
     }
-    if (entry.file) return readFromDisk(field, entry, 64);
+    if (entry.file) return readLarge(field, entry, 64);
     if (entry.decoded) return entry.text.toUtf8();
     if (entry.plain) return entry.raw;
     // The stored bytes already are UTF-8: take them without a round trip through UTF-16. A copy,
@@ -337,29 +347,67 @@ std::optional<QByteArray> LogStore::readFromDisk(const QByteArray& keyField, con
     QByteArray head(headSize, Qt::Uninitialized);
     QByteArray value;
     char crc[4];
-    bool ok = valueSize >= 0;
-    if (ok) {
-        value.reserve(valueSize + spare);
-        value.resize(valueSize);
-        ok = readFull(fd, head.data(), headSize, at) == headSize &&
-             readFull(fd, value.data(), valueSize, at + headSize) == valueSize &&
-             readFull(fd, crc, 4, at + headSize + valueSize) == 4;
-    }
+    bool ok = valueSize >= 0 && readFull(fd, head.data(), headSize, at) == headSize;
     // The frame must still be the one indexed: same length and key, a text value of that size.
     ok = ok && qFromLittleEndian<quint32>(head.constData()) == quint64(entry.frame.length) &&
          QByteArrayView(head).sliced(4, keyField.size()) == keyField &&
          quint8(head.at(4 + keyField.size())) == StoreFrame::kTextValue &&
-         qFromLittleEndian<quint32>(head.constData() + 5 + keyField.size()) == quint64(valueSize) &&
-         StoreFrame::frameCrc(head.constData(), headSize, value.constData(), valueSize) ==
-             qFromLittleEndian<quint32>(crc);
-    if (!ok) {
-        qCWarning(lcStore).nospace().noquote()
-            << "The stored value of " << StoreFrame::keyFieldToString(keyField) << " in "
-            << QDir::toNativeSeparators(m_logPath) << " (byte " << at
-            << ") cannot be read back or fails its checksum; it counts as missing";
-        return std::nullopt;
+         qFromLittleEndian<quint32>(head.constData() + 5 + keyField.size()) == quint64(valueSize);
+    if (!ok) return std::nullopt;
+    value.reserve(valueSize + spare);
+    value.resize(valueSize);
+    makePresent(value.data(), size_t(valueSize));
+    // The checksum follows the reads piece by piece, over bytes still in the cache.
+    constexpr qint64 kPiece = qint64(256) << 10;
+    quint32 sum = StoreFrame::crc32(head.constData(), headSize);
+    for (qint64 done = 0; ok && done < valueSize; done += kPiece) {
+        const qint64 n = std::min(kPiece, valueSize - done);
+        ok = readFull(fd, value.data() + done, n, at + headSize + done) == n;
+        if (ok) sum = StoreFrame::crc32(sum, value.constData() + done, n);
     }
+    ok = ok && readFull(fd, crc, 4, at + headSize + valueSize) == 4 && sum == qFromLittleEndian<quint32>(crc);
+    if (!ok) return std::nullopt;
     return value;
+}
+
+std::optional<QByteArray> LogStore::readLarge(const QByteArray& keyField, const MemEntry& entry,
+                                              qsizetype spare) const {
+    std::optional<QByteArray> bytes = readFromDisk(keyField, entry, spare);
+    const MemEntry* served = &entry;
+    for (const MemEntry* e = entry.earlier.get(); !bytes && e; e = e->earlier.get()) {
+        served = e;
+        bytes = e->file ? readFromDisk(keyField, *e, spare)
+                        : StoreFrame::textValueBytes(e->raw.constData(), e->raw.size(), spare);
+    }
+    if (!bytes || served != &entry) {
+        const QString place = QDir::toNativeSeparators(m_logPath);
+        if (bytes)
+            qCWarning(lcStore).nospace().noquote()
+                << "The stored value of " << StoreFrame::keyFieldToString(keyField) << " in " << place
+                << " (byte " << entry.frame.offset << ") fails its checksum; its earlier value is kept";
+        else
+            qCWarning(lcStore).nospace().noquote()
+                << "The stored value of " << StoreFrame::keyFieldToString(keyField) << " in " << place
+                << " (byte " << entry.frame.offset
+                << ") cannot be read back or fails its checksum; it counts as missing";
+    }
+    if (entry.earlier) {
+        // Checked now: the index keeps what was served (or nothing more to fall back on).
+        std::lock_guard lock(m_memMutex);
+        auto it = m_mem.find(keyField);
+        if (it != m_mem.end() && it->gen == entry.gen && it->file == entry.file &&
+            it->frame.offset == entry.frame.offset) {
+            if (bytes && served != &entry) {
+                MemEntry kept = *served;
+                kept.earlier.reset();
+                kept.gen = entry.gen;
+                *it = std::move(kept);
+            } else {
+                it->earlier.reset();
+            }
+        }
+    }
+    return bytes;
 }
 
 bool LogStore::contains(const QString& key) const {
@@ -679,6 +727,7 @@ void LogStore::runWrite(Job& job) {
     for (size_t i = 0; i < job.items.size(); ++i) {
         const JobItem& item = job.items[i];
         offsets.push_back(offset);
+        m_unchecked.remove(item.keyField);
         auto it = m_disk.find(item.keyField);
         if (it != m_disk.end()) {
             ++m_dead;
@@ -719,6 +768,7 @@ void LogStore::runClear() {
     }
     m_pos = 0;
     m_disk.clear();
+    m_unchecked.clear();
     m_dead = 0;
     m_unsynced = true;
 }
@@ -746,21 +796,71 @@ bool LogStore::compact() {
     std::vector<char> buf(kBuffer);
     qint64 written = 0;
     QString error;
-    for (const Live& f : frames) {
-        qint64 left = f.loc.length;
-        qint64 from = f.loc.offset;
-        while (left > 0 && error.isEmpty()) {
-            const qint64 chunk = std::min(left, kBuffer);
-            if (readFull(m_fd, buf.data(), chunk, from) != chunk)
+    // Copies a frame; a checked one whose checksum fails is taken back (false).
+    const auto copy = [&](Location loc, bool check) {
+        const qint64 start = written;
+        quint32 sum = StoreFrame::crc32(nullptr, 0);
+        char stored[4];
+        for (qint64 done = 0; done < loc.length && error.isEmpty();) {
+            const qint64 chunk = std::min(loc.length - done, kBuffer);
+            if (readFull(m_fd, buf.data(), chunk, loc.offset + done) != chunk)
                 error = QStringLiteral("Could not compact box: Unexpected EOF.");
             else if (!writeAll(out, buf.data(), chunk, written))
                 error = sysError(QStringLiteral("Could not compact box:"), m_compactPath);
-            left -= chunk;
-            from += chunk;
+            if (check && error.isEmpty()) {
+                const qint64 summed = std::clamp<qint64>(loc.length - 4 - done, 0, chunk);
+                sum = StoreFrame::crc32(sum, buf.data(), summed);
+                for (qint64 i = summed; i < chunk; ++i) stored[done + i - (loc.length - 4)] = buf[size_t(i)];
+            }
+            done += chunk;
             written += chunk;
         }
-        if (!error.isEmpty()) break;
+        if (!check || !error.isEmpty() || sum == qFromLittleEndian<quint32>(stored)) return true;
+        written = start;
+        return false;
+    };
+    // What each live frame became: the frame copied (its own or, when it failed its check, an
+    // earlier one of its key; none when no good one was left), and the value of a small one.
+    struct Moved {
+        qint64 length = 0;
+        bool checked = false;
+        bool fellBack = false;
+        QByteArray small;
+    };
+    std::vector<Moved> moved(frames.size());
+    for (size_t i = 0; i < frames.size() && error.isEmpty(); ++i) {
+        const Live& f = frames[i];
+        const auto earlier = m_unchecked.constFind(f.key);
+        if (earlier == m_unchecked.cend()) {
+            copy(f.loc, false);
+            moved[i].length = f.loc.length;
+            continue;
+        }
+        moved[i].checked = true;
+        std::vector<Location> candidates{f.loc};
+        candidates.insert(candidates.end(), earlier->begin(), earlier->end());
+        for (const Location& loc : candidates) {
+            if (!copy(loc, true)) continue;
+            if (error.isEmpty()) {
+                moved[i].length = loc.length;
+                moved[i].fellBack = loc.offset != f.loc.offset;
+                if (loc.length <= kLargeValue) {
+                    const auto parsed = StoreFrame::parse(buf.data(), loc.length);
+                    if (parsed)
+                        moved[i].small = QByteArray(buf.data() + parsed->valueOffset, parsed->valueSize);
+                }
+            }
+            break;
+        }
+        if (error.isEmpty() && (moved[i].fellBack || moved[i].length == 0))
+            qCWarning(lcStore).nospace().noquote()
+                << "Compacting " << QDir::toNativeSeparators(m_logPath) << ": the value of "
+                << StoreFrame::keyFieldToString(f.key) << " at byte " << f.loc.offset
+                << " fails its checksum; "
+                << (moved[i].length ? "its earlier value is kept" : "no earlier value is left");
     }
+    if (error.isEmpty() && ::ftruncate(out, written) != 0)
+        error = sysError(QStringLiteral("Could not compact box:"), m_compactPath);
     if (error.isEmpty() && ::fdatasync(out) != 0)
         error = sysError(QStringLiteral("Could not compact box:"), m_compactPath);
     if (!error.isEmpty()) {
@@ -788,16 +888,38 @@ bool LogStore::compact() {
         // Large values follow their frames into the new file; a reader that already took an
         // entry still reads the old one, which stays open until it is done.
         std::lock_guard lock(m_memMutex);
-        for (const Live& f : frames) {
-            m_disk[f.key] = Location{offset, f.loc.length};
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const Live& f = frames[i];
+            const Moved& m = moved[i];
             auto it = m_mem.find(f.key);
-            if (it != m_mem.end() && it->file == previous && it->frame.offset == f.loc.offset) {
+            if (m.length == 0) {
+                m_disk.remove(f.key);
+                // Unless a later call replaced it, the value from open is gone for good.
+                if (it != m_mem.end() && it->gen == 0) m_mem.erase(it);
+                continue;
+            }
+            m_disk[f.key] = Location{offset, m.length};
+            if (m.checked) {
+                // Still the value from open (or the earlier one a read fell back to): it is now
+                // the checked frame just copied.
+                if (it != m_mem.end() && it->gen == 0) {
+                    MemEntry e;
+                    if (m.length > kLargeValue) {
+                        e.file = m_file;
+                        e.frame = Location{offset, m.length};
+                    } else {
+                        e.raw = m.small;
+                    }
+                    *it = std::move(e);
+                }
+            } else if (it != m_mem.end() && it->file == previous && it->frame.offset == f.loc.offset) {
                 it->frame.offset = offset;
                 it->file = m_file;
             }
-            offset += f.loc.length;
+            offset += m.length;
         }
     }
+    m_unchecked.clear();
     m_pos = offset;
     m_dead = 0;
     return true;

@@ -91,6 +91,9 @@ private:
         // a compaction never pulls it away from a reader) and where its frame is.
         std::shared_ptr<const LogFile> file;
         Location frame;
+        // Set at open for a large frame whose checksum is still unchecked: the value it replaced,
+        // served instead when the frame turns out torn or damaged (checked in turn, the same way).
+        std::shared_ptr<const MemEntry> earlier;
     };
     struct JobItem {
         QByteArray keyField;
@@ -117,9 +120,14 @@ private:
     bool compact();
     void reportError(const QString& message);
     std::optional<QString> decodedValue(const QByteArray& keyField) const;
-    // The UTF-8 of a large value's frame, read from its file, with spare room past the end.
+    // The UTF-8 of a large value's frame, read from its file, with spare room past the end;
+    // nothing when it cannot be read or fails its checksum.
     std::optional<QByteArray> readFromDisk(const QByteArray& keyField, const MemEntry& entry,
                                            qsizetype spare) const;
+    // readFromDisk, falling back to the earlier values of an unchecked frame; the index then
+    // keeps the value served, so a damaged frame is reported once.
+    std::optional<QByteArray> readLarge(const QByteArray& keyField, const MemEntry& entry,
+                                        qsizetype spare) const;
 
     QString m_name;
     QString m_logPath;
@@ -139,6 +147,9 @@ private:
 
     // Disk state: owned by the writer thread once it runs.
     QHash<QByteArray, Location> m_disk;
+    // Keys whose live frame is large and unchecked since open: their earlier frames, newest first,
+    // for a compaction that finds the live one damaged.
+    QHash<QByteArray, std::vector<Location>> m_unchecked;
     qint64 m_dead = 0;
     qint64 m_pos = 0;
 

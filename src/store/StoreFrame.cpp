@@ -45,19 +45,12 @@ QString StoreFrame::keyFieldToString(const QByteArray& field) {
 }
 
 quint32 StoreFrame::crc32(const char* data, qsizetype size) {
-    return crc32(quint32(::crc32(0L, Z_NULL, 0)), data, size);
+    return crc32(quint32(::crc32_z(0L, Z_NULL, 0)), data, size);
 }
 
 quint32 StoreFrame::crc32(quint32 running, const char* data, qsizetype size) {
-    uLong crc = running;
-    // zlib takes 32-bit lengths; feed large buffers in pieces.
-    while (size > 0) {
-        const uInt chunk = uInt(std::min<qsizetype>(size, 1 << 30));
-        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(data), chunk);
-        data += chunk;
-        size -= chunk;
-    }
-    return quint32(crc);
+    if (size <= 0) return running;
+    return quint32(::crc32_z(running, reinterpret_cast<const Bytef*>(data), size_t(size)));
 }
 
 qsizetype StoreFrame::frameSize(const QByteArray& keyField, qsizetype valueUtf8Size, bool deletion) {
@@ -101,12 +94,14 @@ quint32 StoreFrame::frameCrc(const char* head, qsizetype headSize, const char* v
     return crc32(crc32(head, headSize), value, valueSize);
 }
 
-std::optional<StoreFrame::Parsed> StoreFrame::parse(const char* data, qsizetype remaining) {
+std::optional<StoreFrame::Parsed> StoreFrame::parse(const char* data, qsizetype remaining,
+                                                    qsizetype checkAbove) {
     if (remaining < 4) return std::nullopt;
     const quint32 length = qFromLittleEndian<quint32>(data);
     if (length < 8 || qsizetype(length) > remaining) return std::nullopt;
-    const quint32 stored = qFromLittleEndian<quint32>(data + length - 4);
-    if (crc32(data, length - 4) != stored) return std::nullopt;
+    const bool deferred = checkAbove >= 0 && qsizetype(length) > checkAbove;
+    if (!deferred && crc32(data, length - 4) != qFromLittleEndian<quint32>(data + length - 4))
+        return std::nullopt;
 
     // A frame with a good checksum but a key that does not fit is still unusable.
     const qsizetype end = length - 4;
@@ -130,6 +125,16 @@ std::optional<StoreFrame::Parsed> StoreFrame::parse(const char* data, qsizetype 
     }
     p.valueOffset = pos;
     p.valueSize = end - pos;
+    if (deferred) {
+        // Unchecked, the frame must at least be a text value whose count fills it exactly: a
+        // damaged length rarely agrees with it, so such a frame goes the way of a bad checksum.
+        if (p.valueSize < 5 || quint8(data[pos]) != kTextValue ||
+            qFromLittleEndian<quint32>(data + pos + 1) != quint64(p.valueSize - 5)) {
+            if (crc32(data, length - 4) != qFromLittleEndian<quint32>(data + length - 4)) return std::nullopt;
+        } else {
+            p.checked = false;
+        }
+    }
     return p;
 }
 

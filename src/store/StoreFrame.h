@@ -46,9 +46,13 @@ public:
         QByteArray keyField;
         qsizetype valueOffset = 0;  // from the frame start
         qsizetype valueSize = 0;    // 0: deletion frame
+        bool checked = true;        // false: the checksum is still to be checked
     };
-    // Parses the frame at data; nothing when it is not a complete, intact frame.
-    static std::optional<Parsed> parse(const char* data, qsizetype remaining);
+    // Parses the frame at data; nothing when it is not a complete, intact frame. A text-value
+    // frame longer than checkAbove is taken on its length, key and value count alone: its checksum
+    // is left to whoever reads the value (checked stays false), so opening a store never reads the
+    // megabytes of a value that may not be asked for.
+    static std::optional<Parsed> parse(const char* data, qsizetype remaining, qsizetype checkAbove = -1);
 
     // Text of a value in the text layout; nothing for other layouts.
     static std::optional<QString> decodeTextValue(const char* value, qsizetype size);

@@ -309,12 +309,15 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("%1, after reopen").arg(how))) << utf8 << "reopened";
             QTest::newRow(qPrintable(QStringLiteral("%1, moved by a compaction").arg(how)))
                 << utf8 << "compacted";
+            QTest::newRow(qPrintable(QStringLiteral("%1, damaged while closed").arg(how)))
+                << utf8 << "damaged";
         }
     }
 
     // A value of more than a page is kept in memory only until it is on disk: reads take it from
     // the file (wherever a compaction moved it), so a byte damaged there shows as a missing value,
-    // never as wrong text, and the other values stay.
+    // never as wrong text, and the other values stay. That holds for damage done while the store
+    // was closed too, although opening leaves a large value's checksum to its reads.
     void largeValuesAreReadBackFromTheFile() {
         QFETCH(bool, utf8);
         QFETCH(QString, when);
@@ -333,26 +336,121 @@ private slots:
         for (int i = 0; i < after; ++i) s->put("churn", QString::number(i));
         QVERIFY(s->flush());
         QCOMPARE(s->stats().dead == 0, when == "compacted");
-        if (when == "reopened") {
+        const auto damage = [&](const QString& path) {
+            QFile log(path);
+            QVERIFY(log.open(QIODevice::ReadWrite));
+            const qint64 at = log.readAll().indexOf(QStringLiteral("✓ end").toUtf8());
+            QVERIFY(at > 0);
+            QVERIFY(log.seek(at));
+            QVERIFY(log.write("!") == 1);
+        };
+        if (when == "reopened" || when == "damaged") {
+            const QString path = s->logPath();
             s.reset();
+            if (when == "damaged") damage(path);
+            if (QTest::currentTestFailed()) return;
             s = openOk(m_dir->path());
             QVERIFY(s);
+        }
+        if (when == "damaged") {
+            // The key stays (its frame is whole in length and count), its value reads as missing
+            // every time, and nothing else is lost.
+            QVERIFY(s->contains("large"));
+            QVERIFY(!s->get("large"));
+            QVERIFY(!s->getUtf8("large"));
+            QVERIFY(!s->get("large"));
+            QCOMPARE(s->get("small").value_or("missing"), QStringLiteral("s"));
+            QCOMPARE(s->get("churn").value_or("missing"), QStringLiteral("4"));
+            return;
         }
         QCOMPARE(s->get("large").value_or("missing"), large);
         QCOMPARE(s->getUtf8("large").value_or("missing"), large.toUtf8());
         QCOMPARE(s->get("large").value_or("missing"), large);
 
-        QFile log(s->logPath());
-        QVERIFY(log.open(QIODevice::ReadWrite));
-        const qint64 at = log.readAll().indexOf(QStringLiteral("✓ end").toUtf8());
-        QVERIFY(at > 0);
-        QVERIFY(log.seek(at));
-        QVERIFY(log.write("!") == 1);
-        log.close();
+        damage(s->logPath());
+        if (QTest::currentTestFailed()) return;
         QVERIFY(!s->get("large"));
         QVERIFY(!s->getUtf8("large"));
         QCOMPARE(s->get("small").value_or("missing"), QStringLiteral("s"));
         QVERIFY(s->contains("large"));
+    }
+
+    void damagedLargeValueKeepsTheEarlierOne_data() {
+        QTest::addColumn<QString>("earlier");  // the key's value before the damaged one
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("then");
+        const QString large = QStringLiteral("old ") + QString(3000, u'ö') + QStringLiteral(" old");
+        for (const QString& damage : {QStringLiteral("byte"), QStringLiteral("torn")}) {
+            for (const QString& then :
+                 {QStringLiteral("read"), QStringLiteral("compacted"), QStringLiteral("read, compacted")}) {
+                const QString tail = QStringLiteral(", %1, %2").arg(damage, then);
+                QTest::newRow(qPrintable(QStringLiteral("large earlier") + tail)) << large << damage << then;
+                QTest::newRow(qPrintable(QStringLiteral("small earlier") + tail))
+                    << QStringLiteral("small") << damage << then;
+            }
+        }
+        QTest::newRow("no earlier, read") << QString() << "byte"
+                                          << "read";
+        QTest::newRow("no earlier, compacted") << QString() << "torn"
+                                               << "compacted";
+    }
+
+    // A large value whose frame is damaged while the store is closed (one byte, or its last pages
+    // never written before a power cut) leaves the key its earlier value, as when every checksum
+    // was checked at open: reads serve it with one warning, and a compaction copies it instead of
+    // the damaged frame. Without an earlier value the key reads as missing, and a compaction drops it.
+    void damagedLargeValueKeepsTheEarlierOne() {
+        QFETCH(QString, earlier);
+        QFETCH(QString, damage);
+        QFETCH(QString, then);
+        const QString newer = QStringLiteral("new ") + QString(2500, u'é') + QStringLiteral("✓ end");
+        auto s = openOk(m_dir->path());
+        if (!earlier.isEmpty()) s->put("key", earlier);
+        s->put("other", "o");
+        s->put("key", newer);
+        QVERIFY(s->flush());
+        const QString log = s->logPath();
+        s.reset();
+        QByteArray bytes = readFile(log);
+        const qsizetype end = bytes.indexOf(QStringLiteral("✓ end").toUtf8());
+        QVERIFY(end > 0);
+        if (damage == "byte")
+            bytes[end] = '!';
+        else
+            bytes.replace(end - 2048, 2048, QByteArray(2048, '\0'));
+        QVERIFY(writeFile(log, bytes));
+
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+                if (text.contains(u"fails its checksum")) warnings << text;
+            });
+        s = openOk(m_dir->path());
+        QVERIFY(s);
+        const std::optional<QString> expected =
+            earlier.isEmpty() ? std::nullopt : std::optional<QString>(earlier);
+        if (then.startsWith(u"read")) {
+            QCOMPARE(s->get("key"), expected);
+            QCOMPARE(s->getUtf8("key").value_or("missing"),
+                     expected ? expected->toUtf8() : QByteArray("missing"));
+            QCOMPARE(s->get("key"), expected);
+            if (expected) QCOMPARE(warnings.size(), 1);
+        }
+        if (then.endsWith(u"compacted")) {
+            for (int i = 0; i < 62; ++i) s->put("churn", QString::number(i));
+            QVERIFY(s->flush());
+            QVERIFY(s->stats().dead < 60);  // compacted on the way
+            QCOMPARE(s->get("key"), expected);
+            QCOMPARE(s->contains("key"), expected.has_value());
+            s.reset();
+            QVERIFY(!readFile(log).contains(QStringLiteral("✓ end").toUtf8()));
+            s = openOk(m_dir->path());
+            QVERIFY(s);
+            QCOMPARE(s->get("key"), expected);
+        }
+        qInstallMessageHandler(previous);
+        QCOMPARE(s->get("other").value_or("missing"), QStringLiteral("o"));
     }
 
     void emptyFileOpensEmpty() {

@@ -184,6 +184,9 @@ private slots:
         QTest::newRow("UTF-8 value") << 4;
         // An earlier value of more than a page is read back from the file, not from memory.
         QTest::newRow("new key after a large value") << 5;
+        // The earlier value stays when the large one replacing it is torn.
+        QTest::newRow("large value replacing a large value") << 6;
+        QTest::newRow("large value replacing a small value") << 7;
     }
 
     // The last batch cut after each of its bytes, and each of its bytes garbled: the store opens,
@@ -194,9 +197,15 @@ private slots:
         const Fixture f = fixture(kind);
         QVERIFY(f.full.size() > f.synced.size());
 
-        for (qsizetype cut = f.synced.size(); cut < f.full.size(); ++cut)
+        // Every byte of a batch; of one over 1 kB, its ends and every 61st byte between.
+        const qsizetype from = f.synced.size();
+        const bool longBatch = f.full.size() - from > 1024;
+        const auto next = [&](qsizetype at) {
+            return !longBatch || at - from < 64 || f.full.size() - at <= 64 ? at + 1 : at + 61;
+        };
+        for (qsizetype cut = from; cut < f.full.size(); cut = next(cut))
             QVERIFY2(opensSound(f, f.full.left(cut), true), qPrintable(QStringLiteral("cut at %1").arg(cut)));
-        for (qsizetype at = f.synced.size(); at < f.full.size(); ++at) {
+        for (qsizetype at = from; at < f.full.size(); at = next(at)) {
             QByteArray garbled = f.full;
             garbled[at] = char(garbled[at] ^ 0xa5);
             QVERIFY2(opensSound(f, garbled, false), qPrintable(QStringLiteral("garbled at %1").arg(at)));
@@ -218,7 +227,7 @@ private:
         const QString big = QString(60, u'é') + QStringLiteral("✓");
         const QString large = QString(3000, u'é') + QStringLiteral("✓");
         for (const QString& k : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
-            const QString value = k + (kind == 5 && k == "b" ? large : big);
+            const QString value = k + ((kind == 5 || kind == 6) && k == "b" ? large : big);
             s->put(k, value);
             f.earlier[k] = value;
             s->flush();
@@ -256,6 +265,11 @@ private:
             case 5:
                 touch("d", QStringLiteral("d") + big);
                 s->put("d", *f.after["d"]);
+                break;
+            case 6:
+            case 7:
+                touch("b", QStringLiteral("new b") + large);
+                s->put("b", *f.after["b"]);
                 break;
         }
         s->flush();

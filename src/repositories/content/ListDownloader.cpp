@@ -17,19 +17,32 @@ namespace orvane {
 namespace {
 
 // Reads what has arrived onto the end of out, keeping the parser's padding free past the end.
-// Growth doubles, and large blocks grow in place, so each byte is written once. False when the
-// answer would pass maxBytes; nothing is read then.
-bool appendAvailable(QNetworkReply& reply, QByteArray& out, qint64 maxBytes) {
+// Growth doubles, and large blocks grow in place, so each byte is written once. Memory is made
+// present a few megabytes ahead of the bytes (present: how far it is), not page by page as they
+// land. False when the answer would pass maxBytes; nothing is read then.
+bool appendAvailable(QNetworkReply& reply, QByteArray& out, qsizetype& present, qint64 maxBytes) {
+    constexpr qsizetype kAhead = qsizetype(8) << 20;
     const qint64 available = reply.bytesAvailable();
     if (available <= 0) return true;
     if (qint64(out.size()) + available > maxBytes) return false;
     const qsizetype old = out.size();
     const qsizetype needed = old + qsizetype(available) + qsizetype(simdjson::SIMDJSON_PADDING);
     if (out.capacity() < needed) {
-        out.reserve(std::max(needed, 2 * out.capacity()));
+        // A block past the allocator's largest heap block (32 MiB) is mapped on its own and grows
+        // by remapping, not copying; so an answer past a megabyte goes to such a block at once.
+        // Its pages cost nothing until they are made present.
+        qsizetype want = std::max(needed, 2 * out.capacity());
+        if (want > (qsizetype(1) << 20)) want = std::max(want, qsizetype(64) << 20);
+        out.reserve(want);
         adviseHugePages(out.constData(), size_t(out.capacity()));
+        present = old;  // the bytes so far were copied; the rest of the new block is fresh
     }
     out.resize(old + qsizetype(available));
+    if (out.size() > present) {
+        const qsizetype upTo = std::min(out.capacity(), out.size() + kAhead);
+        makePresent(out.data() + present, size_t(upTo - present));
+        present = upTo;
+    }
     const qint64 got = reply.read(out.data() + old, available);
     out.resize(old + qsizetype(std::max<qint64>(got, 0)));
     return true;
@@ -41,6 +54,7 @@ bool appendAvailable(QNetworkReply& reply, QByteArray& out, qint64 maxBytes) {
 struct Pending {
     QPromise<ListDownloader::Body> promise;
     QByteArray bytes;
+    qsizetype present = 0;  // how much of bytes' block is made present
     ListDownloader::Sink sink;
     qint64 received = 0;  // what went to the sink
     bool settled = false;
@@ -130,10 +144,20 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
                 reply->deleteLater();
                 reply->abort();
             };
-            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes, tooLarge] {
-                const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
-                if (declared.isValid() && declared.toLongLong() > maxBytes) tooLarge();
-            });
+            QObject::connect(
+                reply, &QNetworkReply::metaDataChanged, reply, [reply, pending, maxBytes, tooLarge] {
+                    const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+                    if (!declared.isValid()) return;
+                    const qint64 size = declared.toLongLong();
+                    if (size > maxBytes) {
+                        tooLarge();
+                        return;
+                    }
+                    // The whole answer in one block: grown by doubling, it would be copied on
+                    // the way. (Memory is only reserved here; it is made present as bytes come.)
+                    if (!pending->sink && size > 0 && pending->bytes.isEmpty())
+                        pending->bytes.reserve(qsizetype(size) + qsizetype(simdjson::SIMDJSON_PADDING));
+                });
             // The reader stopped it: the reason is the reader's to give.
             auto stop = [reply, pending] {
                 pending->settle({false, false, {}, QStringLiteral("stopped by its reader")});
@@ -151,8 +175,9 @@ QFuture<ListDownloader::Body> ListDownloader::get(const QUrl& url, int timeoutMs
                     return false;
                 }
                 bool stopped = false;
-                const bool ok = pending->sink ? passAvailable(*reply, *pending, maxBytes, stopped)
-                                              : appendAvailable(*reply, pending->bytes, maxBytes);
+                const bool ok = pending->sink
+                                    ? passAvailable(*reply, *pending, maxBytes, stopped)
+                                    : appendAvailable(*reply, pending->bytes, pending->present, maxBytes);
                 if (ok) return true;
                 if (stopped)
                     stop();
