@@ -13,7 +13,7 @@ namespace orvane {
 
 namespace {
 
-constexpr int kCount = ChannelModel::FieldCount;
+constexpr int kChannelFields = ChannelModel::FieldCount;
 // The guide name is nearly always the title: stored once, and the block says so.
 constexpr char kNameIsTitle = utf8block::kOwnBits;
 
@@ -50,7 +50,7 @@ ChannelModel::ChannelModel(const ChannelModel& other)
     : tvArchived(other.tvArchived),
       liked(other.liked),
       watched(other.watched),
-      m_block(utf8block::copy(other.m_block, kCount)),
+      m_block(utf8block::copy(other.m_block, kChannelFields)),
       m_shiftHours(other.m_shiftHours),
       m_catchupDays(other.m_catchupDays),
       m_hasM3u(other.m_hasM3u),
@@ -120,11 +120,11 @@ void ChannelModel::setGuide(std::optional<QList<ProgramPtr>> programs, ProgramPt
 
 QUtf8StringView ChannelModel::utf8(Field f) const {
     if (f == StreamUrl && m_streamInAddress) {
-        const std::string_view t = addressPart(utf8block::text(m_block, kCount, M3uUrl));
+        const std::string_view t = addressPart(utf8block::text(m_block, kChannelFields, M3uUrl));
         return QUtf8StringView(t.data(), qsizetype(t.size()));
     }
     if (f == TvgName && m_block && (m_block[0] & kNameIsTitle)) f = Title;
-    const std::string_view t = utf8block::text(m_block, kCount, f);
+    const std::string_view t = utf8block::text(m_block, kChannelFields, f);
     return QUtf8StringView(t.data(), qsizetype(t.size()));
 }
 
@@ -158,7 +158,7 @@ void ChannelModel::setTexts(const Utf8Texts& utf8, RecordPool* pool) {
     if (inAddress) texts[StreamUrl] = {};
     const bool nameIsTitle = !texts[TvgName].empty() && texts[TvgName] == texts[Title];
     if (nameIsTitle) texts[TvgName] = {};
-    char* block = utf8block::make(texts.data(), kCount, pool);
+    char* block = utf8block::make(texts.data(), kChannelFields, pool);
     if (nameIsTitle) block[0] |= kNameIsTitle;
     utf8block::release(m_block);
     m_block = block;

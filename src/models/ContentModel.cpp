@@ -12,14 +12,14 @@ namespace orvane {
 
 namespace {
 
-constexpr int kCount = ContentModel::FieldCount;
+constexpr int kContentFields = ContentModel::FieldCount;
 
 char* makeBlock(const ContentModel::Utf8Texts& texts, RecordPool* pool = nullptr) {
-    return utf8block::make(texts.data(), kCount, pool);
+    return utf8block::make(texts.data(), kContentFields, pool);
 }
 
 char* copyBlock(const char* block) {
-    return utf8block::copy(block, kCount);
+    return utf8block::copy(block, kContentFields);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ ContentModel::~ContentModel() {
 }
 
 QUtf8StringView ContentModel::utf8(Field f) const {
-    const std::string_view t = utf8block::text(m_block, kCount, f);
+    const std::string_view t = utf8block::text(m_block, kContentFields, f);
     return QUtf8StringView(t.data(), qsizetype(t.size()));
 }
 

@@ -10,14 +10,14 @@
 namespace orvane {
 
 namespace {
-constexpr int kCount = EpisodModel::FieldCount;
+constexpr int kEpisodFields = EpisodModel::FieldCount;
 }  // namespace
 
 EpisodModel::EpisodModel(const EpisodModel& other)
     : liked(other.liked),
       watched(other.watched),
       progress(other.progress),
-      m_block(utf8block::copy(other.m_block, kCount)) {}
+      m_block(utf8block::copy(other.m_block, kEpisodFields)) {}
 
 EpisodModel::EpisodModel(EpisodModel&& other) noexcept
     : liked(other.liked),
@@ -45,7 +45,7 @@ EpisodModel::~EpisodModel() {
 }
 
 QUtf8StringView EpisodModel::utf8(Field f) const {
-    const std::string_view t = utf8block::text(m_block, kCount, f);
+    const std::string_view t = utf8block::text(m_block, kEpisodFields, f);
     return QUtf8StringView(t.data(), qsizetype(t.size()));
 }
 
@@ -70,7 +70,7 @@ void EpisodModel::setText(Field f, QStringView value) {
 }
 
 void EpisodModel::setTexts(const Utf8Texts& utf8, RecordPool* pool) {
-    char* block = utf8block::make(utf8.data(), kCount, pool);
+    char* block = utf8block::make(utf8.data(), kEpisodFields, pool);
     utf8block::release(m_block);
     m_block = block;
 }

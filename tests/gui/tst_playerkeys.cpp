@@ -62,7 +62,7 @@ class TestPlayerKeys : public QObject {
             return nullptr;
         QList<EpisodPtr> season;
         for (const EpisodPtr& e : episods->state().episods)
-            if (e->season == seasonNumber) season << e;
+            if (e->season() == seasonNumber) season << e;
         m_app.m_root->pushPage("qrc:/qt/qml/Orvane/Playback/PlayerScreen.qml",
                                {{"kind", "episod"}, {"id", season.value(index)->id()}});
         if (!QTest::qWaitFor([&] { return item("playerScreen") != nullptr; }, 5000)) return nullptr;
