@@ -136,21 +136,24 @@ private slots:
         QTRY_VERIFY(m_app.focusIn("guideGridKeys"));
         QCOMPARE(g->row(), target);
 
-        // Up to the day tabs, Right and Enter: tomorrow, at the same time of day.
+        // Up to the day tabs, Right and Enter: the next day, at the same time of day. Soon after
+        // midnight the programme with archive was yesterday's, so the day shown may be either.
+        const int shownDay = g->dayIndex();
+        QVERIFY(shownDay == GuideGridModel::kDaysBack || shownDay == GuideGridModel::kDaysBack - 1);
         while (g->row() > 0) key(Qt::Key_Up);
         key(Qt::Key_Up);
         QTRY_VERIFY(m_app.focusIn("guideDays"));
         key(Qt::Key_Right);
         key(Qt::Key_Return);
-        QTRY_COMPARE(g->dayIndex(), GuideGridModel::kDaysBack + 1);
+        QTRY_COMPARE(g->dayIndex(), shownDay + 1);
         QTRY_VERIFY(m_app.focusIn("guideGridKeys"));
         shot("guide-tomorrow");
 
-        // Back to today; Enter on what is on now: the guide closes, the channel plays full screen.
+        // Back a day; Enter on what is on now: the guide closes, the channel plays full screen.
         key(Qt::Key_Up);
         key(Qt::Key_Left);
         key(Qt::Key_Return);
-        QTRY_COMPARE(g->dayIndex(), GuideGridModel::kDaysBack);
+        QTRY_COMPARE(g->dayIndex(), shownDay);
         for (int i = 0; i < target; ++i) key(Qt::Key_Down);
         QTRY_COMPARE(g->row(), target);
         auto onNow = [&] {

@@ -144,9 +144,11 @@ private slots:
         ReplyViewModel* archive = reply->view();
         QVERIFY(archive->singleChannel());
         QVERIFY(!archive->days().isEmpty());
-        // Today's tab is chosen; the keys walk the grid (5 across) to a programme with archive.
-        QCOMPARE(archive->days().at(archive->selectedDayIndex()),
-                 ReplyViewModel::dayOf(QDateTime::currentSecsSinceEpoch()));
+        // Today's tab is chosen, the first while nothing of today has ended (soon after midnight);
+        // the keys walk the grid (5 across) to a programme with archive.
+        const qsizetype today =
+            archive->days().indexOf(ReplyViewModel::dayOf(QDateTime::currentSecsSinceEpoch()));
+        QCOMPARE(archive->selectedDayIndex(), today >= 0 ? int(today) : 0);
         int target = -1;
         for (int i = 0; i < archive->shownPrograms().size() && target < 0; ++i)
             if (archive->shownPrograms().at(i)->hasArchive) target = i;

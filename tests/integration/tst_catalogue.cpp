@@ -384,21 +384,20 @@ private slots:
     void m3uGuideFindsTheChannelByItsNumber_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("title");  // of the programme on air; empty: no guide at all
-        QTest::newRow("first") << "1"
+        // Entry numbers start at 0: "Chan n" is entry n - 1, every eleventh entry a film.
+        QTest::newRow("first") << "0"
                                << "Show 1";
         QTest::newRow("last of one digit") << "9"
-                                           << "Show 9";
-        QTest::newRow("first of two digits") << "10"
-                                             << "Show 10";
-        QTest::newRow("after a movie") << "12"
-                                       << "Show 12";
-        QTest::newRow("first of three digits") << "100"
-                                               << "Show 100";
-        QTest::newRow("last") << "120"
-                              << "Show 120";
-        QTest::newRow("a movie's number") << "11"
+                                           << "Show 10";
+        QTest::newRow("a movie's number") << "10"
                                           << "";
-        QTest::newRow("past the end") << "121"
+        QTest::newRow("first of two digits, after a movie") << "11"
+                                                            << "Show 12";
+        QTest::newRow("first of three digits") << "100"
+                                               << "Show 101";
+        QTest::newRow("last") << "119"
+                              << "Show 120";
+        QTest::newRow("past the end") << "120"
                                       << "";
         QTest::newRow("not a number") << "x"
                                       << "";
