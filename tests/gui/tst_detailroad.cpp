@@ -164,6 +164,8 @@ private slots:
         shot("find-movie");
         const ContentPtr found = find->movies()->at(0);
         QSignalSpy pushed(m_root, &AppRoot::pagePushed);
+        // The find page takes the keys once it is in place; a key before that goes to no page.
+        QTRY_VERIFY(focusIn("searchScreen"));
         key(Qt::Key_Return);
         if (UtilRepository::isAdult(found->title())) {
             QTRY_VERIFY(focusIn("pinBox"));

@@ -13,9 +13,11 @@ QtObject {
     function drawn(what) {
         const window = mark.page ? mark.page.Window.window : null
         if (!window) return
+        // The mark may be gone by the time the frame is: keep its category.
+        const log = mark.log
         const once = function() {
             window.frameSwapped.disconnect(once)
-            console.debug(mark.log, what)
+            console.debug(log, what)
         }
         window.frameSwapped.connect(once)
     }
