@@ -32,10 +32,12 @@ FocusScope {
     }
 
     Component.onCompleted: {
+        // The box first: a search that ends at once hands the keys to the first title found,
+        // and that must stay so.
+        box.field.forceActiveFocus()
         // The query before the mode: the find page then opens on the first title found.
         search.query = root.initialQuery
         search.findMode = root.findMode
-        box.field.forceActiveFocus()
     }
     Keys.onPressed: function(event) { event.accepted = search.handleQtKey(event.key) }
 
