@@ -1,7 +1,5 @@
 #include "BackendCommandLine.h"
 
-#include "common/ServerRunner.h"
-
 #include "repositories/data_encode/DataEncodeRepository.h"
 #include "shared/config/EnvFile.h"
 #include "shared/utils/AppConstants.h"
@@ -27,52 +25,32 @@ BackendCommandLine::Result BackendCommandLine::parse(const QStringList& argument
     Result r;
     QString envPath;
     r.options.alphabet = AppConstants::ENVELOPE_ALPHABET_DEFAULT;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString name = arguments[i];
-        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-            r.outcome = Result::Outcome::Help;
-            return r;
-        }
-        if (name == QLatin1String("--trust-proxy")) {
-            r.options.trustProxy = true;
-            continue;
-        }
-        QString value;
-        const qsizetype eq = name.indexOf(u'=');
-        if (name.startsWith(QLatin1String("--")) && eq > 0) {
-            value = name.mid(eq + 1);
-            name = name.left(eq);
-        } else if (i + 1 < arguments.size()) {
-            value = arguments[++i];
-        } else {
-            r.error = QStringLiteral("%1 needs a value").arg(name);
-            return r;
-        }
-        if (name == QLatin1String("--listen")) {
-            if (!orvane::server::parseListen(value, r.options.host, r.options.port)) {
-                r.error = QStringLiteral("--listen expects HOST:PORT, found \"%1\"").arg(value);
-                return r;
+    const bool read = server::readArguments(
+        arguments, {QStringLiteral("--trust-proxy")}, r, [&](const QString& name, const QString& value) {
+            if (name == QLatin1String("--trust-proxy")) {
+                r.options.trustProxy = true;
+            } else if (name == QLatin1String("--listen")) {
+                server::readListen(value, r);
+            } else if (name == QLatin1String("--db")) {
+                r.options.databasePath = value;
+            } else if (name == QLatin1String("--env")) {
+                envPath = value;
+            } else if (name == QLatin1String("--connections-per-client")) {
+                bool ok = false;
+                const int n = value.toInt(&ok);
+                if (!ok || n < 1 || n > 100000)
+                    r.error = QStringLiteral("--connections-per-client expects 1 to 100000, found \"%1\"")
+                                  .arg(value);
+                else
+                    r.options.connectionsPerClient = n;
+            } else if (name == QLatin1String("--demo-playlist-url")) {
+                r.options.demoPlaylistUrl = value.trimmed();
+            } else {
+                return false;
             }
-        } else if (name == QLatin1String("--db")) {
-            r.options.databasePath = value;
-        } else if (name == QLatin1String("--env")) {
-            envPath = value;
-        } else if (name == QLatin1String("--connections-per-client")) {
-            bool ok = false;
-            const int n = value.toInt(&ok);
-            if (!ok || n < 1 || n > 100000) {
-                r.error =
-                    QStringLiteral("--connections-per-client expects 1 to 100000, found \"%1\"").arg(value);
-                return r;
-            }
-            r.options.connectionsPerClient = n;
-        } else if (name == QLatin1String("--demo-playlist-url")) {
-            r.options.demoPlaylistUrl = value.trimmed();
-        } else {
-            r.error = QStringLiteral("unknown option %1").arg(name);
-            return r;
-        }
-    }
+            return true;
+        });
+    if (!read) return r;
     if (r.options.databasePath.isEmpty()) {
         r.error = QStringLiteral("--db FILE is required");
         return r;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackendService.h"
+#include "common/CommandLine.h"
 
 #include <QStringList>
 
@@ -9,12 +10,7 @@ namespace orvane::backend {
 // Turns the program's arguments into service options, reading the envelope alphabet from --env.
 class BackendCommandLine {
 public:
-    struct Result {
-        enum class Outcome { Run, Help, Error };
-        Outcome outcome = Outcome::Error;
-        BackendService::Options options;
-        QString error;
-    };
+    using Result = server::CommandLineResult<BackendService::Options>;
 
     static Result parse(const QStringList& arguments);
     static QString usage();

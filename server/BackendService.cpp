@@ -6,6 +6,7 @@
 #include "ManagementPage.h"
 
 #include "common/AsyncHttpServer.h"
+#include "common/LogText.h"
 
 #include <QJsonDocument>
 #include <QUrl>
@@ -22,10 +23,7 @@ using Response = orvane::server::HttpResponse;
 
 // Paths reach the log verbatim otherwise, terminal escapes included.
 std::string printable(const std::string& s) {
-    std::string out = s.substr(0, 200);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return out;
+    return orvane::server::printable(s, 200);
 }
 
 }  // namespace

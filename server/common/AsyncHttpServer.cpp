@@ -1,5 +1,7 @@
 #include "AsyncHttpServer.h"
 
+#include "LogText.h"
+
 #include <QUrl>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -11,6 +13,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstdio>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -97,6 +100,9 @@ HttpResponse answer(HttpRequest& request, const AsyncHttpServer::Handler& handle
             try {
                 handler(request, response);
             } catch (...) {
+                // The 500 tells the client nothing; the log says what went wrong.
+                std::fprintf(stderr, "%s %s failed: %s\n", printable(request.method, 200).c_str(),
+                             printable(request.path, 200).c_str(), caughtText().c_str());
                 response = {};
                 errors(500, response);
             }

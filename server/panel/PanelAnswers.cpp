@@ -35,6 +35,12 @@ std::string pathSegment(const std::string& text) {
     return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
 }
 
+// A JSON array of count elements, each written only when the answer reaches it.
+std::unique_ptr<TextStream> jsonArray(int count, std::function<void(std::string& out, int index)> element) {
+    return std::make_unique<TextStream>("[", std::vector<TextStream::Part>{{count, std::move(element)}}, ",",
+                                        "]");
+}
+
 }  // namespace
 
 std::string PanelAnswers::Links::image(std::string_view kind, int64_t id) const {
@@ -167,30 +173,18 @@ void PanelAnswers::appendSeries(std::string& out, const Links& links, int index)
 }
 
 std::unique_ptr<TextStream> PanelAnswers::liveStreams(const Links& links) const {
-    return std::make_unique<TextStream>(
-        "[",
-        std::vector<TextStream::Part>{
-            {m_catalogue.channelCount(),
-             [this, links](std::string& out, int i) { appendChannel(out, links, i); }}},
-        ",", "]");
+    return jsonArray(m_catalogue.channelCount(),
+                     [this, links](std::string& out, int i) { appendChannel(out, links, i); });
 }
 
 std::unique_ptr<TextStream> PanelAnswers::vodStreams(const Links& links) const {
-    return std::make_unique<TextStream>(
-        "[",
-        std::vector<TextStream::Part>{
-            {m_catalogue.movieCount(),
-             [this, links](std::string& out, int i) { appendMovie(out, links, i); }}},
-        ",", "]");
+    return jsonArray(m_catalogue.movieCount(),
+                     [this, links](std::string& out, int i) { appendMovie(out, links, i); });
 }
 
 std::unique_ptr<TextStream> PanelAnswers::seriesList(const Links& links) const {
-    return std::make_unique<TextStream>(
-        "[",
-        std::vector<TextStream::Part>{
-            {m_catalogue.seriesCount(),
-             [this, links](std::string& out, int i) { appendSeries(out, links, i); }}},
-        ",", "]");
+    return jsonArray(m_catalogue.seriesCount(),
+                     [this, links](std::string& out, int i) { appendSeries(out, links, i); });
 }
 
 std::string PanelAnswers::vodInfo(const Links& links, int64_t streamId) const {

@@ -1,7 +1,5 @@
 #include "PanelCommandLine.h"
 
-#include "common/ServerRunner.h"
-
 #include "DemoCatalogue.h"
 #include "DemoMedia.h"
 
@@ -44,101 +42,68 @@ QString PanelCommandLine::usage() {
 PanelCommandLine::Result PanelCommandLine::parse(const QStringList& arguments) {
     Result r;
     r.options.mediaDir = DemoMedia::defaultDirectory();
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString name = arguments[i];
-        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-            r.outcome = Result::Outcome::Help;
-            return r;
-        }
-        if (name == QLatin1String("--html-lists")) {
-            r.options.htmlLists = true;
-            continue;
-        }
-        QString value;
-        const qsizetype eq = name.indexOf(u'=');
-        if (name.startsWith(QLatin1String("--")) && eq > 0) {
-            value = name.mid(eq + 1);
-            name = name.left(eq);
-        } else if (i + 1 < arguments.size()) {
-            value = arguments[++i];
-        } else {
-            r.error = QStringLiteral("%1 needs a value").arg(name);
-            return r;
-        }
-        if (name == QLatin1String("--listen")) {
-            if (!orvane::server::parseListen(value, r.options.host, r.options.port)) {
-                r.error = QStringLiteral("--listen expects HOST:PORT, found \"%1\"").arg(value);
-                return r;
+    const auto wholeNumber = [&r](const QString& name, const QString& value, int from, int to, int& out) {
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        if (ok && n >= from && n <= to)
+            out = n;
+        else
+            r.error = QStringLiteral("%1 expects a whole number from %2 to %3").arg(name).arg(from).arg(to);
+    };
+    const bool read = server::readArguments(
+        arguments, {QStringLiteral("--html-lists")}, r, [&](const QString& name, const QString& value) {
+            if (name == QLatin1String("--html-lists")) {
+                r.options.htmlLists = true;
+            } else if (name == QLatin1String("--listen")) {
+                server::readListen(value, r);
+            } else if (name == QLatin1String("--size")) {
+                wholeNumber(name, value, DemoCatalogue::MinSize, DemoCatalogue::MaxSize, r.options.size);
+            } else if (name == QLatin1String("--live-categories")) {
+                wholeNumber(name, value, 1, DemoCatalogue::MaxLiveCategories, r.options.liveCategories);
+            } else if (name == QLatin1String("--movie-categories")) {
+                wholeNumber(name, value, 1, DemoCatalogue::MaxMovieCategories, r.options.movieCategories);
+            } else if (name == QLatin1String("--throttle")) {
+                bool ok = false;
+                const qlonglong rate = value.toLongLong(&ok);
+                if (!ok || rate < 1) {
+                    r.error = QStringLiteral("--throttle expects bytes per second, a whole number from 1");
+                    return true;
+                }
+                r.options.throttle = rate;
+            } else if (name == QLatin1String("--long-series")) {
+                const QStringList parts = value.split(u'x');
+                bool okSeasons = false, okEpisodes = false;
+                const int seasons = parts.value(0).toInt(&okSeasons);
+                const int episodes = parts.value(1).toInt(&okEpisodes);
+                if (parts.size() != 2 || !okSeasons || !okEpisodes || seasons < 1 || episodes < 1 ||
+                    seasons > DemoCatalogue::MaxLongSeasons || episodes > DemoCatalogue::MaxLongEpisodes) {
+                    r.error = QStringLiteral("--long-series expects SEASONSxEPISODES, up to %1x%2")
+                                  .arg(DemoCatalogue::MaxLongSeasons)
+                                  .arg(DemoCatalogue::MaxLongEpisodes);
+                    return true;
+                }
+                r.options.longSeasons = seasons;
+                r.options.longEpisodes = episodes;
+            } else if (name == QLatin1String("--username")) {
+                r.options.username = value;
+            } else if (name == QLatin1String("--password")) {
+                r.options.password = value;
+            } else if (name == QLatin1String("--media-dir")) {
+                r.options.mediaDir = value;
+            } else if (name == QLatin1String("--time-offset-hours")) {
+                bool ok = false;
+                const double hours = value.toDouble(&ok);
+                if (!ok || !std::isfinite(hours) || std::abs(hours) > 24) {
+                    r.error = QStringLiteral("--time-offset-hours expects hours from -24 to 24");
+                    return true;
+                }
+                r.options.timeOffsetSeconds = std::llround(hours * 3600);
+            } else {
+                return false;
             }
-        } else if (name == QLatin1String("--size")) {
-            bool ok = false;
-            const int size = value.toInt(&ok);
-            if (!ok || size < DemoCatalogue::MinSize || size > DemoCatalogue::MaxSize) {
-                r.error = QStringLiteral("--size expects a whole number from %1 to %2")
-                              .arg(DemoCatalogue::MinSize)
-                              .arg(DemoCatalogue::MaxSize);
-                return r;
-            }
-            r.options.size = size;
-        } else if (name == QLatin1String("--live-categories")) {
-            bool ok = false;
-            const int count = value.toInt(&ok);
-            if (!ok || count < 1 || count > DemoCatalogue::MaxLiveCategories) {
-                r.error = QStringLiteral("--live-categories expects a whole number from 1 to %1")
-                              .arg(DemoCatalogue::MaxLiveCategories);
-                return r;
-            }
-            r.options.liveCategories = count;
-        } else if (name == QLatin1String("--movie-categories")) {
-            bool ok = false;
-            const int count = value.toInt(&ok);
-            if (!ok || count < 1 || count > DemoCatalogue::MaxMovieCategories) {
-                r.error = QStringLiteral("--movie-categories expects a whole number from 1 to %1")
-                              .arg(DemoCatalogue::MaxMovieCategories);
-                return r;
-            }
-            r.options.movieCategories = count;
-        } else if (name == QLatin1String("--throttle")) {
-            bool ok = false;
-            const qlonglong rate = value.toLongLong(&ok);
-            if (!ok || rate < 1) {
-                r.error = QStringLiteral("--throttle expects bytes per second, a whole number from 1");
-                return r;
-            }
-            r.options.throttle = rate;
-        } else if (name == QLatin1String("--long-series")) {
-            const QStringList parts = value.split(u'x');
-            bool okSeasons = false, okEpisodes = false;
-            const int seasons = parts.value(0).toInt(&okSeasons);
-            const int episodes = parts.value(1).toInt(&okEpisodes);
-            if (parts.size() != 2 || !okSeasons || !okEpisodes || seasons < 1 || episodes < 1 ||
-                seasons > DemoCatalogue::MaxLongSeasons || episodes > DemoCatalogue::MaxLongEpisodes) {
-                r.error = QStringLiteral("--long-series expects SEASONSxEPISODES, up to %1x%2")
-                              .arg(DemoCatalogue::MaxLongSeasons)
-                              .arg(DemoCatalogue::MaxLongEpisodes);
-                return r;
-            }
-            r.options.longSeasons = seasons;
-            r.options.longEpisodes = episodes;
-        } else if (name == QLatin1String("--username")) {
-            r.options.username = value;
-        } else if (name == QLatin1String("--password")) {
-            r.options.password = value;
-        } else if (name == QLatin1String("--media-dir")) {
-            r.options.mediaDir = value;
-        } else if (name == QLatin1String("--time-offset-hours")) {
-            bool ok = false;
-            const double hours = value.toDouble(&ok);
-            if (!ok || !std::isfinite(hours) || std::abs(hours) > 24) {
-                r.error = QStringLiteral("--time-offset-hours expects hours from -24 to 24");
-                return r;
-            }
-            r.options.timeOffsetSeconds = std::llround(hours * 3600);
-        } else {
-            r.error = QStringLiteral("unknown option %1").arg(name);
-            return r;
-        }
-    }
+            return true;
+        });
+    if (!read) return r;
     // Stream addresses carry the account percent-encoded, so any character may be in it.
     if (r.options.username.isEmpty() || r.options.password.isEmpty()) {
         r.error = QStringLiteral("--username and --password must be non-empty");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PanelService.h"
+#include "common/CommandLine.h"
 
 #include <QStringList>
 
@@ -9,12 +10,7 @@ namespace orvane::panel {
 // Turns the program's arguments into service options.
 class PanelCommandLine {
 public:
-    struct Result {
-        enum class Outcome { Run, Help, Error };
-        Outcome outcome = Outcome::Error;
-        PanelService::Options options;
-        QString error;
-    };
+    using Result = server::CommandLineResult<PanelService::Options>;
 
     static Result parse(const QStringList& arguments);
     static QString usage();

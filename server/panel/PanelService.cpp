@@ -9,6 +9,7 @@
 #include "ProgrammeGuide.h"
 #include "TmdbStandIn.h"
 #include "UpdateFiles.h"
+#include "common/LogText.h"
 #include "common/ServerRunner.h"
 
 #include <httplib.h>
@@ -41,13 +42,7 @@ constexpr size_t kChunk = 256 * 1024;
 // Lists longer than this are written while they are sent instead of all at once.
 constexpr int kStreamAbove = 5000;
 
-// Request text as one printable line: control characters could forge log lines.
-std::string printable(const std::string& text) {
-    std::string out = text.substr(0, 2000);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    return out;
-}
+using orvane::server::printable;
 
 // A stream path "/KIND/USER/PASSWORD/ID.EXT", read from the raw request target: the library's
 // decoded path would turn an encoded "/" in the account into a separator.
@@ -498,12 +493,9 @@ struct PanelService::Impl {
         server.set_exception_handler([](const Request& req, Response& res, std::exception_ptr ep) {
             try {
                 std::rethrow_exception(ep);
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "orvane-panel: %s %s failed: %s\n", req.method.c_str(),
-                             printable(req.path).c_str(), e.what());
             } catch (...) {
-                std::fprintf(stderr, "orvane-panel: %s %s failed\n", req.method.c_str(),
-                             printable(req.path).c_str());
+                std::fprintf(stderr, "orvane-panel: %s %s failed: %s\n", req.method.c_str(),
+                             printable(req.path).c_str(), orvane::server::caughtText().c_str());
             }
             res.status = 500;
         });

@@ -2,7 +2,6 @@
 
 #include "Utf8Block.h"
 
-#include <QAnyStringView>
 #include <QByteArray>
 #include <QHash>
 
@@ -16,10 +15,6 @@ namespace {
 constexpr int kChannelFields = ChannelModel::FieldCount;
 // The guide name is nearly always the title: stored once, and the block says so.
 constexpr char kNameIsTitle = utf8block::kOwnBits;
-
-std::string_view view(const QByteArray& bytes) {
-    return std::string_view(bytes.constData(), size_t(bytes.size()));
-}
 
 std::string_view addressPart(std::string_view address) {
     return address.substr(0, std::min(address.find('|'), address.size()));
@@ -47,10 +42,10 @@ void moveGuide(ChannelModel& from, ChannelModel& to) {
 }  // namespace
 
 ChannelModel::ChannelModel(const ChannelModel& other)
-    : tvArchived(other.tvArchived),
+    : CompactTexts(other),
+      tvArchived(other.tvArchived),
       liked(other.liked),
       watched(other.watched),
-      m_block(utf8block::copy(other.m_block, kChannelFields)),
       m_shiftHours(other.m_shiftHours),
       m_catchupDays(other.m_catchupDays),
       m_hasM3u(other.m_hasM3u),
@@ -59,10 +54,10 @@ ChannelModel::ChannelModel(const ChannelModel& other)
 }
 
 ChannelModel::ChannelModel(ChannelModel&& other) noexcept
-    : tvArchived(other.tvArchived),
+    : CompactTexts(std::move(other)),
+      tvArchived(other.tvArchived),
       liked(other.liked),
       watched(other.watched),
-      m_block(std::exchange(other.m_block, nullptr)),
       m_shiftHours(other.m_shiftHours),
       m_catchupDays(other.m_catchupDays),
       m_hasM3u(other.m_hasM3u),
@@ -77,8 +72,7 @@ ChannelModel& ChannelModel::operator=(const ChannelModel& other) {
 
 ChannelModel& ChannelModel::operator=(ChannelModel&& other) noexcept {
     if (this == &other) return *this;
-    utf8block::release(m_block);
-    m_block = std::exchange(other.m_block, nullptr);
+    CompactTexts::operator=(std::move(other));
     tvArchived = other.tvArchived;
     liked = other.liked;
     watched = other.watched;
@@ -92,7 +86,6 @@ ChannelModel& ChannelModel::operator=(ChannelModel&& other) noexcept {
 }
 
 ChannelModel::~ChannelModel() {
-    utf8block::release(m_block);
     if (m_hasGuide) setGuide(std::nullopt, nullptr);
 }
 
@@ -120,36 +113,12 @@ void ChannelModel::setGuide(std::optional<QList<ProgramPtr>> programs, ProgramPt
 
 QUtf8StringView ChannelModel::utf8(Field f) const {
     if (f == StreamUrl && m_streamInAddress) {
-        const std::string_view t = addressPart(utf8block::text(m_block, kChannelFields, M3uUrl));
+        const std::string_view t = addressPart(stored(M3uUrl));
         return QUtf8StringView(t.data(), qsizetype(t.size()));
     }
-    if (f == TvgName && m_block && (m_block[0] & kNameIsTitle)) f = Title;
-    const std::string_view t = utf8block::text(m_block, kChannelFields, f);
+    if (f == TvgName && block() && (block()[0] & kNameIsTitle)) f = Title;
+    const std::string_view t = stored(f);
     return QUtf8StringView(t.data(), qsizetype(t.size()));
-}
-
-QString ChannelModel::text(Field f) const {
-    const QUtf8StringView v = utf8(f);
-    return v.isEmpty() ? QString() : QString::fromUtf8(v.data(), v.size());
-}
-
-QStringView ChannelModel::textView(Field f, QString& buffer) const {
-    return utf8block::decode(utf8(f), buffer);
-}
-
-bool ChannelModel::textIs(Field f, QStringView value) const {
-    return QAnyStringView::equal(utf8(f), value);
-}
-
-void ChannelModel::setText(Field f, QStringView value) {
-    const QByteArray bytes = value.toUtf8();
-    Utf8Texts texts;
-    for (int i = 0; i < FieldCount; ++i) {
-        const QUtf8StringView v = utf8(Field(i));
-        texts[size_t(i)] = std::string_view(v.data(), size_t(v.size()));
-    }
-    texts[size_t(f)] = view(bytes);
-    setTexts(texts);  // the views into the old allocation are read before it goes
 }
 
 void ChannelModel::setTexts(const Utf8Texts& utf8, RecordPool* pool) {
@@ -160,19 +129,8 @@ void ChannelModel::setTexts(const Utf8Texts& utf8, RecordPool* pool) {
     if (nameIsTitle) texts[TvgName] = {};
     char* block = utf8block::make(texts.data(), kChannelFields, pool);
     if (nameIsTitle) block[0] |= kNameIsTitle;
-    utf8block::release(m_block);
-    m_block = block;
+    replaceBlock(block);
     m_streamInAddress = inAddress;
-}
-
-void ChannelModel::setTexts(const Texts& texts) {
-    std::array<QByteArray, FieldCount> bytes;
-    Utf8Texts views;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = texts[i].toUtf8();
-        views[i] = view(bytes[i]);
-    }
-    setTexts(views);
 }
 
 std::optional<M3uChannelInfo> ChannelModel::m3u() const {

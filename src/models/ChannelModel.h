@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompactTexts.h"
 #include "JsonMap.h"
 #include "ProgramModel.h"
 
@@ -33,12 +34,8 @@ struct M3uChannelInfo {
     QString streamUrl;                           // the address without its "|Name=value" options
 };
 
-// A live channel. A playlist holds hundreds of thousands of these, so the texts (the M3U entry's
-// included) live together as UTF-8 in one allocation and become QString when read, as in
-// ContentModel. Texts are meant to be set once, all together: setting one alone rebuilds the
-// allocation.
-class ChannelModel {
-public:
+// The texts of a channel record.
+struct ChannelFields {
     enum Field {
         Id,
         Title,
@@ -57,9 +54,12 @@ public:
         Headers,  // name and value of each request header, each text followed by '\0'
         FieldCount
     };
-    using Utf8Texts = std::array<std::string_view, FieldCount>;
-    using Texts = std::array<QString, FieldCount>;
+};
 
+// A live channel. A playlist holds hundreds of thousands of these, so the texts (the M3U entry's
+// included) are compact (CompactTexts).
+class ChannelModel : public ChannelFields, public CompactTexts<ChannelModel, ChannelFields::FieldCount> {
+public:
     ChannelModel() = default;
     ChannelModel(const ChannelModel& other);
     ChannelModel(ChannelModel&& other) noexcept;
@@ -81,17 +81,11 @@ public:
     void setCategoryId(const QString& v) { setText(CategoryId, v); }
     void setM3uUrl(const QString& v) { setText(M3uUrl, v); }
 
-    QString text(Field f) const;
-    // The stored bytes, valid until a text is set.
+    // The stored bytes, valid until a text is set. The stream address and the guide name are often
+    // parts of other texts and kept only there.
     QUtf8StringView utf8(Field f) const;
-    // The text decoded into buffer, which keeps its room between calls. Valid until buffer changes.
-    QStringView textView(Field f, QString& buffer) const;
-    // Compares without making a QString.
-    bool textIs(Field f, QStringView value) const;
-    void setText(Field f, QStringView value);
-    // pool: where the allocation comes from, for a whole catalogue made at once; null: its own.
+    using CompactTexts::setTexts;
     void setTexts(const Utf8Texts& utf8, RecordPool* pool = nullptr);
-    void setTexts(const Texts& texts);
 
     // M3U playlists only: whether the entry said more than its address, and what it said.
     bool hasM3u() const { return m_hasM3u; }
@@ -118,7 +112,6 @@ public:
     static std::shared_ptr<ChannelModel> fromJson(const JsonMap& map);
 
 private:
-    char* m_block = nullptr;
     double m_shiftHours = 0;
     int m_catchupDays = 0;
     bool m_hasM3u = false;

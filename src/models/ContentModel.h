@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompactTexts.h"
 #include "EpisodModel.h"
 #include "JsonMap.h"
 #include "SeasonModel.h"
@@ -18,22 +19,21 @@ namespace orvane {
 
 class RecordPool;
 
-// A movie or a series. A catalogue holds hundreds of thousands of these, so the ten texts live
-// together as UTF-8 in one allocation and become QString when read (one QString each held 24
-// bytes plus a UTF-16 allocation). Texts are meant to be set once, all together: setting one
-// alone rebuilds the allocation.
-class ContentModel {
-public:
+// The texts of a movie or series record.
+struct ContentFields {
     enum Field { Id, CategoryId, Title, Icon, Rating, Extension, Added, M3uUrl, Trailer, Tmdb, FieldCount };
-    using Utf8Texts = std::array<std::string_view, FieldCount>;
-    using Texts = std::array<QString, FieldCount>;
+};
 
+// A movie or a series. A catalogue holds hundreds of thousands of these, so the ten texts are
+// compact (CompactTexts).
+class ContentModel : public ContentFields, public CompactTexts<ContentModel, ContentFields::FieldCount> {
+public:
     ContentModel() = default;
     ContentModel(const ContentModel& other);
-    ContentModel(ContentModel&& other) noexcept;
+    ContentModel(ContentModel&& other) noexcept = default;
     ContentModel& operator=(const ContentModel& other);
-    ContentModel& operator=(ContentModel&& other) noexcept;
-    ~ContentModel();
+    ContentModel& operator=(ContentModel&& other) noexcept = default;
+    ~ContentModel() = default;
 
     QString id() const { return text(Id); }
     QString categoryId() const { return text(CategoryId); }
@@ -57,19 +57,6 @@ public:
     void setTrailer(const QString& v) { setText(Trailer, v); }
     void setTmdb(const QString& v) { setText(Tmdb, v); }
 
-    QString text(Field f) const;
-    // The stored bytes, valid until a text is set.
-    QUtf8StringView utf8(Field f) const;
-    // The text decoded into buffer, which keeps its room between calls: a loop over many records
-    // then allocates once. Valid until buffer changes.
-    QStringView textView(Field f, QString& buffer) const;
-    // Compares without making a QString (list filters run this over every record).
-    bool textIs(Field f, QStringView value) const;
-    void setText(Field f, QStringView value);
-    // pool: where the allocation comes from, for a whole catalogue made at once; null: its own.
-    void setTexts(const Utf8Texts& utf8, RecordPool* pool = nullptr);
-    void setTexts(const Texts& texts);
-
     // M3U series only: present (possibly empty) once the playlist gave the series its parts.
     const std::optional<QList<SeasonPtr>>& seasons() const;
     const std::optional<QList<EpisodPtr>>& episods() const;
@@ -90,9 +77,6 @@ private:
     };
     Parts& parts();
 
-    // A format byte, the lengths of the texts (one byte each while every text is shorter than
-    // 256 bytes, else four), then the texts; null when every text is empty.
-    char* m_block = nullptr;
     std::unique_ptr<Parts> m_parts;
 };
 using ContentPtr = std::shared_ptr<ContentModel>;

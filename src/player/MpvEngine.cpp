@@ -96,6 +96,15 @@ constexpr qint64 kLiveProbeBytes = 1024 * 1024;
 // The reply that tells where a seek landed.
 constexpr uint64_t kSeekLanded = 100;
 
+// A set or command request carries its name (a string literal, so it lives as long as the process)
+// as its reply tag: a failed request then says which one failed.
+uint64_t requestTag(const char* name) {
+    return uint64_t(reinterpret_cast<uintptr_t>(name));
+}
+const char* requestName(uint64_t tag) {
+    return tag ? reinterpret_cast<const char*>(uintptr_t(tag)) : "a request";
+}
+
 // mpv_terminate_destroy may wait on network threads; it runs off the interface thread, on one
 // worker that the process joins at exit so no core outlives main. One worker, not one thread per
 // core: a finished thread keeps its stack until it is joined.
@@ -372,7 +381,7 @@ void MpvEngine::open(const QString& url, const QMap<QString, QString>& headers,
     array.format = MPV_FORMAT_NODE_ARRAY;
     array.u.list = &list;
     // The async setters copy their data, and mpv runs requests in the order they were made.
-    mpv_set_property_async(h, 0, prop::kHeaderFields, MPV_FORMAT_NODE, &array);
+    mpv_set_property_async(h, requestTag(prop::kHeaderFields), prop::kHeaderFields, MPV_FORMAT_NODE, &array);
     // Servers that check the real User-Agent header see the application's name too.
     setString(prop::kUserAgent, AppConstants::USER_AGENT);
 
@@ -380,7 +389,7 @@ void MpvEngine::open(const QString& url, const QMap<QString, QString>& headers,
     const QByteArray perFile = fileOptions(options, headers);
     const char* cmd[] = {"loadfile", u.constData(), "replace",
                          perFile.isEmpty() ? nullptr : perFile.constData(), nullptr};
-    mpv_command_async(h, 0, cmd);
+    mpv_command_async(h, requestTag(cmd[0]), cmd);
     if (!m_opened) {
         m_opened = true;
         setString(prop::kSid, kAutoTrack);
@@ -426,26 +435,26 @@ void MpvEngine::stop() {
     m_pending.reset();
     if (!m_mpv) return;
     const char* cmd[] = {"stop", nullptr};
-    mpv_command_async(m_mpv.get(), 0, cmd);
+    mpv_command_async(m_mpv.get(), requestTag(cmd[0]), cmd);
 }
 
 void MpvEngine::seek(double seconds, bool relative) {
     if (!m_mpv) return;
     const QByteArray s = QByteArray::number(seconds, 'f', 6);
     const char* cmd[] = {"seek", s.constData(), relative ? "relative" : "absolute", nullptr};
-    mpv_command_async(m_mpv.get(), 0, cmd);
+    mpv_command_async(m_mpv.get(), requestTag(cmd[0]), cmd);
     m_seekAsked = true;
 }
 
 void MpvEngine::setVolume(double percent) {
     if (!m_mpv) return;
     double v = qBound(0.0, percent, 200.0);
-    mpv_set_property_async(m_mpv.get(), 0, prop::kVolume, MPV_FORMAT_DOUBLE, &v);
+    mpv_set_property_async(m_mpv.get(), requestTag(prop::kVolume), prop::kVolume, MPV_FORMAT_DOUBLE, &v);
 }
 
 void MpvEngine::setSpeed(double rate) {
     if (!m_mpv) return;
-    mpv_set_property_async(m_mpv.get(), 0, prop::kSpeed, MPV_FORMAT_DOUBLE, &rate);
+    mpv_set_property_async(m_mpv.get(), requestTag(prop::kSpeed), prop::kSpeed, MPV_FORMAT_DOUBLE, &rate);
 }
 
 void MpvEngine::setAspect(const QString& ratio) {
@@ -467,7 +476,8 @@ void MpvEngine::selectSubtitle(const QString& id) {
 
 void MpvEngine::setSubtitleSize(double size) {
     if (!m_mpv) return;
-    mpv_set_property_async(m_mpv.get(), 0, prop::kSubFontSize, MPV_FORMAT_DOUBLE, &size);
+    mpv_set_property_async(m_mpv.get(), requestTag(prop::kSubFontSize), prop::kSubFontSize, MPV_FORMAT_DOUBLE,
+                           &size);
 }
 
 void MpvEngine::setSubtitleLift(double share) {
@@ -499,7 +509,7 @@ void MpvEngine::setString(const char* name, const QString& value) {
     if (!m_mpv) return;
     const QByteArray v = value.toUtf8();
     const char* data = v.constData();
-    mpv_set_property_async(m_mpv.get(), 0, name, MPV_FORMAT_STRING, &data);
+    mpv_set_property_async(m_mpv.get(), requestTag(name), name, MPV_FORMAT_STRING, &data);
 }
 
 void MpvEngine::drain() {
@@ -602,7 +612,9 @@ void MpvEngine::handleEvent(const mpv_event& e) {
         }
         case MPV_EVENT_SET_PROPERTY_REPLY:
         case MPV_EVENT_COMMAND_REPLY:
-            if (e.error < 0) qCDebug(lcMpv) << "request failed:" << mpv_error_string(e.error);
+            if (e.error < 0)
+                qCWarning(lcMpv).noquote() << "engine request failed:" << requestName(e.reply_userdata) << "-"
+                                           << mpv_error_string(e.error);
             break;
         case MPV_EVENT_PROPERTY_CHANGE: {
             const auto* p = static_cast<const mpv_event_property*>(e.data);

@@ -69,6 +69,7 @@ public:
 private:
     Q_INVOKABLE void drain();
     void handleEvent(const mpv_event& event);
+    // name: a string literal; it tags the request (see requestTag).
     void setString(const char* name, const QString& value);
     void updatePlaying();
     void updateBuffering() { setBufferingState(m_loading || m_cacheWait); }

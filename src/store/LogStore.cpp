@@ -565,7 +565,8 @@ void LogStore::reportError(const QString& message) {
 LogStore::Stats LogStore::stats() {
     Stats s;
     if (!m_open) return s;
-    flush();
+    // A failed write was reported when it failed; the counts are of what the store holds.
+    static_cast<void>(flush());
     // The writer is idle after flush and only this thread can queue more work.
     s.live = m_disk.size();
     s.dead = m_dead;

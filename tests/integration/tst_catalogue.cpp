@@ -290,18 +290,23 @@ private slots:
 
     void badAnswersNeverReplaceAGoodCache_data() {
         QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("reason");  // what the log says; empty: nothing failed
+        const QString shape = "not one JSON array";
         // Not a raw string: moc miscounts the quotes of a raw string with an odd number of them.
-        QTest::newRow("truncated") << QByteArray("[{\"stream_id\":10,\"name\":\"He");
-        QTest::newRow("not json") << QByteArray("<html>busy</html>");
-        QTest::newRow("object") << QByteArray(R"({"error":"x"})");
+        QTest::newRow("truncated") << QByteArray("[{\"stream_id\":10,\"name\":\"He") << shape;
+        QTest::newRow("not json") << QByteArray("<html>busy</html>") << shape;
+        QTest::newRow("object") << QByteArray(R"({"error":"x"})") << shape;
         QTest::newRow("wrong-typed element")
-            << QByteArray(R"([{"stream_id":12,"name":"A"},{"stream_id":13,"stream_icon":5}])");
-        QTest::newRow("element not an object") << QByteArray(R"([{"stream_id":12},3])");
-        QTest::newRow("empty array") << QByteArray("[]");
-        QTest::newRow("zero bytes") << QByteArray();
+            << QByteArray(R"([{"stream_id":12,"name":"A"},{"stream_id":13,"stream_icon":5}])")
+            << "element 2: text expected";
+        QTest::newRow("element not an object")
+            << QByteArray(R"([{"stream_id":12},3])") << "element 2 is not an object";
+        QTest::newRow("empty array") << QByteArray("[]") << QString();
+        QTest::newRow("zero bytes") << QByteArray() << shape;
     }
     void badAnswersNeverReplaceAGoodCache() {
         QFETCH(QByteArray, answer);
+        QFETCH(QString, reason);
         ContentBloc bloc;
         bloc.loadContents();
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
@@ -310,6 +315,8 @@ private slots:
         m_storage->saveStringData(StorageKeys::savedMovies, cached);
         m_storage->saveCoreData(StorageKeys::savedContentUpdateDate, "2020-01-01 00");
         m_panel->answers["get_vod_streams"] = answer;
+        if (!reason.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable("movie title list failed: " + reason));
         bloc.loadContents();
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
         QVERIFY(bloc.state().movies.isEmpty());

@@ -426,6 +426,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(engine.audioId(), QStringLiteral("1"), 10000);
         engine.selectAudio(QStringLiteral("2"));
         QTRY_COMPARE_WITH_TIMEOUT(engine.audioId(), QStringLiteral("2"), 10000);
+        // A request the engine refuses is a warning that names it, and changes nothing.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^engine request failed: aid - "));
+        engine.selectAudio(QStringLiteral("not-a-track"));
 
         engine.pause();
         QTRY_VERIFY_WITH_TIMEOUT(engine.paused() && !engine.playing(), 10000);

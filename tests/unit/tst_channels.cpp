@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(row(1)["title"].toString(), qtTrId("all"));
         QCOMPARE(row(0)["title"].toString(), qtTrId("recently_viewed"));
         QCOMPARE(row(3)["title"].toString(), QString("News"));
-        QCOMPARE(ChannelsViewModel::categoryLabel("continue-watching", "x"), qtTrId("resume_to_watch"));
+        QCOMPARE(CategoryList::label("continue-watching", "x"), qtTrId("resume_to_watch"));
         const QVariantMap first = page.channelsList().first().toMap();
         QCOMPARE(first["number"].toInt(), 1);
         QCOMPARE(first["liked"].toBool(), true);

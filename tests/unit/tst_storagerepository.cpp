@@ -2,6 +2,9 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "shared/utils/AppConstants.h"
+#include "shared/utils/FileSizeLimit.h"
+
+#include <sys/resource.h>
 
 #include <QCoro/QCoroTask>
 
@@ -149,6 +152,24 @@ private slots:
         const auto r = QCoro::waitFor(repo.initCoreStorage());
         QVERIFY(!r.ok);
         QVERIFY(!r.error.isEmpty());
+    }
+
+    // A write the disk refuses (past the file-size limit) fails the flush, and the log says why.
+    void failedFlushIsLogged() {
+        failWritesPastFileSizeLimit();
+        StorageRepository repo;
+        QVERIFY(QCoro::waitFor(repo.initCoreStorage()).ok);
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 64 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^write to \\S+ failed: "));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^store \\S+ is not all on disk: "));
+        repo.saveCoreData("big", QString(256 * 1024, u'x'));
+        const bool flushed = repo.flush();
+        setrlimit(RLIMIT_FSIZE, &before);
+        QVERIFY(!flushed);
     }
 
 private:

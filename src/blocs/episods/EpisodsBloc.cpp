@@ -7,6 +7,7 @@
 #include "repositories/storage/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
+#include "shared/utils/LogCategories.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
@@ -176,7 +177,8 @@ std::optional<EpisodsBloc::Built> EpisodsBloc::build(const ContentModel& series,
             }
         }
         return out;
-    } catch (const RecordError&) {
+    } catch (const RecordError& error) {
+        qCWarning(lcCatalogue) << "series answer failed:" << error.what();
         return std::nullopt;
     }
 }

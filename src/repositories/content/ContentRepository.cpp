@@ -19,6 +19,7 @@
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
 #include <QDateTime>
+#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -121,23 +122,31 @@ Built<T> buildList(const QByteArray& text, bool fromPanel, CataloguePhases* phas
         batch.reserve(qsizetype(elements.size() + 2 + simdjson::SIMDJSON_PADDING));
         batch.append('[').append(elements.data(), qsizetype(elements.size())).append(']');
         auto root = parseJson(batch);
-        if (root.error()) return false;
+        if (root.error()) {
+            out.problem = QString::fromUtf8(simdjson::error_message(root.error()));
+            return false;
+        }
         auto array = root.value_unsafe().get_array();
         if (array.error()) return false;
         parsing.stop();
         CataloguePhases::Span building(phases, CataloguePhases::Build);
         for (simdjson::dom::element e : array.value_unsafe()) {
             auto object = e.get_object();
-            if (object.error()) return false;
-            out.list.append(make(DomMap(object.value_unsafe())));
+            if (object.error()) {
+                out.problem = QStringLiteral("element %1 is not an object").arg(out.list.size() + 1);
+                return false;
+            }
+            try {
+                out.list.append(make(DomMap(object.value_unsafe())));
+            } catch (const RecordError& error) {
+                out.problem = QStringLiteral("element %1: %2").arg(out.list.size() + 1).arg(error.what());
+                return false;
+            }
         }
         return true;
     };
-    try {
-        if (!forEachArrayBatch(text, kBatchBytes, build)) return Built<T>{};
-    } catch (const RecordError&) {
-        return Built<T>{};
-    }
+    if (!forEachArrayBatch(text, kBatchBytes, build))
+        return Built<T>::failed(out.problem.isEmpty() ? QStringLiteral("not one JSON array") : out.problem);
     // The answer is one JSON array, so its own text is what the cache keeps; the parser has
     // checked that it is UTF-8, so it is stored as it came.
     if (fromPanel && !out.list.isEmpty()) out.cacheText = text;
@@ -184,6 +193,10 @@ QString listKey(ContentsType kind, bool categories) {
         default:
             return {};
     }
+}
+
+QString kindName(ContentsType kind) {
+    return QString::fromLatin1(QMetaEnum::fromType<ContentsType>().valueToKey(int(kind)));
 }
 
 QString categoryAction(ContentsType kind) {
@@ -343,7 +356,7 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ki
         kTimeoutMs, m_phases);
     const Built<CategoryPtr> built = co_await task;
     if (!built.ok) {
-        qCWarning(lcCatalogue) << "category list failed:" << int(kind);
+        qCWarning(lcCatalogue).noquote() << kindName(kind) << "category list failed:" << built.problem;
         co_return {};
     }
     if (!built.cacheText.isEmpty() && m_storage) {
@@ -372,7 +385,7 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind)
         kTimeoutMs, m_phases);
     const Built<ContentPtr> built = co_await task;
     if (!built.ok) {
-        qCWarning(lcCatalogue) << "title list failed:" << int(kind);
+        qCWarning(lcCatalogue).noquote() << kindName(kind) << "title list failed:" << built.problem;
         co_return {};
     }
     if (!built.cacheText.isEmpty() && storage) {
@@ -397,7 +410,7 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
         kTimeoutMs, m_phases);
     const Built<ChannelPtr> built = co_await task;
     if (!built.ok) {
-        qCWarning(lcCatalogue) << "channel list failed";
+        qCWarning(lcCatalogue).noquote() << "channel list failed:" << built.problem;
         co_return {};
     }
     if (!built.cacheText.isEmpty() && storage) {

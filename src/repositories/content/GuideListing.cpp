@@ -1,5 +1,7 @@
 #include "GuideListing.h"
 
+#include "shared/utils/LogCategories.h"
+
 #include <QDateTime>
 
 namespace orvane {
@@ -35,7 +37,8 @@ GuideListing GuideListing::read(simdjson::dom::element root, bool isOnlyReply, q
             if (!isOnlyReply || p->hasArchive) out.programs->append(p);
             if (!out.currentProgram && *start < now && now < *stop) out.currentProgram = p;
         }
-    } catch (const RecordError&) {
+    } catch (const RecordError& error) {
+        qCWarning(lcCatalogue) << "guide answer failed:" << error.what();
         return {};
     }
     return out;

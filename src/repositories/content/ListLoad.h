@@ -80,12 +80,19 @@ bool forEachArrayBatch(const QByteArray& text, size_t batchBytes, Fn fn) {
 }
 
 // One catalogue list as built from its text; ok is false when the text or a record was wrong, or
-// the list did not fit in memory.
+// the list did not fit in memory, and problem then says which.
 template <typename T>
 struct Built {
     bool ok = false;
     QList<T> list;
     QByteArray cacheText;  // the answer to store, when it came from the panel and was not empty
+    QString problem;
+
+    static Built failed(QString problem) {
+        Built out;
+        out.problem = std::move(problem);
+        return out;
+    }
 };
 
 // Runs a list build on a worker. Running out of memory fails that list like a broken answer: an
@@ -96,7 +103,7 @@ Built<T> buildOrFail(Fn fn) {
         return fn();
     } catch (const std::bad_alloc&) {
         qCWarning(lcCatalogue) << "a list was too big for the memory left; it fails";
-        return Built<T>{};
+        return Built<T>::failed(QStringLiteral("too big for the memory left"));
     }
 }
 
@@ -119,7 +126,7 @@ QCoro::Task<Built<T>> loadList(std::function<QByteArray()> read, QUrl url,
             return buildOrFail<T>([&] { return build(cached, false); });
         } catch (const std::bad_alloc&) {
             qCWarning(lcCatalogue) << "a stored list was too big for the memory left; it fails";
-            return Built<T>{};
+            return Built<T>::failed(QStringLiteral("the stored list is too big for the memory left"));
         }
     });
     std::optional<Built<T>> cached = co_await cachedJob;
@@ -132,7 +139,7 @@ QCoro::Task<Built<T>> loadList(std::function<QByteArray()> read, QUrl url,
     if (body.tooLarge)
         qCWarning(lcCatalogue) << "a list answer passed" << (AppConstants::ANSWER_SIZE_LIMIT >> 20)
                                << "MiB (ANSWER_SIZE_LIMIT_MB); the download stopped there and the list fails";
-    if (!body.ok) co_return Built<T>{};
+    if (!body.ok) co_return Built<T>::failed(body.error);
     auto buildJob = QtConcurrent::run(
         [bytes = body.bytes, build] { return buildOrFail<T>([&] { return build(bytes, true); }); });
     Built<T> built = co_await buildJob;

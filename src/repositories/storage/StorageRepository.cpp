@@ -104,7 +104,12 @@ QCoro::Task<> StorageRepository::clearCoreData() {
     if (!m_core) co_return;
     m_core->clear();
     store::LogStore* core = m_core;
-    co_await QtConcurrent::run([core] { core->flush(); });
+    const QString name = core->name();
+    // The task is made in its own statement (GCC 12 and coroutines: docs/architecture.md).
+    auto job = QtConcurrent::run([core] { return core->flush() ? QString() : core->lastError(); });
+    const QString problem = co_await job;
+    if (!problem.isEmpty())
+        qCWarning(lcStore).noquote() << "store" << name << "was cleared, not on disk:" << problem;
 }
 
 QString StorageRepository::getStringData(const QString& key) const {
@@ -203,7 +208,12 @@ QStringList StorageRepository::getLockedCategories(ContentsType type) const {
 
 bool StorageRepository::flush() {
     bool ok = true;
-    for (auto& s : m_open) ok = s->flush() && ok;
+    for (auto& s : m_open) {
+        if (s->flush()) continue;
+        // Each failed write was reported as it failed; this says the flush left something behind.
+        qCWarning(lcStore).noquote() << "store" << s->name() << "is not all on disk:" << s->lastError();
+        ok = false;
+    }
     return ok;
 }
 

@@ -60,7 +60,7 @@ public:
 
     bool hasCoreStore() const { return m_core != nullptr; }
     bool hasDataStore() const { return m_data != nullptr; }
-    // Waits until every write so far is on disk; false when one failed.
+    // Waits until every write so far is on disk; false, and logged with its reason, when one failed.
     bool flush();
 
 signals:

@@ -8,6 +8,7 @@
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "views/channels/ParentalCheck.h"
+#include "views/widgets/CategoryList.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -22,9 +23,9 @@ namespace orvane {
 
 namespace {
 
-const QString kRecent = QStringLiteral("recent");
-const QString kAll = QStringLiteral("all");
-const QString kFavorites = QStringLiteral("favorites");
+using CategoryList::kAll;
+using CategoryList::kFavorites;
+using CategoryList::kRecent;
 const QString kNone = QStringLiteral("none");
 constexpr int kGuideRows = 10;
 constexpr int kFullScreenGuideRows = 4;
@@ -64,14 +65,6 @@ ChannelsViewModel::ChannelsViewModel(ContentBloc* content, QObject* parent)
 
 ChannelsViewModel::~ChannelsViewModel() = default;
 
-QString ChannelsViewModel::categoryLabel(const QString& id, const QString& title) {
-    if (id == kAll) return qtTrId("all");
-    if (id == kRecent) return qtTrId("recently_viewed");
-    if (id == QLatin1String("continue-watching")) return qtTrId("resume_to_watch");
-    if (id == kFavorites) return qtTrId("favorite");
-    return title;
-}
-
 QString ChannelsViewModel::emptyText() const {
     if (!m_content) return {};
     const ContentState& state = m_content->state();
@@ -108,7 +101,7 @@ void ChannelsViewModel::refresh() {
 void ChannelsViewModel::getContentData() {
     if (!m_content) return;
     const ContentState& state = m_content->state();
-    QList<CategoryPtr> categories = state.channelCategories;
+    const QList<CategoryPtr>& categories = state.channelCategories;
     const QList<ChannelPtr>& all = state.channels;
     indexCatalogue(all);
     m_searchText = state.secondSearchTitle;
@@ -120,37 +113,14 @@ void ChannelsViewModel::getContentData() {
     const bool hasData = storage && storage->hasDataStore();
     m_recentIds = hasData ? storage->getWatchedContents(ContentsType::channel) : QStringList();
 
-    QStringList ids;
-    ids.reserve(categories.size());
-    for (const CategoryPtr& c : categories) ids.append(c->id);
     const QStringList stored =
         hasData ? storage->getListData(StorageKeys::categoryOrderChannel) : QStringList();
-    if (!stored.isEmpty() && stored.size() == ids.size() && UtilRepository::isEqualLists(stored, ids)) {
-        QHash<QString, CategoryPtr> byId;
-        for (const CategoryPtr& c : categories) byId.insert(c->id, c);
-        categories.clear();
-        for (const QString& id : stored) categories.append(byId.value(id));
-        m_categoryOrder = stored;
-    } else {
-        // Kept in memory only: it is stored once the user moves a category.
-        m_categoryOrder = ids;
-    }
-
-    const QString needle = m_searchText.toLower();
-    const QSet<QString> locked(m_lockedIds.begin(), m_lockedIds.end());
-    QList<CategoryPtr> shown;
-    for (const CategoryPtr& c : categories) {
-        if (!needle.isEmpty() && !c->title.toLower().contains(needle)) continue;
-        if (locked.contains(c->id)) continue;
-        shown.append(c);
-    }
-    m_categories = shown;
+    m_categories = CategoryList::shown(CategoryList::ordered(categories, stored, m_categoryOrder),
+                                       m_searchText, m_lockedIds);
 
     if (!m_categories.isEmpty()) {
-        if (m_selectedCategory < 0)
-            m_selectedCategory = m_searchText.isEmpty() && m_categories.size() >= 2 ? 1 : 0;
-        else if (m_selectedCategory >= m_categories.size())
-            m_selectedCategory = 0;
+        m_selectedCategory =
+            CategoryList::selection(m_selectedCategory, m_categories.size(), !m_searchText.isEmpty());
         // A search result's channel is shown in its own category (the catalogue's index of it
         // counts hidden and moved categories too).
         if (m_firstPass && m_handOver.channel) {
@@ -286,13 +256,7 @@ CategoryPtr ChannelsViewModel::ownCategory(const ChannelPtr& channel) const {
 }
 
 void ChannelsViewModel::moveCategory(int from, int to) {
-    if (from == to || from < kFixedCategoryRows || to < kFixedCategoryRows || from >= m_categories.size() ||
-        to >= m_categories.size())
-        return;
-    const QString moved = m_categories[from]->id;
-    const qsizetype target = m_categoryOrder.indexOf(m_categories[to]->id);
-    if (target < 0 || !m_categoryOrder.removeOne(moved)) return;
-    m_categoryOrder.insert(std::min(target, m_categoryOrder.size()), moved);
+    if (!CategoryList::move(m_categoryOrder, m_categories, from, to)) return;
     if (auto storage = service<StorageRepository>(); storage && storage->hasDataStore())
         storage->saveListData(StorageKeys::categoryOrderChannel, m_categoryOrder);
     m_reloadNeeded = true;
@@ -399,7 +363,7 @@ void ChannelsViewModel::playFullScreen(int index) {
 
 QString ChannelsViewModel::selectedCategoryLabel() const {
     const CategoryPtr c = selectedCategory();
-    return c ? categoryLabel(c->id, c->title) : QString();
+    return c ? CategoryList::label(c->id, c->title) : QString();
 }
 
 void ChannelsViewModel::previewAt(int index) {
@@ -510,21 +474,13 @@ QCoro::Task<> ChannelsViewModel::requestGuide() {
 }
 
 QVariantList ChannelsViewModel::makeCategoryRows() const {
-    QVariantList out;
-    if (!m_content) return out;
-    for (const CategoryPtr& c : m_categories) {
-        int count = int(m_index.byCategory.value(c->id).size());
-        if (c->id == kAll)
-            count = int(m_index.size);
-        else if (c->id == kRecent)
-            count = m_index.watched;
-        else if (c->id == kFavorites)
-            count = m_index.liked;
-        out.append(QVariantMap{{QStringLiteral("id"), c->id},
-                               {QStringLiteral("title"), categoryLabel(c->id, c->title)},
-                               {QStringLiteral("count"), count}});
-    }
-    return out;
+    if (!m_content) return {};
+    CategoryList::Counts counts;
+    counts.all = m_index.size;
+    counts.watched = m_index.watched;
+    counts.liked = m_index.liked;
+    counts.inCategory = [this](const QString& id) { return m_index.byCategory.value(id).size(); };
+    return CategoryList::rows(m_categories, counts);
 }
 
 QVariantList ChannelsViewModel::channelsList() const {

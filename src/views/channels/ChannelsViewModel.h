@@ -8,6 +8,7 @@
 #include "views/channels/ChannelRowsModel.h"
 #include "views/channels/ParentalCheck.h"
 #include "views/channels/VariantRowsModel.h"
+#include "views/widgets/CategoryList.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -50,9 +51,6 @@ class ChannelsViewModel : public QObject {
 public:
     explicit ChannelsViewModel(ContentBloc* content, QObject* parent = nullptr);
     ~ChannelsViewModel() override;
-
-    // The label of a category row: special ids get their translated name.
-    static QString categoryLabel(const QString& id, const QString& title);
 
     // Sets LIVE_AUTO_PLAY from "channel-auto-play" (empty or "1": on).
     static void checkChannelAutoPlay();
@@ -103,7 +101,7 @@ public:
     void setPreviewActive(bool on);
     bool guideRequested() const { return m_guideRequested; }
     QString emptyText() const;
-    static constexpr int kFixedCategoryRows = 3;
+    static constexpr int kFixedCategoryRows = CategoryList::kFixedRows;
     int fixedCategoryRows() const { return kFixedCategoryRows; }
 
 signals:

@@ -11,6 +11,7 @@
 #include "shared/utils/LogCategories.h"
 #include "views/channels/ParentalCheck.h"
 #include "views/widgets/AppKey.h"
+#include "views/widgets/CategoryList.h"
 #include "views/widgets/DetailPages.h"
 
 #include <QCoro/QCoroFuture>
@@ -27,10 +28,10 @@ namespace orvane {
 
 namespace {
 
-const QString kAll = QStringLiteral("all");
-const QString kRecent = QStringLiteral("recent");
-const QString kResume = QStringLiteral("continue-watching");
-const QString kFavorites = QStringLiteral("favorites");
+using CategoryList::kAll;
+using CategoryList::kFavorites;
+using CategoryList::kRecent;
+using CategoryList::kResume;
 
 // A text field of a detail answer: texts and numbers read as text, missing as empty; anything
 // else (an object, a list) cannot be read.
@@ -63,14 +64,6 @@ ContentsViewModel::ContentsViewModel(ContentsType kind, ContentBloc* content, Ep
 }
 
 ContentsViewModel::~ContentsViewModel() = default;
-
-QString ContentsViewModel::categoryLabel(const QString& id, const QString& title) {
-    if (id == kAll) return qtTrId("all");
-    if (id == kRecent) return qtTrId("recently_viewed");
-    if (id == kResume) return qtTrId("resume_to_watch");
-    if (id == kFavorites) return qtTrId("favorite");
-    return title;
-}
 
 bool ContentsViewModel::loading() const {
     return m_content && m_content->state().status == ContentProcessStatus::LOADING;
@@ -116,46 +109,23 @@ QString ContentsViewModel::readLastResumedId() const {
 void ContentsViewModel::getContentData() {
     const ContentState& state = m_content->state();
     const bool movies = m_kind == ContentsType::movie;
-    QList<CategoryPtr> categories = movies ? state.movieCategories : state.seriesCategories;
+    const QList<CategoryPtr>& categories = movies ? state.movieCategories : state.seriesCategories;
     const QList<ContentPtr>& all = movies ? state.movies : state.series;
     m_searchText = state.secondSearchTitle;
     m_searchApplied = true;
     indexCatalogue(all);
     m_lastResumedId = readLastResumedId();
 
-    QStringList ids;
-    ids.reserve(categories.size());
-    for (const CategoryPtr& c : categories) ids.append(c->id);
     const QString orderKey = movies ? StorageKeys::categoryOrderMovie : StorageKeys::categoryOrderSeries;
     const bool hasData = m_storage && m_storage->hasDataStore();
     const QStringList stored = hasData ? m_storage->getListData(orderKey) : QStringList();
-    if (!stored.isEmpty() && stored.size() == ids.size() && UtilRepository::isEqualLists(stored, ids)) {
-        QHash<QString, CategoryPtr> byId;
-        for (const CategoryPtr& c : categories) byId.insert(c->id, c);
-        categories.clear();
-        for (const QString& id : stored) categories.append(byId.value(id));
-        m_categoryOrder = stored;
-    } else {
-        // Kept in memory only: stored once the user moves a category.
-        m_categoryOrder = ids;
-    }
-
-    const QString needle = m_searchText.toLower();
-    const QSet<QString> hidden(m_hiddenIds.begin(), m_hiddenIds.end());
-    QList<CategoryPtr> shown;
-    for (const CategoryPtr& c : categories) {
-        if (!c || (!needle.isEmpty() && !c->title.toLower().contains(needle)) || hidden.contains(c->id))
-            continue;
-        shown.append(c);
-    }
-    m_categories = shown;
+    m_categories = CategoryList::shown(CategoryList::ordered(categories, stored, m_categoryOrder),
+                                       m_searchText, m_hiddenIds);
 
     QList<ContentPtr> items;
     if (!m_categories.isEmpty()) {
-        if (m_selectedCategory < 0)
-            m_selectedCategory = m_searchText.isEmpty() && m_categories.size() >= 2 ? 1 : 0;
-        else if (m_selectedCategory >= m_categories.size())
-            m_selectedCategory = 0;
+        m_selectedCategory =
+            CategoryList::selection(m_selectedCategory, m_categories.size(), !m_searchText.isEmpty());
         const CategoryPtr category = m_categories[m_selectedCategory];
         items = itemsOf(category);
         if ((category->id == kResume || category->id == kRecent) && !m_lastResumedId.isEmpty()) {
@@ -350,23 +320,13 @@ void ContentsViewModel::indexCatalogue(const QList<ContentPtr>& all) {
 }
 
 QVariantList ContentsViewModel::makeCategoryRows() const {
-    QVariantList out;
-    out.reserve(m_categories.size());
-    for (const CategoryPtr& c : m_categories) {
-        int count = int(m_index.byCategory.value(c->id).size());
-        if (c->id == kAll)
-            count = int(m_index.size);
-        else if (c->id == kRecent)
-            count = m_index.watched;
-        else if (c->id == kResume)
-            count = m_index.resumed;
-        else if (c->id == kFavorites)
-            count = m_index.liked;
-        out.append(QVariantMap{{QStringLiteral("id"), c->id},
-                               {QStringLiteral("title"), categoryLabel(c->id, c->title)},
-                               {QStringLiteral("count"), count}});
-    }
-    return out;
+    CategoryList::Counts counts;
+    counts.all = m_index.size;
+    counts.watched = m_index.watched;
+    counts.liked = m_index.liked;
+    counts.resumed = m_index.resumed;
+    counts.inCategory = [this](const QString& id) { return m_index.byCategory.value(id).size(); };
+    return CategoryList::rows(m_categories, counts);
 }
 
 CategoryPtr ContentsViewModel::selectedCategory() const {
@@ -563,13 +523,7 @@ QStringList ContentsViewModel::sortLabels() const {
 }
 
 void ContentsViewModel::moveCategory(int from, int to) {
-    if (from == to || from < kFixedCategoryRows || to < kFixedCategoryRows || from >= m_categories.size() ||
-        to >= m_categories.size())
-        return;
-    const QString moved = m_categories[from]->id;
-    const qsizetype target = m_categoryOrder.indexOf(m_categories[to]->id);
-    if (target < 0 || !m_categoryOrder.removeOne(moved)) return;
-    m_categoryOrder.insert(std::min(target, m_categoryOrder.size()), moved);
+    if (!CategoryList::move(m_categoryOrder, m_categories, from, to)) return;
     if (m_storage && m_storage->hasDataStore())
         m_storage->saveListData(m_kind == ContentsType::movie ? StorageKeys::categoryOrderMovie
                                                               : StorageKeys::categoryOrderSeries,

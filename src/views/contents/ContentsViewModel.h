@@ -4,6 +4,7 @@
 #include "models/ContentModel.h"
 #include "shared/utils/ContentsType.h"
 #include "views/channels/VariantRowsModel.h"
+#include "views/widgets/CategoryList.h"
 #include "views/widgets/ContentRowsModel.h"
 
 #include <QCoro/QCoroTask>
@@ -54,7 +55,7 @@ public:
     Q_ENUM(Area)
     enum Sort { ByAdded, ByNumber, ByRating, AtoZ, ZtoA };
     Q_ENUM(Sort)
-    static constexpr int kFixedCategoryRows = 3;
+    static constexpr int kFixedCategoryRows = CategoryList::kFixedRows;
     static constexpr int kDetailDelayMs = 400;
 
     struct Header {
@@ -74,7 +75,6 @@ public:
     // The header fields a detail answer gives, read in display order; the first field that cannot
     // be read (or a duration without hours and minutes) ends the reading and keeps what came before.
     static Header headerFromDetails(ContentsType kind, const QByteArray& json, const Header& base);
-    static QString categoryLabel(const QString& id, const QString& title);
 
     // Rebuilds when asked for or when the search text moved on.
     void refresh();

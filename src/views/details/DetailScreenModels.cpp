@@ -23,9 +23,12 @@ EpisodsBloc* episodsBloc() {
     return AppRoot::instance() ? AppRoot::instance()->episodsBloc() : nullptr;
 }
 
-template <typename Fn>
-void pushOver(const QString& url, const QVariantMap& args, QObject* context, Fn onClosed) {
-    if (AppRoot* root = AppRoot::instance()) root->pushPage(url, args, context, onClosed);
+QVariantMap playerArgs(const QString& kind, const QString& id) {
+    return {{QStringLiteral("kind"), kind}, {QStringLiteral("id"), id}};
+}
+
+QVariantMap seasonsArgs(const QString& seriesId) {
+    return {{QStringLiteral("seriesId"), seriesId}};
 }
 
 }  // namespace
@@ -33,22 +36,17 @@ void pushOver(const QString& url, const QVariantMap& args, QObject* context, Fn 
 void ContentDetailScreenModel::start(const QString& contentId, const QString& kindName) {
     const ContentsType kind =
         kindName == QLatin1String("series") ? ContentsType::series : ContentsType::movie;
-    m_view = std::make_unique<ContentDetailViewModel>(contentBloc(), episodsBloc(), kind,
-                                                      recordOf(kind, contentId));
-    ContentDetailViewModel* view = m_view.get();
-    connect(view, &ContentDetailViewModel::closeRequested, this, &ContentDetailScreenModel::closeRequested);
-    connect(view, &ContentDetailViewModel::playRequested, this, [view](const QString& id) {
-        pushOver(DetailPages::kPlayer,
-                 {{QStringLiteral("kind"), QStringLiteral("movie")}, {QStringLiteral("id"), id}}, view,
-                 [view] { view->pageClosed(); });
+    auto* view = adopt(std::make_unique<ContentDetailViewModel>(contentBloc(), episodsBloc(), kind,
+                                                                recordOf(kind, contentId)));
+    const auto back = [view] { view->pageClosed(); };
+    connect(view, &ContentDetailViewModel::playRequested, this, [view, back](const QString& id) {
+        openOver(view, DetailPages::kPlayer, playerArgs(QStringLiteral("movie"), id), back);
     });
-    connect(view, &ContentDetailViewModel::seasonsRequested, this, [view](const QString& id) {
-        pushOver(DetailPages::kSeasons, {{QStringLiteral("seriesId"), id}}, view,
-                 [view] { view->pageClosed(); });
+    connect(view, &ContentDetailViewModel::seasonsRequested, this, [view, back](const QString& id) {
+        openOver(view, DetailPages::kSeasons, seasonsArgs(id), back);
     });
-    connect(view, &ContentDetailViewModel::castRequested, this, [view](const QVariantMap& person) {
-        pushOver(DetailPages::kCast, person, view, [view] { view->pageClosed(); });
-    });
+    connect(view, &ContentDetailViewModel::castRequested, this,
+            [view, back](const QVariantMap& person) { openOver(view, DetailPages::kCast, person, back); });
     emit viewChanged();
     view->loadDetails();
 }
@@ -58,43 +56,36 @@ void CastMoviesScreenModel::start(const QVariantMap& args) {
     person->id = args.value(QStringLiteral("personId")).toString();
     person->name = args.value(QStringLiteral("name")).toString();
     person->icon = args.value(QStringLiteral("icon")).toString();
-    m_view = std::make_unique<CastMoviesViewModel>(person);
-    CastMoviesViewModel* view = m_view.get();
-    connect(view, &CastMoviesViewModel::closeRequested, this, &CastMoviesScreenModel::closeRequested);
+    auto* view = adopt(std::make_unique<CastMoviesViewModel>(person));
     connect(view, &CastMoviesViewModel::findRequested, this, [view](const QString& title) {
-        pushOver(DetailPages::kFind,
-                 {{QStringLiteral("findMode"), true}, {QStringLiteral("initialQuery"), title}}, view,
+        openOver(view, DetailPages::kFind,
+                 {{QStringLiteral("findMode"), true}, {QStringLiteral("initialQuery"), title}},
                  [view] { view->pageClosed(); });
     });
     emit viewChanged();
-    m_view->loadMovies();
+    view->loadMovies();
 }
 
 void SeriesDetailScreenModel::start(const QString& seriesId) {
-    m_view = std::make_unique<SeriesDetailViewModel>(contentBloc(), episodsBloc(), ContentsType::series,
-                                                     recordOf(ContentsType::series, seriesId));
-    SeriesDetailViewModel* view = m_view.get();
-    connect(view, &SeriesDetailViewModel::closeRequested, this, &SeriesDetailScreenModel::closeRequested);
-    connect(view, &SeriesDetailViewModel::seasonsRequested, this, [view](const QString& id) {
-        pushOver(DetailPages::kSeasons, {{QStringLiteral("seriesId"), id}}, view,
-                 [view] { view->pageClosed(); });
+    auto* view = adopt(std::make_unique<SeriesDetailViewModel>(
+        contentBloc(), episodsBloc(), ContentsType::series, recordOf(ContentsType::series, seriesId)));
+    const auto back = [view] { view->pageClosed(); };
+    connect(view, &SeriesDetailViewModel::seasonsRequested, this, [view, back](const QString& id) {
+        openOver(view, DetailPages::kSeasons, seasonsArgs(id), back);
     });
     connect(view, &SeriesDetailViewModel::playRequested, this,
-            [view](const QString& kind, const QString& id) {
-                pushOver(DetailPages::kPlayer, {{QStringLiteral("kind"), kind}, {QStringLiteral("id"), id}},
-                         view, [view] { view->pageClosed(); });
+            [view, back](const QString& kind, const QString& id) {
+                openOver(view, DetailPages::kPlayer, playerArgs(kind, id), back);
             });
     emit viewChanged();
     view->load();
 }
 
 void SeriesSeasonScreenModel::start(const QString& seriesId) {
-    m_view = std::make_unique<SeriesSeasonViewModel>(episodsBloc(), recordOf(ContentsType::series, seriesId));
-    SeriesSeasonViewModel* view = m_view.get();
-    connect(view, &SeriesSeasonViewModel::closeRequested, this, &SeriesSeasonScreenModel::closeRequested);
+    auto* view = adopt(
+        std::make_unique<SeriesSeasonViewModel>(episodsBloc(), recordOf(ContentsType::series, seriesId)));
     connect(view, &SeriesSeasonViewModel::playRequested, this, [view](const QString& id) {
-        pushOver(DetailPages::kPlayer,
-                 {{QStringLiteral("kind"), QStringLiteral("episod")}, {QStringLiteral("id"), id}}, view,
+        openOver(view, DetailPages::kPlayer, playerArgs(QStringLiteral("episod"), id),
                  [view] { view->playerClosed(); });
     });
     emit viewChanged();

@@ -2,86 +2,58 @@
 
 #include "CastMoviesViewModel.h"
 #include "ContentDetailViewModel.h"
+#include "DetailScreenModel.h"
 #include "SeriesDetailViewModel.h"
 #include "SeriesSeasonViewModel.h"
 
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
-#include <QObject>
 #include <QVariantMap>
-
-#include <memory>
 
 namespace orvane {
 
-// The pages as QML makes them: start() with the page's arguments builds the view-model over the
-// shared states, and the pages it asks for are pushed over the window; each closes by
-// closeRequested.
+// The pages as QML makes them (see DetailScreenModel).
 
-class ContentDetailScreenModel : public QObject {
+class ContentDetailScreenModel : public DetailScreenModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvane::ContentDetailViewModel* view READ view NOTIFY viewChanged)
 public:
-    using QObject::QObject;
-    ContentDetailViewModel* view() const { return m_view.get(); }
+    using DetailScreenModel::DetailScreenModel;
+    ContentDetailViewModel* view() const { return viewAs<ContentDetailViewModel>(); }
     // kind: "movie" (the default) or "series".
     Q_INVOKABLE void start(const QString& contentId, const QString& kind = QString());
-signals:
-    void viewChanged();
-    void closeRequested();
-
-private:
-    std::unique_ptr<ContentDetailViewModel> m_view;
 };
 
-class CastMoviesScreenModel : public QObject {
+class CastMoviesScreenModel : public DetailScreenModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvane::CastMoviesViewModel* view READ view NOTIFY viewChanged)
 public:
-    using QObject::QObject;
-    CastMoviesViewModel* view() const { return m_view.get(); }
+    using DetailScreenModel::DetailScreenModel;
+    CastMoviesViewModel* view() const { return viewAs<CastMoviesViewModel>(); }
     // args: personId, name, icon.
     Q_INVOKABLE void start(const QVariantMap& args);
-signals:
-    void viewChanged();
-    void closeRequested();
-
-private:
-    std::unique_ptr<CastMoviesViewModel> m_view;
 };
 
-class SeriesDetailScreenModel : public QObject {
+class SeriesDetailScreenModel : public DetailScreenModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvane::SeriesDetailViewModel* view READ view NOTIFY viewChanged)
 public:
-    using QObject::QObject;
-    SeriesDetailViewModel* view() const { return m_view.get(); }
+    using DetailScreenModel::DetailScreenModel;
+    SeriesDetailViewModel* view() const { return viewAs<SeriesDetailViewModel>(); }
     Q_INVOKABLE void start(const QString& seriesId);
-signals:
-    void viewChanged();
-    void closeRequested();
-
-private:
-    std::unique_ptr<SeriesDetailViewModel> m_view;
 };
 
-class SeriesSeasonScreenModel : public QObject {
+class SeriesSeasonScreenModel : public DetailScreenModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvane::SeriesSeasonViewModel* view READ view NOTIFY viewChanged)
 public:
-    using QObject::QObject;
-    SeriesSeasonViewModel* view() const { return m_view.get(); }
+    using DetailScreenModel::DetailScreenModel;
+    SeriesSeasonViewModel* view() const { return viewAs<SeriesSeasonViewModel>(); }
     Q_INVOKABLE void start(const QString& seriesId);
-signals:
-    void viewChanged();
-    void closeRequested();
-
-private:
-    std::unique_ptr<SeriesSeasonViewModel> m_view;
 };
 
 struct ContentDetailViewModelForeign {

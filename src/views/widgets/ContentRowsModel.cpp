@@ -8,16 +8,7 @@ namespace orvane {
 void ContentRowsModel::setContents(const QList<ContentPtr>& contents) {
     // As many rows as before (the same ones again, or another order of them): the delegates on
     // screen only read their fields again instead of the view making them anew.
-    if (contents.size() == m_contents.size()) {
-        m_contents = contents;
-        if (!m_contents.isEmpty()) emit dataChanged(index(0), index(int(m_contents.size()) - 1), {RowRole});
-        return;
-    }
-    const bool countMoves = contents.size() != m_contents.size();
-    beginResetModel();
-    m_contents = contents;
-    endResetModel();
-    if (countMoves) emit countChanged();
+    setItems(contents, contents.size() == count());
 }
 
 QVariantMap ContentRowsModel::rowOf(const ContentModel& c) {
@@ -30,19 +21,6 @@ QVariantMap ContentRowsModel::rowOf(const ContentModel& c) {
                        {QStringLiteral("liked"), c.liked},     {QStringLiteral("watched"), c.watched},
                        {QStringLiteral("progress"), progress}, {QStringLiteral("done"), done},
                        {QStringLiteral("rest"), rest}};
-}
-
-int ContentRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_contents.size());
-}
-
-QVariant ContentRowsModel::data(const QModelIndex& index, int role) const {
-    if (role != RowRole || !index.isValid() || index.row() >= m_contents.size()) return {};
-    return rowOf(*m_contents[index.row()]);
-}
-
-QHash<int, QByteArray> ContentRowsModel::roleNames() const {
-    return {{RowRole, "row"}};
 }
 
 }  // namespace orvane
