@@ -2,10 +2,12 @@
 
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
+#include "models/AdultContent.h"
+#include "models/ContentOrder.h"
+#include "platform/DisplayInfo.h"
 #include "repositories/content/ContentRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
@@ -129,7 +131,7 @@ void ContentsViewModel::getContentData() {
     const QString orderKey = movies ? StorageKeys::categoryOrderMovie : StorageKeys::categoryOrderSeries;
     const bool hasData = m_storage && m_storage->hasDataStore();
     const QStringList stored = hasData ? m_storage->getListData(orderKey) : QStringList();
-    if (!stored.isEmpty() && stored.size() == ids.size() && UtilRepository::isEqualLists(stored, ids)) {
+    if (!stored.isEmpty() && stored.size() == ids.size() && isEqualLists(stored, ids)) {
         QHash<QString, CategoryPtr> byId;
         for (const CategoryPtr& c : categories) byId.insert(c->id, c);
         categories.clear();
@@ -376,7 +378,7 @@ CategoryPtr ContentsViewModel::selectedCategory() const {
 
 void ContentsViewModel::selectCategory(int index) {
     if (index < 0 || index >= m_categories.size()) return;
-    parental::afterPin(UtilRepository::isAdult(m_categories[index]->title), this,
+    parental::afterPin(AdultContent::isAdult(m_categories[index]->title), this,
                        [index](ContentsViewModel* self) { self->applyCategorySelection(index); });
 }
 
@@ -509,7 +511,7 @@ void ContentsViewModel::openItem(int index) {
     const ContentPtr item = m_items[index];
     const CategoryPtr category = selectedCategory();
     const bool locked =
-        !(category && UtilRepository::isAdult(category->title)) && UtilRepository::isAdult(item->title());
+        !(category && AdultContent::isAdult(category->title)) && AdultContent::isAdult(item->title());
     parental::afterPin(locked, this, [item](ContentsViewModel* self) { self->open(item); });
 }
 
@@ -580,7 +582,7 @@ void ContentsViewModel::moveCategory(int from, int to) {
 }
 
 void ContentsViewModel::setWindowSize(double width, double height) {
-    const int columns = UtilRepository::isFullScreen(width, height) ? 6 : 5;
+    const int columns = DisplayInfo::isFullScreen(width, height) ? 6 : 5;
     if (columns == m_columns) return;
     m_columns = columns;
     emit columnsChanged();
