@@ -16,6 +16,7 @@
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/FileSizeLimit.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppRoot.h"
 #include "views/widgets/KeyRules.h"
 
@@ -32,6 +33,7 @@
 
 #include <cstdio>
 
+Q_IMPORT_QML_PLUGIN(Orvane_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_SplashPlugin)
 Q_IMPORT_QML_PLUGIN(Orvane_AppPlugin)
@@ -124,6 +126,10 @@ std::unique_ptr<MprisService> PlayerApp::startMediaControls(AppRoot* root, QQuic
 std::unique_ptr<AppRoot> PlayerApp::mountRoot(QQmlApplicationEngine& engine, bool withSession) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     MyHttpOverrides::install(&engine);
+    // The screens' dialogs and toasts: one shell for the root and every view-model.
+    auto& registry = ServiceRegistry::instance();
+    if (!registry.isRegistered<Shell>())
+        registry.registerLazy<Shell>([] { return std::make_shared<Shell>(); });
     auto root = std::make_unique<AppRoot>(&engine);
     if (SessionFlow* flow = root->sessionFlow()) {
         QObject::connect(flow, &SessionFlow::identityChanged, root.get(), &AppRoot::notifyIdentity);

@@ -1,5 +1,7 @@
 #include "ContentOrder.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -85,6 +87,10 @@ QList<ContentPtr> firstInOrder(const QList<ContentPtr>& list, int order, qsizety
     QList<ContentPtr> out = list;
     orderAndKeep(out, order, std::max<qsizetype>(n, 0));
     return out;
+}
+
+bool isEqualLists(const QStringList& a, const QStringList& b) {
+    return QSet<QString>(a.begin(), a.end()) == QSet<QString>(b.begin(), b.end());
 }
 
 }  // namespace orvane

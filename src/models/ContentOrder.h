@@ -3,6 +3,7 @@
 #include "ContentModel.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace orvane {
 
@@ -16,5 +17,9 @@ void sortContents(QList<ContentPtr>& list, int order);
 
 // The first n of the list in that order, without sorting the rest (a row of 40 out of 150,000).
 QList<ContentPtr> firstInOrder(const QList<ContentPtr>& list, int order, qsizetype n);
+
+// The same set of values, whatever the order and repetitions: a stored category order still
+// names exactly the catalogue's categories.
+bool isEqualLists(const QStringList& a, const QStringList& b);
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 #include "HomeWindow.h"
 
 #include "l10n/AppLocalizations.h"
+#include "models/AdultContent.h"
 #include "repositories/storage/StorageKeys.h"
 #include "views/channels/LiveScreenModel.h"
 #include "views/contents/ContentsScreenModel.h"
@@ -212,7 +213,7 @@ private slots:
 
         ContentPtr series;
         for (const ContentPtr& c : m_app.m_root->contentBloc()->state().series)
-            if (!UtilRepository::isAdult(c->title())) {
+            if (!AdultContent::isAdult(c->title())) {
                 series = c;
                 break;
             }

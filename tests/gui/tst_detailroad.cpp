@@ -4,6 +4,7 @@
 // episode playing and the next one after it.
 #include "HomeWindow.h"
 
+#include "models/AdultContent.h"
 #include "views/details/DetailPages.h"
 #include "views/details/DetailScreenModels.h"
 #include "views/player/PlayerScreenModel.h"
@@ -26,8 +27,7 @@ class TestDetailRoad : public QObject {
     ContentPtr pick(ContentsType kind) {
         const ContentState& s = m_root->contentBloc()->state();
         for (const ContentPtr& c : kind == ContentsType::series ? s.series : s.movies)
-            if (!UtilRepository::isAdult(c->title()) &&
-                (kind == ContentsType::series || !c->tmdb().isEmpty()))
+            if (!AdultContent::isAdult(c->title()) && (kind == ContentsType::series || !c->tmdb().isEmpty()))
                 return c;
         return nullptr;
     }
@@ -167,7 +167,7 @@ private slots:
         // The find page takes the keys once it is in place; a key before that goes to no page.
         QTRY_VERIFY(focusIn("searchScreen"));
         key(Qt::Key_Return);
-        if (UtilRepository::isAdult(found->title())) {
+        if (AdultContent::isAdult(found->title())) {
             QTRY_VERIFY(focusIn("pinBox"));
             for (const char digit : QByteArray("5826")) QTest::keyClick(m_window, digit);
             key(Qt::Key_Return);

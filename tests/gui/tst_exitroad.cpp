@@ -5,6 +5,7 @@
 #include "HomeWindow.h"
 
 #include "app/PlayerApp.h"
+#include "models/AdultContent.h"
 #include "platform/mpris/MprisService.h"
 #include "repositories/storage/StorageKeys.h"
 #include "store/LogStore.h"
@@ -48,7 +49,7 @@ class TestExitRoad : public QObject {
         const ContentState& s = m_app.m_root->contentBloc()->state();
         ContentPtr movie;
         for (const ContentPtr& c : s.movies)
-            if (!UtilRepository::isAdult(c->title()) && !m_watched.contains(c->id())) {
+            if (!AdultContent::isAdult(c->title()) && !m_watched.contains(c->id())) {
                 movie = c;
                 break;
             }

@@ -4,8 +4,8 @@
 // Home and in option dialogs.
 #include "HomeWindow.h"
 
+#include "models/AdultContent.h"
 #include "repositories/storage/StorageKeys.h"
-#include "repositories/util/UtilRepository.h"
 #include "views/channels/LiveScreenModel.h"
 #include "views/details/DetailPages.h"
 #include "views/details/DetailScreenModels.h"
@@ -58,8 +58,7 @@ class TestFocusRoad : public QObject {
     ContentPtr pick(ContentsType kind) {
         const ContentState& s = m_app.m_root->contentBloc()->state();
         for (const ContentPtr& c : kind == ContentsType::series ? s.series : s.movies)
-            if (!UtilRepository::isAdult(c->title()) &&
-                (kind == ContentsType::series || !c->tmdb().isEmpty()))
+            if (!AdultContent::isAdult(c->title()) && (kind == ContentsType::series || !c->tmdb().isEmpty()))
                 return c;
         return nullptr;
     }
@@ -85,7 +84,7 @@ private slots:
             const ContentPtr movie = latest->movies()->at(i);
             for (const CategoryPtr& c : state.movieCategories)
                 if (c->id == movie->categoryId() &&
-                    (UtilRepository::isAdult(c->title) || UtilRepository::isAdult(movie->title())))
+                    (AdultContent::isAdult(c->title) || AdultContent::isAdult(movie->title())))
                     adult = i;
         }
         QVERIFY2(adult >= 0, "no adult film among the newest");
@@ -288,7 +287,7 @@ private slots:
         const ContentState& state = m_app.m_root->contentBloc()->state();
         ContentPtr movie;
         for (const ContentPtr& m : state.movies) {
-            if (UtilRepository::isAdult(m->title())) continue;
+            if (AdultContent::isAdult(m->title())) continue;
             bool onAChannel = false;
             for (const ChannelPtr& c : state.channels)
                 onAChannel = onAChannel || c->title().contains(m->title(), Qt::CaseInsensitive);

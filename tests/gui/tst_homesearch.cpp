@@ -3,6 +3,7 @@
 // opening Live TV on it, a movie found by name, and the find page opened with a title.
 #include "HomeWindow.h"
 
+#include "models/AdultContent.h"
 #include "views/latest/LatestViewModel.h"
 #include "views/search/SearchViewModel.h"
 
@@ -109,7 +110,7 @@ private slots:
         const ContentState& state = m_app.m_root->contentBloc()->state();
         ContentPtr wanted;
         for (const ContentPtr& m : state.movies)
-            if (!UtilRepository::isAdult(m->title())) {
+            if (!AdultContent::isAdult(m->title())) {
                 wanted = m;
                 break;
             }

@@ -3,6 +3,7 @@
 // goes full screen on the same stream, channel up plays the next one, Escape comes back.
 #include "HomeWindow.h"
 
+#include "models/AdultContent.h"
 #include "repositories/storage/StorageKeys.h"
 #include "views/channels/LiveScreenModel.h"
 #include "views/channels/ReplyScreenModel.h"
@@ -124,7 +125,7 @@ private slots:
         }
         QTRY_VERIFY(!live->fullPlayer());
         QTRY_VERIFY(home->menuVisible());
-        QCOMPARE(m_root->util()->dialogs()->count(), 0);
+        QCOMPARE(m_root->shell()->dialogs()->count(), 0);
         QTRY_VERIFY(findItem(m_window->contentItem(), "channelList"));
 
         // Catch-up: Up to the first channel (it has an archive), Enter previews it, Right to the
@@ -171,18 +172,18 @@ private slots:
 
         // Escape (after hiding the bars when they show) asks "Stop Playback?" (an archive is not
         // live); Enter answers yes.
-        for (int i = 0; i < 2 && m_root->util()->dialogs()->count() == 0; ++i) {
+        for (int i = 0; i < 2 && m_root->shell()->dialogs()->count() == 0; ++i) {
             key(Qt::Key_Escape);
-            QTest::qWaitFor([&] { return m_root->util()->dialogs()->count() > 0; }, 2000);
+            QTest::qWaitFor([&] { return m_root->shell()->dialogs()->count() > 0; }, 2000);
         }
-        QTRY_COMPARE(m_root->util()->dialogs()->count(), 1);
+        QTRY_COMPARE(m_root->shell()->dialogs()->count(), 1);
         key(Qt::Key_Return);
         QTRY_VERIFY(!findItem(m_window->contentItem(), "replyPlayerPage"));
         QTRY_VERIFY(archive->playAllowed());
         key(Qt::Key_Escape);
         QTRY_VERIFY(!findItem(m_window->contentItem(), "replyScreen"));
         QTRY_VERIFY(view->previewActive());
-        QCOMPARE(m_root->util()->dialogs()->count(), 0);
+        QCOMPARE(m_root->shell()->dialogs()->count(), 0);
         // Focus is back on the guide button.
         QTRY_COMPARE(m_window->activeFocusItem()->objectName(), QString("epgButton"));
         key(Qt::Key_Left);
@@ -245,11 +246,11 @@ private slots:
         QTRY_VERIFY(findItem(m_window->contentItem(), "replyPlayerPage"));
         QTRY_VERIFY_WITH_TIMEOUT(m_app.m_panel.log().count("GET /streaming/timeshift.php") > asked, 20000);
         QVERIFY(m_app.m_panel.log().contains("&stream=" + channelId + "&"));
-        for (int i = 0; i < 2 && m_root->util()->dialogs()->count() == 0; ++i) {
+        for (int i = 0; i < 2 && m_root->shell()->dialogs()->count() == 0; ++i) {
             key(Qt::Key_Escape);
-            QTest::qWaitFor([&] { return m_root->util()->dialogs()->count() > 0; }, 2000);
+            QTest::qWaitFor([&] { return m_root->shell()->dialogs()->count() > 0; }, 2000);
         }
-        QTRY_COMPARE(m_root->util()->dialogs()->count(), 1);
+        QTRY_COMPARE(m_root->shell()->dialogs()->count(), 1);
         key(Qt::Key_Return);
         QTRY_VERIFY(!findItem(m_window->contentItem(), "replyPlayerPage"));
         QTRY_VERIFY(archive->playAllowed());
@@ -357,7 +358,7 @@ private slots:
         ChannelsViewModel* view = live->view();
         QTRY_COMPARE(view->selectedCategoryIndex(), 1);  // "all"
         const ChannelPtr first = view->shownChannels().value(0);
-        QVERIFY(first && UtilRepository::isAdult(first->title()));
+        QVERIFY(first && AdultContent::isAdult(first->title()));
         QTRY_COMPARE(view->preview(), first);
         const QString stream = "GET /live/demo/demo/" + first->id() + ".ts";
         QVERIFY(view->previewLocked());
@@ -372,7 +373,7 @@ private slots:
         // The adult category asks for the PIN; nothing plays behind the prompt. Escape cancels.
         int adult = -1;
         for (int i = 0; i < view->shownCategories().size(); ++i)
-            if (UtilRepository::isAdult(view->shownCategories().at(i)->title)) adult = i;
+            if (AdultContent::isAdult(view->shownCategories().at(i)->title)) adult = i;
         QVERIFY(adult > 1);
         QTRY_VERIFY(focusIn("categoryList"));
         for (int i = 1; i < adult; ++i) key(Qt::Key_Down);

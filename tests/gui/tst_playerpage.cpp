@@ -103,7 +103,7 @@ private slots:
         QTest::mouseMove(m_window, QPoint(640, 400));
         QTRY_VERIFY(findItem(m_window->contentItem(), "subtitleButton"));
         click(m_window, findItem(m_window->contentItem(), "subtitleButton"));
-        QTRY_COMPARE(m_root->util()->dialogs()->count(), 1);
+        QTRY_COMPARE(m_root->shell()->dialogs()->count(), 1);
         QTRY_VERIFY(findItem(m_window->contentItem(), "trackChooser"));
         auto* list = findItem(m_window->contentItem(), "trackList");
         QTRY_COMPARE(list->property("count").toInt(), 4);
@@ -125,15 +125,15 @@ private slots:
         QVERIFY(!(m_window->flags() & Qt::WindowStaysOnTopHint));
 
         // Escape hides the bars when they show, then asks; Yes closes the page.
-        for (int i = 0; i < 2 && m_root->util()->dialogs()->count() == 0; ++i) {
+        for (int i = 0; i < 2 && m_root->shell()->dialogs()->count() == 0; ++i) {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(m_window, &escape);
-            QTest::qWaitFor([&] { return m_root->util()->dialogs()->count() > 0; }, 2000);
+            QTest::qWaitFor([&] { return m_root->shell()->dialogs()->count() > 0; }, 2000);
         }
-        QTRY_COMPARE(m_root->util()->dialogs()->count(), 1);
-        QCOMPARE(m_root->util()->dialogs()->top()->title, qtTrId("stop_playback"));
+        QTRY_COMPARE(m_root->shell()->dialogs()->count(), 1);
+        QCOMPARE(m_root->shell()->dialogs()->top()->title, qtTrId("stop_playback"));
         shot("player-stop");
-        m_root->util()->dialogs()->yes(m_root->util()->dialogs()->top()->id);
+        m_root->shell()->dialogs()->yes(m_root->shell()->dialogs()->top()->id);
         QTRY_VERIFY(!findItem(m_window->contentItem(), "playerScreen"));
         QCOMPARE(m_root->pageCount(), 0);
     }

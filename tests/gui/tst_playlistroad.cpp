@@ -93,9 +93,9 @@ private slots:
         SessionFlow* flow = m_app.m_root->sessionFlow();
         QVERIFY(flow);
         m_app.m_root->setSessionStarter([flow](QObject* context) { flow->load(context); });
-        connect(m_app.m_root->util()->toasts(), &ToastQueue::currentChanged, this, [this] {
-            if (m_app.m_root->util()->toasts()->showing())
-                m_toastSeen << m_app.m_root->util()->toasts()->text();
+        connect(m_app.m_root->shell()->toasts(), &ToastQueue::currentChanged, this, [this] {
+            if (m_app.m_root->shell()->toasts()->showing())
+                m_toastSeen << m_app.m_root->shell()->toasts()->text();
         });
         m_app.m_root->showScreen("splash");
         QTRY_COMPARE_WITH_TIMEOUT(m_app.m_root->screen(), QString("home"), 15000);

@@ -53,8 +53,8 @@ private slots:
     }
 
     void cleanup() {
-        while (m_root->util()->dialogs()->count() > 0)
-            m_root->util()->dialogs()->close(m_root->util()->dialogs()->top()->id);
+        while (m_root->shell()->dialogs()->count() > 0)
+            m_root->shell()->dialogs()->close(m_root->shell()->dialogs()->top()->id);
     }
 
     void splashShowsIdentityOnlyWhenBothAreKnown() {
@@ -109,7 +109,7 @@ private slots:
     }
 
     void closeRequestAsksBeforeExiting() {
-        DialogStack* dialogs = m_root->util()->dialogs();
+        DialogStack* dialogs = m_root->shell()->dialogs();
         m_window->close();
         QTRY_COMPARE(dialogs->count(), 1);
         QCOMPARE(dialogs->topKind(), QStringLiteral("yesno"));
@@ -139,22 +139,22 @@ private slots:
 
     // A store write that failed after it was acknowledged reaches the user, once for a burst.
     void failedWritesShowOneToast() {
-        QTRY_VERIFY(!m_root->util()->toasts()->showing());
+        QTRY_VERIFY(!m_root->shell()->toasts()->showing());
         auto storage = service<StorageRepository>();
         QVERIFY(storage);
         for (int i = 0; i < 5; ++i)
             emit storage->writeFailed("hive-orvane-4k-box", "No space left on device");
-        QTRY_VERIFY(m_root->util()->toasts()->showing());
-        QCOMPARE(m_root->util()->toasts()->text(), m_root->language()->texts().store_write_failed());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_root->util()->toasts()->showing(), 5000);
+        QTRY_VERIFY(m_root->shell()->toasts()->showing());
+        QCOMPARE(m_root->shell()->toasts()->text(), m_root->language()->texts().store_write_failed());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_root->shell()->toasts()->showing(), 5000);
         // Nothing more was queued behind it.
         QTest::qWait(50);
-        QVERIFY(!m_root->util()->toasts()->showing());
+        QVERIFY(!m_root->shell()->toasts()->showing());
     }
 
     void twoToastsShowOneAfterTheOther() {
-        m_root->util()->showToast("Added to favorite", 50.0, 300);
-        m_root->util()->showToast("Removed from favorite");
+        m_root->shell()->showToast("Added to favorite", 50.0, 300);
+        m_root->shell()->showToast("Removed from favorite");
         QQuickItem* toast = nullptr;
         QTRY_VERIFY((toast = findItem(m_window->contentItem(), "toastText")));
         QCOMPARE(toast->property("text").toString(), QStringLiteral("Added to favorite"));
@@ -167,7 +167,7 @@ private slots:
     }
 
     void switchingLanguageRelabelsVisibleControls() {
-        m_root->util()->showYesNoAlertDialog([] {}, "m", "t", 250);
+        m_root->shell()->showYesNoAlertDialog([] {}, "m", "t", 250);
         QQuickItem* yes = nullptr;
         QTRY_VERIFY((yes = findItem(m_window->contentItem(), "yesButton")));
         QCOMPARE(yes->property("label").toString(), QStringLiteral("Yes"));
@@ -179,7 +179,7 @@ private slots:
 
     void pinPromptTakesTheKeysAtOnce() {
         int opened = 0;
-        m_root->util()->showLockAlert([&] { ++opened; });
+        m_root->shell()->showLockAlert([&] { ++opened; });
         QQuickItem* box = nullptr;
         QTRY_VERIFY((box = findItem(m_window->contentItem(), "pinBox")));
         auto* input = box->property("input").value<QQuickItem*>();
@@ -195,29 +195,49 @@ private slots:
         typeText("5826");
         sendKey(m_window, Qt::Key_Return);
         QTRY_COMPARE(opened, 1);
-        QCOMPARE(m_root->util()->dialogs()->count(), 0);
+        QCOMPARE(m_root->shell()->dialogs()->count(), 0);
     }
 
     void pinPromptEscapeRunsNothing() {
         int opened = 0;
-        m_root->util()->showLockAlert([&] { ++opened; });
+        m_root->shell()->showLockAlert([&] { ++opened; });
         QTRY_VERIFY(findItem(m_window->contentItem(), "pinBox"));
         sendKey(m_window, Qt::Key_Escape);
-        QTRY_COMPARE(m_root->util()->dialogs()->count(), 0);
+        QTRY_COMPARE(m_root->shell()->dialogs()->count(), 0);
         QCOMPARE(opened, 0);
     }
 
     void noConnectionViewIgnoresEscape() {
         int retries = 0;
-        m_root->util()->showNoConnect([&] { ++retries; });
+        m_root->shell()->showNoConnect([&] { ++retries; }, [] {});
         QTRY_VERIFY(findItem(m_window->contentItem(), "reloadButton"));
         sendKey(m_window, Qt::Key_Escape);
-        QCOMPARE(m_root->util()->dialogs()->count(), 1);
+        QCOMPARE(m_root->shell()->dialogs()->count(), 1);
         shot("no-connection");
         // Keys arrive in order: Reload (highlighted first) answering proves Escape left the view.
         sendKey(m_window, Qt::Key_Return);
         QTRY_COMPARE(retries, 1);
-        QCOMPARE(m_root->util()->dialogs()->count(), 0);
+        QCOMPARE(m_root->shell()->dialogs()->count(), 0);
+    }
+
+    // The session's report of no connection reaches the screen: Reload asks the flow again (it
+    // fails again here, and the view comes back), Exit leaves as the exit question's Yes does.
+    void sessionWithoutConnectionOffersReloadAndExit() {
+        SessionFlow* flow = m_root->sessionFlow();
+        QVERIFY(flow);
+        DialogStack* dialogs = m_root->shell()->dialogs();
+        QSignalSpy reports(flow, &SessionFlow::noConnection);
+        emit flow->noConnection(nullptr);
+        QTRY_VERIFY(findItem(m_window->contentItem(), "reloadButton"));
+        QCOMPARE(dialogs->topKind(), QStringLiteral("noconnect"));
+        click(findItem(m_window->contentItem(), "reloadButton"));
+        QTRY_COMPARE(reports.count(), 2);
+        QTRY_VERIFY(findItem(m_window->contentItem(), "exitButton"));
+        QCOMPARE(dialogs->count(), 1);
+        const qsizetype before = m_exits.size();
+        click(findItem(m_window->contentItem(), "exitButton"));
+        QCOMPARE(m_exits.size(), before + 1);
+        QCOMPARE(m_exits.last(), 0);
     }
 
     void standardFrameHasTheGivenSizeAndAFailedPictureShowsTheErrorPicture() {
@@ -234,7 +254,7 @@ private slots:
             })",
                      QUrl("qrc:/test/Body.qml"));
         QVERIFY2(body.isReady(), qPrintable(body.errorString()));
-        const int id = m_root->util()->dialogs()->showAlert(QVariant::fromValue(&body), "Details", 300, 450);
+        const int id = m_root->shell()->dialogs()->showAlert(QVariant::fromValue(&body), "Details", 300, 450);
         QQuickItem* title = nullptr;
         QTRY_VERIFY((title = findItem(m_window->contentItem(), "dialogTitle")));
         QCOMPARE(title->property("text").toString(), QStringLiteral("Details"));
@@ -249,7 +269,7 @@ private slots:
                           child->property("source").toUrl() == QUrl("qrc:/assets/images/err_image1.png");
         QVERIFY(showsError);
         sendKey(m_window, Qt::Key_Escape);
-        QTRY_VERIFY(!m_root->util()->dialogs()->isOpen(id));
+        QTRY_VERIFY(!m_root->shell()->dialogs()->isOpen(id));
     }
 
 private:

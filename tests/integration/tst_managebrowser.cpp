@@ -13,6 +13,7 @@
 #include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "views/playlist/PlaylistViewModel.h"
+#include "views/shell/Shell.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -152,6 +153,8 @@ private slots:
 
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
+        m_shell = std::make_shared<Shell>();
+        ServiceRegistry::instance().registerInstance(m_shell);
         m_bloc = std::make_unique<PlayListBloc>();
         m_flow = std::make_unique<SessionFlow>(
             SessionFlow::Parts{std::make_shared<PlaylistRepository>(), service<StorageRepository>(), m_util},
@@ -162,7 +165,7 @@ private slots:
             co_return;
         });
         m_page = std::make_unique<PlaylistViewModel>();
-        m_page->setParts({m_bloc.get(), m_flow.get(), m_util.get(), nullptr});
+        m_page->setParts({m_bloc.get(), m_flow.get(), m_shell.get(), nullptr});
 
         m_browser = std::make_unique<test::HeadlessBrowser>();
         const QString failure = m_browser->start(
@@ -304,6 +307,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_backendDir;
     std::unique_ptr<QProcess> m_backend;
     std::shared_ptr<UtilRepository> m_util;
+    std::shared_ptr<Shell> m_shell;
     std::unique_ptr<PlayListBloc> m_bloc;
     std::unique_ptr<SessionFlow> m_flow;
     std::unique_ptr<PlaylistViewModel> m_page;

@@ -14,6 +14,7 @@
 #include "player/NowPlaying.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/util/UtilRepository.h"
+#include "views/shell/Shell.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -110,6 +111,7 @@ private slots:
         QVERIFY(m_storage);
         QVERIFY(QCoro::waitFor(m_storage->initDataStroage("1")).ok);
         ServiceRegistry::instance().registerInstance(std::make_shared<UtilRepository>());
+        ServiceRegistry::instance().registerInstance(std::make_shared<Shell>());
         ServiceRegistry::instance().registerInstance(std::make_shared<PlayerRepository>());
         ServiceRegistry::instance().registerInstance(m_nowPlaying);
         QVERIFY(m_panel.start(m_dir.filePath("media")));

@@ -14,6 +14,7 @@
 #include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
+#include "views/shell/Shell.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -66,6 +67,7 @@ private slots:
         QVERIFY(m_storage);
         QVERIFY(QCoro::waitFor(m_storage->initDataStroage("1")).ok);
         ServiceRegistry::instance().registerInstance(std::make_shared<UtilRepository>());
+        ServiceRegistry::instance().registerInstance(std::make_shared<Shell>());
         ServiceRegistry::instance().registerInstance(std::make_shared<PlayerRepository>());
         QVERIFY(m_panel.start(m_dir.filePath("media")));
         AppConstants::PANEL_HOST = m_panel.base();

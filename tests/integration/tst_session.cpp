@@ -122,14 +122,16 @@ private slots:
         FakeHttpServer service([&](const auto&) { return FakeHttpServer::Answer{status, body}; });
         AppConstants::API_BASE_URL = service.baseUrl();
         QSignalSpy shown(m_flow.get(), &SessionFlow::noConnection);
-        m_flow->load(nullptr);
+        QObject context;
+        m_flow->load(&context);
         QTRY_COMPARE(shown.count(), 1);
         QCOMPARE(service.count("/authenticate"), 3);
-        QCOMPARE(m_util->dialogs()->topKind(), QStringLiteral("noconnect"));
+        // The view's retry goes back with the context the flow was started with.
+        QCOMPARE(shown.first().first().value<QObject*>(), &context);
         QCOMPARE(m_bloc->state().status, PlayListProcessStatus::INIT);
 
         // Reload allows three more.
-        m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+        m_flow->load(&context);
         QTRY_COMPARE(shown.count(), 2);
         QCOMPARE(service.count("/authenticate"), 6);
     }

@@ -64,7 +64,7 @@ public:
     // pointer parked on the title bar (inside the window, as under bare Xvfb the keyboard follows
     // the pointer, but over nothing that a hover would highlight).
     void backHome() {
-        DialogStack* dialogs = m_root->util()->dialogs();
+        DialogStack* dialogs = m_root->shell()->dialogs();
         while (dialogs->count() > 0) dialogs->close(dialogs->top()->id);
         while (m_root->pageCount() > 0) m_root->popPage();
         m_root->contentBloc()->clearSearch(true);
@@ -131,7 +131,7 @@ public:
         return it ? it->findChild<T*>() : nullptr;
     }
     HomeModel* home() const { return model<HomeModel>("homeScreen"); }
-    DialogStack* dialogs() const { return m_root->util()->dialogs(); }
+    DialogStack* dialogs() const { return m_root->shell()->dialogs(); }
 
     QTemporaryDir m_dir;
     DemoPanel m_panel;

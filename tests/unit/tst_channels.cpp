@@ -11,6 +11,7 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
 #include "views/channels/ChannelsViewModel.h"
+#include "views/shell/Shell.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
@@ -86,6 +87,8 @@ private slots:
     void init() {
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
+        m_shell = std::make_shared<Shell>();
+        ServiceRegistry::instance().registerInstance(m_shell);
         ServiceRegistry::instance().registerInstance(std::make_shared<PlayerRepository>());
         // No guide service unless a test brings one: requests end at once.
         ServiceRegistry::instance().registerLazy<ContentRepository>(
@@ -341,7 +344,7 @@ private slots:
         QCOMPARE(page.fullScreen(), fullScreen);
         QCOMPARE(full.size(), fullScreen ? 1 : 0);
         QCOMPARE(page.preview()->id(), QString::number(chosen + 1));
-        QCOMPARE(m_util->dialogs()->count(), 0);
+        QCOMPARE(m_shell->dialogs()->count(), 0);
         if (!fullScreen) {
             QCOMPARE(AppConstants::PLAYBACK_RESTARTS, 0);
             QTRY_COMPARE(content.state().selectedChannelIndex, chosen);
@@ -413,12 +416,12 @@ private slots:
         ChannelsViewModel page(&content);
         QSignalSpy scrolled(&page, &ChannelsViewModel::scrollChannelsToTop);
         page.selectCategory(row);
-        QCOMPARE(m_util->dialogs()->count(), asked ? 1 : 0);
+        QCOMPARE(m_shell->dialogs()->count(), asked ? 1 : 0);
         if (asked) {
-            QCOMPARE(m_util->dialogs()->top()->kind, DialogStack::Kind::Pin);
+            QCOMPARE(m_shell->dialogs()->top()->kind, DialogStack::Kind::Pin);
             QCOMPARE(page.selectedCategoryIndex(), 1);
             QCOMPARE(scrolled.size(), 0);
-            m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+            m_shell->dialogs()->yes(m_shell->dialogs()->top()->id);
         }
         QTRY_COMPARE(content.state().selectedChannelCategoryIndex, row);
         QCOMPARE(page.selectedCategoryIndex(), row);
@@ -427,7 +430,7 @@ private slots:
         if (asked) {
             // Inside an unlocked adult category its channels open without asking again.
             page.selectChannelRow(0);
-            QCOMPARE(m_util->dialogs()->count(), 0);
+            QCOMPARE(m_shell->dialogs()->count(), 0);
             QCOMPARE(page.preview()->id(), QString("8"));
         }
     }
@@ -450,10 +453,10 @@ private slots:
         const QString id = page.shownChannels()[row]->id();
         for (int round = 0; round < 2; ++round) {
             page.selectChannelRow(row);
-            QCOMPARE(m_util->dialogs()->count(), asked ? 1 : 0);
+            QCOMPARE(m_shell->dialogs()->count(), asked ? 1 : 0);
             if (asked) {
                 QCOMPARE(page.fullScreen(), false);
-                m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+                m_shell->dialogs()->yes(m_shell->dialogs()->top()->id);
             }
             QCOMPARE(page.preview()->id(), id);
             QTRY_COMPARE(content.state().selectedChannelIndex, row);
@@ -545,7 +548,7 @@ private slots:
             page.skip(true);
         else if (action.startsWith("category "))
             page.selectCategory(action.section(' ', 1).toInt());
-        DialogStack* dialogs = m_util->dialogs();
+        DialogStack* dialogs = m_shell->dialogs();
         if (!answer.isEmpty()) {
             QCOMPARE(dialogs->count(), 1);
             QCOMPARE(dialogs->top()->kind, DialogStack::Kind::Pin);
@@ -737,6 +740,7 @@ private:
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     std::shared_ptr<UtilRepository> m_util;
+    std::shared_ptr<Shell> m_shell;
 };
 
 QTEST_GUILESS_MAIN(TestChannels)

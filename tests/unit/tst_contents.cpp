@@ -12,6 +12,7 @@
 #include "repositories/util/UtilRepository.h"
 #include "views/contents/ContentsScreenModel.h"
 #include "views/contents/ContentsViewModel.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 #include "views/widgets/DetailPages.h"
 
@@ -85,6 +86,8 @@ private slots:
     void init() {
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
+        m_shell = std::make_shared<Shell>();
+        ServiceRegistry::instance().registerInstance(m_shell);
         // No panel unless a test brings one: no details come.
         ServiceRegistry::instance().registerLazy<ContentRepository>(
             [] { return std::shared_ptr<ContentRepository>(); });
@@ -193,7 +196,7 @@ private slots:
         content.seed(catalogue());
         ContentsViewModel page(ContentsType(kind), &content, nullptr);
         page.selectCategory(row);
-        QCOMPARE(m_util->dialogs()->count(), 0);
+        QCOMPARE(m_shell->dialogs()->count(), 0);
         QCOMPARE(page.selectedCategoryIndex(), row);
         QTEST(ids(page.shownItems()), "expected");
     }
@@ -358,11 +361,11 @@ private slots:
         content.seed(catalogue());
         ContentsViewModel page(ContentsType::movie, &content, nullptr);
         page.selectCategory(row);
-        QCOMPARE(m_util->dialogs()->count(), asked ? 1 : 0);
+        QCOMPARE(m_shell->dialogs()->count(), asked ? 1 : 0);
         if (asked) {
-            QCOMPARE(m_util->dialogs()->top()->kind, DialogStack::Kind::Pin);
+            QCOMPARE(m_shell->dialogs()->top()->kind, DialogStack::Kind::Pin);
             QCOMPARE(page.selectedCategoryIndex(), 1);
-            m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+            m_shell->dialogs()->yes(m_shell->dialogs()->top()->id);
         }
         QCOMPARE(page.selectedCategoryIndex(), row);
         QCOMPARE(page.selectedItemIndex(), 0);
@@ -394,15 +397,15 @@ private slots:
             close = std::move(closed);
         });
         page.selectCategory(category);
-        if (m_util->dialogs()->count() > 0) m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+        if (m_shell->dialogs()->count() > 0) m_shell->dialogs()->yes(m_shell->dialogs()->top()->id);
         const int at = int(ids(page.shownItems()).indexOf(id));
         QVERIFY(at >= 0);
         page.openItem(at);
-        QCOMPARE(m_util->dialogs()->count(), asked ? 1 : 0);
+        QCOMPARE(m_shell->dialogs()->count(), asked ? 1 : 0);
         if (asked) {
             QVERIFY(opened.isEmpty());
             QVERIFY(page.navigationAllowed());
-            m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+            m_shell->dialogs()->yes(m_shell->dialogs()->top()->id);
         }
         QCOMPARE(opened.size(), 1);
         const bool series = kind == int(ContentsType::series);
@@ -413,12 +416,12 @@ private slots:
         page.openItem(at);
         page.openItem(0);
         QCOMPARE(opened.size(), 1);
-        QCOMPARE(m_util->dialogs()->count(), 0);
+        QCOMPARE(m_shell->dialogs()->count(), 0);
         // Closed: the next click opens again.
         close();
         QVERIFY(page.navigationAllowed());
         page.openItem(at);
-        if (asked) m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+        if (asked) m_shell->dialogs()->yes(m_shell->dialogs()->top()->id);
         QCOMPARE(opened.size(), 2);
     }
 
@@ -695,6 +698,7 @@ private:
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     std::shared_ptr<UtilRepository> m_util;
+    std::shared_ptr<Shell> m_shell;
 };
 
 QTEST_GUILESS_MAIN(TestContents)

@@ -20,6 +20,7 @@
 #include "views/details/SeriesDetailViewModel.h"
 #include "views/details/SeriesSeasonViewModel.h"
 #include "views/player/PlayerScreenModel.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 
 #include <QDesktopServices>
@@ -126,6 +127,8 @@ private slots:
         AppConstants::IS_M3U = false;
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
+        m_shell = std::make_shared<Shell>();
+        ServiceRegistry::instance().registerInstance(m_shell);
         ServiceRegistry::instance().registerInstance(std::make_shared<PlayerRepository>());
         ServiceRegistry::instance().registerInstance(std::make_shared<ContentRepository>());
         for (const QString& key : {StorageKeys::favoriteMovies, StorageKeys::continueWatchMovies,
@@ -139,8 +142,8 @@ private slots:
         m_tmdbStatus = 200;
         m_opened.clear();
         m_toasts.clear();
-        connect(m_util->toasts(), &ToastQueue::currentChanged, this, [this] {
-            if (m_util->toasts()->showing()) m_toasts << m_util->toasts()->text();
+        connect(m_shell->toasts(), &ToastQueue::currentChanged, this, [this] {
+            if (m_shell->toasts()->showing()) m_toasts << m_shell->toasts()->text();
         });
     }
 
@@ -681,13 +684,13 @@ private slots:
         player.control()->stopWatch();
         e->setDuration(5400);
         e->setPosition(2.5);
-        QCOMPARE(m_util->dialogs()->count(), asked ? 1 : 0);
+        QCOMPARE(m_shell->dialogs()->count(), asked ? 1 : 0);
         if (asked) {
-            QVERIFY(m_util->dialogs()->top()->message.endsWith("\n22:30"));
+            QVERIFY(m_shell->dialogs()->top()->message.endsWith("\n22:30"));
             if (yes)
-                m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+                m_shell->dialogs()->yes(m_shell->dialogs()->top()->id);
             else
-                m_util->dialogs()->no(m_util->dialogs()->top()->id);
+                m_shell->dialogs()->no(m_shell->dialogs()->top()->id);
         }
         QTEST(e->seeks, "seeks");
     }
@@ -714,6 +717,7 @@ private:
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     std::shared_ptr<UtilRepository> m_util;
+    std::shared_ptr<Shell> m_shell;
     std::unique_ptr<test::FakeHttpServer> m_server;
     QByteArray m_vodAnswer, m_seriesAnswer, m_castAnswer, m_personAnswer;
     int m_tmdbStatus = 200;

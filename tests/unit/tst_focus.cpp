@@ -6,10 +6,11 @@
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
+#include "views/shell/PinCodeModel.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/FocusModel.h"
 #include "views/widgets/FocusNav.h"
 #include "views/widgets/OptionDialogModel.h"
-#include "views/widgets/PinCodeModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
@@ -138,6 +139,23 @@ private slots:
         QVERIFY(!changed.checkPin("5826"));
         QVERIFY(changed.checkPin("42"));
         m_storage->saveCoreData(StorageKeys::lockCode, "");
+    }
+
+    // The prompt's view reports the entry; the model answers the prompt's dialog only for the PIN.
+    void pinPromptAnswersItsDialog() {
+        m_storage->saveCoreData(StorageKeys::lockCode, "");
+        Shell shell;
+        int opened = 0;
+        const int id = shell.showLockAlert([&] { ++opened; });
+        PinCodeModel prompt;
+        prompt.setProperty("dialogs", QVariant::fromValue(shell.dialogs()));
+        prompt.setProperty("dialogId", id);
+        QVERIFY(!prompt.submit("0000"));
+        QVERIFY(shell.dialogs()->isOpen(id));
+        QCOMPARE(opened, 0);
+        QVERIFY(prompt.submit("5826"));
+        QVERIFY(!shell.dialogs()->isOpen(id));
+        QCOMPARE(opened, 1);
     }
 
     void languageAtFirstStart_data() {

@@ -7,6 +7,7 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
 #include "views/home/HomeModel.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 #include "views/widgets/SearchBoxModel.h"
 
@@ -30,6 +31,8 @@ private slots:
     void init() {
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
+        m_shell = std::make_shared<Shell>();
+        ServiceRegistry::instance().registerInstance(m_shell);
     }
 
     void opensOnHome() {
@@ -67,9 +70,9 @@ private slots:
         QTEST(home.selectedIndex(), "selected");
         QTEST(home.page(), "page");
         QTEST(home.backgroundImage(), "background");
-        QCOMPARE(m_util->dialogs()->count(), index == 8 ? 1 : 0);
+        QCOMPARE(m_shell->dialogs()->count(), index == 8 ? 1 : 0);
         if (index == 8) {
-            const auto* d = m_util->dialogs()->top();
+            const auto* d = m_shell->dialogs()->top();
             QCOMPARE(d->width, 700.0);
             QCOMPARE(d->height, 350.0);
             QCOMPARE(d->title, qtTrId("account"));
@@ -125,12 +128,12 @@ private slots:
         // A page in full screen hid the menu: Escape is the page's.
         home.toggleMenuVisible();
         QVERIFY(!home.handleKeyboard(AppKey::Escape));
-        QCOMPARE(m_util->dialogs()->count(), 0);
+        QCOMPARE(m_shell->dialogs()->count(), 0);
         // Leaving full screen on Escape: the same press does not ask to exit.
         home.toggleMenuVisible();
         QVERIFY(!home.handleKeyboard(AppKey::Escape));
         QTRY_VERIFY(home.menuVisible());
-        QCOMPARE(m_util->dialogs()->count(), 0);
+        QCOMPARE(m_shell->dialogs()->count(), 0);
     }
 
     void exitConfirmation() {
@@ -139,8 +142,8 @@ private slots:
         home.setExit([&](int code) { exits << code; });
         home.handleKeyboard(AppKey::Escape);
         QVERIFY(home.exitDialogOpen());
-        QCOMPARE(m_util->dialogs()->top()->title, qtTrId("exit"));
-        m_util->dialogs()->no(m_util->dialogs()->top()->id);
+        QCOMPARE(m_shell->dialogs()->top()->title, qtTrId("exit"));
+        m_shell->dialogs()->no(m_shell->dialogs()->top()->id);
         QVERIFY(!home.exitDialogOpen());
         QCOMPARE(exits, QList<int>{});
         home.handleCloseRequest();
@@ -164,7 +167,7 @@ private slots:
         HomeModel home;
         QList<int> exits;
         home.setExit([&](int code) { exits << code; });
-        DialogStack* dialogs = m_util->dialogs();
+        DialogStack* dialogs = m_shell->dialogs();
         QVERIFY(home.handleKeyboard(AppKey::Escape));
         QCOMPARE(dialogs->count(), 1);
         const int id = dialogs->top()->id;
@@ -195,11 +198,11 @@ private slots:
     // The dialog stack is a list model for the dialog layer: opening and closing in any order
     // keeps it consistent.
     void dialogStackAsAModel() {
-        DialogStack* dialogs = m_util->dialogs();
+        DialogStack* dialogs = m_shell->dialogs();
         QAbstractItemModelTester tester(dialogs, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        const int a = m_util->showYesNoAlertDialog([] {}, "m", "t", 250);
-        const int b = m_util->showLockAlert(std::function<void()>([] {}));
-        const int c = m_util->showNoConnect([] {});
+        const int a = m_shell->showYesNoAlertDialog([] {}, "m", "t", 250);
+        const int b = m_shell->showLockAlert(std::function<void()>([] {}));
+        const int c = m_shell->showNoConnect([] {}, [] {});
         QCOMPARE(dialogs->rowCount(), 3);
         dialogs->dismiss(c);  // the no-connection view refuses Escape
         QCOMPARE(dialogs->rowCount(), 3);
@@ -299,6 +302,7 @@ private:
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     std::shared_ptr<UtilRepository> m_util;
+    std::shared_ptr<Shell> m_shell;
 };
 
 QTEST_MAIN(TestHome)

@@ -11,6 +11,7 @@
 #include "repositories/util/UtilRepository.h"
 #include "shared/utils/AppConstants.h"
 #include "views/latest/LatestViewModel.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 
 #include <QAbstractItemModelTester>
@@ -65,9 +66,11 @@ private slots:
         QVERIFY(test::registerStores(m_dir.path()));
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
+        m_shell = std::make_shared<Shell>();
+        ServiceRegistry::instance().registerInstance(m_shell);
     }
     void cleanup() {
-        while (m_util->dialogs()->count() > 0) m_util->dialogs()->close(m_util->dialogs()->top()->id);
+        while (m_shell->dialogs()->count() > 0) m_shell->dialogs()->close(m_shell->dialogs()->top()->id);
     }
 
     void orders_data() {
@@ -226,7 +229,7 @@ private slots:
         });
         latest.handleKeyboard(AppKey::Enter);  // highlights the first poster
         latest.handleKeyboard(AppKey::Enter);
-        QTEST(m_util->dialogs()->topKind() == "pin", "pin");
+        QTEST(m_shell->dialogs()->topKind() == "pin", "pin");
         QFETCH(bool, opens);
         QCOMPARE(opened.size(), opens ? 1 : 0);
         if (!opens) return;
@@ -242,6 +245,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     std::shared_ptr<UtilRepository> m_util;
+    std::shared_ptr<Shell> m_shell;
 };
 
 QTEST_MAIN(TestLatest)

@@ -13,6 +13,7 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/PlaybackDefaults.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 
 #include <QSignalSpy>
@@ -104,6 +105,8 @@ private slots:
         // A fresh one each time: no dialog or toast carries over.
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
+        m_shell = std::make_shared<Shell>();
+        ServiceRegistry::instance().registerInstance(m_shell);
         ServiceRegistry::instance().registerInstance(std::make_shared<PlayerRepository>());
     }
 
@@ -373,28 +376,28 @@ private slots:
         PlayerControlModel c;
         c.start({&e, ContentsType::movie, nullptr, movie("1", "1"), nullptr, false, false});
         c.openSubtitleTracks();
-        QCOMPARE(m_util->dialogs()->count(), 0);
-        QVERIFY(m_util->toasts()->showing());
-        QCOMPARE(m_util->toasts()->text(), qtTrId("no_subtitle"));
+        QCOMPARE(m_shell->dialogs()->count(), 0);
+        QVERIFY(m_shell->toasts()->showing());
+        QCOMPARE(m_shell->toasts()->text(), qtTrId("no_subtitle"));
 
         e.setTracks({{"1", "eng", "", ""}}, {{"1", "eng", "", ""}, {"2", "fra", "Forced", ""}});
         e.setCurrentSubtitle("1");
         c.openSubtitleTracks();
-        QCOMPARE(m_util->dialogs()->count(), 1);
-        const auto* d = m_util->dialogs()->top();
+        QCOMPARE(m_shell->dialogs()->count(), 1);
+        const auto* d = m_shell->dialogs()->top();
         QCOMPARE(d->height, 450.0);
         QCOMPARE(d->width, 400.0);
         QCOMPARE(d->options["selected"].toInt(), 2);
         QCOMPARE(d->options["rows"].toList()[3].toMap()["label"].toString(), QString("FORCED"));
-        m_util->dialogs()->dismiss(d->id);  // cancel
+        m_shell->dialogs()->dismiss(d->id);  // cancel
         QCOMPARE(e.subtitleSelections, QStringList{});
         c.openSubtitleTracks();
-        m_util->dialogs()->choose(m_util->dialogs()->top()->id, 1);
+        m_shell->dialogs()->choose(m_shell->dialogs()->top()->id, 1);
         QCOMPARE(e.subtitleSelections, QStringList{"no"});
-        QCOMPARE(m_util->dialogs()->count(), 0);
+        QCOMPARE(m_shell->dialogs()->count(), 0);
 
         c.openAudioTracks();
-        m_util->dialogs()->choose(m_util->dialogs()->top()->id, 2);
+        m_shell->dialogs()->choose(m_shell->dialogs()->top()->id, 2);
         QCOMPARE(e.audioSelections, QStringList{"1"});
         c.stopWatch();
     }
@@ -576,11 +579,11 @@ private slots:
         QSignalSpy back(&c, &PlayerControlModel::backRequested);
         QVERIFY(c.handleKeyboard(key));
         QTEST(!back.isEmpty(), "backAtOnce");
-        QCOMPARE(m_util->dialogs()->count() == 1, asks);
+        QCOMPARE(m_shell->dialogs()->count() == 1, asks);
         if (asks) {
-            QCOMPARE(m_util->dialogs()->top()->title, qtTrId("stop_playback"));
-            QCOMPARE(m_util->dialogs()->top()->height, 250.0);
-            m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+            QCOMPARE(m_shell->dialogs()->top()->title, qtTrId("stop_playback"));
+            QCOMPARE(m_shell->dialogs()->top()->height, 250.0);
+            m_shell->dialogs()->yes(m_shell->dialogs()->top()->id);
             QCOMPARE(back.size(), 1);
         }
         QTEST(e.volume(), "volumeAfter");
@@ -654,8 +657,8 @@ private slots:
         if (!skips.isEmpty()) happened = skips.first().first().toBool() ? "next" : "previous";
         if (!episodes.isEmpty()) happened = "episodes";
         if (e.volume() != 100) happened = QString("volume %1").arg(e.volume());
-        if (m_util->dialogs()->count() == 1) {
-            const QString title = m_util->dialogs()->top()->title;
+        if (m_shell->dialogs()->count() == 1) {
+            const QString title = m_shell->dialogs()->top()->title;
             happened = title == qtTrId("subtitle")      ? "subtitle"
                        : title == qtTrId("audio_track") ? "audio"
                                                         : "asks";
@@ -1060,7 +1063,7 @@ private slots:
         QCOMPARE(continueEntry(*m_storage, StorageKeys::continueWatchEpisods, "3:101"), entry);
         QCOMPARE(continueEntry(*m_storage, StorageKeys::continueWatchEpisods, "3:102"),
                  QString("3:102-0.10"));
-        while (m_util->dialogs()->count() > 0) m_util->dialogs()->closeTop();  // the resume question
+        while (m_shell->dialogs()->count() > 0) m_shell->dialogs()->closeTop();  // the resume question
     }
 
     void resumeQuestion_data() {
@@ -1085,23 +1088,23 @@ private slots:
         page.control()->stopWatch();
         e->setDuration(6000.7);
         e->setPosition(1.5);
-        QCOMPARE(m_util->dialogs()->count(), 0);
+        QCOMPARE(m_shell->dialogs()->count(), 0);
         e->setPosition(2.2);
-        QCOMPARE(m_util->dialogs()->count(), asked ? 1 : 0);
+        QCOMPARE(m_shell->dialogs()->count(), asked ? 1 : 0);
         if (asked) {
-            const auto* d = m_util->dialogs()->top();
+            const auto* d = m_shell->dialogs()->top();
             QCOMPARE(d->title, qtTrId("resume"));
             QCOMPARE(d->height, 270.0);
             QVERIFY(d->message.endsWith("\n50:00"));
-            m_util->dialogs()->yes(d->id);
+            m_shell->dialogs()->yes(d->id);
             QCOMPARE(e->seeks, QList<double>{3000});
         }
         // The next movie: asked again only on a page armed at opening.
         page.onSkip(true);
         QCOMPARE(e->opens.size(), 2);
         e->setPosition(5);
-        QCOMPARE(m_util->dialogs()->count(), asked ? 1 : 0);
-        while (m_util->dialogs()->count() > 0) m_util->dialogs()->closeTop();
+        QCOMPARE(m_shell->dialogs()->count(), asked ? 1 : 0);
+        while (m_shell->dialogs()->count() > 0) m_shell->dialogs()->closeTop();
     }
 
     void resumeClock_data() {
@@ -1188,11 +1191,11 @@ private slots:
         QCOMPARE(e->opens.size(), to.isEmpty() ? 1 : 2);
         // Only next past the last episode of the series says so, and offers back.
         const bool finished = to.isEmpty() && next && target < 0;
-        QCOMPARE(m_util->dialogs()->count(), finished ? 1 : 0);
+        QCOMPARE(m_shell->dialogs()->count(), finished ? 1 : 0);
         if (finished) {
-            QCOMPARE(m_util->dialogs()->top()->message, qtTrId("series_finished"));
+            QCOMPARE(m_shell->dialogs()->top()->message, qtTrId("series_finished"));
             QSignalSpy closed(&page, &PlayerScreenModel::closeRequested);
-            m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+            m_shell->dialogs()->yes(m_shell->dialogs()->top()->id);
             QCOMPARE(closed.size(), 1);
         }
         if (!to.isEmpty()) {
@@ -1435,11 +1438,11 @@ private slots:
         p.control()->skip(next);
         QTRY_COMPARE(content.state().selectedProgramIndex, to);
         QTRY_COMPARE(e->opens.size(), to == from ? 1 : 2);
-        QCOMPARE(m_util->toasts()->showing(), toast);
-        if (toast) QCOMPARE(m_util->toasts()->text(), QString("Unavailable to play the program"));
+        QCOMPARE(m_shell->toasts()->showing(), toast);
+        if (toast) QCOMPARE(m_shell->toasts()->text(), QString("Unavailable to play the program"));
         QPointer<FakeEngine> engine(e);
         p.control()->goBack();
-        m_util->dialogs()->yes(m_util->dialogs()->top()->id);  // "Stop Playback?"
+        m_shell->dialogs()->yes(m_shell->dialogs()->top()->id);  // "Stop Playback?"
         QVERIFY(p.engine() == nullptr);  // the catch-up player ends its own engine on back
         QTRY_VERIFY(engine.isNull());
     }
@@ -1448,6 +1451,7 @@ private:
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     std::shared_ptr<UtilRepository> m_util;
+    std::shared_ptr<Shell> m_shell;
 };
 
 QTEST_MAIN(TestPlayback)

@@ -10,6 +10,7 @@
 #include "repositories/util/UtilRepository.h"
 #include "views/playlist/EditPlaylistModel.h"
 #include "views/playlist/PlaylistViewModel.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 
 #include <QJsonDocument>
@@ -63,6 +64,8 @@ private slots:
     void init() {
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
+        m_shell = std::make_shared<Shell>();
+        ServiceRegistry::instance().registerInstance(m_shell);
         m_bloc = std::make_unique<PlayListBloc>();
         m_server = std::make_unique<FakeHttpServer>(
             [this](const FakeHttpServer::Request& r) { return serviceAnswer(r, m_status); });
@@ -79,12 +82,12 @@ private slots:
             co_return;
         });
         m_page = std::make_unique<PlaylistViewModel>();
-        m_page->setParts({m_bloc.get(), m_flow.get(), m_util.get(), nullptr});
+        m_page->setParts({m_bloc.get(), m_flow.get(), m_shell.get(), nullptr});
         m_restarts = 0;
         m_page->setRestart([this] { ++m_restarts; });
         m_toasts.clear();
-        connect(m_util->toasts(), &ToastQueue::currentChanged, this, [this] {
-            if (m_util->toasts()->showing()) m_toasts << m_util->toasts()->text();
+        connect(m_shell->toasts(), &ToastQueue::currentChanged, this, [this] {
+            if (m_shell->toasts()->showing()) m_toasts << m_shell->toasts()->text();
         });
     }
     void cleanup() {
@@ -131,7 +134,7 @@ private slots:
             QTRY_COMPARE(focus.count(), 1);
             QCOMPARE(focus.first().first().toInt(), to);
         }
-        QCOMPARE(m_util->dialogs()->count(), 0);
+        QCOMPARE(m_shell->dialogs()->count(), 0);
     }
 
     void tilesMarkTheCurrentPlaylistAndEndWithTheAddTile() {
@@ -151,7 +154,7 @@ private slots:
         QTRY_VERIFY(m_bloc->idle());
         m_page->focusTile(2);
         QVERIFY(m_page->handleKeyboard(AppKey::Enter));
-        QCOMPARE(m_util->dialogs()->topKind(), QString("alert"));
+        QCOMPARE(m_shell->dialogs()->topKind(), QString("alert"));
         QCOMPARE(m_page->actionIndex(), 0);
         for (int key : {AppKey::Down, AppKey::Down, AppKey::Down}) m_page->handleActionKey(key);
         QCOMPARE(m_page->actionIndex(), 2);  // stops at Delete
@@ -160,7 +163,7 @@ private slots:
         m_page->handleActionKey(AppKey::Up);
         QCOMPARE(m_page->actionIndex(), 0);
         m_page->handleActionKey(AppKey::Enter);  // Connect, to the third playlist
-        QCOMPARE(m_util->dialogs()->count(), 0);
+        QCOMPARE(m_shell->dialogs()->count(), 0);
         QVERIFY(m_page->busy());
         QTRY_COMPARE(m_selected, QStringList{"3"});
 
@@ -169,7 +172,7 @@ private slots:
         m_page->chooseAction(PlaylistViewModel::Connect);
         QTest::qWait(20);
         QCOMPARE(m_selected, QStringList{"3"});
-        QCOMPARE(m_util->dialogs()->count(), 0);
+        QCOMPARE(m_shell->dialogs()->count(), 0);
     }
 
     void refusals_data() {
@@ -200,13 +203,13 @@ private slots:
         m_page->click(id == "0" ? 0 : 1);
         m_page->chooseAction(action);
         if (action == PlaylistViewModel::Delete) {
-            QCOMPARE(m_util->dialogs()->topKind(), QString("yesno"));
-            m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+            QCOMPARE(m_shell->dialogs()->topKind(), QString("yesno"));
+            m_shell->dialogs()->yes(m_shell->dialogs()->top()->id);
         }
         QTRY_COMPARE(m_toasts, QStringList{toast});
         QCOMPARE(m_page->editor(), nullptr);
         QTRY_COMPARE(names(*m_bloc), namesAfter);
-        QTRY_COMPARE(m_util->dialogs()->count(), 0);
+        QTRY_COMPARE(m_shell->dialogs()->count(), 0);
         QCOMPARE(m_server->count("/playlists"), 0);
     }
 
@@ -258,7 +261,7 @@ private slots:
         if (!message.isEmpty()) {
             QCOMPARE(m_toasts, QStringList{message});
             QCOMPARE(m_server->count("/playlists"), 0);
-            QCOMPARE(m_util->dialogs()->topKind(), QString("alert"));  // the editor stays
+            QCOMPARE(m_shell->dialogs()->topKind(), QString("alert"));  // the editor stays
             // Editing the marked field takes the mark away until the next OK.
             editor->setName(name + "x");
             editor->setUrl(url + "x");
@@ -311,10 +314,10 @@ private slots:
         editor->setName("New");
         editor->setUrl("http://new.example/list.m3u");
         editor->submit();
-        QCOMPARE(m_util->dialogs()->topKind(), QString("progress"));
+        QCOMPARE(m_shell->dialogs()->topKind(), QString("progress"));
         QTRY_COMPARE(m_toasts, QStringList{toast});
         QCOMPARE(names(*m_bloc), namesAfter);
-        QTRY_COMPARE(m_util->dialogs()->count(), editorOpen ? 1 : 0);
+        QTRY_COMPARE(m_shell->dialogs()->count(), editorOpen ? 1 : 0);
         QCOMPARE(m_restarts, 0);
     }
 
@@ -350,12 +353,12 @@ private slots:
         m_status = status;
         m_page->click(0);
         m_page->chooseAction(PlaylistViewModel::Delete);
-        m_util->dialogs()->yes(m_util->dialogs()->top()->id);
+        m_shell->dialogs()->yes(m_shell->dialogs()->top()->id);
         QTRY_COMPARE(m_toasts, QStringList{toast});
         QCOMPARE(m_bloc->state().playlistsOrEmpty().size(), left);
         QTest::qWait(PlaylistViewModel::kEmptyCheckDelayMs + 30);
         QCOMPARE(m_restarts, restarts);
-        QCOMPARE(m_util->dialogs()->count(), 0);
+        QCOMPARE(m_shell->dialogs()->count(), 0);
     }
 
     void websiteAndCopies() {
@@ -388,6 +391,7 @@ private:
 
     QTemporaryDir m_dir;
     std::shared_ptr<UtilRepository> m_util;
+    std::shared_ptr<Shell> m_shell;
     std::unique_ptr<PlayListBloc> m_bloc;
     std::unique_ptr<FakeHttpServer> m_server;
     std::unique_ptr<SessionFlow> m_flow;

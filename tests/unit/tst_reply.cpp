@@ -10,6 +10,7 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
 #include "views/channels/ReplyViewModel.h"
+#include "views/shell/Shell.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -109,6 +110,8 @@ private slots:
     void init() {
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
+        m_shell = std::make_shared<Shell>();
+        ServiceRegistry::instance().registerInstance(m_shell);
         ServiceRegistry::instance().registerInstance(std::make_shared<ContentRepository>());
         m_storage->saveStringData(StorageKeys::lockedChannels, "40");
         m_guides.clear();
@@ -347,6 +350,7 @@ private:
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     std::shared_ptr<UtilRepository> m_util;
+    std::shared_ptr<Shell> m_shell;
     std::unique_ptr<test::FakeHttpServer> m_server;
 };
 

@@ -6,6 +6,7 @@
 #include "blocs/content/ContentBloc.h"
 #include "repositories/util/UtilRepository.h"
 #include "views/search/SearchViewModel.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 
 #include <QSignalSpy>
@@ -73,13 +74,15 @@ private slots:
         QVERIFY(test::registerStores(m_dir.path()));
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
+        m_shell = std::make_shared<Shell>();
+        ServiceRegistry::instance().registerInstance(m_shell);
     }
     void init() {
         m_bloc = std::make_unique<ContentBloc>();
         m_bloc->seed(catalogue());
     }
     void cleanup() {
-        while (m_util->dialogs()->count() > 0) m_util->dialogs()->close(m_util->dialogs()->top()->id);
+        while (m_shell->dialogs()->count() > 0) m_shell->dialogs()->close(m_shell->dialogs()->top()->id);
     }
 
     void matchingAndGrouping_data() {
@@ -227,7 +230,7 @@ private slots:
         search.setQuery(query);
         QTRY_VERIFY(!search.searching());
         search.onClickItem(0, area);
-        QTEST(m_util->dialogs()->topKind() == "pin", "pin");
+        QTEST(m_shell->dialogs()->topKind() == "pin", "pin");
         QTEST(opened.join(""), "opened");
     }
 
@@ -248,6 +251,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     std::shared_ptr<UtilRepository> m_util;
+    std::shared_ptr<Shell> m_shell;
     std::unique_ptr<ContentBloc> m_bloc;
 };
 

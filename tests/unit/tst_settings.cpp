@@ -12,6 +12,7 @@
 #include "views/settings/SettingOptionsModel.h"
 #include "views/settings/SettingsViewModel.h"
 #include "views/settings/SubtitleStyleModel.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 
 #include <QSignalSpy>
@@ -71,6 +72,8 @@ private slots:
     void init() {
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
+        m_shell = std::make_shared<Shell>();
+        ServiceRegistry::instance().registerInstance(m_shell);
         for (const QString& key :
              {StorageKeys::contentUpdatePeriod, StorageKeys::timeFormat, StorageKeys::streamFormat,
               StorageKeys::sortChannelType, StorageKeys::visibleArchiveIcon, StorageKeys::languageCode,
@@ -134,7 +137,7 @@ private slots:
         // Enter with no tile holding the keys opens nothing.
         g.vm.pointerLeft();
         QVERIFY(!g.vm.handleKeyboard(AppKey::Enter));
-        QCOMPARE(m_util->dialogs()->count(), 0);
+        QCOMPARE(m_shell->dialogs()->count(), 0);
     }
 
     void tilesOpenTheirDialogs_data() {
@@ -173,8 +176,8 @@ private slots:
         QFETCH(QString, titleKey);
         SettingsViewModel vm;
         vm.onClick(position);
-        QCOMPARE(m_util->dialogs()->count(), 1);
-        const auto* d = m_util->dialogs()->top();
+        QCOMPARE(m_shell->dialogs()->count(), 1);
+        const auto* d = m_shell->dialogs()->top();
         QCOMPARE(d->content.toString(), "qrc:/qt/qml/Orvane/Settings/" + body);
         QCOMPARE(d->title, qtTrId(titleKey.toLatin1()));
         QTEST(d->height, "height");
@@ -187,7 +190,7 @@ private slots:
         QSignalSpy update(&vm, &SettingsViewModel::updateRequested);
         vm.onClick(SettingsViewModel::UpdateNow);
         QCOMPARE(update.count(), 1);
-        QCOMPARE(m_util->dialogs()->count(), 0);
+        QCOMPARE(m_shell->dialogs()->count(), 0);
     }
 
     // --- option dialogs ---
@@ -473,13 +476,13 @@ private slots:
         QVERIFY(!lock.busy());
         // One toast: the rule's message (400 wide, 30 from the bottom) or the result (500 wide,
         // below the middle).
-        const ToastQueue* toast = m_util->toasts();
+        const ToastQueue* toast = m_shell->toasts();
         QCOMPARE(toast->text(), qtTrId(message.toLatin1()));
         QCOMPARE(toast->pending(), 0);
         QCOMPARE(toast->width(), valid ? 500.0 : 400.0);
         QCOMPARE(toast->bottomMargin(1080), valid ? 510.0 : 30.0);
         // The busy indicator is gone again.
-        QCOMPARE(m_util->dialogs()->count(), 0);
+        QCOMPARE(m_shell->dialogs()->count(), 0);
     }
 
     void pinKeys() {
@@ -714,6 +717,7 @@ private:
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     std::shared_ptr<UtilRepository> m_util;
+    std::shared_ptr<Shell> m_shell;
 };
 
 QTEST_GUILESS_MAIN(TestSettings)

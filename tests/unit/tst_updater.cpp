@@ -4,9 +4,9 @@
 #include "UpdateSigning.h"
 
 #include "repositories/update/AppUpdater.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "views/home/HomeModel.h"
+#include "views/shell/Shell.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -204,8 +204,8 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, toast);
         QFETCH(QList<int>, exits);
-        auto util = std::make_shared<UtilRepository>();
-        ServiceRegistry::instance().registerInstance(util);
+        auto shell = std::make_shared<Shell>();
+        ServiceRegistry::instance().registerInstance(shell);
         QTemporaryDir dir;
         const QByteArray installer = script(dir.filePath("marker"), exitCode);
         const QByteArray sig = m_signing.sign(installer);
@@ -220,24 +220,24 @@ private slots:
         home.setExit([&](int code) { seen << code; });
         QStringList toasts;
         QList<int> seenAtToast;
-        connect(util->toasts(), &ToastQueue::currentChanged, this, [&] {
-            if (!util->toasts()->showing()) return;
-            toasts << util->toasts()->text();
+        connect(shell->toasts(), &ToastQueue::currentChanged, this, [&] {
+            if (!shell->toasts()->showing()) return;
+            toasts << shell->toasts()->text();
             seenAtToast = seen;
         });
-        QSignalSpy dialogs(util->dialogs(), &DialogStack::countChanged);
+        QSignalSpy dialogs(shell->dialogs(), &DialogStack::countChanged);
 
         home.updateApp();
         home.updateApp();  // a second press while one runs starts nothing more
         QVERIFY(home.updating());
-        QCOMPARE(util->dialogs()->topKind(), QString("progress"));
+        QCOMPARE(shell->dialogs()->topKind(), QString("progress"));
         QTRY_COMPARE(toasts, QStringList{toast});
         // The process ends only once the toast has had its time on screen.
         QVERIFY(seenAtToast.isEmpty());
-        QTRY_VERIFY(!util->toasts()->showing());
+        QTRY_VERIFY(!shell->toasts()->showing());
         QTRY_COMPARE(seen, exits);
         QCOMPARE(home.updating(), !exits.isEmpty());
-        QCOMPARE(util->dialogs()->count(), 0);
+        QCOMPARE(shell->dialogs()->count(), 0);
         QCOMPARE(server.count("/setup.run"), 1);
     }
 

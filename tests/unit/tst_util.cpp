@@ -1,11 +1,20 @@
 #include "CoreStoreFixture.h"
 #include "TestSupport.h"
+#include "l10n/TextFormats.h"
+#include "models/AdultContent.h"
+#include "models/ContentOrder.h"
+#include "models/FileKinds.h"
+#include "models/ProgramText.h"
+#include "platform/DisplayInfo.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
+#include "views/shell/Shell.h"
+#include "views/widgets/AppKey.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
 
@@ -33,7 +42,7 @@ private slots:
     void durationText() {
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
-        QCOMPARE(UtilRepository::getTimeStrFromSeconds(seconds), text);
+        QCOMPARE(TextFormats::getTimeStrFromSeconds(seconds), text);
     }
 
     void timePatternFollowsTheSetting_data() {
@@ -78,14 +87,12 @@ private slots:
     void patternLetters() {
         QFETCH(QString, pattern);
         QFETCH(QString, text);
-        QCOMPARE(UtilRepository::formatTime(QDateTime(QDate(2026, 3, 5), QTime(15, 7)), pattern), text);
+        QCOMPARE(TextFormats::formatTime(QDateTime(QDate(2026, 3, 5), QTime(15, 7)), pattern), text);
     }
 
     void midnightAndNoonInTwelveHours() {
-        QCOMPARE(UtilRepository::formatTime(QDateTime(QDate(2026, 1, 1), QTime(0, 30)), "hh:mm a"),
-                 "12:30 AM");
-        QCOMPARE(UtilRepository::formatTime(QDateTime(QDate(2026, 1, 1), QTime(12, 0)), "hh:mm a"),
-                 "12:00 PM");
+        QCOMPARE(TextFormats::formatTime(QDateTime(QDate(2026, 1, 1), QTime(0, 30)), "hh:mm a"), "12:30 AM");
+        QCOMPARE(TextFormats::formatTime(QDateTime(QDate(2026, 1, 1), QTime(12, 0)), "hh:mm a"), "12:00 PM");
     }
 
     void programTimeRejectsWhatIsNotWholeSeconds() {
@@ -109,7 +116,7 @@ private slots:
     void adultNames() {
         QFETCH(QString, text);
         QFETCH(bool, adult);
-        QCOMPARE(UtilRepository::isAdult(text), adult);
+        QCOMPARE(AdultContent::isAdult(text), adult);
     }
 
     void colours_data() {
@@ -126,16 +133,16 @@ private slots:
     void colours() {
         QFETCH(QString, text);
         QFETCH(quint32, argb);
-        QCOMPARE(UtilRepository::stringToColor(text).rgba(), argb);
+        QCOMPARE(Shell::stringToColor(text).rgba(), argb);
     }
 
     void fileKinds() {
-        QVERIFY(UtilRepository::isVideoFile("clip.MP4"));
-        QVERIFY(UtilRepository::isVideoFile("/a/b.c/film.mpeg"));
-        QVERIFY(!UtilRepository::isVideoFile("clip.mkv"));
-        QVERIFY(UtilRepository::isSvgFile("icons/favorite.SVG"));
-        QVERIFY(!UtilRepository::isSvgFile("logo.png"));
-        QVERIFY(!UtilRepository::isSvgFile("dir.svg/logo"));
+        QVERIFY(FileKinds::isVideoFile("clip.MP4"));
+        QVERIFY(FileKinds::isVideoFile("/a/b.c/film.mpeg"));
+        QVERIFY(!FileKinds::isVideoFile("clip.mkv"));
+        QVERIFY(FileKinds::isSvgFile("icons/favorite.SVG"));
+        QVERIFY(!FileKinds::isSvgFile("logo.png"));
+        QVERIFY(!FileKinds::isSvgFile("dir.svg/logo"));
     }
 
     void base64_data() {
@@ -158,7 +165,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, ok);
         QFETCH(QString, decoded);
-        const auto result = UtilRepository::decodeBase64(text);
+        const auto result = ProgramText::decodeBase64(text);
         QCOMPARE(result.has_value(), ok);
         if (ok) QCOMPARE(*result, decoded);
     }
@@ -166,16 +173,16 @@ private slots:
     // A panel guide's text is decoded; an XMLTV guide's is shown as it is, even when it happens to
     // be valid Base64 ("News" decodes to bytes, "Q2FmZQ==" to "Cafe").
     void guideTextDependsOnTheSource() {
-        QCOMPARE(UtilRepository::guideText("Q2FmZQ==", false), QStringLiteral("Cafe"));
-        QCOMPARE(UtilRepository::guideText("Q2FmZQ==", true), QStringLiteral("Q2FmZQ=="));
-        QCOMPARE(UtilRepository::guideText("Late & Live", false), QStringLiteral("Late & Live"));
-        QCOMPARE(UtilRepository::guideText("Late & Live", true), QStringLiteral("Late & Live"));
+        QCOMPARE(ProgramText::guideText("Q2FmZQ==", false), QStringLiteral("Cafe"));
+        QCOMPARE(ProgramText::guideText("Q2FmZQ==", true), QStringLiteral("Q2FmZQ=="));
+        QCOMPARE(ProgramText::guideText("Late & Live", false), QStringLiteral("Late & Live"));
+        QCOMPARE(ProgramText::guideText("Late & Live", true), QStringLiteral("Late & Live"));
     }
 
     void equalListsIgnoreOrderAndRepeats() {
-        QVERIFY(UtilRepository::isEqualLists({"a", "b", "b"}, {"b", "a"}));
-        QVERIFY(!UtilRepository::isEqualLists({"a"}, {"a", "c"}));
-        QVERIFY(UtilRepository::isEqualLists({}, {}));
+        QVERIFY(isEqualLists({"a", "b", "b"}, {"b", "a"}));
+        QVERIFY(!isEqualLists({"a"}, {"a", "c"}));
+        QVERIFY(isEqualLists({}, {}));
     }
 
     void lockCodeFallsBackToTheDefault() {
@@ -203,13 +210,13 @@ private slots:
     void ratingBadge() {
         QFETCH(QString, rating);
         QFETCH(QString, text);
-        QCOMPARE(UtilRepository::ratingText(rating), text);
+        QCOMPARE(TextFormats::ratingText(rating), text);
     }
 
     void largeLayout() {
-        QVERIFY(UtilRepository::isFullScreen(1920, 1080));
-        QVERIFY(!UtilRepository::isFullScreen(1400, 1080));
-        QVERIFY(!UtilRepository::isFullScreen(1920, 800));
+        QVERIFY(DisplayInfo::isFullScreen(1920, 1080));
+        QVERIFY(!DisplayInfo::isFullScreen(1400, 1080));
+        QVERIFY(!DisplayInfo::isFullScreen(1920, 800));
     }
 
     void toastsQueueOneSecondEach() {
@@ -237,11 +244,11 @@ private slots:
     }
 
     void yesNoRunsItsActionsInOrder() {
-        UtilRepository util;
-        DialogStack* dialogs = util.dialogs();
+        Shell shell;
+        DialogStack* dialogs = shell.dialogs();
         QStringList log;
         auto open = [&] {
-            return util.showYesNoAlertDialog(
+            return shell.showYesNoAlertDialog(
                 [&] { log << QString("yes, open=%1").arg(dialogs->count()); }, "m", "t", 250,
                 [&] { log << QString("cancel, open=%1").arg(dialogs->count()); });
         };
@@ -252,15 +259,54 @@ private slots:
         QCOMPARE(dialogs->count(), 0);
     }
 
-    void noConnectionViewOnlyClosesThroughItsButtons() {
-        UtilRepository util;
-        int retries = 0;
-        const int id = util.showNoConnect([&] { ++retries; });
-        util.dialogs()->dismiss(id);
-        QVERIFY(util.dialogs()->isOpen(id));
-        util.dialogs()->yes(id);
-        QVERIFY(!util.dialogs()->isOpen(id));
-        QCOMPARE(retries, 1);
+    // The question and the no-connection view only report keys; the stack moves the highlight and
+    // runs what the owner gave for each button (for the view: retry and exit).
+    void questionKeys_data() {
+        QTest::addColumn<bool>("noConnect");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QStringList>("ran");
+        QTest::addColumn<int>("highlighted");
+        QTest::addColumn<bool>("stillOpen");
+        const int left = AppKey::Left, right = AppKey::Right, enter = AppKey::Enter, esc = AppKey::Escape;
+        const int yes = int(DialogStack::Answer::Yes), no = int(DialogStack::Answer::No);
+        QTest::newRow("question: Enter presses Yes")
+            << false << QList<int>{enter} << QStringList{"yes"} << yes << false;
+        QTest::newRow("question: Right, Enter presses No")
+            << false << QList<int>{right, enter} << QStringList{"no"} << no << false;
+        QTest::newRow("question: Right, Left, Enter presses Yes")
+            << false << QList<int>{right, left, enter} << QStringList{"yes"} << yes << false;
+        QTest::newRow("question: Escape runs nothing")
+            << false << QList<int>{right, esc} << QStringList{} << no << false;
+        QTest::newRow("question: other keys change nothing")
+            << false << QList<int>{int(AppKey::Down), int(AppKey::Up)} << QStringList{} << yes << true;
+        QTest::newRow("no connection: Escape refused")
+            << true << QList<int>{esc} << QStringList{} << yes << true;
+        QTest::newRow("no connection: Enter retries")
+            << true << QList<int>{esc, enter} << QStringList{"yes"} << yes << false;
+        QTest::newRow("no connection: Right, Enter exits")
+            << true << QList<int>{right, enter} << QStringList{"no"} << no << false;
+    }
+    void questionKeys() {
+        QFETCH(bool, noConnect);
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, ran);
+        QFETCH(int, highlighted);
+        QFETCH(bool, stillOpen);
+        Shell shell;
+        DialogStack* dialogs = shell.dialogs();
+        QAbstractItemModelTester tester(dialogs, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QStringList log;
+        auto onYes = [&] { log << "yes"; };
+        auto onNo = [&] { log << "no"; };
+        const int id = noConnect ? shell.showNoConnect(onYes, onNo)
+                                 : shell.showYesNoAlertDialog(onYes, "m", "t", 250, onNo);
+        int shown = int(DialogStack::Answer::Yes);
+        connect(dialogs, &QAbstractItemModel::dataChanged, this,
+                [&](const QModelIndex& from) { shown = from.data(DialogStack::HighlightedRole).toInt(); });
+        for (int key : keys) dialogs->handleKey(id, key);
+        QCOMPARE(log, ran);
+        QCOMPARE(shown, highlighted);
+        QCOMPARE(dialogs->isOpen(id), stillOpen);
     }
 
 private:

@@ -110,24 +110,17 @@ QCoro::Task<> SessionFlow::loadLocalContents(QObject* context) {
     }
     if (m_retry == 2) {
         m_retry = 0;
-        showNoConnectAlert(context);
+        reportNoConnection(context);
         co_return;
     }
     ++m_retry;
     co_await load(context);
 }
 
-void SessionFlow::showNoConnectAlert(QObject* context) {
-    qCInfo(lcSession)
-        << "no playlist list from the account service or the store; the no-connection dialog is shown";
-    if (m_parts.util) {
-        QPointer<SessionFlow> self(this);
-        QPointer<QObject> ctx(context);
-        m_parts.util->showNoConnect([self, ctx] {
-            if (self) self->load(ctx.data());
-        });
-    }
-    emit noConnection();
+void SessionFlow::reportNoConnection(QObject* context) {
+    qCInfo(lcSession) << "no playlist list from the account service or the store; the no-connection view"
+                         " is asked for";
+    emit noConnection(context);
 }
 
 QCoro::Task<> SessionFlow::loadData(QObject* context, bool fromStore, QJsonObject auth) {

@@ -28,7 +28,7 @@ public:
     struct Parts {
         std::shared_ptr<PlaylistRepository> playlists;
         std::shared_ptr<StorageRepository> storage;
-        std::shared_ptr<UtilRepository> util;  // the PIN and the no-connection dialog; optional
+        std::shared_ptr<UtilRepository> util;  // the PIN sent to the account service; optional
     };
     static constexpr int kNavigateDelayMs = 2000;
 
@@ -56,13 +56,14 @@ public:
 signals:
     // DEVICE_KEY and MAC_ADDRESS were set.
     void identityChanged();
-    // The no-connection dialog was shown.
-    void noConnection();
+    // Neither the account service nor the store gave a playlist list after three attempts: the
+    // view offers a retry (load(context) again) or the way out.
+    void noConnection(QObject* context);
     // The start-up selection asked for the catalogue 2 s ago: time for the home screen.
     void readyForHome();
 
 private:
-    void showNoConnectAlert(QObject* context);
+    void reportNoConnection(QObject* context);
 
     Parts m_parts;
     QPointer<PlayListBloc> m_playlists;

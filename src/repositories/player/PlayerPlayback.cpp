@@ -4,7 +4,6 @@
 
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/config/PlaybackDefaults.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
@@ -38,34 +37,6 @@ std::optional<qint64> wholeSeconds(const QString& text) {
 // query value.
 QString encodedCredential(const QString& credential) {
     return QString::fromLatin1(QUrl::toPercentEncoding(credential));
-}
-
-void openChooser(MediaEngine& engine, bool subtitles, std::function<void(const MediaTrack&)> chosen) {
-    const auto choice =
-        PlayerRepository::trackChoices(subtitles ? engine.subtitleTracks() : engine.audioTracks(),
-                                       subtitles ? engine.subtitleId() : engine.audioId());
-    auto util = service<UtilRepository>();
-    if (!util) return;
-    if (!choice) {
-        util->showToast(qtTrId(subtitles ? "no_subtitle" : "no_audio"));
-        return;
-    }
-    QVariantList rows;
-    for (const MediaTrack& t : choice->rows)
-        rows.append(QVariantMap{{QStringLiteral("id"), t.id},
-                                {QStringLiteral("label"), PlayerRepository::trackLabel(t).toUpper()}});
-    DialogStack::Dialog d;
-    d.kind = DialogStack::Kind::Alert;
-    d.title = qtTrId(subtitles ? "subtitle" : "audio_track");
-    d.width = 400;
-    d.height = choice->dialogHeight;
-    d.bgColor = QColor::fromRgba(0xFF141414);
-    d.content = PlayerRepository::trackChooserBody;
-    d.options = {{QStringLiteral("rows"), rows}, {QStringLiteral("selected"), choice->selected}};
-    d.onChoose = [tracks = choice->rows, chosen = std::move(chosen)](int row) {
-        if (row < tracks.size() && chosen) chosen(tracks[row]);
-    };
-    util->dialogs()->open(std::move(d));
 }
 
 }  // namespace
@@ -268,12 +239,10 @@ QString PlayerRepository::trackLabel(const MediaTrack& track) {
     return qtTrId("unknown");
 }
 
-void PlayerRepository::setSubtitle(MediaEngine& engine, std::function<void(const MediaTrack&)> chosen) {
-    openChooser(engine, true, std::move(chosen));
-}
-
-void PlayerRepository::setAutioTrack(MediaEngine& engine, std::function<void(const MediaTrack&)> chosen) {
-    openChooser(engine, false, std::move(chosen));
+std::optional<PlayerRepository::TrackChoice> PlayerRepository::trackChoices(const MediaEngine& engine,
+                                                                            bool subtitles) {
+    return trackChoices(subtitles ? engine.subtitleTracks() : engine.audioTracks(),
+                        subtitles ? engine.subtitleId() : engine.audioId());
 }
 
 QVariantMap PlayerRepository::setPlayerTheme() {

@@ -21,7 +21,7 @@ namespace orvane {
 
 // The viewing history of the selected playlist (favourites, watched marks, resume points), and
 // what playback needs: stream addresses, the stored player settings, the seek and volume steps and
-// the track choosers. History changes read the stored text, change it and write it back without
+// the track choices. History changes read the stored text, change it and write it back without
 // yielding.
 class PlayerRepository : public QObject {
     Q_OBJECT
@@ -89,12 +89,9 @@ public:
     static std::optional<TrackChoice> trackChoices(const QList<MediaTrack>& tracks, const QString& current);
     // A row's label before upper-casing: Off, Auto, the title, the language, or Unknown.
     static QString trackLabel(const MediaTrack& track);
-    // The choosers: a toast when there is nothing to choose, else the track dialog; the callback
-    // gets the confirmed track.
-    static void setSubtitle(MediaEngine& engine, std::function<void(const MediaTrack&)> chosen);
-    static void setAutioTrack(MediaEngine& engine, std::function<void(const MediaTrack&)> chosen);
-    // The dialog body that lists tracks, by name; the dialog layer knows its file.
-    static inline QString trackChooserBody = QStringLiteral("tracks");
+    // What the subtitle or audio chooser offers for the engine's current tracks; nothing when
+    // there is nothing to choose (the caller says so).
+    static std::optional<TrackChoice> trackChoices(const MediaEngine& engine, bool subtitles);
 
     // The look of the video view's seek bar and full-screen button.
     static QVariantMap setPlayerTheme();

@@ -1,6 +1,9 @@
 #include "ChannelsViewModel.h"
 
 #include "blocs/content/ContentBloc.h"
+#include "models/AdultContent.h"
+#include "models/ContentOrder.h"
+#include "models/ProgramText.h"
 #include "repositories/content/ContentRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
@@ -266,7 +269,7 @@ void ChannelsViewModel::moveCategory(int from, int to) {
 
 void ChannelsViewModel::selectCategory(int index) {
     if (index < 0 || index >= m_categories.size()) return;
-    const bool adult = UtilRepository::isAdult(m_categories[index]->title);
+    const bool adult = AdultContent::isAdult(m_categories[index]->title);
     parental::afterPin(
         adult, this, [index, adult](ChannelsViewModel* self) { self->applyCategorySelection(index, adult); });
 }
@@ -276,15 +279,14 @@ bool ChannelsViewModel::needsPin(const ChannelPtr& channel) const {
     if (m_granted && (channel == m_granted || channel->id() == m_granted->id())) return false;
     const CategoryPtr category = selectedCategory();
     // An adult category remembered from an earlier visit was not opened here.
-    if (category && UtilRepository::isAdult(category->title) && category->id != m_unlockedCategory)
-        return true;
+    if (category && AdultContent::isAdult(category->title) && category->id != m_unlockedCategory) return true;
     const QList<CategoryPtr> all = m_content ? m_content->state().channelCategories : QList<CategoryPtr>();
     return parental::channelNeedsPin(all, category, *channel);
 }
 
 void ChannelsViewModel::pinGivenHere() {
     const CategoryPtr category = selectedCategory();
-    if (category && UtilRepository::isAdult(category->title)) m_unlockedCategory = category->id;
+    if (category && AdultContent::isAdult(category->title)) m_unlockedCategory = category->id;
 }
 
 void ChannelsViewModel::unlockPreview() {
@@ -386,8 +388,8 @@ void ChannelsViewModel::addToRecent(const ChannelPtr& channel) {
                              [&own](const CategoryPtr& c) { return c->id == own->id; }))
         return;
     const CategoryPtr current = selectedCategory();
-    if ((current && UtilRepository::isAdult(current->title)) || UtilRepository::isAdult(own->title) ||
-        UtilRepository::isAdult(channel->title()))
+    if ((current && AdultContent::isAdult(current->title)) || AdultContent::isAdult(own->title) ||
+        AdultContent::isAdult(channel->title()))
         return;
     m_content->watched(ContentsType::channel, channel->id());
 }
@@ -508,8 +510,8 @@ QVariantMap ChannelsViewModel::programMap(const ProgramPtr& program) const {
     return QVariantMap{
         {QStringLiteral("start"), time(program->start)},
         {QStringLiteral("stop"), time(program->stop)},
-        {QStringLiteral("title"), UtilRepository::guideText(program->title, program->plainText)},
-        {QStringLiteral("description"), UtilRepository::guideText(program->description, program->plainText)},
+        {QStringLiteral("title"), ProgramText::guideText(program->title, program->plainText)},
+        {QStringLiteral("description"), ProgramText::guideText(program->description, program->plainText)},
         {QStringLiteral("hasArchive"), program->hasArchive}};
 }
 

@@ -1,7 +1,10 @@
 #include "GuideGridModel.h"
 
 #include "l10n/CurrentLanguage.h"
+#include "l10n/TextFormats.h"
+#include "models/ProgramText.h"
 #include "views/channels/ChannelRowsModel.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 
 #include <QDateTime>
@@ -223,7 +226,8 @@ void GuideGridModel::activate() {
     }
     if (start > t) return;  // not yet aired
     if (!s->program->hasArchive) {
-        if (m_util) m_util->showToast(QStringLiteral("Unavailable to play the program"));
+        if (auto shell = service<Shell>())
+            shell->showToast(QStringLiteral("Unavailable to play the program"));
         return;
     }
     QList<ProgramPtr> programs;
@@ -372,9 +376,9 @@ QVariantList GuideGridModel::columns() const {
     const QString pattern = m_util ? m_util->getTimeFormat() : QStringLiteral("HH:mm");
     for (int c = 0; c < kColumns; ++c) {
         const qint64 t = m_viewStart + c * kColumn;
-        out.append(QVariantMap{{QStringLiteral("x"), double(c) / kColumns},
-                               {QStringLiteral("label"),
-                                UtilRepository::formatTime(QDateTime::fromSecsSinceEpoch(t), pattern)}});
+        out.append(QVariantMap{
+            {QStringLiteral("x"), double(c) / kColumns},
+            {QStringLiteral("label"), TextFormats::formatTime(QDateTime::fromSecsSinceEpoch(t), pattern)}});
     }
     return out;
 }
@@ -402,7 +406,7 @@ QVariantList GuideGridModel::blocksOf(int row) const {
         if (it->program) {
             const qint64 start = it->program->start.toLongLong(), stop = it->program->stop.toLongLong();
             b.insert(QStringLiteral("title"),
-                     UtilRepository::guideText(it->program->title, it->program->plainText));
+                     ProgramText::guideText(it->program->title, it->program->plainText));
             b.insert(QStringLiteral("state"), stop <= t    ? QStringLiteral("past")
                                               : start <= t ? QStringLiteral("now")
                                                            : QStringLiteral("next"));
@@ -430,8 +434,8 @@ QVariantMap GuideGridModel::focusedMap() const {
     const auto time = [this](const QString& seconds) {
         return m_util ? m_util->getProgramTime(seconds).value_or(QString()) : QString();
     };
-    out.insert(QStringLiteral("title"), UtilRepository::guideText(p->title, p->plainText));
-    out.insert(QStringLiteral("description"), UtilRepository::guideText(p->description, p->plainText));
+    out.insert(QStringLiteral("title"), ProgramText::guideText(p->title, p->plainText));
+    out.insert(QStringLiteral("description"), ProgramText::guideText(p->description, p->plainText));
     out.insert(QStringLiteral("time"), time(p->start) + QStringLiteral(" - ") + time(p->stop));
     out.insert(QStringLiteral("archive"), p->hasArchive && p->stop.toLongLong() <= now());
     return out;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "models/AdultContent.h"
 #include "models/CategoryModel.h"
 #include "models/ChannelModel.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
+#include "views/shell/Shell.h"
 
 #include <QPointer>
 
@@ -16,10 +17,10 @@ namespace orvane::parental {
 // is unknown is chosen at once.
 inline bool channelNeedsPin(const QList<CategoryPtr>& catalogueCategories, const CategoryPtr& chosenFrom,
                             const ChannelModel& channel) {
-    if (chosenFrom && UtilRepository::isAdult(chosenFrom->title)) return false;
+    if (chosenFrom && AdultContent::isAdult(chosenFrom->title)) return false;
     for (const CategoryPtr& c : catalogueCategories)
         if (c->id == channel.categoryId())
-            return UtilRepository::isAdult(c->title) || UtilRepository::isAdult(channel.title());
+            return AdultContent::isAdult(c->title) || AdultContent::isAdult(channel.title());
     return false;
 }
 
@@ -44,9 +45,9 @@ void afterPin(bool locked, T* self, Fn then) {
         then(self);
         return;
     }
-    if (auto util = service<UtilRepository>()) {
+    if (auto shell = service<Shell>()) {
         QPointer<T> guard(self);
-        util->showLockAlert([guard, then] {
+        shell->showLockAlert([guard, then] {
             if (guard) then(guard.data());
         });
     }

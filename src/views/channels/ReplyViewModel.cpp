@@ -1,11 +1,15 @@
 #include "ReplyViewModel.h"
 
 #include "blocs/content/ContentBloc.h"
+#include "l10n/TextFormats.h"
+#include "models/AdultContent.h"
+#include "models/ProgramText.h"
 #include "repositories/content/ContentRepository.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "views/channels/ParentalCheck.h"
+#include "views/shell/Shell.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -197,7 +201,7 @@ void ReplyViewModel::selectDay(int index) {
 
 void ReplyViewModel::selectCategory(int index) {
     if (m_single || index < 0 || index >= m_categories.size()) return;
-    parental::afterPin(UtilRepository::isAdult(m_categories[index]->title), this,
+    parental::afterPin(AdultContent::isAdult(m_categories[index]->title), this,
                        [index](ReplyViewModel* self) { self->applyCategorySelection(index); });
 }
 
@@ -254,8 +258,8 @@ void ReplyViewModel::clickProgram(int index) {
     const ChannelPtr channel = m_channel;
     QTimer::singleShot(50, this, [this, program, channel] {
         if (!program->hasArchive) {
-            if (auto util = service<UtilRepository>())
-                util->showToast(QStringLiteral("Unavailable to play the program"));
+            if (auto shell = service<Shell>())
+                shell->showToast(QStringLiteral("Unavailable to play the program"));
             return;
         }
         if (!m_playAllowed || !channel) return;
@@ -306,14 +310,14 @@ QVariantMap ReplyViewModel::programMap(const ProgramPtr& program) const {
     const QString pattern = m_util ? m_util->getTimeFormat(true) : QStringLiteral("MMM dd . HH:mm");
     const auto time = [&pattern](const QString& text) {
         const auto s = seconds(text);
-        return s ? UtilRepository::formatTime(QDateTime::fromSecsSinceEpoch(*s), pattern) : QString();
+        return s ? TextFormats::formatTime(QDateTime::fromSecsSinceEpoch(*s), pattern) : QString();
     };
     return QVariantMap{
         {QStringLiteral("start"), time(program->start)},
         {QStringLiteral("stop"), time(program->stop)},
         {QStringLiteral("length"), lengthText(program->start, program->stop)},
-        {QStringLiteral("title"), UtilRepository::guideText(program->title, program->plainText)},
-        {QStringLiteral("description"), UtilRepository::guideText(program->description, program->plainText)},
+        {QStringLiteral("title"), ProgramText::guideText(program->title, program->plainText)},
+        {QStringLiteral("description"), ProgramText::guideText(program->description, program->plainText)},
         {QStringLiteral("hasArchive"), program->hasArchive}};
 }
 

@@ -12,7 +12,7 @@ FocusScope {
     objectName: "contentScreen"
     property var frame: null
     readonly property var view: frame ? frame.view : null
-    readonly property bool large: AppRoot.util.isFullScreen(Window.width, Window.height)
+    readonly property bool large: AppRoot.isFullScreen(Window.width, Window.height)
     signal backgroundRequested(string address)
     signal leaveRequested()
     // Moves made by the pointer do not scroll.
@@ -254,7 +254,7 @@ FocusScope {
                     Text {
                         objectName: "headerRating"
                         anchors.centerIn: parent
-                        text: AppRoot.util.ratingText(right.header.rating || "")
+                        text: AppRoot.ratingText(right.header.rating || "")
                         color: "white"
                         font: AppFonts.smallTitle
                     }

@@ -2,10 +2,12 @@
 
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
+#include "models/AdultContent.h"
+#include "models/ContentOrder.h"
+#include "platform/DisplayInfo.h"
 #include "repositories/content/ContentRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
@@ -336,7 +338,7 @@ CategoryPtr ContentsViewModel::selectedCategory() const {
 
 void ContentsViewModel::selectCategory(int index) {
     if (index < 0 || index >= m_categories.size()) return;
-    parental::afterPin(UtilRepository::isAdult(m_categories[index]->title), this,
+    parental::afterPin(AdultContent::isAdult(m_categories[index]->title), this,
                        [index](ContentsViewModel* self) { self->applyCategorySelection(index); });
 }
 
@@ -469,7 +471,7 @@ void ContentsViewModel::openItem(int index) {
     const ContentPtr item = m_items[index];
     const CategoryPtr category = selectedCategory();
     const bool locked =
-        !(category && UtilRepository::isAdult(category->title)) && UtilRepository::isAdult(item->title());
+        !(category && AdultContent::isAdult(category->title)) && AdultContent::isAdult(item->title());
     parental::afterPin(locked, this, [item](ContentsViewModel* self) { self->open(item); });
 }
 
@@ -534,7 +536,7 @@ void ContentsViewModel::moveCategory(int from, int to) {
 }
 
 void ContentsViewModel::setWindowSize(double width, double height) {
-    const int columns = UtilRepository::isFullScreen(width, height) ? 6 : 5;
+    const int columns = DisplayInfo::isFullScreen(width, height) ? 6 : 5;
     if (columns == m_columns) return;
     m_columns = columns;
     emit columnsChanged();

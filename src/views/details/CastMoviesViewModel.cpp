@@ -1,8 +1,8 @@
 #include "CastMoviesViewModel.h"
 
 #include "ContentDetailViewModel.h"
+#include "l10n/TextFormats.h"
 #include "repositories/content/ContentRepository.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/LogCategories.h"
 #include "views/widgets/AppKey.h"
@@ -49,7 +49,7 @@ QVariantMap CastMoviesViewModel::selectedMap() const {
                        {QStringLiteral("icon"), m->icon},
                        {QStringLiteral("overview"), m->overview},
                        {QStringLiteral("releaseDate"), m->releaseDate},
-                       {QStringLiteral("rating"), UtilRepository::ratingText(m->rating)},
+                       {QStringLiteral("rating"), TextFormats::ratingText(m->rating)},
                        {QStringLiteral("trailer"), m->key}};
 }
 

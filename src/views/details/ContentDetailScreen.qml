@@ -8,7 +8,7 @@ BackgroundWidget {
     objectName: "contentDetailScreen"
     property var args: ({})
     readonly property var view: model.view
-    readonly property bool large: AppRoot.util.isFullScreen(width, height)
+    readonly property bool large: AppRoot.isFullScreen(width, height)
     backgroundImage: "background.png"
 
     ContentDetailScreenModel {

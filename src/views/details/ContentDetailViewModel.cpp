@@ -3,11 +3,11 @@
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
 #include "repositories/content/ContentRepository.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/config/TrailerSite.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 
 #include <QDesktopServices>
@@ -19,7 +19,7 @@ namespace orvane {
 namespace {
 
 void toast(const QString& text, std::optional<double> bottom = std::nullopt) {
-    if (auto util = service<UtilRepository>()) util->showToast(text, bottom);
+    if (auto shell = service<Shell>()) shell->showToast(text, bottom);
 }
 
 }  // namespace

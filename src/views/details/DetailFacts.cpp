@@ -1,11 +1,11 @@
 #include "DetailFacts.h"
 
 #include "blocs/content/ContentBloc.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/config/TrailerSite.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
+#include "views/shell/Shell.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -39,8 +39,8 @@ void DetailFacts::onLike() {
     m_liked = !m_liked;
     emit changed();
     if (m_content) m_content->liked(m_kind, m_record->id(), m_liked);
-    if (auto util = service<UtilRepository>())
-        util->showToast(
+    if (auto shell = service<Shell>())
+        shell->showToast(
             m_liked ? QStringLiteral("Added to favorite") : QStringLiteral("Removed from favorite"), 50);
 }
 

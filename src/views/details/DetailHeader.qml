@@ -130,7 +130,7 @@ Row {
                 Text {
                     id: ratingText
                     anchors.centerIn: parent
-                    text: root.view ? AppRoot.util.ratingText(root.view.rating) : ""
+                    text: root.view ? AppRoot.ratingText(root.view.rating) : ""
                     color: "white"
                     font: AppFonts.smallTitle
                 }

@@ -1,8 +1,9 @@
 #include "DetailPages.h"
 
 #include "blocs/content/ContentBloc.h"
-#include "repositories/util/UtilRepository.h"
+#include "models/AdultContent.h"
 #include "shared/config/ServiceRegistry.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppRoot.h"
 
 #include <QTimer>
@@ -21,7 +22,7 @@ ContentPtr find(ContentsType kind, const QString& id) {
 }
 
 bool needsPin(const QString& categoryTitle, const QString& title) {
-    return UtilRepository::isAdult(categoryTitle) || UtilRepository::isAdult(title);
+    return AdultContent::isAdult(categoryTitle) || AdultContent::isAdult(title);
 }
 
 void open(ContentsType kind, const QString& id, bool locked) {
@@ -38,7 +39,7 @@ void open(ContentsType kind, const QString& id, bool locked) {
         return;
     }
     // The page comes once the prompt has closed, not from inside its answer.
-    if (auto util = service<UtilRepository>()) util->showLockAlert([push] { QTimer::singleShot(0, push); });
+    if (auto shell = service<Shell>()) shell->showLockAlert([push] { QTimer::singleShot(0, push); });
 }
 
 }  // namespace orvane::DetailPages

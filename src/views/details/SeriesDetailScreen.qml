@@ -9,7 +9,7 @@ BackgroundWidget {
     objectName: "seriesDetailScreen"
     property var args: ({})
     readonly property var view: model.view
-    readonly property bool large: AppRoot.util.isFullScreen(width, height)
+    readonly property bool large: AppRoot.isFullScreen(width, height)
     backgroundImage: "background.png"
 
     SeriesDetailScreenModel {

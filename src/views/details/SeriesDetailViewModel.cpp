@@ -8,10 +8,10 @@
 #include "repositories/content/ContentRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 
 #include <QCoro/QCoroTimer>
@@ -93,8 +93,7 @@ QCoro::Task<> SeriesDetailViewModel::load() {
     emit changed();
     if (failed) {
         qCWarning(lcViews) << "details of series" << record->id() << "did not come or could not be read";
-        if (auto util = service<UtilRepository>())
-            util->showToast(QStringLiteral("Failed to load the details"));
+        if (auto shell = service<Shell>()) shell->showToast(QStringLiteral("Failed to load the details"));
     }
 }
 

@@ -3,9 +3,9 @@
 #include "blocs/episods/EpisodsBloc.h"
 #include "l10n/CurrentLanguage.h"
 #include "repositories/player/PlayerRepository.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/LogCategories.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 
 #include <QTimer>
@@ -50,8 +50,7 @@ bool SeriesSeasonViewModel::playable(const EpisodModel& episode) {
 
 void SeriesSeasonViewModel::reportUnplayable(const EpisodModel& episode) {
     qCWarning(lcViews) << "episode" << episode.id() << "of series" << episode.seriesId() << "has no address";
-    if (auto util = service<UtilRepository>())
-        util->showToast(QStringLiteral("Unavailable to play the program"));
+    if (auto shell = service<Shell>()) shell->showToast(QStringLiteral("Unavailable to play the program"));
 }
 
 int SeriesSeasonViewModel::selectedSeasonIndex() const {

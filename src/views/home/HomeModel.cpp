@@ -4,9 +4,9 @@
 #include "blocs/user/UserBloc.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 #include "views/widgets/AppRoot.h"
 
@@ -98,8 +98,8 @@ void HomeModel::reload() {
 }
 
 void HomeModel::showAccount() {
-    auto util = service<UtilRepository>();
-    if (!util) return;
+    auto shell = service<Shell>();
+    if (!shell) return;
     QString expiry;
     if (AppRoot* root = AppRoot::instance()) expiry = root->userBloc()->state().expireAt;
     DialogStack::Dialog d;
@@ -111,7 +111,7 @@ void HomeModel::showAccount() {
     d.options = {{QStringLiteral("mac"), AppConstants::MAC_ADDRESS},
                  {QStringLiteral("key"), AppConstants::DEVICE_KEY},
                  {QStringLiteral("expiry"), expiryText(expiry)}};
-    util->dialogs()->open(std::move(d));
+    shell->dialogs()->open(std::move(d));
 }
 
 QString HomeModel::expiryText(const QString& expireAt) {
@@ -136,17 +136,17 @@ void HomeModel::toggleMenuVisible() {
 }
 
 void HomeModel::confirmExit() {
-    auto util = service<UtilRepository>();
-    if (!util || m_exitDialogId != 0) return;
+    auto shell = service<Shell>();
+    if (!shell || m_exitDialogId != 0) return;
     QPointer<HomeModel> self(this);
-    m_exitDialogId = util->showYesNoAlertDialog(
+    m_exitDialogId = shell->showYesNoAlertDialog(
         [self] {
             if (self) self->endProcess();
         },
         qtTrId("exit_description"), qtTrId("exit"), 250);
     // The mark follows the dialog: Yes, No, Escape and a click outside all clear it.
     m_exitWatch =
-        connect(util->dialogs(), &DialogStack::closed, this, [this, id = m_exitDialogId](int closed) {
+        connect(shell->dialogs(), &DialogStack::closed, this, [this, id = m_exitDialogId](int closed) {
             if (closed != id) return;
             disconnect(m_exitWatch);
             m_exitDialogId = 0;
@@ -161,12 +161,12 @@ void HomeModel::updateApp() {
     // The busy indicator covers the download only; its id is kept to close exactly that one.
     auto progressId = std::make_shared<int>(0);
     m_updater->setProgress([progressId](bool on) {
-        auto util = service<UtilRepository>();
-        if (!util) return;
+        auto shell = service<Shell>();
+        if (!shell) return;
         if (on)
-            *progressId = util->showProgressing();
+            *progressId = shell->showProgressing();
         else if (*progressId != 0)
-            util->dialogs()->close(*progressId);
+            shell->dialogs()->close(*progressId);
     });
     m_updating = true;
     runUpdate(m_updater);
@@ -177,22 +177,22 @@ QCoro::Task<> HomeModel::runUpdate(QPointer<AppUpdater> updater) {
     auto job = updater->update();
     const AppUpdater::Outcome outcome = co_await job;
     if (!self) co_return;
-    auto util = service<UtilRepository>();
+    auto shell = service<Shell>();
     if (outcome == AppUpdater::Outcome::Installed) {
         // Stays "updating" until the end, so a second Update Now does nothing meanwhile.
-        if (util) util->showToast(QStringLiteral("Please restart the application to update"));
+        if (shell) shell->showToast(QStringLiteral("Please restart the application to update"));
         endAfterToasts();
         co_return;
     }
     m_updating = false;
     if (outcome == AppUpdater::Outcome::Failed) {
-        if (util) util->showToast(QStringLiteral("Faild to update the version"));
+        if (shell) shell->showToast(QStringLiteral("Faild to update the version"));
     }
 }
 
 void HomeModel::endAfterToasts() {
-    auto util = service<UtilRepository>();
-    ToastQueue* toasts = util ? util->toasts() : nullptr;
+    auto shell = service<Shell>();
+    ToastQueue* toasts = shell ? shell->toasts() : nullptr;
     if (!toasts || (!toasts->showing() && toasts->pending() == 0)) {
         endProcess();
         return;

@@ -10,7 +10,7 @@ Item {
     required property HomeModel model
     readonly property int index: modelData.index
     readonly property bool selected: model.selectedIndex === index
-    readonly property bool full: Window.window ? AppRoot.util.isFullScreen(Window.window.width, Window.window.height) : false
+    readonly property bool full: Window.window ? AppRoot.isFullScreen(Window.window.width, Window.window.height) : false
     readonly property real box: full ? 50 : 45
     objectName: "menuEntry" + index
     width: model.menuExpanded ? 300 : box

@@ -1,6 +1,7 @@
 #include "LatestViewModel.h"
 
 #include "blocs/content/ContentBloc.h"
+#include "models/AdultContent.h"
 #include "models/ContentOrder.h"
 #include "repositories/content/ContentRepository.h"
 #include "shared/config/ServiceRegistry.h"
@@ -192,7 +193,7 @@ void LatestViewModel::onClickItem(int index, int type) {
     const CategoryPtr category =
         categoryOf(m_area == ContentsType::movie ? state.movieCategories : state.seriesCategories, *record);
     if (!category) return;  // a title outside the catalogue's categories cannot be opened
-    const bool locked = UtilRepository::isAdult(category->title) || UtilRepository::isAdult(record->title());
+    const bool locked = AdultContent::isAdult(category->title) || AdultContent::isAdult(record->title());
     const ContentsType area = m_area;
     parental::afterPin(locked, this,
                        [area, record](LatestViewModel* self) { self->goToDetail(area, record); });

@@ -2,9 +2,9 @@
 
 #include "blocs/content/ContentBloc.h"
 #include "repositories/player/PlayerRepository.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/LogCategories.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppRoot.h"
 
 #include <QUrl>
@@ -147,8 +147,8 @@ void ChannelPlayerModel::onProgramSkip(bool next) {
     }
     if (target < 0 || target >= list.size()) return;
     if (!list[target]->hasArchive) {
-        if (auto util = service<UtilRepository>())
-            util->showToast(QStringLiteral("Unavailable to play the program"));
+        if (auto shell = service<Shell>())
+            shell->showToast(QStringLiteral("Unavailable to play the program"));
         return;
     }
     m_pendingProgram = target;

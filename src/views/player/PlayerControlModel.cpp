@@ -2,11 +2,13 @@
 
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
+#include "models/ProgramText.h"
 #include "platform/ScreenSaverInhibitor.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 #include "views/widgets/AppRoot.h"
 
@@ -32,7 +34,7 @@ std::optional<qint64> seconds(const QString& text) {
 
 // A panel guide title arrives as Base64 (anything else is shown as it came); an XMLTV one plain.
 QString programTitle(const ProgramModel& p) {
-    return UtilRepository::guideText(p.title, p.plainText);
+    return ProgramText::guideText(p.title, p.plainText);
 }
 
 QString clockText(const UtilRepository* util, const QString& unixSeconds) {
@@ -591,10 +593,10 @@ void PlayerControlModel::seriesFinished() {
         emit playbackChanged();
         setStatus(PlayerStatus::None);
     }
-    auto util = service<UtilRepository>();
-    if (!util) return;
+    auto shell = service<Shell>();
+    if (!shell) return;
     QPointer<PlayerControlModel> self(this);
-    util->showYesNoAlertDialog(
+    shell->showYesNoAlertDialog(
         [self] {
             if (self) self->goBackAction();
         },
@@ -624,9 +626,9 @@ void PlayerControlModel::goBack() {
         goBackAction();
         return;
     }
-    if (auto util = service<UtilRepository>()) {
+    if (auto shell = service<Shell>()) {
         QPointer<PlayerControlModel> self(this);
-        util->showYesNoAlertDialog(
+        shell->showYesNoAlertDialog(
             [self] {
                 if (self) self->goBackAction();
             },
@@ -677,21 +679,44 @@ void PlayerControlModel::toggleRepeat() {
     emit playbackChanged();
 }
 
-void PlayerControlModel::openAudioTracks() {
+void PlayerControlModel::openTracks(bool subtitles) {
     if (!m_args.engine) return;
-    QPointer<MediaEngine> engine = m_args.engine;
-    PlayerRepository::setAutioTrack(*engine, [engine](const MediaTrack& t) {
-        if (engine) engine->selectAudio(t.id);
-    });
+    auto shell = service<Shell>();
+    if (!shell) return;
+    const auto choice = PlayerRepository::trackChoices(*m_args.engine, subtitles);
+    if (!choice) {
+        shell->showToast(qtTrId(subtitles ? "no_subtitle" : "no_audio"));
+        return;
+    }
+    QVariantList rows;
+    for (const MediaTrack& t : choice->rows)
+        rows.append(QVariantMap{{QStringLiteral("id"), t.id},
+                                {QStringLiteral("label"), PlayerRepository::trackLabel(t).toUpper()}});
+    DialogStack::Dialog d;
+    d.kind = DialogStack::Kind::Alert;
+    d.title = qtTrId(subtitles ? "subtitle" : "audio_track");
+    d.width = 400;
+    d.height = choice->dialogHeight;
+    d.bgColor = QColor::fromRgba(0xFF141414);
+    d.content = QStringLiteral("qrc:/qt/qml/Orvane/Playback/SetSubtitleWidget.qml");
+    d.options = {{QStringLiteral("rows"), rows}, {QStringLiteral("selected"), choice->selected}};
+    // The engine may be gone by the time the user confirms (the page closed behind the dialog).
+    d.onChoose = [engine = QPointer<MediaEngine>(m_args.engine), tracks = choice->rows, subtitles](int row) {
+        if (!engine || row >= tracks.size()) return;
+        if (subtitles)
+            engine->selectSubtitle(tracks[row].id);
+        else
+            engine->selectAudio(tracks[row].id);
+    };
+    shell->dialogs()->open(std::move(d));
+}
+
+void PlayerControlModel::openAudioTracks() {
+    openTracks(false);
 }
 
 void PlayerControlModel::openSubtitleTracks() {
-    if (!m_args.engine) return;
-    QPointer<MediaEngine> engine = m_args.engine;
-    QPointer<PlayerControlModel> self(this);
-    PlayerRepository::setSubtitle(*engine, [engine, self](const MediaTrack& t) {
-        if (engine) engine->selectSubtitle(t.id);
-    });
+    openTracks(true);
 }
 
 void PlayerControlModel::requestEpisodes() {

@@ -263,6 +263,9 @@ signals:
     void osdChanged();
 
 private:
+    // A toast when the engine has nothing to choose, else the chooser; the confirmed row goes to
+    // the engine.
+    void openTracks(bool subtitles);
     bool hiddenKey(int key);
     bool barsKey(int key);
     bool panelKey(int key);

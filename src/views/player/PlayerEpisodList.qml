@@ -9,7 +9,7 @@ Rectangle {
     objectName: "episodeStrip"
     property var screenModel
     readonly property alias model: strip
-    readonly property bool full: Window.window ? AppRoot.util.isFullScreen(Window.window.width, Window.window.height) : false
+    readonly property bool full: Window.window ? AppRoot.isFullScreen(Window.window.width, Window.window.height) : false
     readonly property real itemWidth: full ? 200 : 180
     readonly property real itemHeight: full ? 180 : 110
     height: full ? 260 : 240

@@ -4,9 +4,9 @@
 #include "blocs/episods/EpisodsBloc.h"
 #include "player/MpvEngine.h"
 #include "repositories/player/PlayerRepository.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/LogCategories.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppRoot.h"
 
 #include <QUrl>
@@ -181,10 +181,10 @@ void PlayerScreenModel::onPosition(double seconds) {
         return;
     m_resumeAsked = true;
     const qint64 resumeAt = qint64(double(qint64(m_engine->duration())) * currentProgress());
-    auto util = service<UtilRepository>();
-    if (!util) return;
+    auto shell = service<Shell>();
+    if (!shell) return;
     QPointer<MediaEngine> engine = m_engine;
-    util->showYesNoAlertDialog(
+    shell->showYesNoAlertDialog(
         [engine, resumeAt] {
             if (engine) engine->seek(double(resumeAt));
         },

@@ -12,8 +12,8 @@ Item {
     OptionDialogModel {
         id: choice
         labels: root.rows.map(r => r.label)
-        onAccepted: function(checked) { AppRoot.util.dialogs.choose(root.dialogId, checked.length > 0 ? checked[0] : -1) }
-        onRejected: AppRoot.util.dialogs.dismiss(root.dialogId)
+        onAccepted: function(checked) { AppRoot.shell.dialogs.choose(root.dialogId, checked.length > 0 ? checked[0] : -1) }
+        onRejected: AppRoot.shell.dialogs.dismiss(root.dialogId)
     }
     onOptionsChanged: {
         const s = options.selected !== undefined ? options.selected : -1

@@ -11,7 +11,7 @@ FocusScope {
     // The loader hands the keys on to this page, and it to its key item.
     focus: true
     readonly property var model: playlists
-    readonly property bool large: AppRoot.util.isFullScreen(Window.width, Window.height)
+    readonly property bool large: AppRoot.isFullScreen(Window.width, Window.height)
 
     PlaylistViewModel {
         id: playlists

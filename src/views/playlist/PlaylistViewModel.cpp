@@ -4,9 +4,9 @@
 #include "blocs/content/ContentBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
 #include "blocs/session/SessionFlow.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 #include "views/widgets/AppRoot.h"
 
@@ -46,16 +46,16 @@ PlaylistViewModel::PlaylistViewModel(QObject* parent)
     m_busyTimer.setInterval(kConnectBusyMs);
     connect(&m_busyTimer, &QTimer::timeout, this, [this] { setBusy(false); });
     if (AppRoot* root = AppRoot::instance()) {
-        setParts({root->playListBloc(), root->sessionFlow(), root->util(), root->contentBloc()});
+        setParts({root->playListBloc(), root->sessionFlow(), root->shell(), root->contentBloc()});
         connect(root, &AppRoot::identityChanged, this, &PlaylistViewModel::identityChanged);
     }
 }
 
 PlaylistViewModel::~PlaylistViewModel() {
     // Dialogs that act on this page go with it.
-    if (m_util) {
-        if (m_actionDialogId != 0) m_util->dialogs()->close(m_actionDialogId);
-        if (m_editor) m_util->dialogs()->close(m_editor->dialogId());
+    if (m_shell) {
+        if (m_actionDialogId != 0) m_shell->dialogs()->close(m_actionDialogId);
+        if (m_editor) m_shell->dialogs()->close(m_editor->dialogId());
     }
 }
 
@@ -64,7 +64,7 @@ void PlaylistViewModel::setParts(Parts parts) {
     m_connections.clear();
     m_bloc = parts.playlists;
     m_flow = parts.flow;
-    m_util = parts.util;
+    m_shell = parts.shell;
     m_content = parts.content;
     if (m_bloc)
         m_connections << connect(m_bloc, &PlayListBloc::stateChanged, this, &PlaylistViewModel::refresh);
@@ -189,7 +189,7 @@ void PlaylistViewModel::act(int index) {
 }
 
 void PlaylistViewModel::openActions(const PlayListPtr& playlist) {
-    if (!m_util) return;
+    if (!m_shell) return;
     DialogStack::Dialog d;
     d.kind = DialogStack::Kind::Alert;
     d.width = 300;
@@ -202,11 +202,11 @@ void PlaylistViewModel::openActions(const PlayListPtr& playlist) {
     m_actionPlaylist = playlist;
     m_actionIndex = Connect;
     emit actionChanged();
-    m_actionDialogId = m_util->dialogs()->open(std::move(d));
+    m_actionDialogId = m_shell->dialogs()->open(std::move(d));
     QPointer<PlaylistViewModel> self(this);
     const int id = m_actionDialogId;
     auto watch = std::make_shared<QMetaObject::Connection>();
-    *watch = connect(m_util->dialogs(), &DialogStack::closed, this, [self, id, watch](int closed) {
+    *watch = connect(m_shell->dialogs(), &DialogStack::closed, this, [self, id, watch](int closed) {
         if (closed != id) return;
         QObject::disconnect(*watch);
         if (self && self->m_actionDialogId == id) self->m_actionDialogId = 0;
@@ -277,7 +277,7 @@ void PlaylistViewModel::setBusy(bool on) {
 }
 
 void PlaylistViewModel::openEditor(const PlayListPtr& playlist) {
-    if (!m_util) return;
+    if (!m_shell) return;
     if (playlist && playlist->isDemo) {
         toast(qtTrId("cant_edit_demo"));
         return;
@@ -303,11 +303,11 @@ void PlaylistViewModel::openEditor(const PlayListPtr& playlist) {
     d.options = {{QStringLiteral("model"), QVariant::fromValue<QObject*>(editor)},
                  {QStringLiteral("titleFont"), title}};
     m_editor = editor;
-    const int id = m_util->dialogs()->open(std::move(d));
+    const int id = m_shell->dialogs()->open(std::move(d));
     editor->setDialogId(id);
     auto watch = std::make_shared<QMetaObject::Connection>();
     QPointer<EditPlaylistModel> guard(editor);
-    *watch = connect(m_util->dialogs(), &DialogStack::closed, this, [guard, id, watch](int closed) {
+    *watch = connect(m_shell->dialogs(), &DialogStack::closed, this, [guard, id, watch](int closed) {
         if (closed != id) return;
         QObject::disconnect(*watch);
         // The body reads the editor until the frame is gone.
@@ -363,9 +363,9 @@ QCoro::Task<> PlaylistViewModel::runEdit(QPointer<EditPlaylistModel> editor) {
 }
 
 void PlaylistViewModel::confirmDelete(const PlayListPtr& playlist) {
-    if (!m_util) return;
+    if (!m_shell) return;
     QPointer<PlaylistViewModel> self(this);
-    m_util->showYesNoAlertDialog(
+    m_shell->showYesNoAlertDialog(
         [self, playlist] {
             if (self) self->runDelete(playlist);
         },
@@ -409,19 +409,19 @@ void PlaylistViewModel::copyDeviceKey() {
 }
 
 void PlaylistViewModel::toast(const QString& text, bool validation) {
-    if (!m_util) return;
+    if (!m_shell) return;
     if (validation)
-        m_util->showToast(text, kValidationToastBottom, kValidationToastWidth);
+        m_shell->showToast(text, kValidationToastBottom, kValidationToastWidth);
     else
-        m_util->showToast(text);
+        m_shell->showToast(text);
 }
 
 int PlaylistViewModel::showProgress() {
-    return m_util ? m_util->showProgressing() : 0;
+    return m_shell ? m_shell->showProgressing() : 0;
 }
 
 void PlaylistViewModel::closeDialog(int id) {
-    if (m_util && id != 0) m_util->dialogs()->close(id);
+    if (m_shell && id != 0) m_shell->dialogs()->close(id);
 }
 
 void PlaylistViewModel::restart() {

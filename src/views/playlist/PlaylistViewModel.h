@@ -18,7 +18,7 @@ class ContentBloc;
 class EditPlaylistModel;
 class PlayListBloc;
 class SessionFlow;
-class UtilRepository;
+class Shell;
 
 // The playlist page: a tile per playlist and one to add, the action dialog (Connect, Edit,
 // Delete), the editor, and where to manage playlists on the website.
@@ -43,7 +43,7 @@ public:
     struct Parts {
         PlayListBloc* playlists = nullptr;
         SessionFlow* flow = nullptr;
-        UtilRepository* util = nullptr;
+        Shell* shell = nullptr;
         ContentBloc* content = nullptr;  // optional: ends the busy indicator once loaded
     };
 
@@ -116,7 +116,7 @@ private:
 
     QPointer<PlayListBloc> m_bloc;
     QPointer<SessionFlow> m_flow;
-    QPointer<UtilRepository> m_util;
+    QPointer<Shell> m_shell;
     QPointer<ContentBloc> m_content;
     QList<PlayListPtr> m_playlists;
     QString m_selected;

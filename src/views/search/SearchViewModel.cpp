@@ -1,8 +1,8 @@
 #include "SearchViewModel.h"
 
 #include "blocs/content/ContentBloc.h"
+#include "models/AdultContent.h"
 #include "models/ContentOrder.h"
-#include "repositories/util/UtilRepository.h"
 #include "views/channels/ParentalCheck.h"
 #include "views/widgets/AppKey.h"
 #include "views/widgets/AppRoot.h"
@@ -258,7 +258,7 @@ void SearchViewModel::onClickItem(int index, int type) {
         const ChannelPtr c = m_channels.channels().value(index);
         const CategoryPtr category = c ? categoryOf(state.channelCategories, c->categoryId()) : nullptr;
         if (!category) return;
-        locked = UtilRepository::isAdult(category->title) || UtilRepository::isAdult(c->title());
+        locked = AdultContent::isAdult(category->title) || AdultContent::isAdult(c->title());
     } else if (m_area == ContentsType::movie || m_area == ContentsType::series) {
         const ContentPtr r = (m_area == ContentsType::movie ? m_movies : m_series).at(index);
         const CategoryPtr category =
@@ -266,7 +266,7 @@ void SearchViewModel::onClickItem(int index, int type) {
                            r->categoryId())
               : nullptr;
         if (!category) return;
-        locked = UtilRepository::isAdult(category->title) || UtilRepository::isAdult(r->title());
+        locked = AdultContent::isAdult(category->title) || AdultContent::isAdult(r->title());
     } else {
         return;
     }

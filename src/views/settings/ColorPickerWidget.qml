@@ -28,7 +28,7 @@ Item {
         id: wheel
         onColorChanged: root.apply(wheel.color)
         onConfirmed: root.confirm()
-        onClosed: AppRoot.util.dialogs.dismiss(root.dialogId)
+        onClosed: AppRoot.shell.dialogs.dismiss(root.dialogId)
     }
     function apply(c) {
         if (!ready || !style) return
@@ -37,13 +37,13 @@ Item {
     }
     function confirm() {
         confirmed = true
-        AppRoot.util.dialogs.close(root.dialogId)
+        AppRoot.shell.dialogs.close(root.dialogId)
     }
     // However it closes without confirming (CANCEL, Escape, a click outside).
     Component.onDestruction: if (!confirmed && ready) apply(original)
     function handleKeyboard(key) {
         if (key === AppKey.Escape) {
-            AppRoot.util.dialogs.dismiss(root.dialogId)
+            AppRoot.shell.dialogs.dismiss(root.dialogId)
             return
         }
         wheel.handleKeyboard(key)
@@ -160,7 +160,7 @@ Item {
             btnWidth: 120
             btnHeight: 50
             highlighted: wheel.row === 5
-            onTapped: AppRoot.util.dialogs.dismiss(root.dialogId)
+            onTapped: AppRoot.shell.dialogs.dismiss(root.dialogId)
         }
     }
 }

@@ -14,15 +14,15 @@ Item {
         id: categories
         kind: root.options.kind !== undefined ? root.options.kind : ""
         onOkPressed: root.confirm()
-        onCancelPressed: AppRoot.util.dialogs.dismiss(root.dialogId)
+        onCancelPressed: AppRoot.shell.dialogs.dismiss(root.dialogId)
     }
     function confirm() {
         categories.accept()
-        AppRoot.util.dialogs.close(root.dialogId)
+        AppRoot.shell.dialogs.close(root.dialogId)
     }
     function handleKeyboard(key) {
         if (key === AppKey.Escape) {
-            AppRoot.util.dialogs.dismiss(root.dialogId)
+            AppRoot.shell.dialogs.dismiss(root.dialogId)
             return
         }
         categories.handleKeyboard(key)
@@ -60,6 +60,6 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         highlighted: categories.button
         onOk: root.confirm()
-        onCancel: AppRoot.util.dialogs.dismiss(root.dialogId)
+        onCancel: AppRoot.shell.dialogs.dismiss(root.dialogId)
     }
 }

@@ -6,6 +6,7 @@
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 
 #include <QPointer>
@@ -73,24 +74,24 @@ void SettingLockModel::changeLockCode(const QString& current, const QString& nex
 QCoro::Task<bool> SettingLockModel::change(QString current, QString next, QString confirm) {
     QPointer<SettingLockModel> self(this);
     const QString problem = validate(current, next, confirm);
-    auto util = service<UtilRepository>();
+    auto shell = service<Shell>();
     if (!problem.isEmpty()) {
-        if (util) util->showToast(problem, kRuleToastBottom, kRuleToastWidth);
+        if (shell) shell->showToast(problem, kRuleToastBottom, kRuleToastWidth);
         co_return false;
     }
     m_busy = true;
     emit busyChanged();
-    const int busyId = util ? util->showProgressing() : 0;
+    const int busyId = shell ? shell->showProgressing() : 0;
     // Awaited task in a statement of its own (GCC 12 and coroutines: docs/architecture.md).
     auto request = m_updater(next);
     const bool accepted = co_await request;
-    if (util && busyId && util->dialogs()->isOpen(busyId)) util->dialogs()->close(busyId);
+    if (shell && busyId && shell->dialogs()->isOpen(busyId)) shell->dialogs()->close(busyId);
     if (accepted) {
         if (auto storage = service<StorageRepository>()) storage->saveCoreData(StorageKeys::lockCode, next);
     }
-    if (util)
-        util->showToast(qtTrId(accepted ? "parent_pass_changed" : "parent_account_password_changed"),
-                        std::nullopt, kResultToastWidth);
+    if (shell)
+        shell->showToast(qtTrId(accepted ? "parent_pass_changed" : "parent_account_password_changed"),
+                         std::nullopt, kResultToastWidth);
     if (!self) co_return accepted;
     m_busy = false;
     emit busyChanged();

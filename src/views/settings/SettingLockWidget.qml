@@ -15,10 +15,10 @@ Item {
         id: lock
         onRowChanged: root.focusRow()
         onOkPressed: root.submit()
-        onCancelPressed: AppRoot.util.dialogs.dismiss(root.dialogId)
+        onCancelPressed: AppRoot.shell.dialogs.dismiss(root.dialogId)
         onFinished: {
             for (const box of root.boxes) box.text = ""
-            AppRoot.util.dialogs.close(root.dialogId)
+            AppRoot.shell.dialogs.close(root.dialogId)
         }
     }
     function submit() { lock.changeLockCode(current.text, fresh.text, confirm.text) }
@@ -28,7 +28,7 @@ Item {
     }
     function handleKeyboard(key) {
         if (key === AppKey.Escape) {
-            if (!lock.busy) AppRoot.util.dialogs.dismiss(root.dialogId)
+            if (!lock.busy) AppRoot.shell.dialogs.dismiss(root.dialogId)
             return
         }
         lock.handleKeyboard(key)
@@ -96,6 +96,6 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         highlighted: lock.row === 3 ? 0 : lock.row === 4 ? 1 : -1
         onOk: root.submit()
-        onCancel: AppRoot.util.dialogs.dismiss(root.dialogId)
+        onCancel: AppRoot.shell.dialogs.dismiss(root.dialogId)
     }
 }

@@ -14,14 +14,14 @@ Item {
         id: settingOptions
         kind: root.options.kind !== undefined ? root.options.kind : ""
         onOkPressed: root.confirm()
-        onCancelPressed: AppRoot.util.dialogs.dismiss(root.dialogId)
+        onCancelPressed: AppRoot.shell.dialogs.dismiss(root.dialogId)
     }
     function confirm() {
-        if (settingOptions.accept()) AppRoot.util.dialogs.close(root.dialogId)
+        if (settingOptions.accept()) AppRoot.shell.dialogs.close(root.dialogId)
     }
     function handleKeyboard(key) {
         if (key === AppKey.Escape) {
-            AppRoot.util.dialogs.dismiss(root.dialogId)
+            AppRoot.shell.dialogs.dismiss(root.dialogId)
             return
         }
         settingOptions.handleKeyboard(key)
@@ -73,6 +73,6 @@ Item {
         buttonWidth: Math.min(150, (root.width - 50) / 2)
         highlighted: settingOptions.button
         onOk: root.confirm()
-        onCancel: AppRoot.util.dialogs.dismiss(root.dialogId)
+        onCancel: AppRoot.shell.dialogs.dismiss(root.dialogId)
     }
 }

@@ -14,19 +14,19 @@ Item {
 
     SubtitleStyleModel {
         id: style
-        onSaved: AppRoot.util.dialogs.close(root.dialogId)
-        onCancelled: AppRoot.util.dialogs.dismiss(root.dialogId)
+        onSaved: AppRoot.shell.dialogs.close(root.dialogId)
+        onCancelled: AppRoot.shell.dialogs.dismiss(root.dialogId)
         onPickColor: function(textColor) { root.pickColor(textColor) }
     }
     function handleKeyboard(key) {
         if (key === AppKey.Escape) {
-            AppRoot.util.dialogs.dismiss(root.dialogId)
+            AppRoot.shell.dialogs.dismiss(root.dialogId)
             return
         }
         style.handleKeyboard(key)
     }
     function pickColor(textColor) {
-        AppRoot.util.dialogs.showAlert("qrc:/qt/qml/Orvane/Settings/ColorPickerWidget.qml",
+        AppRoot.shell.dialogs.showAlert("qrc:/qt/qml/Orvane/Settings/ColorPickerWidget.qml",
                                        qsTrId(textColor ? "select_subtitle_color" : "select_background_color"),
                                        500, 400,
                                        { style: style, textColor: textColor, bgColor: Qt.rgba(0.94, 0.94, 0.94, 1), titleColor: "black" })
@@ -206,6 +206,6 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         highlighted: style.row === 4 ? 0 : style.row === 5 ? 1 : -1
         onOk: style.save()
-        onCancel: AppRoot.util.dialogs.dismiss(root.dialogId)
+        onCancel: AppRoot.shell.dialogs.dismiss(root.dialogId)
     }
 }

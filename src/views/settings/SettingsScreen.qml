@@ -9,7 +9,7 @@ FocusScope {
     objectName: "settingsScreen"
     signal updateRequested()
     readonly property var model: settings
-    readonly property bool large: AppRoot.util.isFullScreen(width, height)
+    readonly property bool large: AppRoot.isFullScreen(width, height)
 
     SettingsViewModel {
         id: settings

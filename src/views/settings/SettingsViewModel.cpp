@@ -1,8 +1,8 @@
 #include "SettingsViewModel.h"
 
 #include "blocs/localization/LocalizationBloc.h"
-#include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
+#include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 #include "views/widgets/AppRoot.h"
 
@@ -157,8 +157,8 @@ SettingsViewModel::DialogPlan SettingsViewModel::dialogFor(int position) {
 }
 
 DialogStack* SettingsViewModel::dialogs() const {
-    auto util = service<UtilRepository>();
-    return util ? util->dialogs() : nullptr;
+    auto shell = service<Shell>();
+    return shell ? shell->dialogs() : nullptr;
 }
 
 void SettingsViewModel::onClick(int position) {

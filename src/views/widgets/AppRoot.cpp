@@ -1,5 +1,7 @@
 #include "AppRoot.h"
 
+#include "l10n/TextFormats.h"
+#include "platform/DisplayInfo.h"
 #include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
@@ -19,8 +21,10 @@ AppRoot* s_instance = nullptr;
 AppRoot::AppRoot(QQmlEngine* engine, QObject* parent)
     : QObject(parent),
       m_engine(engine),
+      m_shell(service<Shell>()),
       m_util(service<UtilRepository>()),
       m_language(service<CurrentLanguage>()) {
+    if (!m_shell) m_shell = std::make_shared<Shell>();
     if (!m_util) m_util = std::make_shared<UtilRepository>();
     if (!m_language) m_language = std::make_shared<CurrentLanguage>();
     // Created once, in this order, and shared with every screen.
@@ -35,12 +39,24 @@ AppRoot::AppRoot(QQmlEngine* engine, QObject* parent)
             std::make_unique<SessionFlow>(SessionFlow::Parts{playlists, service<StorageRepository>(), m_util},
                                           m_playListBloc.get(), m_userBloc.get(), m_contentBloc.get());
     for (QObject* o :
-         {static_cast<QObject*>(m_util.get()), static_cast<QObject*>(m_language.get()),
+         {static_cast<QObject*>(m_shell.get()), static_cast<QObject*>(m_language.get()),
           static_cast<QObject*>(m_localizationBloc.get()), static_cast<QObject*>(m_playListBloc.get()),
           static_cast<QObject*>(m_userBloc.get()), static_cast<QObject*>(m_episodsBloc.get()),
           static_cast<QObject*>(m_contentBloc.get()), static_cast<QObject*>(m_sessionFlow.get())})
         if (o) QQmlEngine::setObjectOwnership(o, QQmlEngine::CppOwnership);
 
+    if (m_sessionFlow)
+        // Retrying goes back to the flow with the context it was given; Exit leaves as the exit
+        // question's Yes does.
+        connect(m_sessionFlow.get(), &SessionFlow::noConnection, this, [this](QObject* context) {
+            QPointer<SessionFlow> flow(m_sessionFlow.get());
+            QPointer<QObject> ctx(context);
+            m_shell->showNoConnect(
+                [flow, ctx] {
+                    if (flow) flow->load(ctx.data());
+                },
+                [this] { exitApp(0); });
+        });
     chooseLanguage();
     connect(m_localizationBloc.get(), &LocalizationBloc::stateChanged, this, &AppRoot::applyLanguage);
     // A write that was acknowledged and then failed on disk: the user hears of it, once in a
@@ -49,7 +65,7 @@ AppRoot::AppRoot(QQmlEngine* engine, QObject* parent)
         connect(storage.get(), &StorageRepository::writeFailed, this, [this] {
             if (m_lastWriteToast.isValid() && m_lastWriteToast.elapsed() < 10000) return;
             m_lastWriteToast.start();
-            m_util->showToast(m_language->texts().store_write_failed());
+            m_shell->showToast(m_language->texts().store_write_failed());
         });
     s_instance = this;
 }
@@ -69,6 +85,18 @@ AppRoot* AppRoot::instance() {
 
 QString AppRoot::title() const {
     return AppConstants::APP_TITLE;
+}
+
+bool AppRoot::isFullScreen(double windowWidth, double windowHeight) {
+    return DisplayInfo::isFullScreen(windowWidth, windowHeight);
+}
+
+QString AppRoot::clockText() const {
+    return TextFormats::formatTime(QDateTime::currentDateTime(), m_util->getTimeFormat(false));
+}
+
+QString AppRoot::ratingText(const QString& rating) {
+    return TextFormats::ratingText(rating);
 }
 
 void AppRoot::chooseLanguage() {
@@ -111,12 +139,12 @@ void AppRoot::pushPage(const QString& url, const QVariantMap& args, QObject* con
 
 int AppRoot::confirmExit(QJSValue onCancel) {
     // Repeated close requests while the question shows do not stack more questions.
-    if (m_exitDialogId != 0 && m_util->dialogs()->isOpen(m_exitDialogId)) return m_exitDialogId;
+    if (m_exitDialogId != 0 && m_shell->dialogs()->isOpen(m_exitDialogId)) return m_exitDialogId;
     const auto& t = m_language->texts();
     std::function<void()> cancel;
     if (onCancel.isCallable()) cancel = [onCancel]() mutable { onCancel.call(); };
-    m_exitDialogId = m_util->showYesNoAlertDialog([this] { exitApp(0); }, t.exit_description(), t.exit(), 250,
-                                                  std::move(cancel));
+    m_exitDialogId = m_shell->showYesNoAlertDialog([this] { exitApp(0); }, t.exit_description(), t.exit(),
+                                                   250, std::move(cancel));
     return m_exitDialogId;
 }
 

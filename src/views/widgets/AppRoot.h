@@ -8,6 +8,7 @@
 #include "blocs/user/UserBloc.h"
 #include "l10n/CurrentLanguage.h"
 #include "repositories/util/UtilRepository.h"
+#include "views/shell/Shell.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QElapsedTimer>
@@ -23,13 +24,13 @@ class QJSEngine;
 
 namespace orvane {
 
-// The top of the interface: the state stores every screen shares, the language in effect, the
-// screen on show and the exit confirmation.
+// The top of the interface: the state stores every screen shares, the shell that shows dialogs
+// and toasts, the language in effect, the screen on show and the exit confirmation.
 class AppRoot : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(orvane::UtilRepository* util READ util CONSTANT)
+    Q_PROPERTY(orvane::Shell* shell READ shell CONSTANT)
     Q_PROPERTY(orvane::CurrentLanguage* language READ language CONSTANT)
     Q_PROPERTY(orvane::LocalizationBloc* localizationBloc READ localizationBloc CONSTANT)
     Q_PROPERTY(orvane::PlayListBloc* playListBloc READ playListBloc CONSTANT)
@@ -44,7 +45,7 @@ public:
     static AppRoot* create(QQmlEngine*, QJSEngine*);
     static AppRoot* instance();
 
-    UtilRepository* util() const { return m_util.get(); }
+    Shell* shell() const { return m_shell.get(); }
     CurrentLanguage* language() const { return m_language.get(); }
     LocalizationBloc* localizationBloc() const { return m_localizationBloc.get(); }
     PlayListBloc* playListBloc() const { return m_playListBloc.get(); }
@@ -56,6 +57,11 @@ public:
     QString screen() const { return m_screen; }
     QString title() const;
     QString chosenLanguage() const { return m_chosenLanguage; }
+
+    // What every screen writes the same way: the large layout, the clock, the rating badge.
+    Q_INVOKABLE static bool isFullScreen(double windowWidth, double windowHeight);
+    Q_INVOKABLE QString clockText() const;
+    Q_INVOKABLE static QString ratingText(const QString& rating);
 
     // Replaces everything below the root with the named screen.
     void showScreen(const QString& name);
@@ -102,6 +108,7 @@ private:
     int m_pages = 0;
     int m_exitDialogId = 0;
     QElapsedTimer m_lastWriteToast;
+    std::shared_ptr<Shell> m_shell;
     std::shared_ptr<UtilRepository> m_util;
     std::shared_ptr<CurrentLanguage> m_language;
     std::unique_ptr<LocalizationBloc> m_localizationBloc;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Orvane.Widgets
+import Orvane.Shell
 
 // Every open dialog, bottom to top, each over its barrier. The topmost takes the keys. However
 // the last one closes (a button, Escape, a click outside, from code), the keys come back: to
@@ -9,17 +10,9 @@ import Orvane.Widgets
 Item {
     id: root
     anchors.fill: parent
-    readonly property var dialogs: AppRoot.util.dialogs
-    readonly property int kindAlert: 0
-    readonly property int kindYesNo: 1
-    readonly property int kindPin: 2
-    readonly property int kindProgress: 3
-    readonly property int kindNoConnect: 4
+    readonly property DialogStack dialogs: AppRoot.shell.dialogs
     // The screen's natural holder of the keys when the one from before is gone.
     property var fallbackFocus: function() { return null }
-    // Dialog bodies that code below the views names rather than addresses.
-    readonly property var namedBodies: ({ "tracks": "qrc:/qt/qml/Orvane/Playback/SetSubtitleWidget.qml" })
-    function bodyAddress(content) { return namedBodies[content] !== undefined ? namedBodies[content] : content }
     property Item focusBefore: null
 
     Connections {
@@ -103,6 +96,7 @@ Item {
             required property color bgColor
             required property var content
             required property var options
+            required property int highlighted
             anchors.fill: parent
 
             Component.onCompleted: keys.forceActiveFocus()
@@ -111,9 +105,9 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 // An alert may ask for its own barrier opacity (options.barrier, 0 to 1).
-                color: host.kind === root.kindAlert && host.options.barrier !== undefined ? Qt.rgba(0, 0, 0, host.options.barrier)
-                     : host.kind === root.kindAlert || host.kind === root.kindPin ? Theme.barrier92
-                     : host.kind === root.kindNoConnect ? "transparent" : Theme.barrier87
+                color: host.kind === DialogStack.Alert && host.options.barrier !== undefined ? Qt.rgba(0, 0, 0, host.options.barrier)
+                     : host.kind === DialogStack.Alert || host.kind === DialogStack.Pin ? Theme.barrier92
+                     : host.kind === DialogStack.NoConnect ? "transparent" : Theme.barrier87
                 MouseArea {
                     anchors.fill: parent
                     hoverEnabled: true
@@ -130,19 +124,19 @@ Item {
                        : loader.item && loader.item.body && loader.item.body.handleKeyboard ? loader.item.body : host
                 Loader {
                     id: loader
-                    anchors.centerIn: host.kind === root.kindNoConnect ? undefined : parent
-                    anchors.fill: host.kind === root.kindNoConnect ? parent : undefined
-                    sourceComponent: host.kind === root.kindYesNo ? yesNo
-                                   : host.kind === root.kindPin ? pin
-                                   : host.kind === root.kindProgress ? progress
-                                   : host.kind === root.kindNoConnect ? noConnect : alert
+                    anchors.centerIn: host.kind === DialogStack.NoConnect ? undefined : parent
+                    anchors.fill: host.kind === DialogStack.NoConnect ? parent : undefined
+                    sourceComponent: host.kind === DialogStack.YesNo ? yesNo
+                                   : host.kind === DialogStack.Pin ? pin
+                                   : host.kind === DialogStack.Progress ? progress
+                                   : host.kind === DialogStack.NoConnect ? noConnect : alert
                     // Clicks inside the frame do not reach the barrier.
                     MouseArea { anchors.fill: parent; z: -1; acceptedButtons: Qt.AllButtons }
                 }
             }
-            // Escape closes whatever does not handle keys itself.
+            // Keys of whatever does not handle them itself: the stack knows what each kind does.
             function handleKeyboard(key) {
-                if (key === AppKey.Escape) root.dialogs.dismiss(host.dialogId)
+                root.dialogs.handleKey(host.dialogId, key)
             }
 
             Component {
@@ -151,6 +145,7 @@ Item {
                     dialogId: host.dialogId
                     title: host.title
                     message: host.message
+                    highlighted: host.highlighted
                     height: host.dialogHeight
                 }
             }
@@ -172,7 +167,7 @@ Item {
             }
             Component {
                 id: noConnect
-                NoConnectView { dialogId: host.dialogId }
+                NoConnectView { dialogId: host.dialogId; highlighted: host.highlighted }
             }
             Component {
                 id: alert
@@ -190,7 +185,7 @@ Item {
                         id: bodyLoader
                         anchors.fill: parent
                         sourceComponent: host.content instanceof Component ? host.content : null
-                        source: host.content instanceof Component ? "" : root.bodyAddress(host.content)
+                        source: host.content instanceof Component ? "" : host.content
                         onLoaded: {
                             if (item && item.hasOwnProperty("options")) item.options = host.options
                             if (item && item.hasOwnProperty("dialogId")) item.dialogId = host.dialogId

@@ -21,7 +21,7 @@ Item {
         color: Theme.badgeBlue
         Text {
             anchors.centerIn: parent
-            text: AppRoot.util.ratingText(root.rating)
+            text: AppRoot.ratingText(root.rating)
             color: "white"
             font.family: AppFonts.family
             font.pixelSize: 11

@@ -1,24 +1,15 @@
 import QtQuick
 import Orvane.Widgets
+import Orvane.Shell
 
-// Shown when the account service cannot be reached: Reload retries, Exit leaves. It cannot be
-// dismissed otherwise.
+// Shown when the account service cannot be reached: Reload (the stack's Yes) and Exit (its No).
+// What they do is given by the view's owner; it cannot be dismissed otherwise.
 Rectangle {
     id: root
     property int dialogId: 0
-    property int highlighted: 0  // 0 Reload, 1 Exit
-    readonly property var dialogs: AppRoot.util.dialogs
+    property int highlighted: DialogStack.Yes
+    readonly property DialogStack dialogs: AppRoot.shell.dialogs
     color: Theme.barrier87
-
-    function handleKeyboard(key) {
-        if (key === AppKey.Left) highlighted = 0
-        else if (key === AppKey.Right) highlighted = 1
-        else if (key === AppKey.Enter) press(highlighted)
-    }
-    function press(which) {
-        if (which === 0) dialogs.yes(dialogId)
-        else AppRoot.exitApp(0)
-    }
 
     Column {
         anchors.centerIn: parent
@@ -46,16 +37,16 @@ Rectangle {
                 label: qsTrId("reload_portal").toUpperCase()
                 btnWidth: 170
                 btnHeight: 45
-                highlighted: root.highlighted === 0
-                onTapped: root.press(0)
+                highlighted: root.highlighted === DialogStack.Yes
+                onTapped: root.dialogs.yes(root.dialogId)
             }
             NormalBtn {
                 objectName: "exitButton"
                 label: qsTrId("exit").toUpperCase()
                 btnWidth: 170
                 btnHeight: 45
-                highlighted: root.highlighted === 1
-                onTapped: root.press(1)
+                highlighted: root.highlighted === DialogStack.No
+                onTapped: root.dialogs.no(root.dialogId)
             }
         }
     }

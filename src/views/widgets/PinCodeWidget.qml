@@ -1,17 +1,17 @@
 import QtQuick
 import Orvane.Widgets
+import Orvane.Shell
 
 // The PIN prompt's content: the box, the error line, OK and CANCEL.
 Item {
     id: root
     property int dialogId: 0
-    readonly property var dialogs: AppRoot.util.dialogs
-    PinCodeModel { id: model }
+    readonly property DialogStack dialogs: AppRoot.shell.dialogs
+    PinCodeModel { id: model; dialogs: root.dialogs; dialogId: root.dialogId }
 
+    // A wrong PIN empties the box for another try.
     function checkPin() {
-        if (model.checkPin(box.text)) {
-            dialogs.yes(dialogId)
-        } else {
+        if (!model.submit(box.text)) {
             box.text = ""
             box.input.forceActiveFocus()
         }

@@ -7,11 +7,11 @@ Text {
     color: "white"
     font.family: AppFonts.family
     font.pixelSize: 18
-    text: AppRoot.util.formatNow(false)
+    text: AppRoot.clockText()
     Timer {
         interval: 10000
         repeat: true
         running: root.visible
-        onTriggered: root.text = AppRoot.util.formatNow(false)
+        onTriggered: root.text = AppRoot.clockText()
     }
 }

@@ -5,7 +5,7 @@ import Orvane.Widgets
 Item {
     id: root
     anchors.fill: parent
-    readonly property var toasts: AppRoot.util.toasts
+    readonly property var toasts: AppRoot.shell.toasts
 
     Rectangle {
         id: toast

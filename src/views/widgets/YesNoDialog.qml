@@ -1,30 +1,21 @@
 import QtQuick
 import Orvane.Widgets
+import Orvane.Shell
 
-// The confirmation box: title, message, Yes and No. Left/Right pick a button, Enter presses it.
+// The confirmation box: title, message, Yes and No. It shows the highlighted button and reports
+// which one was pressed; the dialog stack handles the keys and what an answer does.
 Rectangle {
     id: root
     property int dialogId: 0
     property string title: ""
     property string message: ""
-    property int highlighted: 0  // 0 Yes, 1 No
-    readonly property var dialogs: AppRoot.util.dialogs
+    property int highlighted: DialogStack.Yes
+    readonly property DialogStack dialogs: AppRoot.shell.dialogs
     width: 600
     radius: 8
     color: Theme.dialogBg
     border.width: 1
     border.color: Theme.faintWhite
-
-    function handleKeyboard(key) {
-        if (key === AppKey.Left) highlighted = 0
-        else if (key === AppKey.Right) highlighted = 1
-        else if (key === AppKey.Enter) press(highlighted)
-        else if (key === AppKey.Escape) dialogs.dismiss(dialogId)
-    }
-    function press(which) {
-        if (which === 0) dialogs.yes(dialogId)
-        else dialogs.no(dialogId)
-    }
 
     Column {
         anchors.centerIn: parent
@@ -57,16 +48,16 @@ Rectangle {
                 label: qsTrId("yes")
                 btnWidth: 150
                 btnHeight: 40
-                highlighted: root.highlighted === 0
-                onTapped: root.press(0)
+                highlighted: root.highlighted === DialogStack.Yes
+                onTapped: root.dialogs.yes(root.dialogId)
             }
             NormalBtn {
                 objectName: "noButton"
                 label: qsTrId("no")
                 btnWidth: 150
                 btnHeight: 40
-                highlighted: root.highlighted === 1
-                onTapped: root.press(1)
+                highlighted: root.highlighted === DialogStack.No
+                onTapped: root.dialogs.no(root.dialogId)
             }
         }
     }

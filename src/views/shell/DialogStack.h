@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QColor>
 #include <QVariant>
@@ -9,15 +10,21 @@
 
 namespace orvane {
 
-// The modal dialogs open over the window, bottom to top. The view draws one frame per entry;
-// the actions stay here so C++ callers and QML callers open dialogs the same way.
+// The modal dialogs open over the window, bottom to top. The view draws one frame per entry and
+// reports what the user answered; what an answer does (run an action, leave the application) is
+// given here by the dialog's owner.
 class DialogStack : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the shell owns the dialog stack")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(QString topKind READ topKind NOTIFY countChanged)
 public:
     enum class Kind { Alert, YesNo, Pin, Progress, NoConnect };
     Q_ENUM(Kind)
+    // The two buttons of a question (Yes, No) and of the no-connection view (Reload, Exit).
+    enum class Answer { Yes, No };
+    Q_ENUM(Answer)
 
     enum Role {
         DialogIdRole = Qt::UserRole + 1,
@@ -29,6 +36,7 @@ public:
         BgColorRole,
         ContentRole,
         OptionsRole,
+        HighlightedRole,
     };
 
     struct Dialog {
@@ -41,8 +49,9 @@ public:
         QColor bgColor = QColor::fromRgba(0xFF141414);
         QVariant content;                   // Alert: a QML component or URL for the body
         QVariantMap options;                // Alert: contentPadding, titleStyle
+        Answer highlighted = Answer::Yes;   // YesNo, NoConnect: the button Enter presses
         std::function<void()> onYes;        // YesNo: Yes; Pin: correct PIN; NoConnect: retry
-        std::function<void()> onCancel;     // YesNo: No, before closing
+        std::function<void()> onCancel;     // YesNo: No, before closing; NoConnect: exit
         std::function<void(int)> onChoose;  // Alert bodies that pick a row
     };
 
@@ -62,6 +71,9 @@ public:
     Q_INVOKABLE void choose(int id, int row);
     // Escape or a click outside: closes without running anything; the no-connection view refuses.
     Q_INVOKABLE void dismiss(int id);
+    // A key on a question or the no-connection view: Left and Right move between the buttons,
+    // Enter presses the highlighted one, Escape dismisses (the no-connection view refuses).
+    Q_INVOKABLE void handleKey(int id, int key);
     // Closes whatever is on top (callers ending a busy indicator).
     Q_INVOKABLE void closeTop();
     Q_INVOKABLE void close(int id);

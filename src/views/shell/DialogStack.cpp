@@ -1,5 +1,7 @@
 #include "DialogStack.h"
 
+#include "views/widgets/AppKey.h"
+
 namespace orvane {
 
 DialogStack::DialogStack(QObject* parent) : QAbstractListModel(parent) {}
@@ -78,6 +80,37 @@ void DialogStack::no(int id) {
     close(id);
 }
 
+void DialogStack::handleKey(int id, int key) {
+    const int row = indexOf(id);
+    if (row < 0) return;
+    Dialog& d = m_dialogs[size_t(row)];
+    if (d.kind != Kind::YesNo && d.kind != Kind::NoConnect) {
+        if (key == AppKey::Escape) dismiss(id);
+        return;
+    }
+    switch (key) {
+        case AppKey::Left:
+        case AppKey::Right: {
+            const Answer next = key == AppKey::Left ? Answer::Yes : Answer::No;
+            if (d.highlighted == next) return;
+            d.highlighted = next;
+            emit dataChanged(index(row), index(row), {HighlightedRole});
+            return;
+        }
+        case AppKey::Enter:
+            if (d.highlighted == Answer::Yes)
+                yes(id);
+            else
+                no(id);
+            return;
+        case AppKey::Escape:
+            dismiss(id);
+            return;
+        default:
+            return;
+    }
+}
+
 void DialogStack::dismiss(int id) {
     const int row = indexOf(id);
     if (row < 0 || m_dialogs[row].kind == Kind::NoConnect) return;
@@ -124,6 +157,8 @@ QVariant DialogStack::data(const QModelIndex& index, int role) const {
             return d.content;
         case OptionsRole:
             return d.options;
+        case HighlightedRole:
+            return int(d.highlighted);
     }
     return {};
 }
@@ -137,7 +172,8 @@ QHash<int, QByteArray> DialogStack::roleNames() const {
             {DialogWidthRole, "dialogWidth"},
             {BgColorRole, "bgColor"},
             {ContentRole, "content"},
-            {OptionsRole, "options"}};
+            {OptionsRole, "options"},
+            {HighlightedRole, "highlighted"}};
 }
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #include "PinCodeModel.h"
 
+#include "DialogStack.h"
+
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
@@ -18,6 +20,12 @@ bool PinCodeModel::checkPin(const QString& entry) {
         emit wrongChanged();
     }
     return false;
+}
+
+bool PinCodeModel::submit(const QString& entry) {
+    if (!checkPin(entry)) return false;
+    if (m_dialogs) m_dialogs->yes(m_dialogId);
+    return true;
 }
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -12,6 +13,8 @@ namespace orvane {
 // Floating messages, shown one after another for a second each. The view draws the current one.
 class ToastQueue : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the shell owns the toasts")
     Q_PROPERTY(bool showing READ showing NOTIFY currentChanged)
     Q_PROPERTY(QString text READ text NOTIFY currentChanged)
     Q_PROPERTY(double width READ width NOTIFY currentChanged)
