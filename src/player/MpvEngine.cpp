@@ -374,7 +374,7 @@ void MpvEngine::open(const QString& url, const QMap<QString, QString>& headers,
     // The async setters copy their data, and mpv runs requests in the order they were made.
     mpv_set_property_async(h, 0, prop::kHeaderFields, MPV_FORMAT_NODE, &array);
     // Servers that check the real User-Agent header see the application's name too.
-    setString(prop::kUserAgent, AppConstants::USER_AGENT);
+    setString(prop::kUserAgent, userAgent().isEmpty() ? AppConstants::USER_AGENT_DEFAULT : userAgent());
 
     const QByteArray u = url.toUtf8();
     const QByteArray perFile = fileOptions(options, headers);

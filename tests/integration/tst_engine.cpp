@@ -209,10 +209,7 @@ private slots:
                                    "default"} +
                        video + audio + QStringList{d + "subs.mkv"}));
         m_server = std::make_unique<MediaServer>(m_dir.path());
-        AppConstants::USER_AGENT = kAgent;
     }
-
-    void cleanupTestCase() { AppConstants::USER_AGENT = AppConstants::USER_AGENT_DEFAULT; }
 
     // The configuration as the engine itself reports it.
     void configurationReadBack_data() {
@@ -308,6 +305,7 @@ private slots:
         options.headers = {{QStringLiteral("X-Custom"), QStringLiteral("v\r\nX-Injected-H: 2")},
                            {QStringLiteral("X Bad"), QStringLiteral("1")},
                            {QStringLiteral("X-Fine"), QStringLiteral("3")}};
+        engine.setUserAgent(kAgent);
         engine.open(m_server->url("clip.ts?injected=1"), headers(), options);
         QTRY_VERIFY_WITH_TIMEOUT(m_server->requestFor("/clip.ts?injected=1"), 20000);
         const MediaServer::Request r = *m_server->requestFor("/clip.ts?injected=1");
@@ -379,14 +377,22 @@ private slots:
         QVERIFY(engine.subtitleTracks().isEmpty());
     }
 
+    // The agent a player set (its source's), else the application's name.
+    void sendsUserAgent_data() {
+        QTest::addColumn<QString>("agent");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("the source's") << kAgent << kAgent;
+        QTest::newRow("none set") << QString() << AppConstants::USER_AGENT_DEFAULT;
+    }
     void sendsUserAgent() {
-        const qsizetype before = m_server->requests().size();
+        QFETCH(QString, agent);
         MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
-        engine.open(m_server->url("clip.ts"), headers());
-        QTRY_VERIFY_WITH_TIMEOUT(m_server->requests().size() > before, 20000);
-        const MediaServer::Request& r = m_server->requests().at(before);
-        QCOMPARE(r.path, QByteArray("/clip.ts"));
-        QCOMPARE(r.headers.value("user-agent"), kAgent.toUtf8());
+        engine.setUserAgent(agent);
+        const QString path = agent.isEmpty() ? "/clip.ts?agent=none" : "/clip.ts?agent=set";
+        engine.open(m_server->url(path.mid(1)), headers());
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestFor(path.toUtf8()), 20000);
+        const MediaServer::Request r = *m_server->requestFor(path.toUtf8());
+        QTEST(QString::fromUtf8(r.headers.value("user-agent")), "sent");
         QVERIFY(!r.headers.contains("http-user-agent"));
     }
 
@@ -399,6 +405,7 @@ private slots:
         options.referrer = QStringLiteral("http://ref.example/page?x=1,2");
         options.headers = {{QStringLiteral("X-Token"), QStringLiteral("t=1")},
                            {QStringLiteral("X-Skipped"), QStringLiteral("a,b")}};
+        engine.setUserAgent(kAgent);
         // Each open marks its address, so a late request of an engine from an earlier test is
         // never taken for ours.
         engine.open(m_server->url("clip.ts?with=options"), headers(), options);

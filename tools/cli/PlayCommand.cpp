@@ -37,6 +37,7 @@ QByteArray tracksJson(const QList<MediaTrack>& tracks) {
 int playCommand(const QStringList& arguments) {
     QStringList args = arguments;
     QString url;
+    QString userAgent = AppConstants::USER_AGENT_DEFAULT;
     double seconds = 5;
     bool firstFrame = false;
     while (!args.isEmpty()) {
@@ -48,7 +49,7 @@ int playCommand(const QStringList& arguments) {
         } else if (a == QLatin1String("--first-frame")) {
             firstFrame = true;
         } else if (a == QLatin1String("--user-agent") && !args.isEmpty()) {
-            AppConstants::USER_AGENT = args.takeFirst();
+            userAgent = args.takeFirst();
         } else if (url.isEmpty() && !a.startsWith(QLatin1String("--"))) {
             url = a;
         } else {
@@ -79,7 +80,8 @@ int playCommand(const QStringList& arguments) {
         }
     });
     clock.start();
-    engine.open(url, {{QStringLiteral("http-user-agent"), AppConstants::USER_AGENT}});
+    engine.setUserAgent(userAgent);
+    engine.open(url, {{QStringLiteral("http-user-agent"), userAgent}});
     QTimer::singleShot(int(seconds * 1000), qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
 

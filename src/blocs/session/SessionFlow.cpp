@@ -42,10 +42,6 @@ PlayListPtr playlistFrom(const QJsonValue& element) {
     return element.isObject() ? PlayListModel::fromJson(element.toObject()) : nullptr;
 }
 
-QString m3uAddress(bool panel, const PlayListPtr& chosen) {
-    return panel ? QString() : chosen->url;
-}
-
 QString listText(const QJsonArray& urls) {
     return QString::fromUtf8(QJsonDocument(urls).toJson(QJsonDocument::Compact));
 }
@@ -184,13 +180,15 @@ QCoro::Task<> SessionFlow::select(QObject* context, QString playlistId, bool nav
     const auto opened = co_await opening;
     if (!self || !opened.ok) co_return;
     if (navigate && m_playlists) m_playlists->selectPlayList(ctx.data(), chosen->id, true);
-    AppConstants::USER_AGENT = userAgentOf(storage.getStringData(StorageKeys::userAgent));
-    auto classify = m_parts.playlists->checkIsXtreme(chosen->url);
+    ActiveSource previous = m_source;
+    previous.userAgent = userAgentOf(storage.getStringData(StorageKeys::userAgent));
+    auto classify = m_parts.playlists->checkIsXtreme(chosen->url, previous);
     const PlaylistRepository::PanelLogin panel = co_await classify;
     if (!self) co_return;
-    AppConstants::IS_M3U = !panel.isPanel;
+    m_source = panel.source;
+    emit sourceChanged(m_source);
     if (panel.expireAt && m_user) m_user->updateExpired(*panel.expireAt);
-    if (m_content) m_content->loadContents(m3uAddress(panel.isPanel, chosen));
+    if (m_content) m_content->loadContents(m_source);
     if (!navigate) co_return;
     co_await QCoro::sleepFor(std::chrono::milliseconds(kNavigateDelayMs));
     if (self) emit readyForHome();

@@ -311,7 +311,7 @@ QCoro::Task<QHash<QString, QList<ProgramPtr>>> ContentRepository::getGuide(QList
     QPointer<ContentRepository> self(this);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     QCoro::Task<bool> wait;
-    if (AppConstants::IS_M3U) {
+    if (m_source.isM3u()) {
         if (!m_guide && m_guideLoad.isRunning()) {
             wait = finishedWithin(m_guideLoad, guideWaitMs);
             co_await wait;

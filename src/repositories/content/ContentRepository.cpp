@@ -59,10 +59,6 @@ simdjson::simdjson_result<simdjson::dom::element> parseJson(const QByteArray& te
     return threadParser(size_t(text.size())).parse(text.constData(), size_t(text.size()), !padded);
 }
 
-QUrl panelUrl(const QString& action) {
-    return QUrl(AppConstants::PANEL_API_URL + QStringLiteral("&action=") + action);
-}
-
 // Movies and series are made many at a time, in chunks on huge pages: one allocation instead of
 // one per record, and memory that is faulted in a few large pages. A chunk is freed with the
 // last record in it. Chunks grow with the list, so a short list stays small.
@@ -324,9 +320,13 @@ QCoro::Task<ContentRepository::Fetched> ContentRepository::fetch(QUrl url) {
     co_return out;
 }
 
+QUrl ContentRepository::panelUrl(const ActiveSource& source, const QString& action) {
+    return QUrl(source.apiUrl + QStringLiteral("&action=") + action);
+}
+
 // Not a coroutine of its own: `co_return co_await` on a nested task misbehaves with this QCoro.
 QCoro::Task<ContentRepository::Fetched> ContentRepository::panel(QString action) {
-    return fetch(QUrl(AppConstants::PANEL_API_URL + QStringLiteral("&action=") + action));
+    return fetch(panelUrl(m_source, action));
 }
 
 QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType kind) {
@@ -335,7 +335,7 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ki
     const SavedData saved = getSavedData(kind, true);
     if (!saved.usable) co_return {};
     auto task = loadList<CategoryPtr>(
-        saved.read, panelUrl(categoryAction(kind)), m_downloads,
+        saved.read, panelUrl(m_source, categoryAction(kind)), m_downloads,
         [phases = m_phases](const QByteArray& text, bool fromPanel) {
             return buildList<CategoryPtr>(text, fromPanel, phases.get(),
                                           [](const JsonMap& m) { return PanelRecords::category(m); });
@@ -360,7 +360,7 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind)
     StorageRepository* storage = m_storage.get();
     const ViewingLists lists = listsFor(m_storage, kind);
     auto task = loadList<ContentPtr>(
-        saved.read, panelUrl(contentsAction(kind)), m_downloads,
+        saved.read, panelUrl(m_source, contentsAction(kind)), m_downloads,
         [kind, lists, phases = m_phases](const QByteArray& text, bool fromPanel) {
             ContentChunks chunks;
             return buildList<ContentPtr>(text, fromPanel, phases.get(), [&](const JsonMap& m) {
@@ -389,7 +389,7 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
     const ViewingLists lists = listsFor(m_storage, ContentsType::channel);
     // Panels often label this list as text; it is read like the others.
     auto task = loadList<ChannelPtr>(
-        saved.read, panelUrl(QString::fromLatin1("get_live_streams")), m_downloads,
+        saved.read, panelUrl(m_source, QString::fromLatin1("get_live_streams")), m_downloads,
         [lists, phases = m_phases](const QByteArray& text, bool fromPanel) {
             return buildList<ChannelPtr>(text, fromPanel, phases.get(),
                                          [&](const JsonMap& m) { return PanelRecords::channel(m, lists); });
@@ -496,17 +496,18 @@ ContentRepository::Programs ContentRepository::programsFrom(const QByteArray& js
 
 // Not a coroutine of its own: `co_return co_await` on a nested task misbehaves with this QCoro.
 QCoro::Task<ContentRepository::Programs> ContentRepository::getPrograms(QString channelId, bool isOnlyReply) {
-    if (AppConstants::IS_M3U) return m3uPrograms(std::move(channelId), isOnlyReply);
+    if (m_source.isM3u()) return m3uPrograms(std::move(channelId), isOnlyReply);
     return panelPrograms(std::move(channelId), isOnlyReply);
 }
 
 QCoro::Task<ContentRepository::Programs> ContentRepository::panelPrograms(QString channelId,
                                                                           bool isOnlyReply) {
+    // The source the question was asked of, even if another is selected meanwhile.
+    const qint64 offset = m_source.timeOffset;
     const Fetched answer = co_await panel(QString::fromLatin1("get_simple_data_table&stream_id=") +
                                           QString::fromLatin1(QUrl::toPercentEncoding(channelId)));
     if (!answer.ok) co_return Programs{};
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const qint64 offset = AppConstants::PANEL_TIME_OFFSET.toLongLong();
     const QByteArray body = answer.body;
     auto job = QtConcurrent::run(
         [body, isOnlyReply, now, offset] { return programsFrom(body, isOnlyReply, now, offset); });

@@ -76,8 +76,8 @@ std::optional<QJsonObject> openAuthentication(const DataEncodeRepository& envelo
     return decoded.value.toObject();
 }
 
-QNetworkRequest loginRequest() {
-    QNetworkRequest req{QUrl(AppConstants::PANEL_API_URL)};
+QNetworkRequest loginRequest(const QString& apiUrl) {
+    QNetworkRequest req{QUrl(apiUrl)};
     req.setTransferTimeout(PlaylistRepository::kTimeoutMs);
     return req;
 }
@@ -153,9 +153,9 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId) {
     co_return answer && answer->value(QLatin1String("status")) == QJsonValue(true);
 }
 
-QCoro::Task<std::optional<QString>> PlaylistRepository::login() {
+QCoro::Task<std::optional<PanelLoginAnswer>> PlaylistRepository::login(QString apiUrl) {
     QPointer<PlaylistRepository> self(this);
-    QNetworkReply* pending = m_network->get(loginRequest());
+    QNetworkReply* pending = m_network->get(loginRequest(apiUrl));
     const auto tooLarge = limitAnswer(pending, AppConstants::ANSWER_SIZE_LIMIT);
     ReplyPtr reply(co_await pending);
     if (!self || !reply) co_return std::nullopt;
@@ -174,26 +174,45 @@ QCoro::Task<std::optional<QString>> PlaylistRepository::login() {
         qCWarning(lcSession).noquote() << problem;
         co_return std::nullopt;
     }
-    AppConstants::PANEL_TIME_OFFSET = QString::number(answer->offset);
-    co_return answer->expiry;
+    co_return answer;
 }
 
-QCoro::Task<PlaylistRepository::PanelLogin> PlaylistRepository::checkIsXtreme(QString address) {
+QCoro::Task<PlaylistRepository::PanelLogin> PlaylistRepository::checkIsXtreme(QString address,
+                                                                              ActiveSource previous) {
+    QPointer<PlaylistRepository> self(this);
+    PanelLogin out;
+    out.source = std::move(previous);
+    out.source.playlistUrl = address;
     // Neither a panel nor a playlist is read from anything but the web.
     QString scheme;
     if (!MyHttpOverrides::isWebAddress(address, &scheme)) {
         qCWarning(lcSession).noquote()
             << "a playlist address with the scheme" << scheme << "is not opened; only http and https are";
-        co_return PanelLogin{false, std::nullopt};
+        out.source.kind = ActiveSource::Kind::M3u;
+        co_return out;
     }
     const std::optional<PanelAddress> panel = PanelAddress::split(address);
-    if (!panel) co_return PanelLogin{true, std::nullopt};  // the previous panel values stay
-    AppConstants::PANEL_HOST = panel->host;
-    AppConstants::PANEL_USERNAME = panel->username;
-    AppConstants::PANEL_PASSWORD = panel->password;
-    AppConstants::PANEL_API_URL = panel->apiUrl();
-    const std::optional<QString> expiry = co_await login();
-    co_return PanelLogin{expiry.has_value(), expiry};
+    if (!panel) {
+        // The previous panel values stay.
+        out.isPanel = true;
+        out.source.kind = ActiveSource::Kind::Panel;
+        co_return out;
+    }
+    const ActiveSource account = panel->source();
+    out.source.host = account.host;
+    out.source.username = account.username;
+    out.source.password = account.password;
+    out.source.apiUrl = account.apiUrl;
+    auto request = login(out.source.apiUrl);
+    const std::optional<PanelLoginAnswer> answer = co_await request;
+    if (!self) co_return out;
+    out.isPanel = answer.has_value();
+    out.source.kind = out.isPanel ? ActiveSource::Kind::Panel : ActiveSource::Kind::M3u;
+    if (answer) {
+        out.expireAt = answer->expiry;
+        out.source.timeOffset = answer->offset;
+    }
+    co_return out;
 }
 
 }  // namespace orvane

@@ -17,13 +17,6 @@ struct AppConstants {
     static inline QString DEVICE_ID;
     static inline QString MAC_ADDRESS;
     static inline QString DEVICE_KEY;
-    static inline QString PANEL_HOST;
-    static inline QString PANEL_USERNAME;
-    static inline QString PANEL_PASSWORD;
-    static inline QString PANEL_API_URL;
-    static inline QString PANEL_TIME_OFFSET;
-    static inline bool IS_M3U = false;
-    static inline bool SHOW_ARCHIVE_ICON = false;
     static inline bool STORE_BUILD = false;
     // The update (.env STORE_PAGE_URL, INSTALLER_URL, INSTALLER_VERSION, UPDATE_PUBLIC_KEY):
     // the store page of a store build, the installer's address (its signature beside it with
@@ -42,7 +35,6 @@ struct AppConstants {
     static inline const qint64 ANSWER_SIZE_LIMIT_DEFAULT = qint64(512) << 20;
     static inline qint64 ANSWER_SIZE_LIMIT = ANSWER_SIZE_LIMIT_DEFAULT;
     static inline const QString USER_AGENT_DEFAULT = QStringLiteral("Orvane 4K Player");
-    static inline QString USER_AGENT = USER_AGENT_DEFAULT;
     // The largest programme guide read, downloaded or uncompressed (.env XMLTV_MAX_MB).
     static inline const qint64 XMLTV_MAX_MB_DEFAULT = 512;
     static inline qint64 XMLTV_MAX_BYTES = XMLTV_MAX_MB_DEFAULT << 20;
@@ -50,9 +42,6 @@ struct AppConstants {
     // beside each request's own idle time-out: a sender that trickles cannot hold a wait forever.
     static inline const qint64 DOWNLOAD_DEADLINE_S_DEFAULT = 900;
     static inline qint64 DOWNLOAD_DEADLINE_MS = DOWNLOAD_DEADLINE_S_DEFAULT * 1000;
-    static inline bool LIVE_AUTO_PLAY = true;
-    static inline int PLAYBACK_RESTARTS = 0;
-    static inline int PLAYBACK_WAIT_TICKS = 0;
 
     // The scrambling alphabet shared with the account service (.env ENVELOPE_ALPHABET).
     static inline const QString ENVELOPE_ALPHABET_DEFAULT =

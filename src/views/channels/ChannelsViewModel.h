@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ActiveSource.h"
 #include "models/CategoryModel.h"
 #include "models/ChannelModel.h"
 #include "models/ProgramModel.h"
@@ -54,8 +55,12 @@ public:
     // The label of a category row: special ids get their translated name.
     static QString categoryLabel(const QString& id, const QString& title);
 
-    // Sets LIVE_AUTO_PLAY from "channel-auto-play" (empty or "1": on).
-    static void checkChannelAutoPlay();
+    // The stored "channel-auto-play" (empty or "1": on): whether the preview plays by itself.
+    static bool autoPlaySetting();
+    // LIVE_AUTO_PLAY: the setting when the page opens, on once the user chose a channel here.
+    bool liveAutoPlay() const { return m_autoPlay; }
+    // The source of the catalogue the channels are from.
+    ActiveSource source() const;
 
     // Runs the data pass when something asked for it or the search text moved on.
     void refresh();
@@ -144,6 +149,7 @@ private:
     CatalogueIndex m_index;
 
     QPointer<ContentBloc> m_content;
+    bool m_autoPlay = true;
     std::shared_ptr<UtilRepository> m_util = service<UtilRepository>();  // guide times in every row
     QList<CategoryPtr> m_categories;
     QList<ChannelPtr> m_channels;
