@@ -1,6 +1,7 @@
 #include "DemoPanel.h"
 #include "FakeHttpServer.h"
 #include "M3uPlainReading.h"
+#include "TestConfig.h"
 #include "TestSources.h"
 #include "TestSupport.h"
 #include "blocs/content/ContentBloc.h"
@@ -14,6 +15,7 @@
 #include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "store/LogStore.h"
@@ -116,7 +118,7 @@ private slots:
     // Whatever a test changed goes back, passed or not.
     void cleanup() {
         ServiceRegistry::instance().reset();
-        AppConstants::API_BASE_URL.clear();
+        AppConfig::get().API_BASE_URL.clear();
         AppConstants::DEVICE_KEY.clear();
         AppConstants::MAC_ADDRESS.clear();
     }
@@ -859,7 +861,7 @@ private slots:
         const QString envelope = DataEncodeRepository().customEncode(
             QString::fromUtf8(QJsonDocument(auth).toJson(QJsonDocument::Compact)));
         m_panel->authenticate = QJsonDocument(QJsonObject{{"data", envelope}}).toJson(QJsonDocument::Compact);
-        AppConstants::API_BASE_URL = base;
+        test::configure([&](AppConfig& c) { c.API_BASE_URL = base; });
         m_storage->saveCoreData(StorageKeys::recentPlaylistId, "2");
 
         PlayListBloc playlists;

@@ -5,6 +5,7 @@
 #include "CoreStoreFixture.h"
 #include "FakeEngine.h"
 #include "FakeHttpServer.h"
+#include "TestConfig.h"
 #include "TestSources.h"
 #include "TestSupport.h"
 
@@ -14,7 +15,6 @@
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
-#include "shared/config/TrailerSite.h"
 #include "views/details/CastMoviesViewModel.h"
 #include "views/details/ContentDetailViewModel.h"
 #include "views/details/DetailPages.h"
@@ -120,9 +120,9 @@ private slots:
         // Streams from one host, lists and details from the test server.
         m_panel = test::panelSource("http://panel.example:8080", "user", "pass");
         m_panel.apiUrl = base + "player_api.php?username=user&password=pass";
-        AppConstants::TMDB_API_BASE = base + "tmdb";
-        AppConstants::TMDB_IMAGE_BASE = "http://tmdb-images";
-        TrailerSite::BASE = "https://www.youtube.com";
+        test::configure([&](AppConfig& c) { c.TMDB_API_BASE = base + "tmdb"; });
+        test::configure([&](AppConfig& c) { c.TMDB_IMAGE_BASE = "http://tmdb-images"; });
+        test::configure([&](AppConfig& c) { c.TRAILER_SITE = "https://www.youtube.com"; });
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
         ServiceRegistry::instance().registerInstance(std::make_shared<PlayerRepository>());

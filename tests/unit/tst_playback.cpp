@@ -2,6 +2,7 @@
 // players' saving and skipping rules, against a scripted engine.
 #include "CoreStoreFixture.h"
 #include "FakeEngine.h"
+#include "TestConfig.h"
 
 #include "ChannelPlayerModel.h"
 #include "EpisodeStripModel.h"
@@ -13,7 +14,6 @@
 #include "repositories/playlist/PanelAddress.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
-#include "shared/config/PlaybackDefaults.h"
 #include "views/widgets/AppKey.h"
 
 #include <QSignalSpy>
@@ -110,7 +110,7 @@ private slots:
              {StorageKeys::subtitleSize, StorageKeys::subtitleColor, StorageKeys::subtitleEnabled,
               StorageKeys::pipPosition, StorageKeys::hardwareDecoding})
             m_storage->saveCoreData(key, QString());
-        PlaybackDefaults::HARDWARE_DECODING = true;
+        test::configure([&](AppConfig& c) { c.HARDWARE_DECODING = true; });
     }
 
     // Credentials go into the path as single encoded segments: "#" would otherwise cut the
@@ -258,7 +258,7 @@ private slots:
     void hardwareDecodingSetting() {
         QFETCH(QString, stored);
         QFETCH(bool, buildDefault);
-        PlaybackDefaults::HARDWARE_DECODING = buildDefault;
+        test::configure([&](AppConfig& c) { c.HARDWARE_DECODING = buildDefault; });
         m_storage->saveCoreData(StorageKeys::hardwareDecoding, stored);
         QTEST(PlayerRepository::getHardwareDecoding(), "hardware");
         QCOMPARE(PlayerScreenModel::engineDecoding() == MpvEngine::Decoding::Hardware,

@@ -2,6 +2,7 @@
 // addresses and the options a channel's stream is opened with.
 #include "CoreStoreFixture.h"
 #include "FakeHttpServer.h"
+#include "TestConfig.h"
 #include "TestSources.h"
 #include "TestSupport.h"
 
@@ -880,10 +881,10 @@ private slots:
 
         // Over the size limit: given up while downloading.
         guide = QByteArray(3 << 20, ' ');
-        AppConstants::XMLTV_MAX_BYTES = 1 << 20;
+        test::configure([&](AppConfig& c) { c.XMLTV_MAX_BYTES = 1 << 20; });
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("programme guide: .*larger than the limit"));
         QCoro::waitFor(repo.refreshGuide(header));
-        AppConstants::XMLTV_MAX_BYTES = AppConstants::XMLTV_MAX_MB_DEFAULT << 20;
+        test::configure([&](AppConfig& c) { c.XMLTV_MAX_BYTES = AppConstants::XMLTV_MAX_MB_DEFAULT << 20; });
         QVERIFY(repo.guideStore());
     }
 
@@ -906,7 +907,7 @@ private slots:
         QVERIFY(local.open(QIODevice::WriteOnly));
         local.write(document(programme("news.uk", "20261217040000", "20261217050000", "Secret")));
         local.close();
-        AppConstants::DOWNLOAD_DEADLINE_MS = 1500;
+        test::configure([&](AppConfig& c) { c.DOWNLOAD_DEADLINE_MS = 1500; });
         ContentRepository repo;
         repo.setSource(test::m3uSource());
         M3uHeader header;
@@ -918,7 +919,8 @@ private slots:
         QElapsedTimer waited;
         waited.start();
         QCoro::waitFor(repo.refreshGuide(header));
-        AppConstants::DOWNLOAD_DEADLINE_MS = AppConstants::DOWNLOAD_DEADLINE_S_DEFAULT * 1000;
+        test::configure(
+            [&](AppConfig& c) { c.DOWNLOAD_DEADLINE_MS = AppConstants::DOWNLOAD_DEADLINE_S_DEFAULT * 1000; });
         QVERIFY2(waited.elapsed() < 60000, "the deadline ends the download");
         QVERIFY(repo.guideStore());
         const uint32_t news = *repo.guideStore()->find(QStringLiteral("news.uk"), {}, {});

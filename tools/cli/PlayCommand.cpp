@@ -3,7 +3,7 @@
 #include "CliCommands.h"
 
 #include "player/MpvEngine.h"
-#include "shared/config/PlaybackDefaults.h"
+#include "shared/config/AppConfig.h"
 #include "shared/utils/AppConstants.h"
 
 #include <QCoreApplication>
@@ -61,7 +61,7 @@ int playCommand(const QStringList& arguments) {
     // The build's decoding choice; the CLI has no user settings.
     MpvEngine engine(
         MpvEngine::Profile::Live, MpvEngine::Output::Headless,
-        PlaybackDefaults::HARDWARE_DECODING ? MpvEngine::Decoding::Hardware : MpvEngine::Decoding::Software);
+        AppConfig::get().HARDWARE_DECODING ? MpvEngine::Decoding::Hardware : MpvEngine::Decoding::Software);
     if (!engine.isValid()) {
         std::fprintf(stderr, "%s\n", qPrintable(engine.error()));
         return 2;

@@ -7,6 +7,7 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/JsonText.h"
 #include "shared/utils/LogCategories.h"
@@ -35,7 +36,7 @@ bool pinSynced(const QJsonObject& auth) {
 
 // Choices made outside the coroutines (GCC 12 and coroutines: docs/architecture.md).
 QString currentPin(const std::shared_ptr<UtilRepository>& util) {
-    return util ? util->getLockCode() : AppConstants::DEFAULT_PIN;
+    return util ? util->getLockCode() : AppConfig::get().DEFAULT_PIN;
 }
 
 PlayListPtr playlistFrom(const QJsonValue& element) {

@@ -9,6 +9,7 @@
 #include "models/ViewingLists.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/extensions/AnswerLimit.h"
 #include "shared/extensions/MyHttpOverrides.h"
@@ -194,8 +195,8 @@ QString categoryAction(ContentsType kind) {
 }
 
 QUrl tmdbUrl(const QString& path) {
-    return QUrl(AppConstants::TMDB_API_BASE + path + QStringLiteral("?api_key=") +
-                QString::fromLatin1(QUrl::toPercentEncoding(AppConstants::TMDB_API_KEY)) +
+    return QUrl(AppConfig::get().TMDB_API_BASE + path + QStringLiteral("?api_key=") +
+                QString::fromLatin1(QUrl::toPercentEncoding(AppConfig::get().TMDB_API_KEY)) +
                 QStringLiteral("&language=en-US"));
 }
 
@@ -214,7 +215,7 @@ QList<T> castList(const QByteArray& json, std::shared_ptr<T> (*make)(const JsonM
         for (simdjson::dom::element e : array.value_unsafe()) {
             auto o = e.get_object();
             if (o.error()) return {};
-            out.append(*make(DomMap(o.value_unsafe()), AppConstants::TMDB_IMAGE_BASE));
+            out.append(*make(DomMap(o.value_unsafe()), AppConfig::get().TMDB_IMAGE_BASE));
         }
     } catch (const RecordError&) {
         return {};
@@ -297,12 +298,12 @@ QCoro::Task<ContentRepository::Fetched> ContentRepository::fetch(QUrl url) {
     request.setTransferTimeout(kTimeoutMs);
     QPointer<ContentRepository> self(this);
     QNetworkReply* pending = m_network->get(request);
-    const auto tooLarge = limitAnswer(pending, AppConstants::ANSWER_SIZE_LIMIT);
+    const auto tooLarge = limitAnswer(pending, AppConfig::get().ANSWER_SIZE_LIMIT);
     ReplyPtr reply(co_await pending);
     Fetched out;
     if (!self || !reply) co_return out;
     if (*tooLarge) {
-        qCWarning(lcNetwork) << "an answer passed" << (AppConstants::ANSWER_SIZE_LIMIT >> 20)
+        qCWarning(lcNetwork) << "an answer passed" << (AppConfig::get().ANSWER_SIZE_LIMIT >> 20)
                              << "MiB (ANSWER_SIZE_LIMIT_MB); it was stopped there";
         co_return out;
     }
@@ -441,12 +442,13 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
     // Downloaded on the list thread, straight into one buffer and within the size cap.
     // The future and the awaited body at function scope: see "GCC 12 and coroutines" in the map.
     QFuture<ListDownloader::Body> downloadJob;
-    if (download) downloadJob = m_downloads->get(QUrl(address), kTimeoutMs, AppConstants::ANSWER_SIZE_LIMIT);
+    if (download)
+        downloadJob = m_downloads->get(QUrl(address), kTimeoutMs, AppConfig::get().ANSWER_SIZE_LIMIT);
     ListDownloader::Body answer;
     if (download) answer = co_await downloadJob;
     if (download && !answer.ok) {
         if (answer.tooLarge)
-            qCWarning(lcCatalogue) << "the M3U playlist passed" << (AppConstants::ANSWER_SIZE_LIMIT >> 20)
+            qCWarning(lcCatalogue) << "the M3U playlist passed" << (AppConfig::get().ANSWER_SIZE_LIMIT >> 20)
                                    << "MiB (ANSWER_SIZE_LIMIT_MB); the download stopped there and it fails";
         else
             qCWarning(lcCatalogue).noquote() << "the M3U playlist could not be downloaded:" << answer.error;

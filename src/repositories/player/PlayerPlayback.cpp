@@ -5,7 +5,7 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
-#include "shared/config/PlaybackDefaults.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/LogCategories.h"
 
@@ -170,7 +170,7 @@ bool PlayerRepository::getHardwareDecoding() {
     const QString v = coreValue(StorageKeys::hardwareDecoding);
     if (v == QLatin1String("1")) return true;
     if (v == QLatin1String("0")) return false;
-    return PlaybackDefaults::HARDWARE_DECODING;
+    return AppConfig::get().HARDWARE_DECODING;
 }
 
 double PlayerRepository::getSubtitleSize() {

@@ -1,6 +1,7 @@
 #include "PlaylistRepository.h"
 
 #include "repositories/data_encode/DataEncodeRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/extensions/AnswerLimit.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
@@ -25,14 +26,14 @@ QString deviceIdBase64() {
 QJsonObject authRequest() {
     return {{QStringLiteral("app_device_id"), deviceIdBase64()},
             {QStringLiteral("app_type"), AppConstants::APP_TYPE},
-            {QStringLiteral("version"), AppConstants::CLIENT_VERSION}};
+            {QStringLiteral("version"), AppConfig::get().CLIENT_VERSION}};
 }
 
 QJsonObject pinRequest(const QString& pin) {
     return {{QStringLiteral("mac_address"), AppConstants::MAC_ADDRESS},
             {QStringLiteral("parent_control"), PlaylistRepository::pinDigest(pin)},
             {QStringLiteral("app_type"), AppConstants::APP_TYPE},
-            {QStringLiteral("version"), AppConstants::CLIENT_VERSION}};
+            {QStringLiteral("version"), AppConfig::get().CLIENT_VERSION}};
 }
 
 QJsonObject editRequest(const QString& id, const QString& name, const QString& url) {
@@ -42,20 +43,20 @@ QJsonObject editRequest(const QString& id, const QString& name, const QString& u
             {QStringLiteral("playlist_url"), url},
             {QStringLiteral("playlist_type"), QStringLiteral("general")},
             {QStringLiteral("app_type"), AppConstants::APP_TYPE},
-            {QStringLiteral("version"), AppConstants::CLIENT_VERSION},
+            {QStringLiteral("version"), AppConfig::get().CLIENT_VERSION},
             {QStringLiteral("mac_address"), AppConstants::MAC_ADDRESS}};
 }
 
 QJsonObject deleteRequest(const QString& id) {
     return {{QStringLiteral("app_device_id"), deviceIdBase64()},
             {QStringLiteral("app_type"), AppConstants::APP_TYPE},
-            {QStringLiteral("version"), AppConstants::CLIENT_VERSION},
+            {QStringLiteral("version"), AppConfig::get().CLIENT_VERSION},
             {QStringLiteral("mac_address"), AppConstants::MAC_ADDRESS},
             {QStringLiteral("playlist_id"), id}};
 }
 
 QNetworkRequest backendRequest(const QString& path) {
-    QNetworkRequest req(QUrl(AppConstants::API_BASE_URL + path));
+    QNetworkRequest req(QUrl(AppConfig::get().API_BASE_URL + path));
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     req.setTransferTimeout(PlaylistRepository::kTimeoutMs);
     return req;
@@ -156,11 +157,12 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId) {
 QCoro::Task<std::optional<PanelLoginAnswer>> PlaylistRepository::login(QString apiUrl) {
     QPointer<PlaylistRepository> self(this);
     QNetworkReply* pending = m_network->get(loginRequest(apiUrl));
-    const auto tooLarge = limitAnswer(pending, AppConstants::ANSWER_SIZE_LIMIT);
+    const auto tooLarge = limitAnswer(pending, AppConfig::get().ANSWER_SIZE_LIMIT);
     ReplyPtr reply(co_await pending);
     if (!self || !reply) co_return std::nullopt;
     if (*tooLarge) {
-        qCWarning(lcNetwork) << "the panel's login answer passed" << (AppConstants::ANSWER_SIZE_LIMIT >> 20)
+        qCWarning(lcNetwork) << "the panel's login answer passed"
+                             << (AppConfig::get().ANSWER_SIZE_LIMIT >> 20)
                              << "MiB (ANSWER_SIZE_LIMIT_MB); it was stopped there";
         co_return std::nullopt;
     }

@@ -5,7 +5,6 @@
 #include "repositories/content/ContentRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/config/TrailerSite.h"
 #include "shared/utils/LogCategories.h"
 #include "views/widgets/AppKey.h"
 

@@ -2,8 +2,8 @@
 
 #include "blocs/content/ContentBloc.h"
 #include "repositories/util/UtilRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/config/TrailerSite.h"
 #include "shared/utils/LogCategories.h"
 
 #include <QDesktopServices>
@@ -33,7 +33,7 @@ ActiveSource DetailFacts::source() const {
 }
 
 QString DetailFacts::trailerAddress(const QString& videoId) {
-    QString base = TrailerSite::BASE;
+    QString base = AppConfig::get().TRAILER_SITE;
     while (base.endsWith(QLatin1Char('/'))) base.chop(1);
     return base + QStringLiteral("/watch?v=") + QString::fromLatin1(QUrl::toPercentEncoding(videoId));
 }
