@@ -127,6 +127,8 @@ public:
     int connections() const { return m_connections; }
 
 private:
+    // The engines of this test share what they find out about the decoders, as the application's do.
+    std::shared_ptr<DecoderVerdict> m_verdict = std::make_shared<DecoderVerdict>();
     template <typename Socket>
     void send(Socket* s) {
         ++m_connections;
@@ -328,9 +330,9 @@ private slots:
         QFETCH(int, decoding);
         QFETCH(QString, hwdec);
         // Once this process found no device, hardware decoding is not tried again.
-        if (MpvEngine::hardwareRuledOut(MpvEngine::Output::Headless)) hwdec = QStringLiteral("no");
+        if (m_verdict->noHardware(false)) hwdec = QStringLiteral("no");
         MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless,
-                         MpvEngine::Decoding(decoding));
+                         MpvEngine::Decoding(decoding), nullptr, m_verdict);
         QCOMPARE(propertyText(engine.handle().get(), "hwdec"), hwdec);
         QVERIFY(engine.decoder().isEmpty());
         engine.open(m_server->url("clip.ts?decoding=" + hwdec), headers());
@@ -341,14 +343,18 @@ private slots:
     }
 
     // No hardware device opens here: the first stream finds out, and neither the next stream of
-    // the engine nor a new engine of the same output probes the devices again.
+    // the engine nor a new engine sharing its verdict probes the devices again.
     void hardwareProbedOnce() {
-        MpvEngine first(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
+        MpvEngine first(MpvEngine::Profile::Live, MpvEngine::Output::Headless, MpvEngine::Decoding::Hardware,
+                        nullptr, m_verdict);
         first.open(m_server->url("clip.ts?probe=1"), headers());
         QTRY_VERIFY_WITH_TIMEOUT(first.playing() && first.position() > 0.2, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(MpvEngine::hardwareRuledOut(MpvEngine::Output::Headless), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.hardwareRuledOut(), 5000);
+        QVERIFY(m_verdict->noHardware(false));
+        QVERIFY(!m_verdict->noHardware(true));  // the view's output keeps its own verdict
         QTRY_COMPARE_WITH_TIMEOUT(propertyText(first.handle().get(), "hwdec"), QStringLiteral("no"), 5000);
-        MpvEngine second(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
+        MpvEngine second(MpvEngine::Profile::Default, MpvEngine::Output::Headless,
+                         MpvEngine::Decoding::Hardware, nullptr, m_verdict);
         QCOMPARE(propertyText(second.handle().get(), "hwdec"), QStringLiteral("no"));
         second.open(m_server->url("clip.ts?probe=2"), headers());
         QTRY_VERIFY_WITH_TIMEOUT(second.playing() && second.position() > 0.2, 20000);

@@ -22,8 +22,9 @@ const QString kGuideGridPage = QStringLiteral("qrc:/qt/qml/Orvane/Live/GuideGrid
 LiveScreenModel::LiveScreenModel(QObject* parent) : QObject(parent) {
     AppRoot* root = AppRoot::instance();
     m_view = std::make_unique<ChannelsViewModel>(root ? root->contentBloc() : nullptr);
-    m_engine = std::make_unique<MpvEngine>(MpvEngine::Profile::Live, MpvEngine::Output::Render,
-                                           PlayerScreenModel::engineDecoding());
+    m_engine =
+        std::make_unique<MpvEngine>(MpvEngine::Profile::Live, MpvEngine::Output::Render,
+                                    PlayerScreenModel::engineDecoding(), nullptr, service<DecoderVerdict>());
     connect(m_view.get(), &ChannelsViewModel::changed, this, &LiveScreenModel::sync);
     // A guide read later fills in the full guide's rows that had nothing.
     if (auto repo = service<ContentRepository>())

@@ -20,8 +20,8 @@ MpvEngine::Decoding PlayerScreenModel::engineDecoding() {
 
 PlayerScreenModel::EngineFactory& PlayerScreenModel::engineFactory() {
     static EngineFactory factory = [](QObject* parent) -> MediaEngine* {
-        return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Render, engineDecoding(),
-                             parent);
+        return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Render, engineDecoding(), parent,
+                             service<DecoderVerdict>());
     };
     return factory;
 }
