@@ -127,8 +127,10 @@ private slots:
         QFETCH(QList<int>, exits);
         test::configure([&](AppConfig& c) { c.STORE_BUILD = false; });
         test::configure([&](AppConfig& c) { c.INSTALLER_URL = m_app.m_panel.base() + path; });
-        AppConfig::get().UPDATE_PUBLIC_KEY =
-            test::UpdateSigning("orvane demo update signing seed!").publicKey().toBase64();
+        test::configure([](AppConfig& c) {
+            c.UPDATE_PUBLIC_KEY =
+                test::UpdateSigning("orvane demo update signing seed!").publicKey().toBase64();
+        });
         m_app.home()->updateApp();
         // A good install stays "updating" until the process ends, after its toast's time.
         QTRY_VERIFY_WITH_TIMEOUT(!m_app.home()->updating() || !m_app.m_exits.isEmpty(), 15000);

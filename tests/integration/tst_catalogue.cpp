@@ -118,7 +118,7 @@ private slots:
     // Whatever a test changed goes back, passed or not.
     void cleanup() {
         ServiceRegistry::instance().reset();
-        AppConfig::get().API_BASE_URL.clear();
+        test::configure([](AppConfig& c) { c.API_BASE_URL.clear(); });
         AppConstants::DEVICE_KEY.clear();
         AppConstants::MAC_ADDRESS.clear();
     }

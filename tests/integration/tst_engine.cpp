@@ -127,8 +127,6 @@ public:
     int connections() const { return m_connections; }
 
 private:
-    // The engines of this test share what they find out about the decoders, as the application's do.
-    std::shared_ptr<DecoderVerdict> m_verdict = std::make_shared<DecoderVerdict>();
     template <typename Socket>
     void send(Socket* s) {
         ++m_connections;
@@ -531,6 +529,10 @@ private slots:
         QCOMPARE(p.exitCode(), 1);
         QVERIFY(p.readAllStandardOutput().startsWith("{\"playing\":false,"));
     }
+
+private:
+    // The engines of this test share what they find out about the decoders, as the application's do.
+    std::shared_ptr<DecoderVerdict> m_verdict = std::make_shared<DecoderVerdict>();
 };
 
 QTEST_GUILESS_MAIN(TstEngine)

@@ -8,6 +8,8 @@
 
 namespace orvane {
 
+struct AppConfigLoad;
+
 // The deployment settings of this build (.env), read once at start-up. Nothing changes them
 // afterwards: readers take them from get(), and a component that wants other values (a test)
 // is handed a configuration of its own making.
@@ -48,10 +50,7 @@ struct AppConfig {
     // each request's own idle time-out: a sender that trickles cannot hold a wait forever.
     qint64 DOWNLOAD_DEADLINE_MS = AppConstants::DOWNLOAD_DEADLINE_S_DEFAULT * 1000;
 
-    struct Loaded {
-        std::optional<AppConfig> config;
-        QString error;  // why the file cannot be used, naming the setting
-    };
+    using Loaded = AppConfigLoad;
     // Reads a settings file; values it leaves out keep their defaults.
     static Loaded load(const QString& envPath);
 
@@ -59,6 +58,11 @@ struct AppConfig {
     static const AppConfig& get();
     // Start-up (and a test's set-up) only.
     static void install(AppConfig config);
+};
+
+struct AppConfigLoad {
+    std::optional<AppConfig> config;
+    QString error;  // why the file cannot be used, naming the setting
 };
 
 }  // namespace orvane

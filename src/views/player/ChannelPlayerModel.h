@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlayerControlModel.h"
+#include "models/ActiveSource.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
