@@ -976,6 +976,7 @@ private slots:
     void nearTheEndLeavesContinueWatching() {
         QFETCH(double, position);
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         PlayerRepository::saveProgress(ContentsType::movie, "42", 0.5);
         FakeEngine e;
         PlayerControlModel c;
@@ -1006,6 +1007,7 @@ private slots:
         QFETCH(QString, entry);
         m_storage->saveStringData(StorageKeys::continueWatchMovies, "7-0.50");
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         EpisodsBloc episods(&content);
         FakeEngine* e = nullptr;
         PlayerScreenModel::engineFactory() = [&](QObject* parent) { return e = new FakeEngine(parent); };
@@ -1041,6 +1043,7 @@ private slots:
         m_storage->saveStringData(StorageKeys::watchedEpisods, QString());
         m_storage->saveStringData(StorageKeys::watchedSeries, QString());
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         EpisodsBloc episods(&content);
         episods.loadEpisods(movie("3", "s"),
                             R"({"episodes":{"1":[{"id":"101","season":1},{"id":"102","season":1}]}})");
@@ -1171,6 +1174,7 @@ private slots:
         QFETCH(int, target);
         QFETCH(QString, to);
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         EpisodsBloc episods(&content);
         auto series = movie("3", "s");
         episods.loadEpisods(
@@ -1448,6 +1452,13 @@ private slots:
     }
 
 private:
+    // An empty catalogue of this source.
+    static ContentState sourceState(const ActiveSource& source) {
+        ContentState s;
+        s.source = source;
+        return s;
+    }
+
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     std::shared_ptr<UtilRepository> m_util;
