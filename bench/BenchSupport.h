@@ -3,6 +3,7 @@
 // Helpers for the benchmarks that drive the real window outside QCoreApplication::exec().
 
 #include "app/PlayerApp.h"
+#include "repositories/playlist/PanelAddress.h"
 #include "repositories/storage/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
@@ -79,13 +80,9 @@ inline bool prepareServices(const QTemporaryDir& dir) {
     return true;
 }
 
-// The catalogue comes from the demo panel at base, as user demo.
-inline void usePanel(const QString& base) {
-    AppConstants::PANEL_HOST = base;
-    AppConstants::PANEL_USERNAME = QStringLiteral("demo");
-    AppConstants::PANEL_PASSWORD = QStringLiteral("demo");
-    AppConstants::PANEL_API_URL = base + QStringLiteral("/player_api.php?username=demo&password=demo");
-    AppConstants::IS_M3U = false;
+// The demo panel at base, as user demo: the source the catalogue is loaded from.
+inline ActiveSource demoPanel(const QString& base) {
+    return PanelAddress{base, QStringLiteral("demo"), QStringLiteral("demo")}.source();
 }
 
 // "PANEL_BASE [ROUNDS]", the arguments of the benchmarks against a panel: the base without a

@@ -62,14 +62,14 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     if (!bench::prepareServices(dir)) return 1;
-    bench::usePanel(base);
+    const ActiveSource source = bench::demoPanel(base);
 
     bench::BenchWindow bw;
     if (!bw.open()) return 1;
     AppRoot* root = bw.root;
     QQuickWindow* window = bw.window;
 
-    root->contentBloc()->loadContents();
+    root->contentBloc()->loadContents(source);
     if (!waitFor([&] { return root->contentBloc()->state().status == ContentProcessStatus::LOADED; },
                  600000)) {
         std::fprintf(stderr, "the catalogue did not load\n");

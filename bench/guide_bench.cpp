@@ -7,6 +7,7 @@
 #include "blocs/content/ContentBloc.h"
 #include "models/CategoryModel.h"
 #include "models/ChannelModel.h"
+#include "repositories/playlist/PanelAddress.h"
 #include "repositories/storage/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/config/ServiceSetup.h"
@@ -97,14 +98,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no data store\n");
         return 1;
     }
-    AppConstants::PANEL_API_URL = base + QStringLiteral("/player_api.php?username=demo&password=demo");
-    AppConstants::IS_M3U = false;
 
     // A fresh store: the load fetches all six lists.
     ContentBloc loader;
     QElapsedTimer clock;
     clock.start();
-    loader.loadContents();
+    loader.loadContents(PanelAddress{base, QStringLiteral("demo"), QStringLiteral("demo")}.source());
     // Let the lists get under way before the first preview.
     QEventLoop settle;
     QTimer::singleShot(1000, &settle, &QEventLoop::quit);

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     if (!bench::prepareServices(dir)) return 1;
-    bench::usePanel(base);
+    const ActiveSource source = bench::demoPanel(base);
     // No video under the guide: what is measured is the guide's own work.
     service<StorageRepository>()->saveCoreData(StorageKeys::channelAutoPlay, QStringLiteral("0"));
 
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     QQuickWindow* window = bw.window;
     int& frames = bw.frames;
 
-    root->contentBloc()->loadContents();
+    root->contentBloc()->loadContents(source);
     if (!waitFor([&] { return root->contentBloc()->state().status == ContentProcessStatus::LOADED; },
                  300000)) {
         std::fprintf(stderr, "the catalogue did not load\n");

@@ -72,9 +72,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
-    AppConstants::PANEL_HOST = base;
-    AppConstants::PANEL_USERNAME = QStringLiteral("demo");
-    AppConstants::PANEL_PASSWORD = QStringLiteral("demo");
+    const ActiveSource source = bench::demoPanel(base);
 
     const QString error = QCoro::waitFor(PlayerApp::prepare());
     if (!error.isEmpty()) {
@@ -91,6 +89,7 @@ int main(int argc, char** argv) {
     movie->setCategoryId(QStringLiteral("1"));
     movie->setExtension(QStringLiteral("mp4"));
     ContentState s;
+    s.source = source;
     s.status = ContentProcessStatus::LOADED;
     s.movies = {movie};
     root->contentBloc()->seed(s);
@@ -161,7 +160,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIntValue("ORVANE_BENCH_ENGINE_ONLY"))
         step = [&]() -> bool {
             auto* e = PlayerScreenModel::engineFactory()(nullptr);
-            e->open(PlayerRepository::movieAddress(*movie), PlayerRepository::streamHeaders());
+            e->open(PlayerRepository::movieAddress(source, *movie), PlayerRepository::streamHeaders());
             const bool ok = waitFor([&] { return e->playing() && e->position() > 0.5; }, 20000);
             delete e;
             return ok;

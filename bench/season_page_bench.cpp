@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir dir;
     if (!bench::prepareServices(dir)) return 1;
-    bench::usePanel(base);
+    const ActiveSource source = bench::demoPanel(base);
 
     bench::BenchWindow bw;
     if (!bw.open(QSize(1600, 900))) return 1;
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     QQuickWindow* window = bw.window;
     int& frames = bw.frames;
 
-    root->contentBloc()->loadContents();
+    root->contentBloc()->loadContents(source);
     if (!waitFor([&] { return root->contentBloc()->state().status == ContentProcessStatus::LOADED; },
                  120000)) {
         std::fprintf(stderr, "the catalogue did not load\n");

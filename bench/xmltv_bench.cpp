@@ -8,6 +8,7 @@
 #include "models/ChannelModel.h"
 #include "repositories/content/ContentRepository.h"
 #include "repositories/content/XmltvGuide.h"
+#include "shared/config/AppConfig.h"
 #include "shared/utils/AppConstants.h"
 
 #include <QCoreApplication>
@@ -126,7 +127,7 @@ int parse(const char* in, const char* store) {
     const auto t0 = Clock::now();
     QFile file(QString::fromLocal8Bit(in));
     if (!file.open(QIODevice::ReadOnly)) return 1;
-    xmltv::GuideBuilder builder(AppConstants::XMLTV_MAX_BYTES);
+    xmltv::GuideBuilder builder(AppConfig::get().XMLTV_MAX_BYTES);
     builder.begin();
     std::string chunk(1 << 20, '\0');
     for (qint64 n; (n = file.read(chunk.data(), qint64(chunk.size()))) > 0;)

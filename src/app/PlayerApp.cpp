@@ -161,6 +161,9 @@ int PlayerApp::run(int argc, char** argv) {
     // Desktops match the window to its installed desktop entry by this name (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("orvane-player"));
     MediaRuntime::initialise();
+    // The application's engines share what the first of them finds out about the decoders.
+    MediaRuntime media;
+    ServiceRegistry::instance().registerInstance(media.decoderVerdict());
 
     // The root outlives the engine: QML bindings read it until the engine is gone.
     std::unique_ptr<AppRoot> root;

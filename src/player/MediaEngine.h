@@ -90,6 +90,9 @@ public:
     virtual void setSubtitleStyle(const SubtitleStyle& style) = 0;
     // The address schemes this engine's build can open ("http", "udp", "rtsp", …).
     virtual QStringList protocols() const { return {QStringLiteral("http"), QStringLiteral("https")}; }
+    // The User-Agent the next opens send (the playing source's); empty: the application's name.
+    void setUserAgent(const QString& agent) { m_userAgent = agent; }
+    QString userAgent() const { return m_userAgent; }
     // Raises the subtitles by this share of the view's height (the player's bars cover the
     // bottom); 0 puts them back in their place.
     virtual void setSubtitleLift(double share) = 0;
@@ -228,6 +231,7 @@ private:
     double m_speed = 1;
     QString m_error;
     QString m_url;
+    QString m_userAgent;
     QSize m_videoSize;
     QString m_decoder;
     QList<MediaTrack> m_audioTracks;

@@ -184,23 +184,13 @@ static const char* hwdecMode(MpvEngine::Decoding decoding) {
     return decoding == MpvEngine::Decoding::Hardware ? "auto-copy-safe" : "no";
 }
 
-// Per output: every hardware decoder was passed over before it looked at the stream (its device
-// did not open, or the mode skips it). Neither depends on the codec, and an output's interops are
-// fixed when its render context is made, so later streams would only repeat the failures (tens of
-// milliseconds on each channel change, mostly the VDPAU and VA-API drivers' loading). A GPU or
-// driver that appears while the process runs is used from its next start.
-static std::atomic_bool s_noHardware[2];
-
-static std::atomic_bool& noHardware(MpvEngine::Output output) {
-    return s_noHardware[output == MpvEngine::Output::Render ? 0 : 1];
+bool MpvEngine::hardwareRuledOut() const {
+    return m_verdict && m_verdict->noHardware(m_output == Output::Render);
 }
 
-bool MpvEngine::hardwareRuledOut(Output output) {
-    return noHardware(output).load();
-}
-
-MpvEngine::MpvEngine(Profile profile, Output output, Decoding decoding, QObject* parent)
-    : MediaEngine(parent), m_output(output) {
+MpvEngine::MpvEngine(Profile profile, Output output, Decoding decoding, QObject* parent,
+                     std::shared_ptr<DecoderVerdict> verdict)
+    : MediaEngine(parent), m_output(output), m_verdict(std::move(verdict)) {
     // mpv refuses to start under another numeric locale; the CLI and tests have no MediaRuntime.
     std::setlocale(LC_NUMERIC, "C");
     mpv_handle* h = mpv_create();
@@ -243,7 +233,7 @@ MpvEngine::MpvEngine(Profile profile, Output output, Decoding decoding, QObject*
     opt(prop::kIdle, "yes");
     opt(prop::kKeepOpen, "no");
     opt(prop::kVolumeMax, "200");
-    const bool probe = decoding == Decoding::Hardware && !hardwareRuledOut(output);
+    const bool probe = decoding == Decoding::Hardware && !hardwareRuledOut();
     opt(prop::kHwdec, probe ? hwdecMode(decoding) : "no");
 
     // A node map avoids mpv's quoting rules for the commas in the list.
@@ -383,7 +373,7 @@ void MpvEngine::open(const QString& url, const QMap<QString, QString>& headers,
     // The async setters copy their data, and mpv runs requests in the order they were made.
     mpv_set_property_async(h, requestTag(prop::kHeaderFields), prop::kHeaderFields, MPV_FORMAT_NODE, &array);
     // Servers that check the real User-Agent header see the application's name too.
-    setString(prop::kUserAgent, AppConstants::USER_AGENT);
+    setString(prop::kUserAgent, userAgent().isEmpty() ? AppConstants::USER_AGENT_DEFAULT : userAgent());
 
     const QByteArray u = url.toUtf8();
     const QByteArray perFile = fileOptions(options, headers);
@@ -536,7 +526,7 @@ void MpvEngine::watchHardwareProbe(const char* text) {
         // A codec no hardware decoder takes is looked at by none: no verdict yet.
         if (m_candidates == 0) return;
         if (m_candidates == m_deviceFailures) {
-            noHardware(m_output).store(true);
+            if (m_verdict) m_verdict->ruleOutHardware(m_output == Output::Render);
             qCInfo(lcMpv) << "no hardware decoder opens on this machine: decoding in software";
             setString(prop::kHwdec, QStringLiteral("no"));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DecoderVerdict.h"
 #include "MediaEngine.h"
 
 #include <QTimer>
@@ -33,8 +34,11 @@ public:
         Software,
     };
 
+    // Engines that share a verdict probe the hardware decoders once between them; without one,
+    // each engine probes for itself.
     explicit MpvEngine(Profile profile, Output output = Output::Render,
-                       Decoding decoding = Decoding::Hardware, QObject* parent = nullptr);
+                       Decoding decoding = Decoding::Hardware, QObject* parent = nullptr,
+                       std::shared_ptr<DecoderVerdict> verdict = {});
     ~MpvEngine() override;
 
     // Demuxer buffer of a profile, in bytes, both ahead and behind.
@@ -62,9 +66,9 @@ public:
     bool isValid() const { return bool(m_mpv); }
     // The video view created its render context: opens waiting for it go ahead.
     void renderAttached();
-    // This process found no hardware decoder device for engines of this output: they decode in
-    // software without probing the devices again for each stream.
-    static bool hardwareRuledOut(Output output);
+    // The engines sharing this one's verdict found no hardware decoder device for its output:
+    // it decodes in software without probing the devices again for each stream.
+    bool hardwareRuledOut() const;
 
 private:
     Q_INVOKABLE void drain();
@@ -93,6 +97,7 @@ private:
     };
     std::optional<PendingOpen> m_pending;
     Output m_output;
+    std::shared_ptr<DecoderVerdict> m_verdict;
     bool m_watchingProbe = false;  // reading the decoder's verbose report
     int m_candidates = 0;          // hardware decoders looked at in this decoder set-up
     int m_deviceFailures = 0;      // of those, passed over before any device opened

@@ -3,6 +3,7 @@
 // resume question on the next play; a cast member's movies; a series' page, its season list, an
 // episode playing and the next one after it.
 #include "HomeWindow.h"
+#include "TestConfig.h"
 
 #include "models/AdultContent.h"
 #include "views/details/DetailPages.h"
@@ -45,8 +46,8 @@ private slots:
         m_app.start();
         m_root = m_app.m_root.get();
         m_window = m_app.m_window;
-        AppConstants::TMDB_API_BASE = m_app.m_panel.base() + "/tmdb";
-        AppConstants::TMDB_IMAGE_BASE = m_app.m_panel.base() + "/tmdb-images";
+        test::configure([&](AppConfig& c) { c.TMDB_API_BASE = m_app.m_panel.base() + "/tmdb"; });
+        test::configure([&](AppConfig& c) { c.TMDB_IMAGE_BASE = m_app.m_panel.base() + "/tmdb-images"; });
     }
     void init() { m_app.backHome(); }
     void cleanup() { m_root->localizationBloc()->selectLanguage("en"); }

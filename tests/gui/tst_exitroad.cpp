@@ -3,11 +3,13 @@
 // or SIGTERM. The update's toast is on screen for its second before the end, and each time the
 // store file on disk holds the film's progress when the end comes.
 #include "HomeWindow.h"
+#include "TestConfig.h"
 
 #include "app/PlayerApp.h"
 #include "models/AdultContent.h"
 #include "platform/mpris/MprisService.h"
 #include "repositories/storage/StorageKeys.h"
+#include "shared/config/AppConfig.h"
 #include "store/LogStore.h"
 #include "views/details/DetailPages.h"
 #include "views/player/PlayerScreenModel.h"
@@ -108,10 +110,12 @@ private slots:
         std::unique_ptr<QNetworkReply> reply(
             network.get(QNetworkRequest(QUrl(m_app.m_panel.base() + "/update/public-key"))));
         QTRY_VERIFY(reply->isFinished());
-        AppConstants::UPDATE_PUBLIC_KEY = QString::fromLatin1(reply->readAll()).trimmed();
-        QVERIFY(!AppConstants::UPDATE_PUBLIC_KEY.isEmpty());
-        AppConstants::INSTALLER_URL = m_app.m_panel.base() + "/update/orvane-installer.run";
-        AppConstants::STORE_BUILD = false;
+        test::configure(
+            [&](AppConfig& c) { c.UPDATE_PUBLIC_KEY = QString::fromLatin1(reply->readAll()).trimmed(); });
+        QVERIFY(!AppConfig::get().UPDATE_PUBLIC_KEY.isEmpty());
+        test::configure(
+            [&](AppConfig& c) { c.INSTALLER_URL = m_app.m_panel.base() + "/update/orvane-installer.run"; });
+        test::configure([&](AppConfig& c) { c.STORE_BUILD = false; });
         PlayerApp::endOnSignals(this);
     }
     void init() { m_app.backHome(); }

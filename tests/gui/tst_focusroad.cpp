@@ -3,6 +3,7 @@
 // remote's Select key, and highlights that can be seen and used on the detail pages, in Search, on
 // Home and in option dialogs.
 #include "HomeWindow.h"
+#include "TestConfig.h"
 
 #include "models/AdultContent.h"
 #include "repositories/storage/StorageKeys.h"
@@ -67,8 +68,8 @@ private slots:
     void initTestCase() {
         m_app.start();
         QVERIFY(!QTest::currentTestFailed());
-        AppConstants::TMDB_API_BASE = m_app.m_panel.base() + "/tmdb";
-        AppConstants::TMDB_IMAGE_BASE = m_app.m_panel.base() + "/tmdb-images";
+        test::configure([&](AppConfig& c) { c.TMDB_API_BASE = m_app.m_panel.base() + "/tmdb"; });
+        test::configure([&](AppConfig& c) { c.TMDB_IMAGE_BASE = m_app.m_panel.base() + "/tmdb-images"; });
     }
     void init() { m_app.backHome(); }
     void cleanup() { m_app.m_root->localizationBloc()->selectLanguage("en"); }

@@ -53,10 +53,9 @@ private slots:
     void initTestCase() {
         m_app.start(true);
         m_window = m_app.m_window;
-        QVERIFY(AppConstants::IS_M3U);
+        QVERIFY(m_app.m_root->contentBloc()->state().source.isM3u());
     }
     void init() { m_app.backHome(); }
-    void cleanupTestCase() { AppConstants::IS_M3U = false; }
 
     void keysAlone() {
         LiveScreenModel* live = openLive();

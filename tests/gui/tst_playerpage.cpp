@@ -3,6 +3,7 @@
 // and comes back, and asks before leaving.
 #include "DemoPanel.h"
 #include "GuiSupport.h"
+#include "TestSources.h"
 #include "TestSupport.h"
 
 #include "PlayerScreenModel.h"
@@ -41,9 +42,6 @@ private slots:
         QVERIFY(test::useTemporaryAppData(m_dir));
 
         QVERIFY(m_panel.start(m_dir.filePath("media")));
-        AppConstants::PANEL_HOST = m_panel.base();
-        AppConstants::PANEL_USERNAME = "demo";
-        AppConstants::PANEL_PASSWORD = "demo";
 
         const QString error = QCoro::waitFor(PlayerApp::prepare());
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -65,6 +63,7 @@ private slots:
         movie->setTitle("The Broken Mirror (1985)");
         movie->setExtension("mp4");
         ContentState s;
+        s.source = test::panelSource(m_panel.base(), "demo", "demo");
         s.status = ContentProcessStatus::LOADED;
         s.movies = {movie};
         m_root->contentBloc()->seed(s);

@@ -2,12 +2,14 @@
 // demo panel: add the panel's M3U list, connect to it and see its channels in Live TV, rename it,
 // delete it; the demo playlist refuses both changes.
 #include "HomeWindow.h"
+#include "TestConfig.h"
 #include "UpdateSigning.h"
 
 #include "blocs/content/ContentBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
 #include "blocs/session/SessionFlow.h"
 #include "repositories/update/AppUpdater.h"
+#include "shared/config/AppConfig.h"
 #include "views/playlist/PlaylistViewModel.h"
 
 #include <QProcess>
@@ -85,9 +87,11 @@ private slots:
                          "--demo-playlist-url", "http://127.0.0.1:9/demo.m3u"});
         QVERIFY(m_backend.waitForStarted());
         QTRY_VERIFY(m_backend.canReadLine());
-        AppConstants::API_BASE_URL = QString::fromUtf8(m_backend.readLine()).trimmed().section(' ', -1);
-        QVERIFY(AppConstants::API_BASE_URL.startsWith("http://127.0.0.1:"));
-        AppConstants::WEBSITE_URL = AppConstants::API_BASE_URL;
+        test::configure([&](AppConfig& c) {
+            c.API_BASE_URL = QString::fromUtf8(m_backend.readLine()).trimmed().section(' ', -1);
+        });
+        QVERIFY(AppConfig::get().API_BASE_URL.startsWith("http://127.0.0.1:"));
+        test::configure([&](AppConfig& c) { c.WEBSITE_URL = AppConfig::get().API_BASE_URL; });
         AppConstants::DEVICE_ID = "orvane_AA:BB:CC:DD:EE:42";
         // Start-up as the player runs it, so that the splash screen the page returns to works.
         SessionFlow* flow = m_app.m_root->sessionFlow();
@@ -121,10 +125,12 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, toast);
         QFETCH(QList<int>, exits);
-        AppConstants::STORE_BUILD = false;
-        AppConstants::INSTALLER_URL = m_app.m_panel.base() + path;
-        AppConstants::UPDATE_PUBLIC_KEY =
-            test::UpdateSigning("orvane demo update signing seed!").publicKey().toBase64();
+        test::configure([&](AppConfig& c) { c.STORE_BUILD = false; });
+        test::configure([&](AppConfig& c) { c.INSTALLER_URL = m_app.m_panel.base() + path; });
+        test::configure([](AppConfig& c) {
+            c.UPDATE_PUBLIC_KEY =
+                test::UpdateSigning("orvane demo update signing seed!").publicKey().toBase64();
+        });
         m_app.home()->updateApp();
         // A good install stays "updating" until the process ends, after its toast's time.
         QTRY_VERIFY_WITH_TIMEOUT(!m_app.home()->updating() || !m_app.m_exits.isEmpty(), 15000);

@@ -2,6 +2,7 @@
 // only: the language changes and the tiles re-label at once; a hidden live category leaves Live
 // TV; a new parental PIN is the one the adult category asks for. Then the same page by pointer.
 #include "HomeWindow.h"
+#include "TestConfig.h"
 
 #include "l10n/AppLocalizations.h"
 #include "repositories/playlist/PlaylistRepository.h"
@@ -67,7 +68,9 @@ private slots:
                         {"--listen", "127.0.0.1:0", "--db", m_app.m_dir.filePath("backend.db")});
         QVERIFY(m_backend.waitForStarted());
         QTRY_VERIFY(m_backend.canReadLine());
-        AppConstants::API_BASE_URL = QString::fromUtf8(m_backend.readLine()).trimmed().section(' ', -1);
+        test::configure([&](AppConfig& c) {
+            c.API_BASE_URL = QString::fromUtf8(m_backend.readLine()).trimmed().section(' ', -1);
+        });
         AppConstants::DEVICE_ID = "orvane_settings-road";
         const auto auth = QCoro::waitFor(service<PlaylistRepository>()->authenticate());
         QVERIFY(auth);

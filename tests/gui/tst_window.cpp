@@ -1,6 +1,7 @@
 #include "GuiSupport.h"
 #include "TestSupport.h"
 #include "app/PlayerApp.h"
+#include "shared/config/AppConfig.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
 #include "views/widgets/AppRoot.h"
@@ -28,8 +29,8 @@ private slots:
     void startsMaximisedFramelessAndNeverSmallerThanMinimum() {
         const QString error = QCoro::waitFor(PlayerApp::prepare());
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(AppConstants::CLIENT_VERSION, QStringLiteral("9.9"));
-        QCOMPARE(AppConstants::API_BASE_URL, QStringLiteral("http://127.0.0.1:9/"));
+        QCOMPARE(AppConfig::get().CLIENT_VERSION, QStringLiteral("9.9"));
+        QCOMPARE(AppConfig::get().API_BASE_URL, QStringLiteral("http://127.0.0.1:9/"));
         QVERIFY(AppConstants::LOCAL_DATA_PATH.endsWith("/localData"));
 
         std::unique_ptr<AppRoot> root;

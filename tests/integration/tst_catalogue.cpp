@@ -1,6 +1,8 @@
 #include "DemoPanel.h"
 #include "FakeHttpServer.h"
 #include "M3uPlainReading.h"
+#include "TestConfig.h"
+#include "TestSources.h"
 #include "TestSupport.h"
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
@@ -13,6 +15,7 @@
 #include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "store/LogStore.h"
@@ -106,8 +109,8 @@ private slots:
         r.registerInstance(m_repo);
         r.registerInstance(std::make_shared<PlayerRepository>());
         m_panel = std::make_unique<Panel>();
-        AppConstants::PANEL_API_URL = m_panel->server.baseUrl() + "player_api.php?username=u&password=p";
-        AppConstants::IS_M3U = false;
+        m_source = test::panelSource(m_panel->server.baseUrl());
+        m_repo->setSource(m_source);
         // Refresh dates are read against this clock, never the wall clock.
         m_now = QDateTime(QDate(2026, 5, 1), QTime(12, 30));
         m_repo->setClock([this] { return m_now; });
@@ -115,23 +118,16 @@ private slots:
     // Whatever a test changed goes back, passed or not.
     void cleanup() {
         ServiceRegistry::instance().reset();
-        AppConstants::USER_AGENT = AppConstants::USER_AGENT_DEFAULT;
-        AppConstants::PANEL_HOST.clear();
-        AppConstants::PANEL_USERNAME.clear();
-        AppConstants::PANEL_PASSWORD.clear();
-        AppConstants::PANEL_API_URL.clear();
-        AppConstants::PANEL_TIME_OFFSET.clear();
-        AppConstants::API_BASE_URL.clear();
+        test::configure([](AppConfig& c) { c.API_BASE_URL.clear(); });
         AppConstants::DEVICE_KEY.clear();
         AppConstants::MAC_ADDRESS.clear();
-        AppConstants::IS_M3U = false;
     }
 
     void loadDropsUnusedCategoriesAndCaches() {
         ContentBloc bloc;
         QList<ContentProcessStatus> seen;
         connect(&bloc, &ContentBloc::stateChanged, this, [&] { seen << bloc.state().status; });
-        bloc.loadContents();
+        bloc.loadContents(m_source);
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
         QCOMPARE(seen,
                  (QList<ContentProcessStatus>{ContentProcessStatus::LOADING, ContentProcessStatus::LOADED}));
@@ -147,7 +143,7 @@ private slots:
 
         // Within the period every kind comes from the cache.
         const int before = m_panel->server.requests().size();
-        bloc.loadContents();
+        bloc.loadContents(m_source);
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
         QCOMPARE(m_panel->server.requests().size(), before);
         QCOMPARE(bloc.state().movies.size(), 2);
@@ -169,13 +165,13 @@ private slots:
         QFETCH(int, hoursAgo);
         QFETCH(bool, fetches);
         ContentBloc bloc;
-        bloc.loadContents();
+        bloc.loadContents(m_source);
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
         m_storage->saveCoreData(StorageKeys::contentUpdatePeriod, period);
         const QString stamp = m_now.addSecs(-3600 * hoursAgo).toString("yyyy-MM-dd HH");
         m_storage->saveCoreData(StorageKeys::savedContentUpdateDate, stamp);
         const int before = m_panel->server.requests().size();
-        bloc.loadContents();
+        bloc.loadContents(m_source);
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
         QCOMPARE(m_panel->server.requests().size() - before, fetches ? 6 : 0);
         const QString now = m_now.toString("yyyy-MM-dd HH");
@@ -193,7 +189,7 @@ private slots:
         const auto requestsOfLoad = [&](qint64 hoursAfterStart) {
             m_now = start.addSecs(3600 * hoursAfterStart);
             const qsizetype before = m_panel->server.requests().size();
-            bloc.loadContents();
+            bloc.loadContents(m_source);
             if (!QTest::qWaitFor([&] { return bloc.running() == 0; }, 10000)) return qsizetype(-1);
             return m_panel->server.requests().size() - before;
         };
@@ -234,7 +230,7 @@ private slots:
             "#EXTINF:-1 tvg-name=\"Sport\" group-title=\"Live\",Sport\nhttp://tv.example/live/3.ts\n";
         ContentBloc bloc;
         const auto load = [&] {
-            bloc.loadContents(address);
+            bloc.loadContents(test::m3uSource(address));
             return QTest::qWaitFor([&] { return bloc.running() == 0; }, 10000) &&
                    bloc.state().status == ContentProcessStatus::LOADED;
         };
@@ -273,17 +269,17 @@ private slots:
 
     void failedRefreshKeepsTheCacheAndRestamps() {
         ContentBloc bloc;
-        bloc.loadContents();
+        bloc.loadContents(m_source);
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
         const QString cached = m_storage->getStringData(StorageKeys::savedMovies);
         m_storage->saveCoreData(StorageKeys::savedContentUpdateDate, "2020-01-01 00");
         m_panel->answers.clear();  // every action now fails
-        bloc.loadContents();
+        bloc.loadContents(m_source);
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
         QVERIFY(bloc.state().movies.isEmpty());
         QVERIFY(bloc.state().movieCategories.isEmpty());  // not even the special ones
         QCOMPARE(m_storage->getStringData(StorageKeys::savedMovies), cached);
-        bloc.loadContents();  // within the new period: from the old cache
+        bloc.loadContents(m_source);  // within the new period: from the old cache
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
         QCOMPARE(bloc.state().movies.size(), 2);
     }
@@ -308,7 +304,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(QString, reason);
         ContentBloc bloc;
-        bloc.loadContents();
+        bloc.loadContents(m_source);
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
         const QString cached = m_storage->getStringData(StorageKeys::savedMovies);
         m_repo->clearLocalContentsData();
@@ -317,7 +313,7 @@ private slots:
         m_panel->answers["get_vod_streams"] = answer;
         if (!reason.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, qPrintable("movie title list failed: " + reason));
-        bloc.loadContents();
+        bloc.loadContents(m_source);
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
         QVERIFY(bloc.state().movies.isEmpty());
         QCOMPARE(m_storage->getStringData(StorageKeys::savedMovies), cached);
@@ -412,7 +408,7 @@ private slots:
     void m3uGuideFindsTheChannelByItsNumber() {
         QFETCH(QString, id);
         QFETCH(QString, title);
-        AppConstants::IS_M3U = true;
+        m_repo->setSource(test::m3uSource());
         const QString base = m_panel->server.baseUrl();
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         const auto at = [](qint64 t) {
@@ -517,13 +513,13 @@ private slots:
         test::DemoPanel panel;
         // No media needed: a media path that cannot be made leaves the streams off.
         QVERIFY(panel.start(notADirectory.fileName() + "/media", {"--throttle", "1"}));
-        AppConstants::PANEL_API_URL = panel.base() + "/player_api.php?username=demo&password=demo";
+        m_source = test::panelSource(panel.base(), "demo", "demo");
         QThreadPool* pool = QThreadPool::globalInstance();
         const int threads = pool->maxThreadCount();
         pool->setMaxThreadCount(2);
         const auto restore = qScopeGuard([pool, threads] { pool->setMaxThreadCount(threads); });
         ContentBloc bloc;
-        bloc.loadContents();
+        bloc.loadContents(m_source);
         QTRY_COMPARE(panel.log().count("action=get_"), 6);
         auto guide = std::make_shared<std::optional<ContentRepository::Programs>>();
         [](std::shared_ptr<std::optional<ContentRepository::Programs>> out) -> QCoro::Task<> {
@@ -538,9 +534,9 @@ private slots:
     // No answer at all (nothing listens) is a failed request for every list: the load ends with
     // six empty lists and stores nothing.
     void unreachablePanelLoadsNothing() {
-        AppConstants::PANEL_API_URL = "http://127.0.0.1:9/player_api.php?username=u&password=p";
+        m_source = test::panelSource("http://127.0.0.1:9");
         ContentBloc bloc;
-        bloc.loadContents();
+        bloc.loadContents(m_source);
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
         const ContentState& s = bloc.state();
         QVERIFY(s.movieCategories.isEmpty() && s.seriesCategories.isEmpty() && s.channelCategories.isEmpty());
@@ -550,7 +546,7 @@ private slots:
 
     void likeAndClearMirrorTheRecords() {
         ContentBloc bloc;
-        bloc.loadContents();
+        bloc.loadContents(m_source);
         QTRY_COMPARE(bloc.state().status, ContentProcessStatus::LOADED);
         const ContentPtr heat = bloc.state().movies.first();
         QList<ContentProcessStatus> seen;
@@ -765,13 +761,17 @@ private slots:
         const QString address = m_panel->server.baseUrl() + "get.php?username=u&password=p";
         playlists.updatePlayLists({PlayListModel::fromJson(QJsonObject{{"id", "4"}, {"url", address}})});
         QTRY_VERIFY(playlists.idle());
-        AppConstants::PANEL_TIME_OFFSET.clear();
+        QSignalSpy made(&repo, &SessionFlow::sourceChanged);
         QCoro::waitFor(repo.select(nullptr, "missing-id", false));
         QCOMPARE(m_storage->getCoreData(StorageKeys::recentPlaylistId), QStringLiteral("4"));
-        QCOMPARE(AppConstants::IS_M3U, !panel);
-        QCOMPARE(AppConstants::USER_AGENT, AppConstants::USER_AGENT_DEFAULT);
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(repo.source().isM3u(), !panel);
+        QCOMPARE(repo.source().userAgent, AppConstants::USER_AGENT_DEFAULT);
+        QCOMPARE(repo.source().playlistUrl, address);
+        // The load asked for carries the same source.
+        QTRY_COMPARE(content.state().source, repo.source());
         if (panel) {
-            QTEST(AppConstants::PANEL_TIME_OFFSET, "offset");
+            QTEST(QString::number(repo.source().timeOffset), "offset");
             QTRY_COMPARE(user.state().status, UserProcessStatus::EXPIRE_UPDATED);
             QTRY_COMPARE(content.state().status, ContentProcessStatus::LOADED);
             QCOMPARE(content.state().movies.size(), 2);
@@ -819,10 +819,10 @@ private slots:
         QTRY_VERIFY(playlists.idle());
         QCoro::waitFor(repo.select(nullptr, id, false));
         QCOMPARE(m_storage->getCoreData(StorageKeys::recentPlaylistId), chosen);
-        QCOMPARE(AppConstants::PANEL_USERNAME, chosen == "1" ? QString("one") : QString("two"));
-        QCOMPARE(AppConstants::USER_AGENT,
+        QCOMPARE(repo.source().username, chosen == "1" ? QString("one") : QString("two"));
+        QCOMPARE(repo.source().userAgent,
                  chosen == "2" ? QString("Custom/2") : AppConstants::USER_AGENT_DEFAULT);
-        QCOMPARE(AppConstants::IS_M3U, false);
+        QCOMPARE(repo.source().isM3u(), false);
         QTRY_VERIFY(content.running() == 0);
     }
 
@@ -840,15 +840,14 @@ private slots:
         QCoro::waitFor(repo.select(nullptr, "1", false));
         QTRY_COMPARE(content.state().status, ContentProcessStatus::LOADED);
         QCOMPARE(m_panel->logins(), 1);
-        const QStringList before{AppConstants::PANEL_HOST, AppConstants::PANEL_USERNAME,
-                                 AppConstants::PANEL_PASSWORD, AppConstants::PANEL_API_URL};
-        AppConstants::IS_M3U = true;
+        const ActiveSource before = repo.source();
+        QCOMPARE(before.username, QString("one"));
         QCoro::waitFor(repo.select(nullptr, "2", false));
         QCOMPARE(m_storage->getCoreData(StorageKeys::recentPlaylistId), QString("2"));
-        QCOMPARE(AppConstants::IS_M3U, false);
-        QCOMPARE((QStringList{AppConstants::PANEL_HOST, AppConstants::PANEL_USERNAME,
-                              AppConstants::PANEL_PASSWORD, AppConstants::PANEL_API_URL}),
-                 before);
+        QCOMPARE(repo.source().isM3u(), false);
+        QCOMPARE((QStringList{repo.source().host, repo.source().username, repo.source().password,
+                              repo.source().apiUrl}),
+                 (QStringList{before.host, before.username, before.password, before.apiUrl}));
         QCOMPARE(m_panel->logins(), 1);
         QTRY_VERIFY(content.running() == 0);
         QCOMPARE(content.state().status, ContentProcessStatus::LOADED);
@@ -869,7 +868,7 @@ private slots:
         const QString envelope = DataEncodeRepository().customEncode(
             QString::fromUtf8(QJsonDocument(auth).toJson(QJsonDocument::Compact)));
         m_panel->authenticate = QJsonDocument(QJsonObject{{"data", envelope}}).toJson(QJsonDocument::Compact);
-        AppConstants::API_BASE_URL = base;
+        test::configure([&](AppConfig& c) { c.API_BASE_URL = base; });
         m_storage->saveCoreData(StorageKeys::recentPlaylistId, "2");
 
         PlayListBloc playlists;
@@ -891,7 +890,7 @@ private slots:
         QVERIFY(loadAsked >= 0);
         // The pause is a timer, which may fire up to 5 % early.
         QVERIFY2(homes.first() - loadAsked >= 1900, qPrintable(QString::number(homes.first() - loadAsked)));
-        QCOMPARE(AppConstants::PANEL_USERNAME, QString("two"));
+        QCOMPARE(repo.source().username, QString("two"));
         QCOMPARE(m_panel->logins(), 1);
         QTRY_VERIFY(content.running() == 0 && playlists.idle());
         QCOMPARE(playlists.selectedPlaylistId(), QString("2"));
@@ -901,6 +900,7 @@ private slots:
     }
 
 private:
+    ActiveSource m_source;  // the test panel's account
     SessionFlow::Parts flowParts() const {
         return {std::make_shared<PlaylistRepository>(), m_storage, nullptr};
     }

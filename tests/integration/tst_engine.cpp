@@ -209,10 +209,7 @@ private slots:
                                    "default"} +
                        video + audio + QStringList{d + "subs.mkv"}));
         m_server = std::make_unique<MediaServer>(m_dir.path());
-        AppConstants::USER_AGENT = kAgent;
     }
-
-    void cleanupTestCase() { AppConstants::USER_AGENT = AppConstants::USER_AGENT_DEFAULT; }
 
     // The configuration as the engine itself reports it.
     void configurationReadBack_data() {
@@ -308,6 +305,7 @@ private slots:
         options.headers = {{QStringLiteral("X-Custom"), QStringLiteral("v\r\nX-Injected-H: 2")},
                            {QStringLiteral("X Bad"), QStringLiteral("1")},
                            {QStringLiteral("X-Fine"), QStringLiteral("3")}};
+        engine.setUserAgent(kAgent);
         engine.open(m_server->url("clip.ts?injected=1"), headers(), options);
         QTRY_VERIFY_WITH_TIMEOUT(m_server->requestFor("/clip.ts?injected=1"), 20000);
         const MediaServer::Request r = *m_server->requestFor("/clip.ts?injected=1");
@@ -330,9 +328,9 @@ private slots:
         QFETCH(int, decoding);
         QFETCH(QString, hwdec);
         // Once this process found no device, hardware decoding is not tried again.
-        if (MpvEngine::hardwareRuledOut(MpvEngine::Output::Headless)) hwdec = QStringLiteral("no");
+        if (m_verdict->noHardware(false)) hwdec = QStringLiteral("no");
         MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless,
-                         MpvEngine::Decoding(decoding));
+                         MpvEngine::Decoding(decoding), nullptr, m_verdict);
         QCOMPARE(propertyText(engine.handle().get(), "hwdec"), hwdec);
         QVERIFY(engine.decoder().isEmpty());
         engine.open(m_server->url("clip.ts?decoding=" + hwdec), headers());
@@ -343,14 +341,18 @@ private slots:
     }
 
     // No hardware device opens here: the first stream finds out, and neither the next stream of
-    // the engine nor a new engine of the same output probes the devices again.
+    // the engine nor a new engine sharing its verdict probes the devices again.
     void hardwareProbedOnce() {
-        MpvEngine first(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
+        MpvEngine first(MpvEngine::Profile::Live, MpvEngine::Output::Headless, MpvEngine::Decoding::Hardware,
+                        nullptr, m_verdict);
         first.open(m_server->url("clip.ts?probe=1"), headers());
         QTRY_VERIFY_WITH_TIMEOUT(first.playing() && first.position() > 0.2, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(MpvEngine::hardwareRuledOut(MpvEngine::Output::Headless), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(first.hardwareRuledOut(), 5000);
+        QVERIFY(m_verdict->noHardware(false));
+        QVERIFY(!m_verdict->noHardware(true));  // the view's output keeps its own verdict
         QTRY_COMPARE_WITH_TIMEOUT(propertyText(first.handle().get(), "hwdec"), QStringLiteral("no"), 5000);
-        MpvEngine second(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
+        MpvEngine second(MpvEngine::Profile::Default, MpvEngine::Output::Headless,
+                         MpvEngine::Decoding::Hardware, nullptr, m_verdict);
         QCOMPARE(propertyText(second.handle().get(), "hwdec"), QStringLiteral("no"));
         second.open(m_server->url("clip.ts?probe=2"), headers());
         QTRY_VERIFY_WITH_TIMEOUT(second.playing() && second.position() > 0.2, 20000);
@@ -379,14 +381,22 @@ private slots:
         QVERIFY(engine.subtitleTracks().isEmpty());
     }
 
+    // The agent a player set (its source's), else the application's name.
+    void sendsUserAgent_data() {
+        QTest::addColumn<QString>("agent");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("the source's") << kAgent << kAgent;
+        QTest::newRow("none set") << QString() << AppConstants::USER_AGENT_DEFAULT;
+    }
     void sendsUserAgent() {
-        const qsizetype before = m_server->requests().size();
+        QFETCH(QString, agent);
         MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
-        engine.open(m_server->url("clip.ts"), headers());
-        QTRY_VERIFY_WITH_TIMEOUT(m_server->requests().size() > before, 20000);
-        const MediaServer::Request& r = m_server->requests().at(before);
-        QCOMPARE(r.path, QByteArray("/clip.ts"));
-        QCOMPARE(r.headers.value("user-agent"), kAgent.toUtf8());
+        engine.setUserAgent(agent);
+        const QString path = agent.isEmpty() ? "/clip.ts?agent=none" : "/clip.ts?agent=set";
+        engine.open(m_server->url(path.mid(1)), headers());
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestFor(path.toUtf8()), 20000);
+        const MediaServer::Request r = *m_server->requestFor(path.toUtf8());
+        QTEST(QString::fromUtf8(r.headers.value("user-agent")), "sent");
         QVERIFY(!r.headers.contains("http-user-agent"));
     }
 
@@ -399,6 +409,7 @@ private slots:
         options.referrer = QStringLiteral("http://ref.example/page?x=1,2");
         options.headers = {{QStringLiteral("X-Token"), QStringLiteral("t=1")},
                            {QStringLiteral("X-Skipped"), QStringLiteral("a,b")}};
+        engine.setUserAgent(kAgent);
         // Each open marks its address, so a late request of an engine from an earlier test is
         // never taken for ours.
         engine.open(m_server->url("clip.ts?with=options"), headers(), options);
@@ -521,6 +532,10 @@ private slots:
         QCOMPARE(p.exitCode(), 1);
         QVERIFY(p.readAllStandardOutput().startsWith("{\"playing\":false,"));
     }
+
+private:
+    // The engines of this test share what they find out about the decoders, as the application's do.
+    std::shared_ptr<DecoderVerdict> m_verdict = std::make_shared<DecoderVerdict>();
 };
 
 QTEST_GUILESS_MAIN(TstEngine)

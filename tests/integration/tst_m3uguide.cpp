@@ -3,6 +3,7 @@
 // only for its own user agent plays on the real libmpv engine with the options of its entry.
 #include "CoreStoreFixture.h"
 #include "DemoPanel.h"
+#include "TestSources.h"
 #include "TestSupport.h"
 
 #include "player/MpvEngine.h"
@@ -27,6 +28,7 @@ class TestM3uGuide : public QObject {
     test::DemoPanel m_panel;
     std::shared_ptr<StorageRepository> m_storage;
     std::unique_ptr<ContentRepository> m_repo;
+    const ActiveSource m_source = test::m3uSource();
     std::optional<M3uResult> m_playlist;
 
     ChannelPtr channelWhere(const std::function<bool(const ChannelModel&)>& test) const {
@@ -45,8 +47,8 @@ private slots:
         QVERIFY(m_panel.start(media));
         m_storage = test::registerStores(m_dir.filePath("data"));
         QVERIFY(m_storage);
-        AppConstants::IS_M3U = true;
         m_repo = std::make_unique<ContentRepository>();
+        m_repo->setSource(m_source);
         m_playlist =
             QCoro::waitFor(m_repo->parseM3U(m_panel.base() + "/get.php?username=demo&password=demo"));
         QVERIFY(m_playlist);
@@ -55,8 +57,6 @@ private slots:
         // The guide loads on its own after the playlist; the first guide question waits for it.
         QTRY_VERIFY_WITH_TIMEOUT(m_repo->guideLoad().isFinished(), 60000);
     }
-
-    void cleanupTestCase() { AppConstants::IS_M3U = false; }
 
     void guideIsStoredAndAnswered() {
         QVERIFY(m_repo->guideStore());
@@ -116,7 +116,8 @@ private slots:
         QVERIFY(url);
         QVERIFY2(url->contains("utc=" + past->start), qPrintable(*url));
         MpvEngine engine(MpvEngine::Profile::Default, MpvEngine::Output::Headless);
-        engine.open(*url, PlayerRepository::streamHeaders(), PlayerRepository::streamOptions(*channel));
+        engine.open(*url, PlayerRepository::streamHeaders(),
+                    PlayerRepository::streamOptions(m_source, *channel));
         QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && engine.position() > 0.2, 30000);
     }
 
@@ -126,9 +127,9 @@ private slots:
         const ChannelPtr box =
             channelWhere([](const ChannelModel& c) { return c.m3uUrl().contains("/box/live/"); });
         QVERIFY(box);
-        const StreamOptions options = PlayerRepository::streamOptions(*box);
+        const StreamOptions options = PlayerRepository::streamOptions(m_source, *box);
         QCOMPARE(options.userAgent, QStringLiteral("OrvaneBox/2.0 (demo)"));
-        const QString address = PlayerRepository::liveAddress(*box);
+        const QString address = PlayerRepository::liveAddress(m_source, *box);
         QCOMPARE(address, box->m3uUrl());
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failed to open .*/box/live/"));

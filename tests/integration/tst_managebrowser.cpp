@@ -5,6 +5,7 @@
 // page's message and, at the limit, the lock message. Each step leaves a screenshot.
 #include "CoreStoreFixture.h"
 #include "HeadlessBrowser.h"
+#include "TestConfig.h"
 #include "TestSupport.h"
 
 #include "blocs/playlist/PlayListBloc.h"
@@ -147,8 +148,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_backend->canReadLine(), 15000);
         const QString base = QString::fromUtf8(m_backend->readLine()).trimmed().section(' ', -1);
         QVERIFY2(base.startsWith("http://127.0.0.1:"), qPrintable(base));
-        AppConstants::API_BASE_URL = base;
-        AppConstants::WEBSITE_URL = base;
+        test::configure([&](AppConfig& c) { c.API_BASE_URL = base; });
+        test::configure([&](AppConfig& c) { c.WEBSITE_URL = base; });
         AppConstants::DEVICE_ID = "orvane_AA:BB:CC:DD:EE:51";
 
         m_util = std::make_shared<UtilRepository>();

@@ -3,6 +3,7 @@
 // through the bus daemon from a connection of the test's own.
 #include "CoreStoreFixture.h"
 #include "DemoPanel.h"
+#include "TestSources.h"
 #include "TestSupport.h"
 
 #include "ChannelPlayerModel.h"
@@ -115,12 +116,7 @@ private slots:
         ServiceRegistry::instance().registerInstance(std::make_shared<PlayerRepository>());
         ServiceRegistry::instance().registerInstance(m_nowPlaying);
         QVERIFY(m_panel.start(m_dir.filePath("media")));
-        AppConstants::PANEL_HOST = m_panel.base();
-        AppConstants::PANEL_USERNAME = "demo";
-        AppConstants::PANEL_PASSWORD = "demo";
-        AppConstants::IS_M3U = false;
-        AppConstants::PLAYBACK_RESTARTS = 0;
-        AppConstants::PLAYBACK_WAIT_TICKS = 0;
+        m_source = test::panelSource(m_panel.base(), "demo", "demo");
         PlayerScreenModel::engineFactory() = [](QObject* parent) -> MediaEngine* {
             return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Headless,
                                  PlayerScreenModel::engineDecoding(), parent);
@@ -186,6 +182,7 @@ private slots:
         ServiceRegistry::instance().registerInstance(nowPlaying);
         auto movie = demoFilm();
         ContentBloc content;
+        content.seed(catalogueOf(m_source));
         PlayerScreenModel page;
         page.setBlocs(&content, nullptr);
         page.start(ContentsType::movie, movie, nullptr);
@@ -204,6 +201,7 @@ private slots:
         movie->setTitle("Demo Film");
         movie->setIcon("http://127.0.0.1:9/poster.jpg");
         ContentBloc content;
+        content.seed(catalogueOf(m_source));
         PlayerScreenModel page;
         page.setBlocs(&content, nullptr);
         page.start(ContentsType::movie, movie, nullptr);
@@ -297,8 +295,9 @@ private slots:
         auto series = std::make_shared<ContentModel>();
         series->setId("1");
         ContentBloc content;
+        content.seed(catalogueOf(m_source));
         EpisodsBloc episods(&content);
-        episods.loadEpisods(series, info);
+        episods.loadEpisods(series, info, m_source);
         QTRY_VERIFY_WITH_TIMEOUT(episods.state().episods.size() > 2, 10000);
         PlayerScreenModel page;
         page.setBlocs(&content, &episods);
@@ -316,7 +315,8 @@ private slots:
         QCOMPARE(page.control()->status(), int(PlayerStatus::Playing));
         call("Next");
         QCOMPARE(page.episode()->id(), season[1]->id());
-        QTRY_COMPARE_WITH_TIMEOUT(page.engine()->url(), PlayerRepository::episodeAddress(*season[1]), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.engine()->url(),
+                                  PlayerRepository::episodeAddress(m_source, *season[1]), 10000);
         QCOMPARE(metadata().value("xesam:title").toString(), season[1]->title());
         QTRY_COMPARE_WITH_TIMEOUT(asMap(m_listener.last("Metadata")).value("xesam:title").toString(),
                                   season[1]->title(), 5000);
@@ -351,6 +351,7 @@ private slots:
         QFETCH(QVariantList, args);
         auto movie = demoFilm();
         ContentBloc content;
+        content.seed(catalogueOf(m_source));
         PlayerScreenModel page;
         page.setBlocs(&content, nullptr);
         page.start(ContentsType::movie, movie, nullptr);
@@ -375,6 +376,7 @@ private slots:
         const QList<ChannelPtr> channels{demoChannel("1001", "Demo One"), demoChannel("1002", "Demo Two")};
         MpvEngine engine(MpvEngine::Profile::Live, MpvEngine::Output::Headless);
         ChannelPlayerModel::Args a;
+        a.source = m_source;
         a.engine = &engine;
         a.channel = channels[0];
         ChannelPlayerModel player(a, nullptr);
@@ -429,6 +431,7 @@ private slots:
         {
             auto movie = demoFilm();
             ContentBloc content;
+            content.seed(catalogueOf(m_source));
             PlayerScreenModel page;
             page.setBlocs(&content, nullptr);
             page.start(ContentsType::movie, movie, nullptr);
@@ -442,6 +445,14 @@ private slots:
     }
 
 private:
+    // An empty catalogue loaded from source.
+    static ContentState catalogueOf(const ActiveSource& source) {
+        ContentState s;
+        s.source = source;
+        return s;
+    }
+
+    ActiveSource m_source;
     QTemporaryDir m_dir;
     QProcess m_bus;
     QString m_address;

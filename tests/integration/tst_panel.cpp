@@ -150,14 +150,6 @@ private slots:
         QVERIFY2(m_panel.start({"--media-dir", mediaDir()}), m_panel.output.constData());
     }
 
-    // Panel values a test set go back, passed or not.
-    void cleanup() {
-        AppConstants::PANEL_HOST.clear();
-        AppConstants::PANEL_USERNAME.clear();
-        AppConstants::PANEL_PASSWORD.clear();
-        AppConstants::PANEL_TIME_OFFSET.clear();
-    }
-
     void cleanupTestCase() {
         m_net.reset();
         QCOMPARE(m_panel.stop(), 0);  // SIGTERM ends it cleanly
@@ -648,10 +640,7 @@ private slots:
         }
 
         // The player's own addresses are the panel's, and the panel serves them.
-        AppConstants::PANEL_HOST = special.base.chopped(1);
-        AppConstants::PANEL_USERNAME = user;
-        AppConstants::PANEL_PASSWORD = password;
-        AppConstants::PANEL_TIME_OFFSET = "0";
+        ActiveSource source = PanelAddress{special.base.chopped(1), user, password}.source();
         const Answer m3u =
             get(special.base + "get.php?username=" + encodedUser + "&password=" + encodedPassword);
         QCOMPARE(m3u.status, 200);
@@ -663,22 +652,23 @@ private slots:
             const QString exported = urls.first();
             const QString file = exported.section('/', -1);
             QCOMPARE(exported, special.base + kind + "/" + encodedUser + "/" + encodedPassword + "/" + file);
-            QCOMPARE(PlayerRepository::getPlayUrl(kind, file.section('.', 0, 0), file.section('.', 1)),
-                     exported);
+            QCOMPARE(
+                PlayerRepository::getPlayUrl(source, kind, file.section('.', 0, 0), file.section('.', 1)),
+                exported);
             QCOMPARE(get(exported, {{"Range", "bytes=0-99"}}).status, 206);
             episode = file.section('.', 0, 0);
         }
-        QCOMPARE(statusOf(PlayerRepository::getPlayUrl("live", "1001", "ts")), 200);
-        AppConstants::PANEL_PASSWORD = "p#w";  // where a raw "#" used to cut the address short
-        QCOMPARE(get(PlayerRepository::getPlayUrl("series", episode, "mp4")).status, 401);
-        AppConstants::PANEL_PASSWORD = password;
+        QCOMPARE(statusOf(PlayerRepository::getPlayUrl(source, "live", "1001", "ts")), 200);
+        ActiveSource cut = source;
+        cut.password = "p#w";  // where a raw "#" used to cut the address short
+        QCOMPARE(get(PlayerRepository::getPlayUrl(cut, "series", episode, "mp4")).status, 401);
 
         ProgramModel programme;
         const qint64 start = QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3 * 3600;
         programme.start = QString::number(start);
         programme.stop = QString::number(start + 1800);
         const QString channel = QString::number(channelWithArchive(true).value("stream_id").toInteger());
-        const auto timeshift = PlayerRepository::getProgramPlayUrl(channel, programme);
+        const auto timeshift = PlayerRepository::getProgramPlayUrl(source, channel, programme);
         QVERIFY(timeshift);
         QCOMPARE(get(*timeshift, {{"Range", "bytes=0-187"}}).status, 206);
     }

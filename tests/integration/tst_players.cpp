@@ -1,8 +1,10 @@
 // The players on real libmpv (no video or audio output) against the demo panel on loopback:
 // the movie page plays and seeks, episodes follow each other unless repeat is on, and a live
-// stream whose server goes away is re-opened and then shown as no signal.
+// stream whose server goes away is re-opened and then shown as no signal. Two live players on
+// two sources play side by side, each with its own addresses and user agent.
 #include "CoreStoreFixture.h"
 #include "DemoPanel.h"
+#include "TestSources.h"
 #include "TestSupport.h"
 
 #include "ChannelPlayerModel.h"
@@ -10,6 +12,8 @@
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
 #include "player/MpvEngine.h"
+#include "repositories/content/ContentRepository.h"
+#include "repositories/content/M3uParser.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/playlist/PlaylistRepository.h"
 #include "repositories/storage/StorageKeys.h"
@@ -39,11 +43,10 @@ struct LivePlayer {
     std::unique_ptr<ChannelPlayerModel> player;
     int refreshes = 0;
 
-    explicit LivePlayer(ChannelPtr channel, bool preview = false) {
-        AppConstants::PLAYBACK_RESTARTS = 0;
-        AppConstants::PLAYBACK_WAIT_TICKS = 0;
+    LivePlayer(ChannelPtr channel, const ActiveSource& source, bool preview = false) {
         ChannelPlayerModel::Args a;
         a.engine = &engine;
+        a.source = source;
         a.channel = std::move(channel);
         a.preview = preview;
         player = std::make_unique<ChannelPlayerModel>(a, nullptr);
@@ -70,11 +73,8 @@ private slots:
         ServiceRegistry::instance().registerInstance(std::make_shared<Shell>());
         ServiceRegistry::instance().registerInstance(std::make_shared<PlayerRepository>());
         QVERIFY(m_panel.start(m_dir.filePath("media")));
-        AppConstants::PANEL_HOST = m_panel.base();
-        AppConstants::PANEL_USERNAME = "demo";
-        AppConstants::PANEL_PASSWORD = "demo";
-        AppConstants::IS_M3U = false;
-        AppConstants::USER_AGENT = kAgent;
+        m_source = test::panelSource(m_panel.base(), "demo", "demo");
+        m_source.userAgent = kAgent;
         m_pageFactory = PlayerScreenModel::engineFactory();
         PlayerScreenModel::engineFactory() = [](QObject* parent) -> MediaEngine* {
             return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Headless,
@@ -82,13 +82,6 @@ private slots:
         };
     }
     void cleanupTestCase() { m_panel.stop(); }
-    // Panel values a test changed go back, passed or not.
-    void cleanup() {
-        AppConstants::PANEL_HOST = m_panel.base();
-        AppConstants::PANEL_USERNAME = "demo";
-        AppConstants::PANEL_PASSWORD = "demo";
-        AppConstants::IS_M3U = false;
-    }
 
     // An account whose name and password hold characters that mean something in an address:
     // the player's movie and live addresses reach the panel whole, through real libmpv.
@@ -103,15 +96,15 @@ private slots:
         QVERIFY(account);
         QCOMPARE(account->username, user);
         QCOMPARE(account->password, password);
-        AppConstants::PANEL_HOST = account->host;
-        AppConstants::PANEL_USERNAME = account->username;
-        AppConstants::PANEL_PASSWORD = account->password;
+        ActiveSource source = account->source();
+        source.userAgent = kAgent;
         const QString encoded = "a%20b%26c%20%C3%A9/p%23w%2F%25x%2B%3F/";
 
         auto movie = std::make_shared<ContentModel>();
         movie->setId("10000");
         movie->setExtension("mp4");
         ContentBloc content;
+        content.seed(catalogueOf(source));
         PlayerScreenModel page;
         page.setBlocs(&content, nullptr);
         page.start(ContentsType::movie, movie, nullptr);
@@ -120,7 +113,7 @@ private slots:
 
         auto channel = std::make_shared<ChannelModel>();
         channel->setId("1001");
-        LivePlayer live(channel);
+        LivePlayer live(channel, source);
         QTRY_COMPARE_WITH_TIMEOUT(live.player->control()->status(), int(PlayerStatus::Playing), 20000);
         QVERIFY(panel.log().contains("GET /live/" + encoded + "1001.ts "));
         QCOMPARE(live.refreshes, 0);
@@ -133,6 +126,7 @@ private slots:
         movie->setExtension("mp4");
         movie->setTitle("Demo");
         ContentBloc content;
+        content.seed(catalogueOf(m_source));
         PlayerScreenModel page;
         page.setBlocs(&content, nullptr);
         page.start(ContentsType::movie, movie, nullptr);
@@ -163,8 +157,9 @@ private slots:
         auto series = std::make_shared<ContentModel>();
         series->setId("1");
         ContentBloc content;
+        content.seed(catalogueOf(m_source));
         EpisodsBloc episods(&content);
-        episods.loadEpisods(series, info);
+        episods.loadEpisods(series, info, m_source);
         QTRY_VERIFY_WITH_TIMEOUT(episods.state().episods.size() > 2, 10000);
         PlayerScreenModel page;
         page.setBlocs(&content, &episods);
@@ -175,7 +170,7 @@ private slots:
         e->setSpeed(4);
         // The first episode ends and the second starts by itself.
         QTRY_COMPARE_WITH_TIMEOUT(page.episode()->id(), season[1]->id(), 30000);
-        QCOMPARE(e->url(), PlayerRepository::episodeAddress(*season[1]));
+        QCOMPARE(e->url(), PlayerRepository::episodeAddress(m_source, *season[1]));
         QTRY_VERIFY_WITH_TIMEOUT(e->playing() && e->position() > 1, 20000);
         e->setSpeed(4);
         // With repeat on the same episode starts again.
@@ -206,10 +201,11 @@ private slots:
     void lostLiveStreamIsReopenedThenNoSignal() {
         test::DemoPanel panel;
         QVERIFY(panel.start(m_dir.filePath("media")));
-        AppConstants::PANEL_HOST = panel.base();
+        ActiveSource source = m_source;
+        source.host = panel.base();
         auto channel = std::make_shared<ChannelModel>();
         channel->setId("1001");
-        LivePlayer live(channel);
+        LivePlayer live(channel, source);
         ChannelPlayerModel& player = *live.player;
         QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Playing), 20000);
         QVERIFY(panel.log().contains("GET /live/demo/demo/1001.ts ua=" + kAgent));
@@ -217,7 +213,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Error), 90000);
         QVERIFY(player.control()->showNoSignal());
         QCOMPARE(live.refreshes, 3);
-        QCOMPARE(AppConstants::PLAYBACK_RESTARTS, 3);
+        QCOMPARE(player.control()->restarts(), 3);
     }
 
     // Addresses the engine refuses: loading, three re-opens, then no signal; nothing hangs.
@@ -244,11 +240,10 @@ private slots:
                 s->disconnectFromServer();
             }
         });
-        AppConstants::IS_M3U = true;
         auto channel = std::make_shared<ChannelModel>();
         channel->setId("1");
         channel->setM3uUrl(QString(address).replace("@SOCKET@", path));
-        LivePlayer live(channel);
+        LivePlayer live(channel, test::m3uSource());
         ChannelPlayerModel& player = *live.player;
         QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Error), 30000);
         QVERIFY(player.control()->showNoSignal());
@@ -287,11 +282,10 @@ private slots:
                                     QString("udp://127.0.0.1:%1?pkt_size=1316").arg(port)});
             QVERIFY(sender.waitForStarted());
         }
-        AppConstants::IS_M3U = true;
         auto channel = std::make_shared<ChannelModel>();
         channel->setId("1");
         channel->setM3uUrl(address);
-        LivePlayer live(channel, true);
+        LivePlayer live(channel, test::m3uSource(), true);
         ChannelPlayerModel& player = *live.player;
         if (plays) {
             QTRY_COMPARE_WITH_TIMEOUT(player.control()->status(), int(PlayerStatus::Playing), 20000);
@@ -310,11 +304,59 @@ private slots:
         sender.waitForFinished(5000);
     }
 
+    // Two live players in one process, one on a panel account and one on an M3U playlist from
+    // another server: each plays its own address with its own user agent.
+    void twoSourcesPlaySideBySide() {
+        test::DemoPanel listServer;
+        QVERIFY(listServer.start(m_dir.filePath("media"), {"--username", "list", "--password", "m3u"}));
+        ActiveSource m3u =
+            test::m3uSource(listServer.base() + "/get.php?username=list&password=m3u&type=m3u_plus");
+        m3u.userAgent = "OrvaneListBox/2.0";
+        ContentRepository repo;
+        repo.setSource(m3u);
+        const std::optional<M3uResult> parsed = QCoro::waitFor(repo.parseM3U(m3u.playlistUrl));
+        QVERIFY(parsed && !parsed->channels.isEmpty());
+        // A channel without options of its own: it plays with the source's agent.
+        ChannelPtr listed;
+        for (const ChannelPtr& c : parsed->channels)
+            if (!listed && PlayerRepository::streamOptions(m3u, *c).isEmpty()) listed = c;
+        QVERIFY(listed);
+        const QString listedPath = QUrl(PlayerRepository::liveAddress(m3u, *listed)).path();
+        QVERIFY(listedPath.startsWith("/live/list/m3u/"));
+
+        auto panelChannel = std::make_shared<ChannelModel>();
+        panelChannel->setId("1001");
+        LivePlayer onPanel(panelChannel, m_source);
+        LivePlayer onList(listed, m3u);
+        QTRY_COMPARE_WITH_TIMEOUT(onPanel.player->control()->status(), int(PlayerStatus::Playing), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(onList.player->control()->status(), int(PlayerStatus::Playing), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(onPanel.engine.position() > 1.0 && onList.engine.position() > 1.0, 20000);
+        QCOMPARE(onPanel.engine.url(), m_panel.base() + "/live/demo/demo/1001.ts");
+
+        // Each server saw only its own player: its address and its agent.
+        QVERIFY(m_panel.log().contains("GET /live/demo/demo/1001.ts ua=" + kAgent));
+        QVERIFY(listServer.log().contains("GET " + listedPath + " ua=OrvaneListBox/2.0"));
+        QVERIFY(!m_panel.log().contains("OrvaneListBox"));
+        QVERIFY(!listServer.log().contains("/live/demo/demo/"));
+        QVERIFY(!listServer.log().contains("ua=" + kAgent));
+        QCOMPARE(onPanel.refreshes + onList.refreshes, 0);
+        onPanel.player->control()->stopWatch();
+        onList.player->control()->stopWatch();
+    }
+
 private:
+    // An empty catalogue loaded from source.
+    static ContentState catalogueOf(const ActiveSource& source) {
+        ContentState s;
+        s.source = source;
+        return s;
+    }
+
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     PlayerScreenModel::EngineFactory m_pageFactory;  // the pages' own, drawing into a view
     test::DemoPanel m_panel;
+    ActiveSource m_source;  // the demo account, with the test's user agent
 };
 
 QTEST_MAIN(TestPlayers)

@@ -250,8 +250,6 @@ private slots:
     void init() {
         m_log = {};
         g_desktopLines.clear();
-        AppConstants::PLAYBACK_RESTARTS = 0;
-        AppConstants::PLAYBACK_WAIT_TICKS = 0;
         m_inhibitor = std::make_shared<ScreenSaverInhibitor>(kApp);
         ServiceRegistry::instance().registerInstance(m_inhibitor);
     }

@@ -1,4 +1,5 @@
 #include "FakeHttpServer.h"
+#include "TestConfig.h"
 #include "TestSupport.h"
 #include "blocs/content/ContentBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
@@ -8,6 +9,7 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 
@@ -84,7 +86,7 @@ private slots:
         AppConstants::DEVICE_KEY.clear();
         AppConstants::MAC_ADDRESS.clear();
         AppConstants::APP_TYPE = "Linux";
-        AppConstants::CLIENT_VERSION = "1.0.0";
+        test::configure([&](AppConfig& c) { c.CLIENT_VERSION = "1.0.0"; });
         auto& r = ServiceRegistry::instance();
         r.reset();
         m_storage = std::make_shared<StorageRepository>();
@@ -120,7 +122,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         FakeHttpServer service([&](const auto&) { return FakeHttpServer::Answer{status, body}; });
-        AppConstants::API_BASE_URL = service.baseUrl();
+        test::configure([&](AppConfig& c) { c.API_BASE_URL = service.baseUrl(); });
         QSignalSpy shown(m_flow.get(), &SessionFlow::noConnection);
         QObject context;
         m_flow->load(&context);
@@ -153,7 +155,7 @@ private slots:
         m_storage->saveCoreData(StorageKeys::deviceKey, "K1");
         m_storage->saveCoreData(StorageKeys::macAddress, "AA:BB:CC:DD:EE:01");
         FakeHttpServer service([](const auto&) { return FakeHttpServer::Answer{200, "garbage"}; });
-        AppConstants::API_BASE_URL = service.baseUrl();
+        test::configure([&](AppConfig& c) { c.API_BASE_URL = service.baseUrl(); });
         QSignalSpy shown(m_flow.get(), &SessionFlow::noConnection);
         QCoro::waitFor(m_flow->load(nullptr));
         QCOMPARE(service.count("/authenticate"), attempts);
@@ -189,7 +191,7 @@ private slots:
             pinSent = opened(r.body);
             return FakeHttpServer::Answer{200, R"({"status":true})"};
         });
-        AppConstants::API_BASE_URL = service.baseUrl();
+        test::configure([&](AppConfig& c) { c.API_BASE_URL = service.baseUrl(); });
         QCoro::waitFor(m_flow->load(nullptr));
         QCOMPARE(service.count("/parent-control/update"), pinRequests);
         // Only the PIN's digest travels, never the PIN.
@@ -206,7 +208,7 @@ private slots:
                                {"urls", QJsonArray{QJsonObject{{"id", "1"}, {"url", "http://a"}},
                                                    QJsonObject{{"id", "2"}, {"url", 5}}}}};
         FakeHttpServer service([&](const auto&) { return authAnswer(auth); });
-        AppConstants::API_BASE_URL = service.baseUrl();
+        test::configure([&](AppConfig& c) { c.API_BASE_URL = service.baseUrl(); });
         m_storage->saveCoreData(StorageKeys::playlists, R"([{"id":"9","url":"u"}])");
         QCoro::waitFor(m_flow->load(nullptr));
         QCOMPARE(m_bloc->state().status, PlayListProcessStatus::INIT);
@@ -239,7 +241,7 @@ private slots:
         QFETCH(QString, selectedAfter);
         QFETCH(bool, cleared);
         FakeHttpServer service([](const auto&) { return FakeHttpServer::Answer{200, R"({"status":true})"}; });
-        AppConstants::API_BASE_URL = service.baseUrl();
+        test::configure([&](AppConfig& c) { c.API_BASE_URL = service.baseUrl(); });
         QList<PlayListPtr> models;
         for (const QString& id : list)
             models << PlayListModel::fromJson(QJsonObject{{"id", id}, {"url", "http://p/" + id}});
@@ -271,7 +273,7 @@ private slots:
                 return FakeHttpServer::Answer{200, R"({"status":"true"})"};  // not the boolean
             return FakeHttpServer::Answer{200, "[]"};
         });
-        AppConstants::API_BASE_URL = service.baseUrl();
+        test::configure([&](AppConfig& c) { c.API_BASE_URL = service.baseUrl(); });
         m_bloc->updatePlayLists({PlayListModel::fromJson(QJsonObject{{"id", "1"}, {"url", "u"}})});
         QTRY_VERIFY(m_bloc->idle());
         QVERIFY(!QCoro::waitFor(m_flow->deletePlaylist(nullptr, "1")));
@@ -336,8 +338,8 @@ private:
         QVERIFY(m_backend->waitForStarted());
         QTRY_VERIFY(m_backend->canReadLine());
         const QString line = QString::fromUtf8(m_backend->readLine()).trimmed();
-        AppConstants::API_BASE_URL = line.section(' ', -1);
-        QVERIFY2(AppConstants::API_BASE_URL.startsWith("http://127.0.0.1:"), qPrintable(line));
+        test::configure([&](AppConfig& c) { c.API_BASE_URL = line.section(' ', -1); });
+        QVERIFY2(AppConfig::get().API_BASE_URL.startsWith("http://127.0.0.1:"), qPrintable(line));
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

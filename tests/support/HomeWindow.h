@@ -2,6 +2,7 @@
 
 #include "DemoPanel.h"
 #include "GuiSupport.h"
+#include "TestSources.h"
 #include "TestSupport.h"
 
 #include "app/PlayerApp.h"
@@ -35,12 +36,10 @@ public:
         const QString error = QCoro::waitFor(PlayerApp::prepare());
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(QCoro::waitFor(service<StorageRepository>()->initDataStroage("1")).ok);
-        AppConstants::PANEL_HOST = m_panel.base();
-        AppConstants::PANEL_USERNAME = "demo";
-        AppConstants::PANEL_PASSWORD = "demo";
-        AppConstants::PANEL_API_URL = m_panel.base() + "/player_api.php?username=demo&password=demo";
-        AppConstants::IS_M3U = m3u;
-        AppConstants::USER_AGENT = "OrvaneRoad/1.0";
+        // The demo account as a selection would hand it on: the panel's, or its M3U export.
+        m_source = m3u ? m3uSource(m_panel.base() + "/get.php?username=demo&password=demo")
+                       : panelSource(m_panel.base(), "demo", "demo");
+        m_source.userAgent = "OrvaneRoad/1.0";
 
         m_root = PlayerApp::mountRoot(m_engine, false);
         QVERIFY(m_root);
@@ -53,8 +52,7 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         m_shots = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
 
-        m_root->contentBloc()->loadContents(m3u ? m_panel.base() + "/get.php?username=demo&password=demo"
-                                                : QString());
+        m_root->contentBloc()->loadContents(m_source);
         QTRY_COMPARE_WITH_TIMEOUT(m_root->contentBloc()->state().status, ContentProcessStatus::LOADED, 60000);
         m_root->showScreen("home");
         QTRY_VERIFY(findItem(m_window->contentItem(), "homeScreen"));
@@ -135,6 +133,7 @@ public:
 
     QTemporaryDir m_dir;
     DemoPanel m_panel;
+    ActiveSource m_source;  // the catalogue's source
     std::unique_ptr<AppRoot> m_root;
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;

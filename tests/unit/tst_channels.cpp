@@ -2,6 +2,7 @@
 // checks, against a seeded catalogue.
 #include "CoreStoreFixture.h"
 #include "FakeHttpServer.h"
+#include "TestSources.h"
 #include "TestSupport.h"
 
 #include "blocs/content/ContentBloc.h"
@@ -98,9 +99,6 @@ private slots:
             m_storage->saveStringData(key, QString());
         m_storage->saveCoreData(StorageKeys::sortChannelType, QString());
         m_storage->saveCoreData(StorageKeys::channelAutoPlay, QString());
-        AppConstants::LIVE_AUTO_PLAY = true;
-        AppConstants::PLAYBACK_RESTARTS = 0;
-        AppConstants::PLAYBACK_WAIT_TICKS = 0;
         parental::takeLiveHandOver();
     }
 
@@ -334,19 +332,18 @@ private slots:
         QFETCH(bool, fullScreen);
         ContentBloc content;
         content.seed(catalogue(1, previewed));
+        m_storage->saveCoreData(StorageKeys::channelAutoPlay, "0");
         ChannelsViewModel page(&content);
         QCOMPARE(page.preview()->id(), QString::number(previewed + 1));
         QSignalSpy full(&page, &ChannelsViewModel::fullScreenChanged);
-        AppConstants::LIVE_AUTO_PLAY = false;
-        AppConstants::PLAYBACK_RESTARTS = 2;
+        QVERIFY(!page.liveAutoPlay());
         page.selectChannelRow(chosen);
-        QVERIFY(AppConstants::LIVE_AUTO_PLAY);
+        QVERIFY(page.liveAutoPlay());
         QCOMPARE(page.fullScreen(), fullScreen);
         QCOMPARE(full.size(), fullScreen ? 1 : 0);
         QCOMPARE(page.preview()->id(), QString::number(chosen + 1));
         QCOMPARE(m_shell->dialogs()->count(), 0);
         if (!fullScreen) {
-            QCOMPARE(AppConstants::PLAYBACK_RESTARTS, 0);
             QTRY_COMPARE(content.state().selectedChannelIndex, chosen);
             QCOMPARE(page.selectedChannelIndex(), chosen);
             // Chosen again: full screen, and it becomes recently viewed.
@@ -395,11 +392,10 @@ private slots:
     void autoPlay() {
         QFETCH(QString, stored);
         m_storage->saveCoreData(StorageKeys::channelAutoPlay, stored);
-        AppConstants::LIVE_AUTO_PLAY = stored == "0";
         ContentBloc content;
         content.seed(catalogue(1));
         ChannelsViewModel page(&content);
-        QTEST(AppConstants::LIVE_AUTO_PLAY, "expected");
+        QTEST(page.liveAutoPlay(), "expected");
     }
 
     void categoryPin_data() {
@@ -636,9 +632,9 @@ private slots:
         test::FakeHttpServer server([&body](const test::FakeHttpServer::Request&) {
             return test::FakeHttpServer::Answer{200, body};
         });
-        AppConstants::PANEL_API_URL = server.baseUrl() + "player_api.php?username=u&password=p";
-        AppConstants::PANEL_TIME_OFFSET = "0";
-        ServiceRegistry::instance().registerInstance(std::make_shared<ContentRepository>());
+        auto repo = std::make_shared<ContentRepository>();
+        repo->setSource(test::panelSource(server.baseUrl()));
+        ServiceRegistry::instance().registerInstance(repo);
 
         ContentBloc content;
         content.seed(catalogue(1, 0));
@@ -700,11 +696,10 @@ private slots:
         });
         m_storage->saveTextBytes(StorageKeys::savedM3uData, QByteArray());
         QFile::remove(m_storage->dataFilePath(".xmltv"));
-        const bool wasM3u = AppConstants::IS_M3U;
         const int wait = ContentRepository::guideWaitMs;
-        AppConstants::IS_M3U = true;
         ContentRepository::guideWaitMs = 200;
         auto repo = std::make_shared<ContentRepository>();
+        repo->setSource(test::m3uSource(QString::fromLatin1(base + "list.m3u")));
         ServiceRegistry::instance().registerInstance(repo);
         const auto parsed = QCoro::waitFor(repo->parseM3U(QString::fromLatin1(base + "list.m3u")));
         QVERIFY(parsed && parsed->channels.size() == 1);
@@ -724,7 +719,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!page.shownPrograms().isEmpty(), 15000);
         QCOMPARE(page.currentProgramMap()["title"].toString(), "At " + QString::number(hour));
         QVERIFY(page.preview()->programs() && page.preview()->programs()->size() >= 5);
-        AppConstants::IS_M3U = wasM3u;
         ContentRepository::guideWaitMs = wait;
         m_storage->saveTextBytes(StorageKeys::savedM3uData, QByteArray());
     }

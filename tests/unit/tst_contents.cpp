@@ -3,6 +3,7 @@
 // a seeded catalogue.
 #include "CoreStoreFixture.h"
 #include "FakeHttpServer.h"
+#include "TestSources.h"
 #include "TestSupport.h"
 
 #include "blocs/content/ContentBloc.h"
@@ -95,7 +96,6 @@ private slots:
              {StorageKeys::categoryOrderMovie, StorageKeys::categoryOrderSeries, StorageKeys::lockedMovies,
               StorageKeys::lockedSeries, StorageKeys::continueWatchMovies, StorageKeys::continueWatchEpisods})
             m_storage->saveStringData(key, QString());
-        AppConstants::IS_M3U = false;
     }
 
     void openingCategory_data() {
@@ -526,8 +526,9 @@ private slots:
                 return test::FakeHttpServer::Answer{200, R"({"info":{"plot":"One","duration":"90"}})"};
             return test::FakeHttpServer::Answer{200, R"({"info":{"plot":"Four"}})"};
         });
-        AppConstants::PANEL_API_URL = server.baseUrl() + "player_api.php?username=u&password=p";
-        ServiceRegistry::instance().registerInstance(std::make_shared<ContentRepository>());
+        auto repo = std::make_shared<ContentRepository>();
+        repo->setSource(test::panelSource(server.baseUrl()));
+        ServiceRegistry::instance().registerInstance(repo);
         ContentBloc content;
         content.seed(catalogue());
         ContentsViewModel page(ContentsType::movie, &content, nullptr);
@@ -634,8 +635,6 @@ private slots:
     void frameTabAndEnter() {
         QFETCH(bool, series);
         QFETCH(int, tabsToZero);
-        m_storage->saveCoreData(StorageKeys::channelAutoPlay, "0");
-        AppConstants::LIVE_AUTO_PLAY = true;
         ContentsScreenModel frame;
         frame.start(series);
         QVERIFY(frame.view());
@@ -643,15 +642,12 @@ private slots:
         QCOMPARE(frame.tabPosition(), series ? 3 : 2);
         QVERIFY(frame.handleKeyboard(AppKey::Tab));
         frame.handleKeyboard(AppKey::Enter);
-        QVERIFY(AppConstants::LIVE_AUTO_PLAY);  // not on place 0 yet
         for (int i = 1; i < tabsToZero; ++i) frame.handleKeyboard(AppKey::Tab);
         QCOMPARE(frame.tabPosition(), 0);
         frame.handleKeyboard(AppKey::Enter);
-        QVERIFY(!AppConstants::LIVE_AUTO_PLAY);
         // A held key moves one step only.
         QVERIFY(frame.handleQtKey(Qt::Key_Tab, true));
         QCOMPARE(frame.tabPosition(), 0);
-        m_storage->saveCoreData(StorageKeys::channelAutoPlay, QString());
     }
 
     void rowModelsStayConsistent() {

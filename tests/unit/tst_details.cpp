@@ -5,6 +5,8 @@
 #include "CoreStoreFixture.h"
 #include "FakeEngine.h"
 #include "FakeHttpServer.h"
+#include "TestConfig.h"
+#include "TestSources.h"
 #include "TestSupport.h"
 
 #include "blocs/content/ContentBloc.h"
@@ -13,7 +15,6 @@
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
-#include "shared/config/TrailerSite.h"
 #include "views/details/CastMoviesViewModel.h"
 #include "views/details/ContentDetailViewModel.h"
 #include "views/details/DetailPages.h"
@@ -117,20 +118,20 @@ private slots:
 
     void init() {
         const QString base = m_server->baseUrl();
-        AppConstants::PANEL_HOST = "http://panel.example:8080";
-        AppConstants::PANEL_USERNAME = "user";
-        AppConstants::PANEL_PASSWORD = "pass";
-        AppConstants::PANEL_API_URL = base + "player_api.php?username=user&password=pass";
-        AppConstants::TMDB_API_BASE = base + "tmdb";
-        AppConstants::TMDB_IMAGE_BASE = "http://tmdb-images";
-        TrailerSite::BASE = "https://www.youtube.com";
-        AppConstants::IS_M3U = false;
+        // Streams from one host, lists and details from the test server.
+        m_panel = test::panelSource("http://panel.example:8080", "user", "pass");
+        m_panel.apiUrl = base + "player_api.php?username=user&password=pass";
+        test::configure([&](AppConfig& c) { c.TMDB_API_BASE = base + "tmdb"; });
+        test::configure([&](AppConfig& c) { c.TMDB_IMAGE_BASE = "http://tmdb-images"; });
+        test::configure([&](AppConfig& c) { c.TRAILER_SITE = "https://www.youtube.com"; });
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
         m_shell = std::make_shared<Shell>();
         ServiceRegistry::instance().registerInstance(m_shell);
         ServiceRegistry::instance().registerInstance(std::make_shared<PlayerRepository>());
-        ServiceRegistry::instance().registerInstance(std::make_shared<ContentRepository>());
+        auto repo = std::make_shared<ContentRepository>();
+        repo->setSource(m_panel);
+        ServiceRegistry::instance().registerInstance(repo);
         for (const QString& key : {StorageKeys::favoriteMovies, StorageKeys::continueWatchMovies,
                                    StorageKeys::continueWatchEpisods, StorageKeys::watchedEpisods,
                                    StorageKeys::watchedSeries, StorageKeys::watchedMovies})
@@ -190,6 +191,7 @@ private slots:
         QFETCH(QStringList, facts);
         m_vodAnswer = answer;
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         ContentDetailViewModel page(&content, nullptr, ContentsType::movie, record("7", "", "rec"));
         QVERIFY(page.loading());
         page.loadDetails();
@@ -204,9 +206,10 @@ private slots:
 
     // M3U movies have no panel to ask: no spinner, no detail request.
     void m3uMovieOpensWithoutSpinner() {
-        AppConstants::IS_M3U = true;
         const int asked = int(m_server->requests().size());
-        ContentDetailViewModel page(nullptr, nullptr, ContentsType::movie, record("7"));
+        ContentBloc content;
+        content.seed(sourceState(test::m3uSource()));
+        ContentDetailViewModel page(&content, nullptr, ContentsType::movie, record("7"));
         QVERIFY(!page.loading());
         page.loadDetails();
         QTest::qWait(50);
@@ -336,9 +339,10 @@ private slots:
         QFETCH(QString, toast);
         m_storage->saveStringData(StorageKeys::favoriteMovies, liked ? "7" : "");
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         ContentPtr movie = record("7");
         movie->liked = liked;
-        ContentState s;
+        ContentState s = sourceState(m_panel);
         s.status = ContentProcessStatus::LOADED;
         s.movies = {movie};
         content.seed(s);
@@ -382,6 +386,7 @@ private slots:
         m_vodAnswer.clear();
         m_seriesAnswer = seriesAnswer();
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         EpisodsBloc episods(&content);
         ContentDetailViewModel page(&content, &episods, ContentsType::series, record("12", "99"));
         page.loadDetails();
@@ -471,6 +476,7 @@ private slots:
         m_seriesAnswer = answer;
         m_storage->saveStringData(StorageKeys::continueWatchEpisods, resume);
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         EpisodsBloc episods(&content);
         episods.loadEpisods(record("77"), seriesAnswer());  // an earlier series, cleared on opening
         QTRY_COMPARE(episods.state().seasons.size(), 3);
@@ -496,6 +502,7 @@ private slots:
     void seriesCardsFollowTheTabs() {
         m_seriesAnswer = seriesAnswer();
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         EpisodsBloc episods(&content);
         SeriesDetailViewModel page(&content, &episods, ContentsType::series, record("12"));
         page.load();
@@ -547,8 +554,9 @@ private slots:
     void seasonKeys() {
         QFETCH(QList<int>, keys);
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         EpisodsBloc episods(&content);
-        episods.loadEpisods(record("12"), seriesAnswer());
+        episods.loadEpisods(record("12"), seriesAnswer(), m_panel);
         QTRY_COMPARE(episods.state().seasons.size(), 3);
         SeriesSeasonViewModel page(&episods, record("12"));
         QCOMPARE(page.seasonTitles(), (QStringList{"Season 1", "Season 2", "Season 3"}));
@@ -580,7 +588,6 @@ private slots:
     }
     void episodeWithoutAddress() {
         QFETCH(QString, address);
-        AppConstants::IS_M3U = true;
         auto series = record("s1");
         auto season = std::make_shared<SeasonModel>(SeasonModel{"Season 1", "", "1"});
         auto episode = std::make_shared<EpisodModel>();
@@ -591,6 +598,7 @@ private slots:
         episode->setM3uUrl(address);
         series->setParts(QList<SeasonPtr>{season}, QList<EpisodPtr>{episode});
         ContentBloc content;
+        content.seed(sourceState(test::m3uSource()));
         EpisodsBloc episods(&content);
         SeriesDetailViewModel detail(&content, &episods, ContentsType::series, series);
         // M3U: no spinner, the seasons at once.
@@ -617,8 +625,9 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, selectedAfter);
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         EpisodsBloc episods(&content);
-        episods.loadEpisods(record("12"), seriesAnswer());
+        episods.loadEpisods(record("12"), seriesAnswer(), m_panel);
         QTRY_COMPARE(episods.state().seasons.size(), 3);
         SeriesSeasonViewModel page(&episods, record("12"));
         QSignalSpy played(&page, &SeriesSeasonViewModel::playRequested);
@@ -653,7 +662,7 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(bool, yes);
         ContentBloc content;
-        ContentState s;
+        ContentState s = sourceState(m_panel);
         s.status = ContentProcessStatus::LOADED;
         s.movies = {record("7")};
         content.seed(s);
@@ -714,10 +723,18 @@ private slots:
     }
 
 private:
+    // An empty catalogue of this source.
+    static ContentState sourceState(const ActiveSource& source) {
+        ContentState s;
+        s.source = source;
+        return s;
+    }
+
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     std::shared_ptr<UtilRepository> m_util;
     std::shared_ptr<Shell> m_shell;
+    ActiveSource m_panel;
     std::unique_ptr<test::FakeHttpServer> m_server;
     QByteArray m_vodAnswer, m_seriesAnswer, m_castAnswer, m_personAnswer;
     int m_tmdbStatus = 200;

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/EnvFile.h"
-#include "shared/config/PlaybackDefaults.h"
 #include "shared/config/ServiceSetup.h"
 #include "shared/utils/AppConstants.h"
 
@@ -44,7 +44,7 @@ private slots:
         QVERIFY(empty.error.contains("empty"));
     }
 
-    void applyEnvironment_data() {
+    void loadedSettings_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("storeBuild");
@@ -56,18 +56,18 @@ private slots:
         QTest::newRow("short alphabet") << QByteArray("ENVELOPE_ALPHABET=abc\n") << false << false;
     }
 
-    void applyEnvironment() {
+    void loadedSettings() {
         QFETCH(QByteArray, text);
         QFETCH(bool, ok);
         QFETCH(bool, storeBuild);
         QTemporaryDir dir;
         QVERIFY(test::writeFile(dir.filePath(".env"), text));
-        const QString error = orvane::applyEnvironment(dir.filePath(".env"));
-        QCOMPARE(error.isEmpty(), ok);
+        const AppConfig::Loaded loaded = AppConfig::load(dir.filePath(".env"));
+        QCOMPARE(loaded.config.has_value(), ok);
         if (ok)
-            QCOMPARE(AppConstants::STORE_BUILD, storeBuild);
+            QCOMPARE(loaded.config->STORE_BUILD, storeBuild);
         else
-            QVERIFY(error.contains("ENVELOPE_ALPHABET"));
+            QVERIFY(loaded.error.contains("ENVELOPE_ALPHABET"));
     }
 
     // The largest guide read: megabytes from 1 to 4000, 512 when absent; anything else stops
@@ -86,14 +86,14 @@ private slots:
         QFETCH(qint64, bytes);
         QTemporaryDir dir;
         QVERIFY(test::writeFile(dir.filePath(".env"), text));
-        const QString error = orvane::applyEnvironment(dir.filePath(".env"));
+        const AppConfig::Loaded loaded = AppConfig::load(dir.filePath(".env"));
         if (bytes < 0) {
-            QVERIFY(error.contains("XMLTV_MAX_MB"));
+            QVERIFY(!loaded.config);
+            QVERIFY(loaded.error.contains("XMLTV_MAX_MB"));
         } else {
-            QVERIFY(error.isEmpty());
-            QCOMPARE(AppConstants::XMLTV_MAX_BYTES, bytes);
+            QVERIFY(loaded.config);
+            QCOMPARE(loaded.config->XMLTV_MAX_BYTES, bytes);
         }
-        AppConstants::XMLTV_MAX_BYTES = AppConstants::XMLTV_MAX_MB_DEFAULT << 20;
     }
 
     // Hardware decoding is on unless the build turns it off; anything but 1 or 0 stops start-up.
@@ -109,16 +109,14 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(int, hardware);
         QTemporaryDir dir;
-        PlaybackDefaults::HARDWARE_DECODING = hardware != 1;  // the file must set it either way
         QVERIFY(test::writeFile(dir.filePath(".env"), text));
-        const QString error = orvane::applyEnvironment(dir.filePath(".env"));
+        const AppConfig::Loaded loaded = AppConfig::load(dir.filePath(".env"));
         if (hardware < 0) {
-            QVERIFY(error.contains("HARDWARE_DECODING"));
+            QVERIFY(loaded.error.contains("HARDWARE_DECODING"));
         } else {
-            QVERIFY(error.isEmpty());
-            QCOMPARE(PlaybackDefaults::HARDWARE_DECODING, hardware == 1);
+            QVERIFY(loaded.config);
+            QCOMPARE(loaded.config->HARDWARE_DECODING, hardware == 1);
         }
-        PlaybackDefaults::HARDWARE_DECODING = true;
     }
 };
 

@@ -2,6 +2,7 @@
 // catalogue and a panel on loopback.
 #include "CoreStoreFixture.h"
 #include "FakeHttpServer.h"
+#include "TestSources.h"
 #include "TestSupport.h"
 
 #include "blocs/content/ContentBloc.h"
@@ -185,10 +186,11 @@ private slots:
         FakeHttpServer panel([](const FakeHttpServer::Request&) {
             return FakeHttpServer::Answer{200, R"({"info":{"plot":"Told","duration":"02:05:00"}})"};
         });
-        AppConstants::PANEL_API_URL = panel.baseUrl() + "player_api.php?username=u&password=p";
         ContentBloc bloc;
         bloc.seed(catalogue(10, 0));
-        LatestViewModel latest(&bloc, std::make_shared<ContentRepository>());
+        auto repo = std::make_shared<ContentRepository>();
+        repo->setSource(test::panelSource(panel.baseUrl()));
+        LatestViewModel latest(&bloc, repo);
         QTRY_COMPARE(latest.header().value("plot").toString(), QString("Told"));  // the first one, at once
         const int before = latest.detailRequests();
         for (int i = 0; i < 5; ++i) latest.handleKeyboard(AppKey::Right);

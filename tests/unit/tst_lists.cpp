@@ -1,10 +1,12 @@
 #include "FakeHttpServer.h"
+#include "TestConfig.h"
 #include "TestSupport.h"
 #include "blocs/content/ContentBloc.h"
 #include "repositories/content/ListLoad.h"
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 
@@ -103,8 +105,8 @@ private slots:
         QFETCH(qsizetype, bodyBytes);
         QFETCH(qsizetype, announced);
         QFETCH(bool, ok);
-        const qint64 before = AppConstants::ANSWER_SIZE_LIMIT;
-        AppConstants::ANSWER_SIZE_LIMIT = 64 * 1024;
+        const qint64 before = AppConfig::get().ANSWER_SIZE_LIMIT;
+        test::configure([&](AppConfig& c) { c.ANSWER_SIZE_LIMIT = 64 * 1024; });
         QByteArray body = "[" + QByteArray(bodyBytes - 2, ' ') + "]";
         FakeHttpServer panel([&](const FakeHttpServer::Request&) {
             FakeHttpServer::Answer a{200, body};
@@ -121,7 +123,7 @@ private slots:
                                   },
                                   10000);
         const Built<int> built = QCoro::waitFor(task);
-        AppConstants::ANSWER_SIZE_LIMIT = before;
+        test::configure([&](AppConfig& c) { c.ANSWER_SIZE_LIMIT = before; });
         QCOMPARE(built.ok, ok);
         if (ok) QCOMPARE(built.list, QList<int>{int(bodyBytes)});
     }

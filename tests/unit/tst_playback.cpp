@@ -2,6 +2,7 @@
 // players' saving and skipping rules, against a scripted engine.
 #include "CoreStoreFixture.h"
 #include "FakeEngine.h"
+#include "TestConfig.h"
 
 #include "ChannelPlayerModel.h"
 #include "EpisodeStripModel.h"
@@ -10,9 +11,9 @@
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
 #include "repositories/player/PlayerRepository.h"
+#include "repositories/playlist/PanelAddress.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/util/UtilRepository.h"
-#include "shared/config/PlaybackDefaults.h"
 #include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 
@@ -94,14 +95,10 @@ private slots:
     }
 
     void init() {
-        AppConstants::PANEL_HOST = "http://panel.example:8080";
-        AppConstants::PANEL_USERNAME = "user";
-        AppConstants::PANEL_PASSWORD = "pass";
-        AppConstants::PANEL_TIME_OFFSET = "0";
-        AppConstants::IS_M3U = false;
-        AppConstants::USER_AGENT = "Agent/1.0";
-        AppConstants::PLAYBACK_RESTARTS = 0;
-        AppConstants::PLAYBACK_WAIT_TICKS = 0;
+        m_panel = PanelAddress{"http://panel.example:8080", "user", "pass"}.source();
+        m_panel.userAgent = "Agent/1.0";
+        m_m3u = m_panel;
+        m_m3u.kind = ActiveSource::Kind::M3u;
         // A fresh one each time: no dialog or toast carries over.
         m_util = std::make_shared<UtilRepository>();
         ServiceRegistry::instance().registerInstance(m_util);
@@ -116,7 +113,7 @@ private slots:
              {StorageKeys::subtitleSize, StorageKeys::subtitleColor, StorageKeys::subtitleEnabled,
               StorageKeys::pipPosition, StorageKeys::hardwareDecoding})
             m_storage->saveCoreData(key, QString());
-        PlaybackDefaults::HARDWARE_DECODING = true;
+        test::configure([&](AppConfig& c) { c.HARDWARE_DECODING = true; });
     }
 
     // Credentials go into the path as single encoded segments: "#" would otherwise cut the
@@ -159,9 +156,10 @@ private slots:
         QFETCH(QString, ext);
         QFETCH(QString, user);
         QFETCH(QString, password);
-        AppConstants::PANEL_USERNAME = user;
-        AppConstants::PANEL_PASSWORD = password;
-        QTEST(PlayerRepository::getPlayUrl(kind, "12345", ext), "expected");
+        ActiveSource source = m_panel;
+        source.username = user;
+        source.password = password;
+        QTEST(PlayerRepository::getPlayUrl(source, kind, "12345", ext), "expected");
     }
 
     void programAddresses_data() {
@@ -214,23 +212,24 @@ private slots:
         QFETCH(QString, user);
         QFETCH(QString, password);
         QFETCH(QString, expected);
-        AppConstants::PANEL_TIME_OFFSET = offset;
-        AppConstants::PANEL_USERNAME = user;
-        AppConstants::PANEL_PASSWORD = password;
+        ActiveSource source = m_panel;
+        source.timeOffset = offset.toLongLong();
+        source.username = user;
+        source.password = password;
         ProgramModel p;
         p.start = start;
         p.stop = stop;
-        const auto url = PlayerRepository::getProgramPlayUrl("77", p);
+        const auto url = PlayerRepository::getProgramPlayUrl(source, "77", p);
         QCOMPARE(url.value_or(QString()), expected);
     }
 
     void m3uPlaylistsPlayTheRecordsOwnAddress() {
-        AppConstants::IS_M3U = true;
         auto c = channel("5");
         const ProgramPtr p = program(1000, 2000);
-        QCOMPARE(PlayerRepository::liveAddress(*c), c->m3uUrl());
-        QCOMPARE(PlayerRepository::programAddress(*c, p.get()).value_or(QString()), c->m3uUrl());
-        QCOMPARE(PlayerRepository::movieAddress(*movie("9", "1")), QString("http://m3u.example/movie/9"));
+        QCOMPARE(PlayerRepository::liveAddress(m_m3u, *c), c->m3uUrl());
+        QCOMPARE(PlayerRepository::programAddress(m_m3u, *c, p.get(), 3000).value_or(QString()), c->m3uUrl());
+        QCOMPARE(PlayerRepository::movieAddress(m_m3u, *movie("9", "1")),
+                 QString("http://m3u.example/movie/9"));
         // The user agent is the engine's own option, not a header line beside it.
         QVERIFY(PlayerRepository::streamHeaders().isEmpty());
     }
@@ -262,7 +261,7 @@ private slots:
     void hardwareDecodingSetting() {
         QFETCH(QString, stored);
         QFETCH(bool, buildDefault);
-        PlaybackDefaults::HARDWARE_DECODING = buildDefault;
+        test::configure([&](AppConfig& c) { c.HARDWARE_DECODING = buildDefault; });
         m_storage->saveCoreData(StorageKeys::hardwareDecoding, stored);
         QTEST(PlayerRepository::getHardwareDecoding(), "hardware");
         QCOMPARE(PlayerScreenModel::engineDecoding() == MpvEngine::Decoding::Hardware,
@@ -443,8 +442,8 @@ private slots:
         }
         QTEST(c.status(), "status");
         QTEST(int(reloads.size()), "reloads");
-        QTEST(AppConstants::PLAYBACK_WAIT_TICKS, "waitTicks");
-        QTEST(AppConstants::PLAYBACK_RESTARTS, "restarts");
+        QTEST(c.waitTicks(), "waitTicks");
+        QTEST(c.restarts(), "restarts");
     }
 
     // The spinner waits a moment: a channel that starts at once never shows it; one that keeps
@@ -956,14 +955,16 @@ private slots:
         c.start({&e, ContentsType(kind), channel("1"), movie("1", "1"), ep, false, true});
         c.stopWatch();
         if (repeat) c.toggleRepeat();
-        AppConstants::PLAYBACK_RESTARTS = 2;
+        c.tick();  // two re-opens of a stream that stopped
+        c.tick();
+        QCOMPARE(c.restarts(), 2);
         QSignalSpy skip(&c, &PlayerControlModel::skipRequested);
         e.complete();
         QTEST(skip.size() == 1, "advances");
         QTEST(c.paused(), "pausedAfter");
         if (!skip.isEmpty()) {
             QCOMPARE(skip.first().first().toBool(), true);
-            QCOMPARE(AppConstants::PLAYBACK_RESTARTS, 0);
+            QCOMPARE(c.restarts(), 0);
         }
     }
 
@@ -978,6 +979,7 @@ private slots:
     void nearTheEndLeavesContinueWatching() {
         QFETCH(double, position);
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         PlayerRepository::saveProgress(ContentsType::movie, "42", 0.5);
         FakeEngine e;
         PlayerControlModel c;
@@ -1008,6 +1010,7 @@ private slots:
         QFETCH(QString, entry);
         m_storage->saveStringData(StorageKeys::continueWatchMovies, "7-0.50");
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         EpisodsBloc episods(&content);
         FakeEngine* e = nullptr;
         PlayerScreenModel::engineFactory() = [&](QObject* parent) { return e = new FakeEngine(parent); };
@@ -1043,6 +1046,7 @@ private slots:
         m_storage->saveStringData(StorageKeys::watchedEpisods, QString());
         m_storage->saveStringData(StorageKeys::watchedSeries, QString());
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         EpisodsBloc episods(&content);
         episods.loadEpisods(movie("3", "s"),
                             R"({"episodes":{"1":[{"id":"101","season":1},{"id":"102","season":1}]}})");
@@ -1077,6 +1081,7 @@ private slots:
         QFETCH(bool, asked);
         ContentBloc content;
         ContentState s;
+        s.source = m_panel;
         s.status = ContentProcessStatus::LOADED;
         s.movies = {movie("1", "c", progress), movie("2", "c", 0.3)};
         content.seed(s);
@@ -1134,6 +1139,7 @@ private slots:
         QFETCH(QString, to);
         ContentBloc content;
         ContentState s;
+        s.source = m_panel;
         s.status = ContentProcessStatus::LOADED;
         s.movies = {movie("1", "a"), movie("2", "b"), movie("3", "a"), movie("4", "a")};
         content.seed(s);
@@ -1171,6 +1177,7 @@ private slots:
         QFETCH(int, target);
         QFETCH(QString, to);
         ContentBloc content;
+        content.seed(sourceState(m_panel));
         EpisodsBloc episods(&content);
         auto series = movie("3", "s");
         episods.loadEpisods(
@@ -1253,6 +1260,7 @@ private slots:
     void lockedChannelPlayerOpensNothing() {
         FakeEngine e;
         ChannelPlayerModel::Args a;
+        a.source = m_panel;
         a.engine = &e;
         a.channel = channel("5");
         a.preview = true;
@@ -1278,15 +1286,14 @@ private slots:
 
     // An address listed with a space before it is checked and opened as the same trimmed text.
     void leadingSpaceIsTrimmedBeforeTheCheck() {
-        AppConstants::IS_M3U = true;
         FakeEngine e;
         ChannelPlayerModel::Args a;
+        a.source = m_m3u;
         a.engine = &e;
         a.channel = channel("5");
         a.channel->setM3uUrl("  http://m3u.example/live/5.ts");
         ChannelPlayerModel preview(a, {});
         preview.build();
-        AppConstants::IS_M3U = false;
         QCOMPARE(e.opens, QStringList{"http://m3u.example/live/5.ts"});
         preview.control()->stopWatch();
     }
@@ -1294,12 +1301,14 @@ private slots:
     void channelPlayerReusesThePlayingStream() {
         FakeEngine e;
         ChannelPlayerModel::Args a;
+        a.source = m_panel;
         a.engine = &e;
         a.channel = channel("5");
         ChannelPlayerModel preview(a, {});
         preview.build();
         QCOMPARE(e.opens, QStringList{"http://panel.example:8080/live/user/pass/5.ts"});
         QVERIFY(e.headers.first().isEmpty());
+        QCOMPARE(e.userAgent(), QString("Agent/1.0"));  // the source's, as the engine's own option
         e.setPlaying(true);
         a.preview = false;
         ChannelPlayerModel full(a, {});
@@ -1345,17 +1354,15 @@ private slots:
         QFETCH(QStringList, engine);
         QFETCH(bool, stream);
         QCOMPARE(PlayerRepository::isStreamAddress(url, engine), stream);
-        const bool wasM3u = AppConstants::IS_M3U;
-        AppConstants::IS_M3U = true;
         FakeEngine e;
         e.schemes = engine;
         ChannelPlayerModel::Args a;
+        a.source = m_m3u;
         a.engine = &e;
         a.channel = channel("5");
         a.channel->setM3uUrl(url);
         ChannelPlayerModel p(a, {});
         p.build();
-        AppConstants::IS_M3U = wasM3u;
         QCOMPARE(e.opens, stream ? QStringList{url} : QStringList{});
         QCOMPARE(e.error().isEmpty(), stream);
         p.control()->stopWatch();
@@ -1364,10 +1371,9 @@ private slots:
     // An M3U channel plays its address without the "|…" options, and the engine gets the options
     // of its entry with that open; a panel channel opens with none.
     void channelPlayerPassesTheChannelsStreamOptions() {
-        const bool wasM3u = AppConstants::IS_M3U;
-        AppConstants::IS_M3U = true;
         FakeEngine e;
         ChannelPlayerModel::Args a;
+        a.source = m_m3u;
         a.engine = &e;
         a.channel = channel("5");
         a.channel->setM3uUrl("http://m3u.example/live/5.ts|User-Agent=Box");
@@ -1378,18 +1384,17 @@ private slots:
         a.channel->setM3u(*info);
         ChannelPlayerModel p(a, {});
         p.build();
-        AppConstants::IS_M3U = false;
         QCOMPARE(e.opens, QStringList{"http://m3u.example/live/5.ts"});
         QCOMPARE(e.options.value(0).userAgent, QStringLiteral("Box"));
         QCOMPARE(e.options.value(0).referrer, QStringLiteral("http://r.example/"));
-        QVERIFY(PlayerRepository::streamOptions(*a.channel).isEmpty());
-        AppConstants::IS_M3U = wasM3u;
+        QVERIFY(PlayerRepository::streamOptions(m_panel, *a.channel).isEmpty());
         p.control()->stopWatch();
     }
 
     void channelPlayerBackReachesTheHostOnce() {
         FakeEngine e;
         ChannelPlayerModel::Args a;
+        a.source = m_panel;
         a.engine = &e;
         a.channel = channel("5");
         ChannelPlayerModel p(a, {});
@@ -1418,6 +1423,7 @@ private slots:
         const qint64 t = 1800000000;
         ContentBloc content;
         ContentState s;
+        s.source = m_panel;
         s.status = ContentProcessStatus::LOADED;
         s.programs = QList<ProgramPtr>{program(t, t + 3600), program(t + 3600, t + 7200),
                                        program(t + 7200, t + 9000, false), program(t + 9000, t + 9600)};
@@ -1425,6 +1431,7 @@ private slots:
         content.seed(s);
         FakeEngine* e = nullptr;
         ChannelPlayerModel::Args a;
+        a.source = m_panel;
         a.kind = ContentsType::program;
         a.channel = channel("8");
         a.endOnBack = true;
@@ -1448,10 +1455,19 @@ private slots:
     }
 
 private:
+    // An empty catalogue of this source.
+    static ContentState sourceState(const ActiveSource& source) {
+        ContentState s;
+        s.source = source;
+        return s;
+    }
+
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     std::shared_ptr<UtilRepository> m_util;
     std::shared_ptr<Shell> m_shell;
+    ActiveSource m_panel;  // a panel account
+    ActiveSource m_m3u;    // an M3U playlist
 };
 
 QTEST_MAIN(TestPlayback)

@@ -2,6 +2,7 @@
 // protected refusals, and add, edit and delete against a loopback account service.
 #include "CoreStoreFixture.h"
 #include "FakeHttpServer.h"
+#include "TestConfig.h"
 
 #include "blocs/playlist/PlayListBloc.h"
 #include "blocs/session/SessionFlow.h"
@@ -70,7 +71,7 @@ private slots:
         m_server = std::make_unique<FakeHttpServer>(
             [this](const FakeHttpServer::Request& r) { return serviceAnswer(r, m_status); });
         m_status = 200;
-        AppConstants::API_BASE_URL = m_server->baseUrl();
+        test::configure([&](AppConfig& c) { c.API_BASE_URL = m_server->baseUrl(); });
         m_flow = std::make_unique<SessionFlow>(
             SessionFlow::Parts{std::make_shared<PlaylistRepository>(), service<StorageRepository>(), m_util},
             m_bloc.get());
@@ -362,7 +363,7 @@ private slots:
     }
 
     void websiteAndCopies() {
-        AppConstants::WEBSITE_URL = "http://127.0.0.1:8765";
+        test::configure([&](AppConfig& c) { c.WEBSITE_URL = "http://127.0.0.1:8765"; });
         AppConstants::MAC_ADDRESS = "AA:BB:CC:DD:EE:01";
         AppConstants::DEVICE_KEY = "123456";
         QList<QUrl> opened;

@@ -2,6 +2,7 @@
 // the catalogue is told, and when it asks the panel again, against a scripted guide on loopback.
 #include "CoreStoreFixture.h"
 #include "FakeHttpServer.h"
+#include "TestSources.h"
 #include "TestSupport.h"
 
 #include "blocs/content/ContentBloc.h"
@@ -103,8 +104,9 @@ private slots:
             const QByteArray id = r.path.mid(r.path.indexOf("stream_id=") + 10);
             return test::FakeHttpServer::Answer{m_status, m_guides.value(id, guide({}))};
         });
-        AppConstants::PANEL_API_URL = m_server->baseUrl() + "player_api.php?username=u&password=p";
-        AppConstants::PANEL_TIME_OFFSET = "0";
+        // Streams from one host, guides from the test server.
+        m_panel = test::panelSource("http://panel.test");
+        m_panel.apiUrl = m_server->baseUrl() + "player_api.php?username=u&password=p";
     }
 
     void init() {
@@ -112,7 +114,9 @@ private slots:
         ServiceRegistry::instance().registerInstance(m_util);
         m_shell = std::make_shared<Shell>();
         ServiceRegistry::instance().registerInstance(m_shell);
-        ServiceRegistry::instance().registerInstance(std::make_shared<ContentRepository>());
+        auto repo = std::make_shared<ContentRepository>();
+        repo->setSource(m_panel);
+        ServiceRegistry::instance().registerInstance(repo);
         m_storage->saveStringData(StorageKeys::lockedChannels, "40");
         m_guides.clear();
         m_status = 200;
@@ -251,10 +255,6 @@ private slots:
                                {kNoon - kDay + 1800, 30},
                                {kNoon - kDay + 3600, 90},
                                {kNoon - 7200, 60}});
-        AppConstants::PANEL_HOST = "http://panel.test";
-        AppConstants::PANEL_USERNAME = "u";
-        AppConstants::PANEL_PASSWORD = "p";
-        AppConstants::IS_M3U = false;
         ContentBloc content;
         content.seed(catalogue());
         const ChannelPtr nine = channel("9", "10", true);
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(content.state().selectedProgramIndex, 2);
         const ProgramPtr chosen = content.state().programs->at(2);
         QCOMPARE(chosen->start.toLongLong(), kNoon - kDay + 3600);
-        const auto url = PlayerRepository::programAddress(*nine, chosen.get());
+        const auto url = PlayerRepository::programAddress(m_panel, *nine, chosen.get(), kNoon);
         QVERIFY(url && url->contains("duration=90") && url->contains("stream=9"));
         QCOMPARE(page.detailMap()["length"].toString(), QString("30min"));  // the pointer did not move
         page.pointProgram(2);
@@ -347,6 +347,7 @@ private slots:
     }
 
 private:
+    ActiveSource m_panel;
     QTemporaryDir m_dir;
     std::shared_ptr<StorageRepository> m_storage;
     std::shared_ptr<UtilRepository> m_util;

@@ -241,7 +241,6 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, keys);
         m_storage->saveCoreData(StorageKeys::visibleArchiveIcon, "1");
-        AppConstants::SHOW_ARCHIVE_ICON = true;
         SettingOptionsModel dialog;
         const QString key = kind == "automatic" ? StorageKeys::contentUpdatePeriod
                             : kind == "time"    ? StorageKeys::timeFormat
@@ -257,7 +256,6 @@ private slots:
         // Saving the live order, even unchanged, hides the catch-up marks; the others leave them.
         const bool liveSort = kind == "liveSort";
         QCOMPARE(m_storage->getCoreData(StorageKeys::visibleArchiveIcon), liveSort ? "0" : "1");
-        QCOMPARE(AppConstants::SHOW_ARCHIVE_ICON, !liveSort);
     }
 
     void noStoreWithoutOk() {

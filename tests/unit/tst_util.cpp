@@ -9,6 +9,7 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "views/shell/Shell.h"
@@ -188,8 +189,8 @@ private slots:
     void lockCodeFallsBackToTheDefault() {
         UtilRepository util;
         m_storage->saveCoreData(StorageKeys::lockCode, "");
-        QCOMPARE(util.getLockCode(), AppConstants::DEFAULT_PIN);
-        QCOMPARE(AppConstants::DEFAULT_PIN, QStringLiteral("5826"));
+        QCOMPARE(util.getLockCode(), AppConfig::get().DEFAULT_PIN);
+        QCOMPARE(AppConfig::get().DEFAULT_PIN, QStringLiteral("5826"));
         m_storage->saveCoreData(StorageKeys::lockCode, "12");
         QCOMPARE(util.getLockCode(), QStringLiteral("12"));
         m_storage->saveCoreData(StorageKeys::lockCode, "");

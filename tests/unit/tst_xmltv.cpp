@@ -2,6 +2,8 @@
 // addresses and the options a channel's stream is opened with.
 #include "CoreStoreFixture.h"
 #include "FakeHttpServer.h"
+#include "TestConfig.h"
+#include "TestSources.h"
 #include "TestSupport.h"
 
 #include "repositories/content/ContentRepository.h"
@@ -696,10 +698,8 @@ private slots:
         const ChannelPtr c =
             firstChannel("#EXTM3U\n" + entry + "#EXTINF:-1 tvg-id=\"b\",B\nhttp://h/live/2.ts\n");
         QVERIFY(c && c->m3u());
-        AppConstants::IS_M3U = true;
-        const StreamOptions o = PlayerRepository::streamOptions(*c);
-        const QString address = PlayerRepository::liveAddress(*c);
-        AppConstants::IS_M3U = false;
+        const StreamOptions o = PlayerRepository::streamOptions(test::m3uSource(), *c);
+        const QString address = PlayerRepository::liveAddress(test::m3uSource(), *c);
         QCOMPARE(o.userAgent, userAgent);
         QCOMPARE(o.referrer, referrer);
         QStringList h;
@@ -707,9 +707,9 @@ private slots:
         QCOMPARE(h.join(u'\n'), headers);
         QCOMPARE(address, playUrl);
         QVERIFY(c->m3uUrl().startsWith(playUrl));  // listed as it came, options and all
-        QVERIFY(
-            PlayerRepository::streamOptions(*firstChannel("#EXTINF:-1 tvg-id=\"b\",B\nhttp://h/live/2.ts\n"))
-                .isEmpty());
+        QVERIFY(PlayerRepository::streamOptions(
+                    test::m3uSource(), *firstChannel("#EXTINF:-1 tvg-id=\"b\",B\nhttp://h/live/2.ts\n"))
+                    .isEmpty());
     }
 
     void header_data() {
@@ -808,11 +808,9 @@ private slots:
         ProgramModel old = past;
         old.start = QString::number(now - 3 * kDay);
         old.stop = QString::number(now - 3 * kDay + 3600);
-        AppConstants::IS_M3U = true;
-        const auto archived = PlayerRepository::programAddress(*c, &past);
-        const auto tooOld = PlayerRepository::programAddress(*c, &old);
-        const auto none = PlayerRepository::programAddress(*c, nullptr);
-        AppConstants::IS_M3U = false;
+        const auto archived = PlayerRepository::programAddress(test::m3uSource(), *c, &past, now);
+        const auto tooOld = PlayerRepository::programAddress(test::m3uSource(), *c, &old, now);
+        const auto none = PlayerRepository::programAddress(test::m3uSource(), *c, nullptr, now);
         QVERIFY(archived);
         QVERIFY2(archived->startsWith(QStringLiteral("http://h/live/1.ts?utc=%1&lutc=").arg(now - 7200)),
                  qPrintable(*archived));
@@ -835,8 +833,8 @@ private slots:
             a.contentType = "application/gzip";
             return a;
         });
-        AppConstants::IS_M3U = true;
         ContentRepository repo;
+        repo.setSource(test::m3uSource());
         M3uHeader header;
         header.guideUrls = {server.baseUrl() + QStringLiteral("guide.xml.gz")};
         QCoro::waitFor(repo.refreshGuide(header));
@@ -883,12 +881,11 @@ private slots:
 
         // Over the size limit: given up while downloading.
         guide = QByteArray(3 << 20, ' ');
-        AppConstants::XMLTV_MAX_BYTES = 1 << 20;
+        test::configure([&](AppConfig& c) { c.XMLTV_MAX_BYTES = 1 << 20; });
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("programme guide: .*larger than the limit"));
         QCoro::waitFor(repo.refreshGuide(header));
-        AppConstants::XMLTV_MAX_BYTES = AppConstants::XMLTV_MAX_MB_DEFAULT << 20;
+        test::configure([&](AppConfig& c) { c.XMLTV_MAX_BYTES = AppConstants::XMLTV_MAX_MB_DEFAULT << 20; });
         QVERIFY(repo.guideStore());
-        AppConstants::IS_M3U = false;
     }
 
     // A guide that trickles a byte at a time ends at the download deadline with what it had;
@@ -910,9 +907,9 @@ private slots:
         QVERIFY(local.open(QIODevice::WriteOnly));
         local.write(document(programme("news.uk", "20261217040000", "20261217050000", "Secret")));
         local.close();
-        AppConstants::IS_M3U = true;
-        AppConstants::DOWNLOAD_DEADLINE_MS = 1500;
+        test::configure([&](AppConfig& c) { c.DOWNLOAD_DEADLINE_MS = 1500; });
         ContentRepository repo;
+        repo.setSource(test::m3uSource());
         M3uHeader header;
         header.guideUrls = {QUrl::fromLocalFile(local.fileName()).toString(),
                             server.baseUrl() + QStringLiteral("guide.xml")};
@@ -922,8 +919,8 @@ private slots:
         QElapsedTimer waited;
         waited.start();
         QCoro::waitFor(repo.refreshGuide(header));
-        AppConstants::DOWNLOAD_DEADLINE_MS = AppConstants::DOWNLOAD_DEADLINE_S_DEFAULT * 1000;
-        AppConstants::IS_M3U = false;
+        test::configure(
+            [&](AppConfig& c) { c.DOWNLOAD_DEADLINE_MS = AppConstants::DOWNLOAD_DEADLINE_S_DEFAULT * 1000; });
         QVERIFY2(waited.elapsed() < 60000, "the deadline ends the download");
         QVERIFY(repo.guideStore());
         const uint32_t news = *repo.guideStore()->find(QStringLiteral("news.uk"), {}, {});

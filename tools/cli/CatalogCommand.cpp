@@ -193,11 +193,12 @@ int catalogCommand(const QStringList& args) {
     const qint64 peak = peakResidentKiB();
 
     const ContentState& st = s.content.state();
+    const ActiveSource& source = s.flow->source();
     const bool loaded = st.status == ContentProcessStatus::LOADED;
     if (o->summary) {
         QJsonObject out{
             {QStringLiteral("status"), loaded ? QStringLiteral("LOADED") : QStringLiteral("FAILED")},
-            {QStringLiteral("is_m3u"), AppConstants::IS_M3U},
+            {QStringLiteral("is_m3u"), source.isM3u()},
             {QStringLiteral("movie_categories"), st.movieCategories.size()},
             {QStringLiteral("series_categories"), st.seriesCategories.size()},
             {QStringLiteral("channel_categories"), st.channelCategories.size()},
@@ -210,7 +211,7 @@ int catalogCommand(const QStringList& args) {
             {QStringLiteral("peak_rss_kib"), peak},
         };
         if (o->measure) out.insert(QStringLiteral("longest_stall_ms"), longest);
-        if (!AppConstants::IS_M3U)
+        if (!source.isM3u())
             if (auto repo = service<ContentRepository>())
                 out.insert(QStringLiteral("phases"), phasesJson(*repo->phases()));
         print(out);
@@ -218,9 +219,9 @@ int catalogCommand(const QStringList& args) {
     }
     QJsonObject out{
         {QStringLiteral("status"), loaded ? QStringLiteral("LOADED") : QStringLiteral("FAILED")},
-        {QStringLiteral("is_m3u"), AppConstants::IS_M3U},
-        {QStringLiteral("panel_api_url"), AppConstants::IS_M3U ? QString() : AppConstants::PANEL_API_URL},
-        {QStringLiteral("time_offset"), AppConstants::PANEL_TIME_OFFSET},
+        {QStringLiteral("is_m3u"), source.isM3u()},
+        {QStringLiteral("panel_api_url"), source.isM3u() ? QString() : source.apiUrl},
+        {QStringLiteral("time_offset"), source.isM3u() ? QString() : QString::number(source.timeOffset)},
         {QStringLiteral("movie_categories"), array(st.movieCategories)},
         {QStringLiteral("series_categories"), array(st.seriesCategories)},
         {QStringLiteral("channel_categories"), array(st.channelCategories)},
@@ -251,7 +252,7 @@ int epgCommand(const QStringList& args) {
         return 1;
     }
     auto repo = service<ContentRepository>();
-    if (AppConstants::IS_M3U && s.content.state().status == ContentProcessStatus::LOADED) {
+    if (s.flow->source().isM3u() && s.content.state().status == ContentProcessStatus::LOADED) {
         const QFuture<void> guide = repo->guideLoad();
         if (!eventsUntil([&] { return !guide.isRunning(); }, o->waitMs)) {
             std::fprintf(stderr, "orvane-cli: gave up waiting for the programme guide after %d s\n",

@@ -3,7 +3,7 @@
 #include "CliCommands.h"
 
 #include "player/MpvEngine.h"
-#include "shared/config/PlaybackDefaults.h"
+#include "shared/config/AppConfig.h"
 #include "shared/utils/AppConstants.h"
 
 #include <QCoreApplication>
@@ -37,6 +37,7 @@ QByteArray tracksJson(const QList<MediaTrack>& tracks) {
 int playCommand(const QStringList& arguments) {
     QStringList args = arguments;
     QString url;
+    QString userAgent = AppConstants::USER_AGENT_DEFAULT;
     double seconds = 5;
     bool firstFrame = false;
     while (!args.isEmpty()) {
@@ -48,7 +49,7 @@ int playCommand(const QStringList& arguments) {
         } else if (a == QLatin1String("--first-frame")) {
             firstFrame = true;
         } else if (a == QLatin1String("--user-agent") && !args.isEmpty()) {
-            AppConstants::USER_AGENT = args.takeFirst();
+            userAgent = args.takeFirst();
         } else if (url.isEmpty() && !a.startsWith(QLatin1String("--"))) {
             url = a;
         } else {
@@ -60,7 +61,7 @@ int playCommand(const QStringList& arguments) {
     // The build's decoding choice; the CLI has no user settings.
     MpvEngine engine(
         MpvEngine::Profile::Live, MpvEngine::Output::Headless,
-        PlaybackDefaults::HARDWARE_DECODING ? MpvEngine::Decoding::Hardware : MpvEngine::Decoding::Software);
+        AppConfig::get().HARDWARE_DECODING ? MpvEngine::Decoding::Hardware : MpvEngine::Decoding::Software);
     if (!engine.isValid()) {
         std::fprintf(stderr, "%s\n", qPrintable(engine.error()));
         return 2;
@@ -79,7 +80,8 @@ int playCommand(const QStringList& arguments) {
         }
     });
     clock.start();
-    engine.open(url, {{QStringLiteral("http-user-agent"), AppConstants::USER_AGENT}});
+    engine.setUserAgent(userAgent);
+    engine.open(url, {{QStringLiteral("http-user-agent"), userAgent}});
     QTimer::singleShot(int(seconds * 1000), qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
 

@@ -153,6 +153,7 @@ QCoro::Task<> ContentBloc::onLoad(LoadContents e) {
     {
         ContentState::Change c;
         c.status = S::LOADING;
+        c.source = e.source;
         c.movieCategories = c.seriesCategories = c.channelCategories = QList<CategoryPtr>();
         c.movies = c.series = QList<ContentPtr>();
         c.channels = QList<ChannelPtr>();
@@ -160,11 +161,13 @@ QCoro::Task<> ContentBloc::onLoad(LoadContents e) {
         emitState(m_state.copyWith(c));
     }
     auto repo = service<ContentRepository>();
+    if (repo) repo->setSource(e.source);
+    const bool m3u = e.source.isM3u();
     Catalogue catalogue;
     std::optional<M3uResult> parsed;
-    if (repo && !e.m3uUrl.isEmpty()) parsed = co_await repo->parseM3U(e.m3uUrl);
+    if (repo && m3u) parsed = co_await repo->parseM3U(e.source.playlistUrl);
     if (!self) co_return;
-    if (repo && !e.m3uUrl.isEmpty()) {
+    if (repo && m3u) {
         if (parsed) {
             catalogue.movieCategories = parsed->movieCategories;
             catalogue.seriesCategories = parsed->seriesCategories;

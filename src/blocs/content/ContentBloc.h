@@ -24,7 +24,7 @@ public:
     // Publishes a whole state at once; tests seed a catalogue without a panel this way.
     void seed(ContentState state) { emitState(std::move(state)); }
 
-    void loadContents(const QString& m3uUrl = {}) { add(LoadContents{m3uUrl}); }
+    void loadContents(const ActiveSource& source) { add(LoadContents{source}); }
     void searchTitle(const QString& text) { add(SearchContentTitle{text}); }
     void clearSearch(bool resetSelection) { add(ClearContentSearch{resetSelection}); }
     void liked(ContentsType kind, const QString& id, bool value) { add(LikedContent{kind, id, value}); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ActiveSource.h"
 #include "models/ProgramModel.h"
 #include "shared/utils/ContentsType.h"
 
@@ -11,7 +12,7 @@
 namespace orvane {
 
 struct LoadContents {
-    QString m3uUrl;
+    ActiveSource source;
 };
 struct SearchContentTitle {
     QString text;

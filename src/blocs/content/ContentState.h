@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ActiveSource.h"
 #include "models/CategoryModel.h"
 #include "models/ChannelModel.h"
 #include "models/ContentModel.h"
@@ -46,6 +47,7 @@ inline const QStringList kSpecialCategoryIds = {QStringLiteral("all"), QStringLi
 // list compares by identity of its records.
 struct ContentState {
     ContentProcessStatus status = ContentProcessStatus::INIT;
+    ActiveSource source;  // where the catalogue came from: its streams play from there too
     QList<CategoryPtr> movieCategories;
     QList<CategoryPtr> seriesCategories;
     QList<CategoryPtr> channelCategories;
@@ -60,6 +62,7 @@ struct ContentState {
 
     struct Change {
         std::optional<ContentProcessStatus> status;
+        std::optional<ActiveSource> source;
         std::optional<QList<CategoryPtr>> movieCategories, seriesCategories, channelCategories;
         std::optional<QList<ContentPtr>> movies, series;
         std::optional<QList<ChannelPtr>> channels;
@@ -71,6 +74,7 @@ struct ContentState {
     ContentState copyWith(Change c) const {
         ContentState s = *this;
         if (c.status) s.status = *c.status;
+        if (c.source) s.source = std::move(*c.source);
         if (c.movieCategories) s.movieCategories = std::move(*c.movieCategories);
         if (c.seriesCategories) s.seriesCategories = std::move(*c.seriesCategories);
         if (c.channelCategories) s.channelCategories = std::move(*c.channelCategories);
@@ -87,7 +91,7 @@ struct ContentState {
 
     // The search text, the programmes and the programme index do not take part.
     bool operator==(const ContentState& o) const {
-        return status == o.status && movieCategories == o.movieCategories &&
+        return status == o.status && source == o.source && movieCategories == o.movieCategories &&
                seriesCategories == o.seriesCategories && channelCategories == o.channelCategories &&
                movies == o.movies && series == o.series && channels == o.channels &&
                selectedChannelCategoryIndex == o.selectedChannelCategoryIndex &&

@@ -6,7 +6,6 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
 
 #include <QCoro/QCoroFuture>
@@ -191,11 +190,12 @@ QCoro::Task<> EpisodsBloc::handle(EpisodsEvent event) {
     if (auto* e = std::get_if<LoadEpisods>(&event)) {
         EpisodsState::Change c;
         c.status = S::LOADING;
+        c.source = e->source;
         c.seasons = QList<SeasonPtr>();
         c.episods = QList<EpisodPtr>();
         emitState(m_state.copyWith(c));
         if (!e->series) co_return;
-        if (AppConstants::IS_M3U) {
+        if (e->source.isM3u()) {
             EpisodsState::Change done;
             done.status = S::LOADED;
             done.seasons = e->series->seasons().value_or(QList<SeasonPtr>());

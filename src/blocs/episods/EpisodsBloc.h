@@ -25,7 +25,9 @@ public:
     int statusValue() const { return int(m_state.status); }
     void add(EpisodsEvent event);
 
-    void loadEpisods(const ContentPtr& series, const QByteArray& answer) { add(LoadEpisods{series, answer}); }
+    void loadEpisods(const ContentPtr& series, const QByteArray& answer, const ActiveSource& source = {}) {
+        add(LoadEpisods{series, answer, source});
+    }
     void selectEpisod(bool isSeason, int index) { add(SelectEpisod{isSeason, index}); }
     void watched(const QString& key) { add(WatchedEpisod{key}); }
     void addToContinueEpisods(const QString& key, double progress) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ActiveSource.h"
 #include "models/ContentModel.h"
 
 #include <QByteArray>
@@ -11,7 +12,8 @@ namespace orvane {
 
 struct LoadEpisods {
     ContentPtr series;
-    QByteArray answer;  // the series-info answer as JSON text; empty for none
+    QByteArray answer;    // the series-info answer as JSON text; empty for none
+    ActiveSource source;  // an M3U playlist's series brings its own seasons and episodes
 };
 struct SelectEpisod {
     bool isSeason;

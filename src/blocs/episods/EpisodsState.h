@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ActiveSource.h"
 #include "models/EpisodModel.h"
 #include "models/SeasonModel.h"
 
@@ -35,6 +36,7 @@ using EpisodsProcess::EpisodsProcessStatus;
 // the comparison.
 struct EpisodsState {
     EpisodsProcessStatus status = EpisodsProcessStatus::INIT;
+    ActiveSource source;  // of the series loaded last: its episodes play from there
     QList<SeasonPtr> seasons;
     QList<EpisodPtr> episods;
     QString searchTitle;
@@ -43,6 +45,7 @@ struct EpisodsState {
 
     struct Change {
         std::optional<EpisodsProcessStatus> status;
+        std::optional<ActiveSource> source;
         std::optional<QList<SeasonPtr>> seasons;
         std::optional<QList<EpisodPtr>> episods;
         std::optional<QString> searchTitle;
@@ -51,6 +54,7 @@ struct EpisodsState {
     EpisodsState copyWith(Change c) const {
         EpisodsState s = *this;
         if (c.status) s.status = *c.status;
+        if (c.source) s.source = std::move(*c.source);
         if (c.seasons) s.seasons = std::move(*c.seasons);
         if (c.episods) s.episods = std::move(*c.episods);
         if (c.searchTitle) s.searchTitle = std::move(*c.searchTitle);

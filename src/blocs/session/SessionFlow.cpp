@@ -7,6 +7,7 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/JsonText.h"
 #include "shared/utils/LogCategories.h"
@@ -35,15 +36,11 @@ bool pinSynced(const QJsonObject& auth) {
 
 // Choices made outside the coroutines (GCC 12 and coroutines: docs/architecture.md).
 QString currentPin(const std::shared_ptr<UtilRepository>& util) {
-    return util ? util->getLockCode() : AppConstants::DEFAULT_PIN;
+    return util ? util->getLockCode() : AppConfig::get().DEFAULT_PIN;
 }
 
 PlayListPtr playlistFrom(const QJsonValue& element) {
     return element.isObject() ? PlayListModel::fromJson(element.toObject()) : nullptr;
-}
-
-QString m3uAddress(bool panel, const PlayListPtr& chosen) {
-    return panel ? QString() : chosen->url;
 }
 
 QString listText(const QJsonArray& urls) {
@@ -177,13 +174,15 @@ QCoro::Task<> SessionFlow::select(QObject* context, QString playlistId, bool nav
     const auto opened = co_await opening;
     if (!self || !opened.ok) co_return;
     if (navigate && m_playlists) m_playlists->selectPlayList(ctx.data(), chosen->id, true);
-    AppConstants::USER_AGENT = userAgentOf(storage.getStringData(StorageKeys::userAgent));
-    auto classify = m_parts.playlists->checkIsXtreme(chosen->url);
+    ActiveSource previous = m_source;
+    previous.userAgent = userAgentOf(storage.getStringData(StorageKeys::userAgent));
+    auto classify = m_parts.playlists->checkIsXtreme(chosen->url, previous);
     const PlaylistRepository::PanelLogin panel = co_await classify;
     if (!self) co_return;
-    AppConstants::IS_M3U = !panel.isPanel;
+    m_source = panel.source;
+    emit sourceChanged(m_source);
     if (panel.expireAt && m_user) m_user->updateExpired(*panel.expireAt);
-    if (m_content) m_content->loadContents(m3uAddress(panel.isPanel, chosen));
+    if (m_content) m_content->loadContents(m_source);
     if (!navigate) co_return;
     co_await QCoro::sleepFor(std::chrono::milliseconds(kNavigateDelayMs));
     if (self) emit readyForHome();

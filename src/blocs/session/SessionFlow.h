@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ActiveSource.h"
 #include "models/PlayListModel.h"
 
 #include <QCoro/QCoroTask>
@@ -52,6 +53,8 @@ public:
     // The selected playlist of the current list; null when none matches.
     PlayListPtr getCurrentPlaylst() const;
     int retryCounter() const { return m_retry; }
+    // The source of the most recent selection (a panel account or an M3U playlist).
+    const ActiveSource& source() const { return m_source; }
 
 signals:
     // DEVICE_KEY and MAC_ADDRESS were set.
@@ -61,6 +64,8 @@ signals:
     void noConnection(QObject* context);
     // The start-up selection asked for the catalogue 2 s ago: time for the home screen.
     void readyForHome();
+    // A selection made a new source; the catalogue load it asked for carries it too.
+    void sourceChanged(const orvane::ActiveSource& source);
 
 private:
     void reportNoConnection(QObject* context);
@@ -70,6 +75,7 @@ private:
     QPointer<UserBloc> m_user;
     QPointer<ContentBloc> m_content;
     int m_retry = 0;
+    ActiveSource m_source;
 };
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include "repositories/player/CatchupAddress.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
@@ -159,7 +160,7 @@ QCoro::Task<> ContentRepository::refreshGuide(M3uHeader header) {
 
     // Only the playlist's channels are kept; their keys are made off the interface thread.
     QStringList problems;
-    const qint64 maxBytes = AppConstants::XMLTV_MAX_BYTES;
+    const qint64 maxBytes = AppConfig::get().XMLTV_MAX_BYTES;
     auto keysJob = QtConcurrent::run(guideKeys, m_m3uChannels);
     std::vector<uint64_t> keys = co_await keysJob;
     if (!self || generation != m_guideGeneration) co_return;
@@ -311,7 +312,7 @@ QCoro::Task<QHash<QString, QList<ProgramPtr>>> ContentRepository::getGuide(QList
     QPointer<ContentRepository> self(this);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     QCoro::Task<bool> wait;
-    if (AppConstants::IS_M3U) {
+    if (m_source.isM3u()) {
         if (!m_guide && m_guideLoad.isRunning()) {
             wait = finishedWithin(m_guideLoad, guideWaitMs);
             co_await wait;

@@ -9,6 +9,7 @@
 #include "models/ViewingLists.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/extensions/AnswerLimit.h"
 #include "shared/extensions/MyHttpOverrides.h"
@@ -58,10 +59,6 @@ simdjson::dom::parser& threadParser(size_t size) {
 simdjson::simdjson_result<simdjson::dom::element> parseJson(const QByteArray& text) {
     const bool padded = text.capacity() - text.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
     return threadParser(size_t(text.size())).parse(text.constData(), size_t(text.size()), !padded);
-}
-
-QUrl panelUrl(const QString& action) {
-    return QUrl(AppConstants::PANEL_API_URL + QStringLiteral("&action=") + action);
 }
 
 // Movies and series are made many at a time, in chunks on huge pages: one allocation instead of
@@ -211,8 +208,8 @@ QString categoryAction(ContentsType kind) {
 }
 
 QUrl tmdbUrl(const QString& path) {
-    return QUrl(AppConstants::TMDB_API_BASE + path + QStringLiteral("?api_key=") +
-                QString::fromLatin1(QUrl::toPercentEncoding(AppConstants::TMDB_API_KEY)) +
+    return QUrl(AppConfig::get().TMDB_API_BASE + path + QStringLiteral("?api_key=") +
+                QString::fromLatin1(QUrl::toPercentEncoding(AppConfig::get().TMDB_API_KEY)) +
                 QStringLiteral("&language=en-US"));
 }
 
@@ -231,7 +228,7 @@ QList<T> castList(const QByteArray& json, std::shared_ptr<T> (*make)(const JsonM
         for (simdjson::dom::element e : array.value_unsafe()) {
             auto o = e.get_object();
             if (o.error()) return {};
-            out.append(*make(DomMap(o.value_unsafe()), AppConstants::TMDB_IMAGE_BASE));
+            out.append(*make(DomMap(o.value_unsafe()), AppConfig::get().TMDB_IMAGE_BASE));
         }
     } catch (const RecordError&) {
         return {};
@@ -314,12 +311,12 @@ QCoro::Task<ContentRepository::Fetched> ContentRepository::fetch(QUrl url) {
     request.setTransferTimeout(kTimeoutMs);
     QPointer<ContentRepository> self(this);
     QNetworkReply* pending = m_network->get(request);
-    const auto tooLarge = limitAnswer(pending, AppConstants::ANSWER_SIZE_LIMIT);
+    const auto tooLarge = limitAnswer(pending, AppConfig::get().ANSWER_SIZE_LIMIT);
     ReplyPtr reply(co_await pending);
     Fetched out;
     if (!self || !reply) co_return out;
     if (*tooLarge) {
-        qCWarning(lcNetwork) << "an answer passed" << (AppConstants::ANSWER_SIZE_LIMIT >> 20)
+        qCWarning(lcNetwork) << "an answer passed" << (AppConfig::get().ANSWER_SIZE_LIMIT >> 20)
                              << "MiB (ANSWER_SIZE_LIMIT_MB); it was stopped there";
         co_return out;
     }
@@ -337,9 +334,13 @@ QCoro::Task<ContentRepository::Fetched> ContentRepository::fetch(QUrl url) {
     co_return out;
 }
 
+QUrl ContentRepository::panelUrl(const ActiveSource& source, const QString& action) {
+    return QUrl(source.apiUrl + QStringLiteral("&action=") + action);
+}
+
 // Not a coroutine of its own: `co_return co_await` on a nested task misbehaves with this QCoro.
 QCoro::Task<ContentRepository::Fetched> ContentRepository::panel(QString action) {
-    return fetch(QUrl(AppConstants::PANEL_API_URL + QStringLiteral("&action=") + action));
+    return fetch(panelUrl(m_source, action));
 }
 
 QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType kind) {
@@ -348,7 +349,7 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ki
     const SavedData saved = getSavedData(kind, true);
     if (!saved.usable) co_return {};
     auto task = loadList<CategoryPtr>(
-        saved.read, panelUrl(categoryAction(kind)), m_downloads,
+        saved.read, panelUrl(m_source, categoryAction(kind)), m_downloads,
         [phases = m_phases](const QByteArray& text, bool fromPanel) {
             return buildList<CategoryPtr>(text, fromPanel, phases.get(),
                                           [](const JsonMap& m) { return PanelRecords::category(m); });
@@ -373,7 +374,7 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType kind)
     StorageRepository* storage = m_storage.get();
     const ViewingLists lists = listsFor(m_storage, kind);
     auto task = loadList<ContentPtr>(
-        saved.read, panelUrl(contentsAction(kind)), m_downloads,
+        saved.read, panelUrl(m_source, contentsAction(kind)), m_downloads,
         [kind, lists, phases = m_phases](const QByteArray& text, bool fromPanel) {
             ContentChunks chunks;
             return buildList<ContentPtr>(text, fromPanel, phases.get(), [&](const JsonMap& m) {
@@ -402,7 +403,7 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
     const ViewingLists lists = listsFor(m_storage, ContentsType::channel);
     // Panels often label this list as text; it is read like the others.
     auto task = loadList<ChannelPtr>(
-        saved.read, panelUrl(QString::fromLatin1("get_live_streams")), m_downloads,
+        saved.read, panelUrl(m_source, QString::fromLatin1("get_live_streams")), m_downloads,
         [lists, phases = m_phases](const QByteArray& text, bool fromPanel) {
             return buildList<ChannelPtr>(text, fromPanel, phases.get(),
                                          [&](const JsonMap& m) { return PanelRecords::channel(m, lists); });
@@ -454,12 +455,13 @@ QCoro::Task<std::optional<M3uResult>> ContentRepository::parseM3U(QString addres
     // Downloaded on the list thread, straight into one buffer and within the size cap.
     // The future and the awaited body at function scope: see "GCC 12 and coroutines" in the map.
     QFuture<ListDownloader::Body> downloadJob;
-    if (download) downloadJob = m_downloads->get(QUrl(address), kTimeoutMs, AppConstants::ANSWER_SIZE_LIMIT);
+    if (download)
+        downloadJob = m_downloads->get(QUrl(address), kTimeoutMs, AppConfig::get().ANSWER_SIZE_LIMIT);
     ListDownloader::Body answer;
     if (download) answer = co_await downloadJob;
     if (download && !answer.ok) {
         if (answer.tooLarge)
-            qCWarning(lcCatalogue) << "the M3U playlist passed" << (AppConstants::ANSWER_SIZE_LIMIT >> 20)
+            qCWarning(lcCatalogue) << "the M3U playlist passed" << (AppConfig::get().ANSWER_SIZE_LIMIT >> 20)
                                    << "MiB (ANSWER_SIZE_LIMIT_MB); the download stopped there and it fails";
         else
             qCWarning(lcCatalogue).noquote() << "the M3U playlist could not be downloaded:" << answer.error;
@@ -509,17 +511,18 @@ ContentRepository::Programs ContentRepository::programsFrom(const QByteArray& js
 
 // Not a coroutine of its own: `co_return co_await` on a nested task misbehaves with this QCoro.
 QCoro::Task<ContentRepository::Programs> ContentRepository::getPrograms(QString channelId, bool isOnlyReply) {
-    if (AppConstants::IS_M3U) return m3uPrograms(std::move(channelId), isOnlyReply);
+    if (m_source.isM3u()) return m3uPrograms(std::move(channelId), isOnlyReply);
     return panelPrograms(std::move(channelId), isOnlyReply);
 }
 
 QCoro::Task<ContentRepository::Programs> ContentRepository::panelPrograms(QString channelId,
                                                                           bool isOnlyReply) {
+    // The source the question was asked of, even if another is selected meanwhile.
+    const qint64 offset = m_source.timeOffset;
     const Fetched answer = co_await panel(QString::fromLatin1("get_simple_data_table&stream_id=") +
                                           QString::fromLatin1(QUrl::toPercentEncoding(channelId)));
     if (!answer.ok) co_return Programs{};
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const qint64 offset = AppConstants::PANEL_TIME_OFFSET.toLongLong();
     const QByteArray body = answer.body;
     auto job = QtConcurrent::run(
         [body, isOnlyReply, now, offset] { return programsFrom(body, isOnlyReply, now, offset); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GuideListing.h"
+#include "models/ActiveSource.h"
 #include "models/CastModel.h"
 #include "models/CategoryModel.h"
 #include "models/ChannelModel.h"
@@ -15,6 +16,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -66,6 +68,12 @@ public:
     // The local time the refresh rule reads; tests fix it so a load cannot straddle an hour.
     using Clock = std::function<QDateTime()>;
     void setClock(Clock clock) { m_clock = std::move(clock); }
+
+    // The source the catalogue is loaded from; the catalogue load sets it before it reads.
+    void setSource(ActiveSource source) { m_source = std::move(source); }
+    const ActiveSource& source() const { return m_source; }
+    // A panel list or guide address: PANEL_API_URL with "&action=" and the action.
+    static QUrl panelUrl(const ActiveSource& source, const QString& action);
 
     // One catalogue load reads every kind against one refresh decision, taken at its first read
     // and stamped when it ends.
@@ -140,6 +148,7 @@ private:
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
     std::unique_ptr<QNetworkAccessManager> m_network;
+    ActiveSource m_source;
     std::shared_ptr<StorageRepository> m_storage;  // the registry's, taken when made
     Clock m_clock;
     std::shared_ptr<ListDownloader> m_downloads;  // shared with the list loads still under way

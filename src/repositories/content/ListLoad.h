@@ -2,6 +2,7 @@
 
 #include "CataloguePhases.h"
 #include "ListDownloader.h"
+#include "shared/config/AppConfig.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
 
@@ -133,11 +134,11 @@ QCoro::Task<Built<T>> loadList(std::function<QByteArray()> read, QUrl url,
     if (cached) co_return std::move(*cached);
     QElapsedTimer downloading;
     downloading.start();
-    auto download = downloads->get(url, timeoutMs, AppConstants::ANSWER_SIZE_LIMIT);
+    auto download = downloads->get(url, timeoutMs, AppConfig::get().ANSWER_SIZE_LIMIT);
     const ListDownloader::Body body = co_await download;
     if (phases) phases->add(CataloguePhases::Download, downloading.nsecsElapsed(), 0);
     if (body.tooLarge)
-        qCWarning(lcCatalogue) << "a list answer passed" << (AppConstants::ANSWER_SIZE_LIMIT >> 20)
+        qCWarning(lcCatalogue) << "a list answer passed" << (AppConfig::get().ANSWER_SIZE_LIMIT >> 20)
                                << "MiB (ANSWER_SIZE_LIMIT_MB); the download stopped there and the list fails";
     if (!body.ok) co_return Built<T>::failed(body.error);
     auto buildJob = QtConcurrent::run(

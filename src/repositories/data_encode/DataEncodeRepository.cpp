@@ -1,5 +1,6 @@
 #include "DataEncodeRepository.h"
 
+#include "shared/config/AppConfig.h"
 #include "shared/utils/AppConstants.h"
 
 #include <QJsonArray>
@@ -12,7 +13,7 @@
 
 namespace orvane {
 
-DataEncodeRepository::DataEncodeRepository() : DataEncodeRepository(AppConstants::ENVELOPE_ALPHABET) {}
+DataEncodeRepository::DataEncodeRepository() : DataEncodeRepository(AppConfig::get().ENVELOPE_ALPHABET) {}
 
 DataEncodeRepository::DataEncodeRepository(QString alphabet) : m_alphabet(std::move(alphabet)) {
     std::fill(std::begin(m_index), std::end(m_index), -1);

@@ -20,7 +20,7 @@ public:
         bool hasValue() const { return status == Status::Value; }
     };
 
-    // Uses AppConstants::ENVELOPE_ALPHABET.
+    // Uses the configured ENVELOPE_ALPHABET (AppConfig).
     DataEncodeRepository();
     explicit DataEncodeRepository(QString alphabet);
 

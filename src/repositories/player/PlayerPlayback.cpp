@@ -4,9 +4,8 @@
 
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
-#include "shared/config/PlaybackDefaults.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
 
 #include <QDateTime>
@@ -41,27 +40,28 @@ QString encodedCredential(const QString& credential) {
 
 }  // namespace
 
-QString PlayerRepository::getPlayUrl(const QString& kind, const QString& streamId, const QString& extension) {
+QString PlayerRepository::getPlayUrl(const ActiveSource& source, const QString& kind, const QString& streamId,
+                                     const QString& extension) {
     const QString ext = kind == QLatin1String("live") ? QStringLiteral("ts") : extension;
-    return AppConstants::PANEL_HOST + QLatin1Char('/') + kind + QLatin1Char('/') +
-           encodedCredential(AppConstants::PANEL_USERNAME) + QLatin1Char('/') +
-           encodedCredential(AppConstants::PANEL_PASSWORD) + QLatin1Char('/') + streamId + QLatin1Char('.') +
-           ext;
+    return source.host + QLatin1Char('/') + kind + QLatin1Char('/') + encodedCredential(source.username) +
+           QLatin1Char('/') + encodedCredential(source.password) + QLatin1Char('/') + streamId +
+           QLatin1Char('.') + ext;
 }
 
-std::optional<QString> PlayerRepository::getProgramPlayUrl(const QString& channelId,
+std::optional<QString> PlayerRepository::getProgramPlayUrl(const ActiveSource& source,
+                                                           const QString& channelId,
                                                            const ProgramModel& program) {
     const auto start = wholeSeconds(program.start);
     const auto stop = wholeSeconds(program.stop);
     if (!start || !stop) return std::nullopt;
-    const qint64 offset = AppConstants::PANEL_TIME_OFFSET.toLongLong();
+    const qint64 offset = source.timeOffset;
     const QString startText = QDateTime::fromSecsSinceEpoch(*start - offset)
                                   .toLocalTime()
                                   .toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
     const qint64 minutes = (*stop - *start) / 60;
-    return AppConstants::PANEL_HOST + QStringLiteral("/streaming/timeshift.php?username=") +
-           encodedCredential(AppConstants::PANEL_USERNAME) + QStringLiteral("&password=") +
-           encodedCredential(AppConstants::PANEL_PASSWORD) + QStringLiteral("&stream=") + channelId +
+    return source.host + QStringLiteral("/streaming/timeshift.php?username=") +
+           encodedCredential(source.username) + QStringLiteral("&password=") +
+           encodedCredential(source.password) + QStringLiteral("&stream=") + channelId +
            QStringLiteral("&start=") + startText + QStringLiteral("&duration=") + QString::number(minutes);
 }
 
@@ -79,8 +79,8 @@ bool PlayerRepository::isStreamAddress(const QString& url, const QStringList& en
     return !u.host().isEmpty() || listens;
 }
 
-QString PlayerRepository::liveAddress(const ChannelModel& channel) {
-    if (!AppConstants::IS_M3U) return getPlayUrl(QStringLiteral("live"), channel.id(), channel.extension());
+QString PlayerRepository::liveAddress(const ActiveSource& source, const ChannelModel& channel) {
+    if (!source.isM3u()) return getPlayUrl(source, QStringLiteral("live"), channel.id(), channel.extension());
     // The address as listed may end in "|User-Agent=…" options, which are not part of it.
     return channel.hasM3u() ? channel.text(ChannelModel::StreamUrl) : channel.m3uUrl();
 }
@@ -97,33 +97,33 @@ std::optional<QString> PlayerRepository::m3uProgramAddress(const ChannelModel& c
     return a.url;
 }
 
-std::optional<QString> PlayerRepository::programAddress(const ChannelModel& channel,
-                                                        const ProgramModel* program) {
-    if (AppConstants::IS_M3U) {
+std::optional<QString> PlayerRepository::programAddress(const ActiveSource& source,
+                                                        const ChannelModel& channel,
+                                                        const ProgramModel* program, qint64 now) {
+    if (source.isM3u()) {
         // A programme from the archive when the channel has one; otherwise the channel plays live.
         if (program && program->hasArchive)
-            if (auto url = m3uProgramAddress(channel, *program, QDateTime::currentSecsSinceEpoch()))
-                return url;
-        return liveAddress(channel);
+            if (auto url = m3uProgramAddress(channel, *program, now)) return url;
+        return liveAddress(source, channel);
     }
     if (!program) return std::nullopt;
-    return getProgramPlayUrl(channel.id(), *program);
+    return getProgramPlayUrl(source, channel.id(), *program);
 }
 
-StreamOptions PlayerRepository::streamOptions(const ChannelModel& channel) {
-    if (!AppConstants::IS_M3U || !channel.hasM3u()) return {};
+StreamOptions PlayerRepository::streamOptions(const ActiveSource& source, const ChannelModel& channel) {
+    if (!source.isM3u() || !channel.hasM3u()) return {};
     M3uChannelInfo info = *channel.m3u();
     return {std::move(info.userAgent), std::move(info.referrer), std::move(info.headers)};
 }
 
-QString PlayerRepository::movieAddress(const ContentModel& movie) {
-    return AppConstants::IS_M3U ? movie.m3uUrl()
-                                : getPlayUrl(QStringLiteral("movie"), movie.id(), movie.extension());
+QString PlayerRepository::movieAddress(const ActiveSource& source, const ContentModel& movie) {
+    return source.isM3u() ? movie.m3uUrl()
+                          : getPlayUrl(source, QStringLiteral("movie"), movie.id(), movie.extension());
 }
 
-QString PlayerRepository::episodeAddress(const EpisodModel& episode) {
-    return AppConstants::IS_M3U ? episode.m3uUrl()
-                                : getPlayUrl(QStringLiteral("series"), episode.id(), episode.extension());
+QString PlayerRepository::episodeAddress(const ActiveSource& source, const EpisodModel& episode) {
+    return source.isM3u() ? episode.m3uUrl()
+                          : getPlayUrl(source, QStringLiteral("series"), episode.id(), episode.extension());
 }
 
 QMap<QString, QString> PlayerRepository::streamHeaders() {
@@ -141,7 +141,7 @@ bool PlayerRepository::getHardwareDecoding() {
     const QString v = coreValue(StorageKeys::hardwareDecoding);
     if (v == QLatin1String("1")) return true;
     if (v == QLatin1String("0")) return false;
-    return PlaybackDefaults::HARDWARE_DECODING;
+    return AppConfig::get().HARDWARE_DECODING;
 }
 
 double PlayerRepository::getSubtitleSize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ActiveSource.h"
 #include "models/ChannelModel.h"
 #include "models/ContentModel.h"
 #include "models/EpisodModel.h"
@@ -39,23 +40,27 @@ public:
     static bool saveProgress(ContentsType kind, const QString& id, double progress);
     static bool removeProgress(const QString& id);
 
-    // Stream addresses of the selected panel. The account goes in percent-encoded, each credential
-    // one path segment (one query value in the catch-up address), so any character is safe.
-    static QString getPlayUrl(const QString& kind, const QString& streamId, const QString& extension);
+    // Stream addresses: pure functions of the source and the record (and the time). A panel
+    // account goes in percent-encoded, each credential one path segment (one query value in the
+    // catch-up address), so any character is safe.
+    static QString getPlayUrl(const ActiveSource& source, const QString& kind, const QString& streamId,
+                              const QString& extension);
     // Nothing when the programme's times are not whole seconds.
-    static std::optional<QString> getProgramPlayUrl(const QString& channelId, const ProgramModel& program);
+    static std::optional<QString> getProgramPlayUrl(const ActiveSource& source, const QString& channelId,
+                                                    const ProgramModel& program);
     // What a record plays: its own address for M3U playlists, the panel's otherwise.
     // Only http and https addresses with a host go to the engine: a playlist line such as
     // "edl://..." or "av://lavfi:..." would otherwise open local files or the engine's own sources.
     static bool isStreamAddress(const QString& url, const QStringList& engineProtocols);
-    static QString liveAddress(const ChannelModel& channel);
-    static std::optional<QString> programAddress(const ChannelModel& channel, const ProgramModel* program);
-    static QString movieAddress(const ContentModel& movie);
-    static QString episodeAddress(const EpisodModel& episode);
+    static QString liveAddress(const ActiveSource& source, const ChannelModel& channel);
+    static std::optional<QString> programAddress(const ActiveSource& source, const ChannelModel& channel,
+                                                 const ProgramModel* program, qint64 now);
+    static QString movieAddress(const ActiveSource& source, const ContentModel& movie);
+    static QString episodeAddress(const ActiveSource& source, const EpisodModel& episode);
     // The header map every open passes.
     static QMap<QString, QString> streamHeaders();
     // A channel's own stream options (M3U option lines and address suffixes); empty otherwise.
-    static StreamOptions streamOptions(const ChannelModel& channel);
+    static StreamOptions streamOptions(const ActiveSource& source, const ChannelModel& channel);
     // The archive address of a programme of an M3U channel with catch-up; nothing, with a log
     // line, when the programme is outside the archive or its address cannot be built.
     static std::optional<QString> m3uProgramAddress(const ChannelModel& channel, const ProgramModel& program,

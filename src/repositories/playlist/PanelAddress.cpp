@@ -91,6 +91,16 @@ QString PanelAddress::apiUrl() const {
            QString::fromLatin1(QUrl::toPercentEncoding(password));
 }
 
+ActiveSource PanelAddress::source() const {
+    ActiveSource s;
+    s.kind = ActiveSource::Kind::Panel;
+    s.host = host;
+    s.username = username;
+    s.password = password;
+    s.apiUrl = apiUrl();
+    return s;
+}
+
 std::optional<PanelLoginAnswer> PanelLoginAnswer::read(const QByteArray& body, QString* problem) {
     auto fail = [problem](const char* why) -> std::optional<PanelLoginAnswer> {
         if (problem) *problem = QString::fromLatin1(why);

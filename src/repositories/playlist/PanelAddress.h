@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/ActiveSource.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,6 +19,8 @@ struct PanelAddress {
     static std::optional<PanelAddress> split(const QString& address);
     // The panel API address; the account is percent-encoded so any character is safe.
     QString apiUrl() const;
+    // A panel source of this account (clock offset 0 until a login tells it).
+    ActiveSource source() const;
 };
 
 // What a panel's login answer (player_api.php) says, read without the network.

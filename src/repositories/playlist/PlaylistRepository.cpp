@@ -1,6 +1,7 @@
 #include "PlaylistRepository.h"
 
 #include "repositories/data_encode/DataEncodeRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/extensions/AnswerLimit.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
@@ -25,14 +26,14 @@ QString deviceIdBase64() {
 QJsonObject authRequest() {
     return {{QStringLiteral("app_device_id"), deviceIdBase64()},
             {QStringLiteral("app_type"), AppConstants::APP_TYPE},
-            {QStringLiteral("version"), AppConstants::CLIENT_VERSION}};
+            {QStringLiteral("version"), AppConfig::get().CLIENT_VERSION}};
 }
 
 QJsonObject pinRequest(const QString& pin) {
     return {{QStringLiteral("mac_address"), AppConstants::MAC_ADDRESS},
             {QStringLiteral("parent_control"), PlaylistRepository::pinDigest(pin)},
             {QStringLiteral("app_type"), AppConstants::APP_TYPE},
-            {QStringLiteral("version"), AppConstants::CLIENT_VERSION}};
+            {QStringLiteral("version"), AppConfig::get().CLIENT_VERSION}};
 }
 
 QJsonObject editRequest(const QString& id, const QString& name, const QString& url) {
@@ -42,20 +43,20 @@ QJsonObject editRequest(const QString& id, const QString& name, const QString& u
             {QStringLiteral("playlist_url"), url},
             {QStringLiteral("playlist_type"), QStringLiteral("general")},
             {QStringLiteral("app_type"), AppConstants::APP_TYPE},
-            {QStringLiteral("version"), AppConstants::CLIENT_VERSION},
+            {QStringLiteral("version"), AppConfig::get().CLIENT_VERSION},
             {QStringLiteral("mac_address"), AppConstants::MAC_ADDRESS}};
 }
 
 QJsonObject deleteRequest(const QString& id) {
     return {{QStringLiteral("app_device_id"), deviceIdBase64()},
             {QStringLiteral("app_type"), AppConstants::APP_TYPE},
-            {QStringLiteral("version"), AppConstants::CLIENT_VERSION},
+            {QStringLiteral("version"), AppConfig::get().CLIENT_VERSION},
             {QStringLiteral("mac_address"), AppConstants::MAC_ADDRESS},
             {QStringLiteral("playlist_id"), id}};
 }
 
 QNetworkRequest backendRequest(const QString& path) {
-    QNetworkRequest req(QUrl(AppConstants::API_BASE_URL + path));
+    QNetworkRequest req(QUrl(AppConfig::get().API_BASE_URL + path));
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     req.setTransferTimeout(PlaylistRepository::kTimeoutMs);
     return req;
@@ -76,8 +77,8 @@ std::optional<QJsonObject> openAuthentication(const DataEncodeRepository& envelo
     return decoded.value.toObject();
 }
 
-QNetworkRequest loginRequest() {
-    QNetworkRequest req{QUrl(AppConstants::PANEL_API_URL)};
+QNetworkRequest loginRequest(const QString& apiUrl) {
+    QNetworkRequest req{QUrl(apiUrl)};
     req.setTransferTimeout(PlaylistRepository::kTimeoutMs);
     return req;
 }
@@ -153,14 +154,15 @@ QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId) {
     co_return answer && answer->value(QLatin1String("status")) == QJsonValue(true);
 }
 
-QCoro::Task<std::optional<QString>> PlaylistRepository::login() {
+QCoro::Task<std::optional<PanelLoginAnswer>> PlaylistRepository::login(QString apiUrl) {
     QPointer<PlaylistRepository> self(this);
-    QNetworkReply* pending = m_network->get(loginRequest());
-    const auto tooLarge = limitAnswer(pending, AppConstants::ANSWER_SIZE_LIMIT);
+    QNetworkReply* pending = m_network->get(loginRequest(apiUrl));
+    const auto tooLarge = limitAnswer(pending, AppConfig::get().ANSWER_SIZE_LIMIT);
     ReplyPtr reply(co_await pending);
     if (!self || !reply) co_return std::nullopt;
     if (*tooLarge) {
-        qCWarning(lcNetwork) << "the panel's login answer passed" << (AppConstants::ANSWER_SIZE_LIMIT >> 20)
+        qCWarning(lcNetwork) << "the panel's login answer passed"
+                             << (AppConfig::get().ANSWER_SIZE_LIMIT >> 20)
                              << "MiB (ANSWER_SIZE_LIMIT_MB); it was stopped there";
         co_return std::nullopt;
     }
@@ -174,26 +176,45 @@ QCoro::Task<std::optional<QString>> PlaylistRepository::login() {
         qCWarning(lcSession).noquote() << problem;
         co_return std::nullopt;
     }
-    AppConstants::PANEL_TIME_OFFSET = QString::number(answer->offset);
-    co_return answer->expiry;
+    co_return answer;
 }
 
-QCoro::Task<PlaylistRepository::PanelLogin> PlaylistRepository::checkIsXtreme(QString address) {
+QCoro::Task<PlaylistRepository::PanelLogin> PlaylistRepository::checkIsXtreme(QString address,
+                                                                              ActiveSource previous) {
+    QPointer<PlaylistRepository> self(this);
+    PanelLogin out;
+    out.source = std::move(previous);
+    out.source.playlistUrl = address;
     // Neither a panel nor a playlist is read from anything but the web.
     QString scheme;
     if (!MyHttpOverrides::isWebAddress(address, &scheme)) {
         qCWarning(lcSession).noquote()
             << "a playlist address with the scheme" << scheme << "is not opened; only http and https are";
-        co_return PanelLogin{false, std::nullopt};
+        out.source.kind = ActiveSource::Kind::M3u;
+        co_return out;
     }
     const std::optional<PanelAddress> panel = PanelAddress::split(address);
-    if (!panel) co_return PanelLogin{true, std::nullopt};  // the previous panel values stay
-    AppConstants::PANEL_HOST = panel->host;
-    AppConstants::PANEL_USERNAME = panel->username;
-    AppConstants::PANEL_PASSWORD = panel->password;
-    AppConstants::PANEL_API_URL = panel->apiUrl();
-    const std::optional<QString> expiry = co_await login();
-    co_return PanelLogin{expiry.has_value(), expiry};
+    if (!panel) {
+        // The previous panel values stay.
+        out.isPanel = true;
+        out.source.kind = ActiveSource::Kind::Panel;
+        co_return out;
+    }
+    const ActiveSource account = panel->source();
+    out.source.host = account.host;
+    out.source.username = account.username;
+    out.source.password = account.password;
+    out.source.apiUrl = account.apiUrl;
+    auto request = login(out.source.apiUrl);
+    const std::optional<PanelLoginAnswer> answer = co_await request;
+    if (!self) co_return out;
+    out.isPanel = answer.has_value();
+    out.source.kind = out.isPanel ? ActiveSource::Kind::Panel : ActiveSource::Kind::M3u;
+    if (answer) {
+        out.expireAt = answer->expiry;
+        out.source.timeOffset = answer->offset;
+    }
+    co_return out;
 }
 
 }  // namespace orvane

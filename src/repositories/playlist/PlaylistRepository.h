@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PanelAddress.h"
+#include "models/ActiveSource.h"
 #include "models/PlayListModel.h"
 
 #include <QCoro/QCoroTask>
@@ -29,6 +30,7 @@ public:
     struct PanelLogin {
         bool isPanel = false;             // false: read it as an M3U playlist
         std::optional<QString> expireAt;  // the account's expiry, after a login that worked
+        ActiveSource source;              // what the catalogue and the players use from now on
     };
 
     explicit PlaylistRepository(std::shared_ptr<DataEncodeRepository> envelope = {},
@@ -46,10 +48,11 @@ public:
     // True when the service confirmed the deletion.
     QCoro::Task<bool> deletePlaylist(QString playlistId);
 
-    // Sets the panel values from the address and logs in when it names a panel account.
-    QCoro::Task<PanelLogin> checkIsXtreme(QString address);
-    // Logs in to the panel of PANEL_API_URL; sets the clock offset. The expiry on success.
-    QCoro::Task<std::optional<QString>> login();
+    // Takes the address apart and logs in when it names a panel account. The source starts from
+    // `previous` (its user agent, and its panel values when the address cannot be read).
+    QCoro::Task<PanelLogin> checkIsXtreme(QString address, ActiveSource previous);
+    // Logs in to the panel at apiUrl (PANEL_API_URL): the expiry and the clock offset on success.
+    QCoro::Task<std::optional<PanelLoginAnswer>> login(QString apiUrl);
 
     // POSTs {"data": envelope of request} to API_BASE_URL + path; the answer when it is a JSON
     // object, nothing on any failure.

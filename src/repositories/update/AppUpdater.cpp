@@ -1,5 +1,6 @@
 #include "AppUpdater.h"
 
+#include "shared/config/AppConfig.h"
 #include "shared/config/EnvFile.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "shared/utils/AppConstants.h"
@@ -27,13 +28,13 @@ namespace orvane {
 
 AppUpdater::Settings AppUpdater::fromEnvironment() {
     Settings s;
-    s.storeBuild = AppConstants::STORE_BUILD;
-    s.storePage = QUrl(AppConstants::STORE_PAGE_URL);
-    s.installerUrl = QUrl(AppConstants::INSTALLER_URL);
-    s.installerVersion = AppConstants::INSTALLER_VERSION;
-    s.publicKey = QByteArray::fromBase64(AppConstants::UPDATE_PUBLIC_KEY.toLatin1());
+    s.storeBuild = AppConfig::get().STORE_BUILD;
+    s.storePage = QUrl(AppConfig::get().STORE_PAGE_URL);
+    s.installerUrl = QUrl(AppConfig::get().INSTALLER_URL);
+    s.installerVersion = AppConfig::get().INSTALLER_VERSION;
+    s.publicKey = QByteArray::fromBase64(AppConfig::get().UPDATE_PUBLIC_KEY.toLatin1());
     s.directory = QDir::tempPath();
-    s.maxInstallerBytes = AppConstants::INSTALLER_MAX_BYTES;
+    s.maxInstallerBytes = AppConfig::get().INSTALLER_MAX_BYTES;
     return s;
 }
 

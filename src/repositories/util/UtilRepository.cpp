@@ -4,6 +4,7 @@
 #include "platform/DeviceIdentity.h"
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 
@@ -38,7 +39,7 @@ std::optional<QString> UtilRepository::getProgramTime(const QString& unixSeconds
 QString UtilRepository::getLockCode() const {
     const auto store = storage();
     const QString stored = store ? store->getCoreData(StorageKeys::lockCode) : QString();
-    return stored.isEmpty() ? AppConstants::DEFAULT_PIN : stored;
+    return stored.isEmpty() ? AppConfig::get().DEFAULT_PIN : stored;
 }
 
 QCoro::Task<bool> UtilRepository::getDeviceId() {

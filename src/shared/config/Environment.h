@@ -4,7 +4,8 @@
 
 namespace orvane {
 
-// Reads the deployment settings into AppConstants. Empty on success, else the reason.
+// Start-up: reads the deployment settings and makes them the process's configuration. Empty on
+// success, else the reason.
 QString applyEnvironment(const QString& envPath);
 
 }  // namespace orvane

@@ -1,6 +1,5 @@
 #include "ServiceSetup.h"
 
-#include "AppConfig.h"
 #include "ServiceRegistry.h"
 #include "l10n/CurrentLanguage.h"
 #include "platform/ScreenSaverInhibitor.h"
@@ -16,7 +15,6 @@ namespace orvane {
 
 QCoro::Task<> setupServices() {
     auto& r = ServiceRegistry::instance();
-    if (!r.isRegistered<AppConfig>()) r.registerInstance(std::make_shared<AppConfig>());
     if (!r.isRegistered<StorageRepository>())
         r.registerLazy<StorageRepository>([] { return std::make_shared<StorageRepository>(); });
     if (!r.isRegistered<DataEncodeRepository>())
@@ -36,7 +34,7 @@ QCoro::Task<> setupServices() {
         r.registerLazy<NowPlaying>([] { return std::make_shared<NowPlaying>(); });
     if (!r.isRegistered<ScreenSaverInhibitor>())
         r.registerLazy<ScreenSaverInhibitor>([] { return std::make_shared<ScreenSaverInhibitor>(); });
-    co_await r.get<AppConfig>()->initialise();
+    co_return;
 }
 
 }  // namespace orvane

@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-// Registers every repository as a lazy singleton and waits for AppConfig.
+// Registers every repository as a lazy singleton.
 QCoro::Task<> setupServices();
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #include "MyHttpOverrides.h"
 
+#include "shared/config/AppConfig.h"
 #include "shared/utils/AppConstants.h"
 
 #include <QNetworkDiskCache>
@@ -40,7 +41,7 @@ QString MyHttpOverrides::failure(const QNetworkReply* reply) {
     if (!reply) return {};
     if (deadlinePassed(reply))
         return QStringLiteral("took longer than the download deadline (%1 s)")
-            .arg(AppConstants::DOWNLOAD_DEADLINE_MS / 1000);
+            .arg(AppConfig::get().DOWNLOAD_DEADLINE_MS / 1000);
     return reply->errorString();
 }
 
@@ -63,7 +64,7 @@ QNetworkReply* UserAgentNetworkAccessManager::createRequest(Operation op, const 
         reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
-    deadline->start(int(std::min<qint64>(AppConstants::DOWNLOAD_DEADLINE_MS, INT_MAX)));
+    deadline->start(int(std::min<qint64>(AppConfig::get().DOWNLOAD_DEADLINE_MS, INT_MAX)));
     return reply;
 }
 

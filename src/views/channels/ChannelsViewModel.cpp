@@ -9,7 +9,6 @@
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/utils/AppConstants.h"
 #include "views/channels/ParentalCheck.h"
 #include "views/widgets/CategoryList.h"
 
@@ -46,8 +45,7 @@ QList<ProgramPtr> rowsFrom(const QList<ProgramPtr>& programs, qsizetype from, qs
 }  // namespace
 
 ChannelsViewModel::ChannelsViewModel(ContentBloc* content, QObject* parent)
-    : QObject(parent), m_content(content), m_preview(placeholderChannel()) {
-    checkChannelAutoPlay();
+    : QObject(parent), m_content(content), m_autoPlay(autoPlaySetting()), m_preview(placeholderChannel()) {
     if (auto storage = service<StorageRepository>()) {
         const QString sort = storage->getCoreData(StorageKeys::sortChannelType);
         m_sortType = sort.isEmpty() ? QStringLiteral("default") : sort;
@@ -77,10 +75,14 @@ QString ChannelsViewModel::emptyText() const {
     return state.channels.isEmpty() ? qtTrId("no_channels") : QString();
 }
 
-void ChannelsViewModel::checkChannelAutoPlay() {
+bool ChannelsViewModel::autoPlaySetting() {
     auto storage = service<StorageRepository>();
     const QString value = storage ? storage->getCoreData(StorageKeys::channelAutoPlay) : QString();
-    AppConstants::LIVE_AUTO_PLAY = value.isEmpty() || value == QLatin1String("1");
+    return value.isEmpty() || value == QLatin1String("1");
+}
+
+ActiveSource ChannelsViewModel::source() const {
+    return m_content ? m_content->state().source : ActiveSource{};
 }
 
 void ChannelsViewModel::onStateChanged() {
@@ -291,8 +293,6 @@ void ChannelsViewModel::pinGivenHere() {
 
 void ChannelsViewModel::unlockPreview() {
     m_previewLocked = false;
-    AppConstants::PLAYBACK_RESTARTS = 0;
-    AppConstants::PLAYBACK_WAIT_TICKS = 0;
     refresh();
 }
 
@@ -317,7 +317,7 @@ void ChannelsViewModel::selectChannelRow(int index) {
 
 void ChannelsViewModel::applyChannelSelection(int index) {
     if (index < 0 || index >= m_channels.size()) return;
-    AppConstants::LIVE_AUTO_PLAY = true;
+    m_autoPlay = true;
     m_reloadNeeded = true;
     if (index == m_selectedChannel) {
         // A locked preview chosen (with its PIN) plays where it is first.
@@ -327,8 +327,6 @@ void ChannelsViewModel::applyChannelSelection(int index) {
             goFullScreen();
         return;
     }
-    AppConstants::PLAYBACK_RESTARTS = 0;
-    AppConstants::PLAYBACK_WAIT_TICKS = 0;
     previewAt(index);
     if (m_content) m_content->selectChannel(false, index);
     refresh();
@@ -350,11 +348,9 @@ void ChannelsViewModel::playFullScreen(int index) {
         if (index >= self->m_channels.size()) return;
         if (locked) self->pinGivenHere();
         self->m_previewLocked = false;
-        AppConstants::LIVE_AUTO_PLAY = true;
+        self->m_autoPlay = true;
         self->m_reloadNeeded = true;
         if (index != self->m_selectedChannel) {
-            AppConstants::PLAYBACK_RESTARTS = 0;
-            AppConstants::PLAYBACK_WAIT_TICKS = 0;
             self->previewAt(index);
             self->m_selectedChannel = index;
             if (self->m_content) self->m_content->selectChannel(false, index);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ActiveSource.h"
 #include "models/CategoryModel.h"
 #include "models/ChannelModel.h"
 #include "models/ProgramModel.h"
@@ -52,8 +53,12 @@ public:
     explicit ChannelsViewModel(ContentBloc* content, QObject* parent = nullptr);
     ~ChannelsViewModel() override;
 
-    // Sets LIVE_AUTO_PLAY from "channel-auto-play" (empty or "1": on).
-    static void checkChannelAutoPlay();
+    // The stored "channel-auto-play" (empty or "1": on): whether the preview plays by itself.
+    static bool autoPlaySetting();
+    // LIVE_AUTO_PLAY: the setting when the page opens, on once the user chose a channel here.
+    bool liveAutoPlay() const { return m_autoPlay; }
+    // The source of the catalogue the channels are from.
+    ActiveSource source() const;
 
     // Runs the data pass when something asked for it or the search text moved on.
     void refresh();
@@ -142,6 +147,7 @@ private:
     CatalogueIndex m_index;
 
     QPointer<ContentBloc> m_content;
+    bool m_autoPlay = true;
     std::shared_ptr<UtilRepository> m_util = service<UtilRepository>();  // guide times in every row
     QList<CategoryPtr> m_categories;
     QList<ChannelPtr> m_channels;

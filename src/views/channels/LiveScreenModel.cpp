@@ -3,7 +3,9 @@
 #include "blocs/content/ContentBloc.h"
 #include "player/MpvEngine.h"
 #include "repositories/content/ContentRepository.h"
-#include "shared/utils/AppConstants.h"
+#include "repositories/storage/StorageKeys.h"
+#include "repositories/storage/StorageRepository.h"
+#include "shared/config/ServiceRegistry.h"
 #include "views/channels/ParentalCheck.h"
 #include "views/channels/ReplyPlayerModel.h"
 #include "views/player/PlayerScreenModel.h"
@@ -20,8 +22,9 @@ const QString kGuideGridPage = QStringLiteral("qrc:/qt/qml/Orvane/Live/GuideGrid
 LiveScreenModel::LiveScreenModel(QObject* parent) : QObject(parent) {
     AppRoot* root = AppRoot::instance();
     m_view = std::make_unique<ChannelsViewModel>(root ? root->contentBloc() : nullptr);
-    m_engine = std::make_unique<MpvEngine>(MpvEngine::Profile::Live, MpvEngine::Output::Render,
-                                           PlayerScreenModel::engineDecoding());
+    m_engine =
+        std::make_unique<MpvEngine>(MpvEngine::Profile::Live, MpvEngine::Output::Render,
+                                    PlayerScreenModel::engineDecoding(), nullptr, service<DecoderVerdict>());
     connect(m_view.get(), &ChannelsViewModel::changed, this, &LiveScreenModel::sync);
     // A guide read later fills in the full guide's rows that had nothing.
     if (auto repo = service<ContentRepository>())
@@ -47,14 +50,16 @@ QObject* LiveScreenModel::engineObject() const {
 }
 
 bool LiveScreenModel::showArchiveIcon() const {
-    return AppConstants::SHOW_ARCHIVE_ICON;
+    auto storage = service<StorageRepository>();
+    return !storage ||
+           storage->getCoreData(StorageKeys::visibleArchiveIcon, QStringLiteral("1")) == QLatin1String("1");
 }
 
 void LiveScreenModel::sync() {
     const ChannelPtr channel = m_view->preview();
     if (!channel || channel->id() == QLatin1String("none")) return;
-    const bool play = m_view->previewActive() && AppConstants::LIVE_AUTO_PLAY;
-    const bool video = AppConstants::LIVE_AUTO_PLAY;
+    const bool play = m_view->previewActive() && m_view->liveAutoPlay();
+    const bool video = m_view->liveAutoPlay();
     const bool locked = m_view->previewLocked();
     if (!m_preview) {
         ChannelPlayerModel::Args a;
@@ -64,6 +69,7 @@ void LiveScreenModel::sync() {
         a.preview = true;
         a.showVideo = video;
         a.locked = locked;
+        a.source = m_view->source();
         m_preview = std::make_unique<ChannelPlayerModel>(a, nullptr);
         // The overlay asks for a re-open of a stalled stream: rebuild.
         connect(m_preview.get(), &ChannelPlayerModel::refreshRequested, m_preview.get(),
@@ -72,10 +78,13 @@ void LiveScreenModel::sync() {
         emit playersChanged();
     } else if (channel != m_shownChannel || play != m_shownPlay || video != m_shownVideo ||
                locked != m_shownLocked) {
+        m_preview->setSource(m_view->source());
         m_preview->rebuild(channel, play, video, locked);
     }
-    if (m_full && (channel != m_shownChannel || locked != m_shownLocked))
+    if (m_full && (channel != m_shownChannel || locked != m_shownLocked)) {
+        m_full->setSource(m_view->source());
         m_full->rebuild(channel, true, true, locked);
+    }
     m_shownChannel = channel;
     m_shownPlay = play;
     m_shownVideo = video;
@@ -83,7 +92,7 @@ void LiveScreenModel::sync() {
 }
 
 void LiveScreenModel::previewClicked() {
-    if (!m_view->fullScreen() && AppConstants::LIVE_AUTO_PLAY)
+    if (!m_view->fullScreen() && m_view->liveAutoPlay())
         m_view->selectChannelRow(m_view->selectedChannelIndex());
 }
 
@@ -162,6 +171,7 @@ void LiveScreenModel::enterFullScreen() {
     a.preview = false;
     a.showVideo = true;
     a.locked = m_view->previewLocked();
+    a.source = m_view->source();
     m_full = std::make_unique<ChannelPlayerModel>(a, nullptr);
     connect(m_full.get(), &ChannelPlayerModel::backRequested, this, [this] { m_view->leaveFullScreen(); });
     connect(m_full.get(), &ChannelPlayerModel::skipRequested, this,

@@ -1,6 +1,7 @@
 #include "ReplyPlayerModel.h"
 
 #include "ReplyScreenModel.h"
+#include "blocs/content/ContentBloc.h"
 #include "views/player/PlayerScreenModel.h"
 #include "views/widgets/AppRoot.h"
 
@@ -29,6 +30,7 @@ void ReplyPlayerModel::start(const QString& channelId) {
     a.endOnBack = true;
     a.preview = false;
     a.showVideo = true;
+    if (AppRoot* root = AppRoot::instance()) a.source = root->contentBloc()->state().source;
     if (!a.channel) {
         a.channel = std::make_shared<ChannelModel>();
         a.channel->setId(channelId);

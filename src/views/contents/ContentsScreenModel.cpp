@@ -52,7 +52,6 @@ void ContentsScreenModel::goBack() {
         content->clearSearch(false);
         content->clearSearch(true);
     }
-    ChannelsViewModel::checkChannelAutoPlay();
 }
 
 }  // namespace orvane

@@ -9,7 +9,6 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
 #include "views/channels/ParentalCheck.h"
 #include "views/widgets/AppKey.h"
@@ -496,8 +495,9 @@ void ContentsViewModel::open(const ContentPtr& item) {
         else
             closed();
     };
-    if (series && AppConstants::IS_M3U && m_episods) {
-        m_episods->loadEpisods(item, QByteArray());
+    const ActiveSource source = m_content ? m_content->state().source : ActiveSource{};
+    if (series && source.isM3u() && m_episods) {
+        m_episods->loadEpisods(item, QByteArray(), source);
         QTimer::singleShot(50, this, push);
         return;
     }

@@ -4,8 +4,6 @@
 #include "blocs/episods/EpisodsBloc.h"
 #include "repositories/content/ContentRepository.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/config/TrailerSite.h"
-#include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
 #include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
@@ -41,11 +39,12 @@ QCoro::Task<> ContentDetailViewModel::loadDetails() {
     ContentRepository::Details details;
     QList<CastPtr> cast;
     bool failed = false;
-    if (!AppConstants::IS_M3U && repo) {
+    const ActiveSource from = source();
+    if (!from.isM3u() && repo) {
         auto job = repo->getDetails(kind, record->id());
         details = co_await job;
         if (!self) co_return;
-        if (kind == ContentsType::series && m_episods) m_episods->loadEpisods(record, details.json);
+        if (kind == ContentsType::series && m_episods) m_episods->loadEpisods(record, details.json, from);
         const DetailInfo::Read read = m_info.take(kind, details.json, QString());
         failed = read.empty || read.failed;
         if (failed)
@@ -53,7 +52,7 @@ QCoro::Task<> ContentDetailViewModel::loadDetails() {
                                << (read.empty ? "did not come" : "could not be read");
         emit changed();
     } else if (kind == ContentsType::series && m_episods) {
-        m_episods->loadEpisods(record, QByteArray());
+        m_episods->loadEpisods(record, QByteArray(), from);
     }
     // The cast comes from TMDB, apart from the panel: a failed detail answer does not hold it back.
     if (kind == ContentsType::movie && repo && !record->tmdb().isEmpty()) {

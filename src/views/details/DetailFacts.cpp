@@ -1,9 +1,8 @@
 #include "DetailFacts.h"
 
 #include "blocs/content/ContentBloc.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/config/TrailerSite.h"
-#include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
 #include "views/shell/Shell.h"
 
@@ -18,7 +17,7 @@ DetailFacts::DetailFacts(ContentBloc* content, ContentsType kind, ContentPtr rec
       m_kind(kind),
       m_record(record ? std::move(record) : std::make_shared<ContentModel>()),
       m_liked(m_record->liked),
-      m_loading(!AppConstants::IS_M3U) {
+      m_loading(!(content && content->state().source.isM3u())) {
     m_info.trailer = m_record->trailer();
     m_info.cover = m_record->icon();
     // Details without a trailer take its button away: the highlight goes back to Play.
@@ -29,8 +28,12 @@ DetailFacts::DetailFacts(ContentBloc* content, ContentsType kind, ContentPtr rec
     });
 }
 
+ActiveSource DetailFacts::source() const {
+    return m_content ? m_content->state().source : ActiveSource{};
+}
+
 QString DetailFacts::trailerAddress(const QString& videoId) {
-    QString base = TrailerSite::BASE;
+    QString base = AppConfig::get().TRAILER_SITE;
     while (base.endsWith(QLatin1Char('/'))) base.chop(1);
     return base + QStringLiteral("/watch?v=") + QString::fromLatin1(QUrl::toPercentEncoding(videoId));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ActiveSource.h"
 #include "models/ContentModel.h"
 #include "models/DetailInfo.h"
 #include "shared/utils/ContentsType.h"
@@ -72,6 +73,8 @@ signals:
     void buttonChanged();
 
 protected:
+    // The source of the catalogue the record is from.
+    ActiveSource source() const;
     // Left (-1) or Right (+1) among the buttons shown; false at either end.
     bool moveButton(int step);
     void pressButton();

@@ -9,7 +9,6 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
 #include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
@@ -34,8 +33,8 @@ SeriesDetailViewModel::SeriesDetailViewModel(ContentBloc* content, EpisodsBloc* 
     if (m_episods) {
         connect(m_episods, &EpisodsBloc::stateChanged, this, &SeriesDetailViewModel::onEpisodsState);
         // An M3U series brings its own seasons and episodes: they are there at once.
-        if (AppConstants::IS_M3U)
-            m_episods->loadEpisods(m_record, QByteArray());
+        if (source().isM3u())
+            m_episods->loadEpisods(m_record, QByteArray(), source());
         else
             m_episods->clear();
     }
@@ -52,7 +51,8 @@ QString SeriesDetailViewModel::lastEpisodeId(const QStringList& entries, const Q
 }
 
 QCoro::Task<> SeriesDetailViewModel::load() {
-    if (AppConstants::IS_M3U) {
+    const ActiveSource from = source();
+    if (from.isM3u()) {
         m_loading = false;
         emit changed();
         co_return;
@@ -62,7 +62,7 @@ QCoro::Task<> SeriesDetailViewModel::load() {
     // Awaited values at function scope (GCC 12 and coroutines: docs/architecture.md).
     ContentRepository::Details details;
     bool failed = false;
-    if (m_episods) m_episods->loadEpisods(record, QByteArray());
+    if (m_episods) m_episods->loadEpisods(record, QByteArray(), from);
     co_await QCoro::sleepFor(100ms);
     if (!self) co_return;
     if (auto repo = service<ContentRepository>()) {
@@ -76,7 +76,7 @@ QCoro::Task<> SeriesDetailViewModel::load() {
         emit changed();
     }
     if (!failed && m_episods) {
-        m_episods->loadEpisods(record, details.json);
+        m_episods->loadEpisods(record, details.json, from);
         // The episodes are built on a worker: wait for that load's outcome (at most 10 s) rather
         // than a fixed time, so a long series is restored too.
         for (int i = 0;
@@ -249,7 +249,7 @@ void SeriesDetailViewModel::onClickEpisod(int index) {
     if (index < 0) index = 0;
     if (index >= m_shown.size()) return;
     const EpisodPtr episode = m_shown[index];
-    if (!SeriesSeasonViewModel::playable(*episode)) {
+    if (!SeriesSeasonViewModel::playable(source(), *episode)) {
         SeriesSeasonViewModel::reportUnplayable(*episode);
         return;
     }

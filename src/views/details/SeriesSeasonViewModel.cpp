@@ -44,8 +44,8 @@ QVariantMap SeriesSeasonViewModel::episodeRow(const EpisodModel& e, const QStrin
                        {QStringLiteral("watched"), e.watched}};
 }
 
-bool SeriesSeasonViewModel::playable(const EpisodModel& episode) {
-    return !PlayerRepository::episodeAddress(episode).isEmpty() && !episode.id().isEmpty();
+bool SeriesSeasonViewModel::playable(const ActiveSource& source, const EpisodModel& episode) {
+    return !PlayerRepository::episodeAddress(source, episode).isEmpty() && !episode.id().isEmpty();
 }
 
 void SeriesSeasonViewModel::reportUnplayable(const EpisodModel& episode) {
@@ -159,7 +159,7 @@ void SeriesSeasonViewModel::openEpisode(int index) {
     if (!m_episods || m_playing || index < 0 || index >= m_shown.size()) return;
     const EpisodPtr episode = m_shown[index];
     m_episods->selectEpisod(false, index);
-    if (!playable(*episode)) {
+    if (!playable(m_episods->state().source, *episode)) {
         reportUnplayable(*episode);
         return;
     }

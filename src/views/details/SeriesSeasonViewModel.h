@@ -50,7 +50,7 @@ public:
     // One card: id, title, icon, label, minutes ("45 Min"), overview, progress, watched.
     static QVariantMap episodeRow(const EpisodModel& episode, const QString& label);
     // The episode has an address to play (M3U episodes carry their own).
-    static bool playable(const EpisodModel& episode);
+    static bool playable(const ActiveSource& source, const EpisodModel& episode);
     static void reportUnplayable(const EpisodModel& episode);
 
 signals:

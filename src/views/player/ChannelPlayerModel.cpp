@@ -7,6 +7,7 @@
 #include "views/shell/Shell.h"
 #include "views/widgets/AppRoot.h"
 
+#include <QDateTime>
 #include <QUrl>
 
 namespace orvane {
@@ -59,6 +60,8 @@ void ChannelPlayerModel::setBlocs(ContentBloc* content) {
 }
 
 void ChannelPlayerModel::rebuild(ChannelPtr channel, bool playAllowed, bool showVideo, bool locked) {
+    // Another channel, or the same one unlocked by its PIN, is a new stream: its own restarts.
+    if (channel != m_args.channel || (m_args.locked && !locked)) m_control.resetCounters();
     m_args.channel = std::move(channel);
     m_args.playAllowed = playAllowed;
     m_args.showVideo = showVideo;
@@ -87,14 +90,16 @@ void ChannelPlayerModel::build() {
 
 std::optional<QString> ChannelPlayerModel::address() const {
     if (!m_args.channel) return std::nullopt;
-    if (m_args.kind != ContentsType::program) return PlayerRepository::liveAddress(*m_args.channel);
+    if (m_args.kind != ContentsType::program)
+        return PlayerRepository::liveAddress(m_args.source, *m_args.channel);
     const ProgramModel* program = nullptr;
     if (m_content && m_content->state().programs) {
         const auto& list = *m_content->state().programs;
         const int i = m_content->state().selectedProgramIndex;
         if (i >= 0 && i < list.size()) program = list[i].get();
     }
-    return PlayerRepository::programAddress(*m_args.channel, program);
+    return PlayerRepository::programAddress(m_args.source, *m_args.channel, program,
+                                            QDateTime::currentSecsSinceEpoch());
 }
 
 void ChannelPlayerModel::init() {
@@ -112,7 +117,9 @@ void ChannelPlayerModel::init() {
         m_engine->refuse(*url, QStringLiteral("not a network stream address"));
         return;
     }
-    m_engine->open(*url, PlayerRepository::streamHeaders(), PlayerRepository::streamOptions(*m_args.channel));
+    m_engine->setUserAgent(m_args.source.userAgent);
+    m_engine->open(*url, PlayerRepository::streamHeaders(),
+                   PlayerRepository::streamOptions(m_args.source, *m_args.channel));
     m_engine->selectSubtitle(MediaEngine::kAutoTrack);
 }
 

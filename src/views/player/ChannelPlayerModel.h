@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlayerControlModel.h"
+#include "models/ActiveSource.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -28,6 +29,7 @@ public:
         ContentsType kind = ContentsType::channel;  // channel or program
         bool playAllowed = true;
         ChannelPtr channel;
+        ActiveSource source;  // the catalogue's source: the address and the user agent come from it
         bool endOnBack = false;
         bool preview = false;
         bool showVideo = true;
@@ -51,6 +53,9 @@ public:
     ChannelPtr channel() const { return m_args.channel; }
     void setBlocs(ContentBloc* content);
 
+    // The source of the next opens (the host's catalogue may have been reloaded from another).
+    void setSource(ActiveSource source) { m_args.source = std::move(source); }
+    const ActiveSource& source() const { return m_args.source; }
     // A rebuild: the host's arguments now (channel, play allowed, show video, locked).
     void rebuild(ChannelPtr channel, bool playAllowed, bool showVideo, bool locked = false);
     Q_INVOKABLE void build();

@@ -7,7 +7,6 @@
 #include "repositories/player/PlayerRepository.h"
 #include "repositories/util/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/utils/AppConstants.h"
 #include "views/shell/Shell.h"
 #include "views/widgets/AppKey.h"
 #include "views/widgets/AppRoot.h"
@@ -20,11 +19,6 @@
 namespace orvane {
 
 namespace {
-
-void resetCounters() {
-    AppConstants::PLAYBACK_RESTARTS = 0;
-    AppConstants::PLAYBACK_WAIT_TICKS = 0;
-}
 
 std::optional<qint64> seconds(const QString& text) {
     bool ok = false;
@@ -873,9 +867,14 @@ void PlayerControlModel::setLoadingShown(bool shown) {
     emit loadingShownChanged();
 }
 
+void PlayerControlModel::resetCounters() {
+    m_restarts = 0;
+    m_waitTicks = 0;
+}
+
 void PlayerControlModel::waitingTick() {
-    if (AppConstants::PLAYBACK_WAIT_TICKS < 21) {
-        ++AppConstants::PLAYBACK_WAIT_TICKS;
+    if (m_waitTicks < 21) {
+        ++m_waitTicks;
         setStatus(PlayerStatus::Buffering);
     } else {
         setStatus(PlayerStatus::Error);
@@ -900,11 +899,11 @@ void PlayerControlModel::tick() {
                 setStatus(PlayerStatus::Playing);
             }
         } else if (m_status != PlayerStatus::Error) {
-            if (AppConstants::PLAYBACK_RESTARTS > 2) {
+            if (m_restarts > 2) {
                 setStatus(PlayerStatus::Error);
             } else {
-                AppConstants::PLAYBACK_WAIT_TICKS = 0;
-                ++AppConstants::PLAYBACK_RESTARTS;
+                m_waitTicks = 0;
+                ++m_restarts;
                 emit reloadRequested();
             }
         }

@@ -152,6 +152,11 @@ public:
         m_nowPlayingDetails = std::move(details);
     }
     const Args& args() const { return m_args; }
+    // This stream's re-opens since its last good state (PLAYBACK_RESTARTS) and its watch ticks
+    // spent waiting (PLAYBACK_WAIT_TICKS); a new channel or the way back starts them again.
+    int restarts() const { return m_restarts; }
+    int waitTicks() const { return m_waitTicks; }
+    void resetCounters();
 
     int status() const { return int(m_status); }
     bool showNoSignal() const;
@@ -315,6 +320,8 @@ private:
     // Watch ticks (seconds) between quiet retries once no signal shows, and those counted so far.
     static constexpr int kQuietRetryTicks = 15;
     int m_errorTicks = 0;
+    int m_restarts = 0;
+    int m_waitTicks = 0;
     bool m_pictureMode = false;
     bool m_paused = false;
     bool m_repeat = false;

@@ -20,8 +20,8 @@ MpvEngine::Decoding PlayerScreenModel::engineDecoding() {
 
 PlayerScreenModel::EngineFactory& PlayerScreenModel::engineFactory() {
     static EngineFactory factory = [](QObject* parent) -> MediaEngine* {
-        return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Render, engineDecoding(),
-                             parent);
+        return new MpvEngine(MpvEngine::Profile::Default, MpvEngine::Output::Render, engineDecoding(), parent,
+                             service<DecoderVerdict>());
     };
     return factory;
 }
@@ -151,10 +151,11 @@ double PlayerScreenModel::currentProgress() const {
 }
 
 void PlayerScreenModel::open() {
+    const ActiveSource source = m_content ? m_content->state().source : ActiveSource{};
     if (m_kind == ContentsType::movie && m_movie)
-        m_address = PlayerRepository::movieAddress(*m_movie);
+        m_address = PlayerRepository::movieAddress(source, *m_movie);
     else if (m_episode)
-        m_address = PlayerRepository::episodeAddress(*m_episode);
+        m_address = PlayerRepository::episodeAddress(source, *m_episode);
     else
         m_address.clear();
     // Checked and handed over as the same trimmed text.
@@ -166,6 +167,7 @@ void PlayerScreenModel::open() {
         m_engine->refuse(m_address, QStringLiteral("not a network stream address"));
         return;
     }
+    m_engine->setUserAgent(source.userAgent);
     m_engine->open(m_address, PlayerRepository::streamHeaders());
 }
 

@@ -4,6 +4,7 @@
 #include "blocs/content/ContentBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
 #include "blocs/session/SessionFlow.h"
+#include "shared/config/AppConfig.h"
 #include "shared/utils/AppConstants.h"
 #include "shared/utils/LogCategories.h"
 #include "views/shell/Shell.h"
@@ -112,11 +113,11 @@ QVariantList PlaylistViewModel::tiles() const {
 }
 
 QString PlaylistViewModel::websiteAddress() const {
-    return AppConstants::WEBSITE_URL;
+    return AppConfig::get().WEBSITE_URL;
 }
 
 QUrl PlaylistViewModel::managementPage() const {
-    QString base = AppConstants::WEBSITE_URL.trimmed();
+    QString base = AppConfig::get().WEBSITE_URL.trimmed();
     if (base.isEmpty()) return {};
     if (!base.endsWith(u'/')) base += u'/';
     return QUrl(base).resolved(QUrl(QStringLiteral("manage/playlists/")));

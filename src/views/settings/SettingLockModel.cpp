@@ -4,6 +4,7 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "repositories/util/UtilRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "views/shell/Shell.h"
@@ -40,7 +41,7 @@ SettingLockModel::SettingLockModel(QObject* parent) : QObject(parent), m_updater
 QString SettingLockModel::validate(const QString& current, const QString& next, const QString& confirm) {
     m_currentValid = m_newValid = m_confirmValid = true;
     auto util = service<UtilRepository>();
-    const QString stored = util ? util->getLockCode() : AppConstants::DEFAULT_PIN;
+    const QString stored = util ? util->getLockCode() : AppConfig::get().DEFAULT_PIN;
     QString message;
     if (current.isEmpty()) {
         m_currentValid = false;

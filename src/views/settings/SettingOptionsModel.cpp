@@ -5,7 +5,6 @@
 #include "repositories/storage/StorageKeys.h"
 #include "repositories/storage/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/utils/AppConstants.h"
 #include "views/widgets/AppKey.h"
 #include "views/widgets/AppRoot.h"
 
@@ -155,7 +154,6 @@ bool SettingOptionsModel::accept() {
     if (m_kind == QLatin1String("liveSort")) {
         // A new order hides the catch-up marks on the live channels from now on.
         if (storage) storage->saveCoreData(StorageKeys::visibleArchiveIcon, QStringLiteral("0"));
-        AppConstants::SHOW_ARCHIVE_ICON = false;
     }
     return true;
 }

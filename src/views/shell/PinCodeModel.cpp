@@ -3,6 +3,7 @@
 #include "DialogStack.h"
 
 #include "repositories/util/UtilRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 
@@ -10,7 +11,7 @@ namespace orvane {
 
 PinCodeModel::PinCodeModel(QObject* parent) : QObject(parent) {
     auto util = service<UtilRepository>();
-    m_pin = util ? util->getLockCode() : AppConstants::DEFAULT_PIN;
+    m_pin = util ? util->getLockCode() : AppConfig::get().DEFAULT_PIN;
 }
 
 bool PinCodeModel::checkPin(const QString& entry) {

@@ -26,8 +26,6 @@ void SplashModel::start() {
     if (auto storage = service<StorageRepository>()) {
         AppConstants::MAC_ADDRESS = storage->getCoreData(StorageKeys::macAddress);
         AppConstants::DEVICE_KEY = storage->getCoreData(StorageKeys::deviceKey);
-        AppConstants::SHOW_ARCHIVE_ICON =
-            storage->getCoreData(StorageKeys::visibleArchiveIcon, QStringLiteral("1")) == QLatin1String("1");
     }
     emit identityChanged();
     if (AppRoot* root = AppRoot::instance()) root->startSession(this);
