@@ -151,11 +151,12 @@ private slots:
         QTRY_COMPARE(m_app.m_root->pageCount(), 0);
         QTRY_VERIFY(latest->keysEnabled());
 
+        // The search screen takes the latest screen's place: read from it before.
+        const ContentPtr movie = latest->movies()->at(1);
         m_app.click(m_app.item("menuEntry0"));
         QTRY_VERIFY(m_app.item("searchScreen"));
         SearchViewModel* search = m_app.model<SearchViewModel>("searchScreen");
         QVERIFY(search);
-        const ContentPtr movie = latest->movies()->at(1);
         m_app.click(m_app.item("searchField"));
         QTRY_VERIFY(m_app.item("searchField")->hasActiveFocus());
         type(movie->title());
